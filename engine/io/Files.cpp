@@ -1,0 +1,200 @@
+#include "engine/io/Files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::atomic<long long> g_failAfterBytes{-1};
+std::atomic<unsigned> g_tempCounter{0};
+
+void SetError(std::string* error, std::string text) {
+    if (error != nullptr) *error = std::move(text);
+}
+
+std::string ErrnoText(const char* what, const std::filesystem::path& path, int err) {
+    return std::string(what) + " '" + path.string() + "': " + std::strerror(err);
+}
+
+// Writes all bytes, retrying short writes; honours the test fault hook.
+bool WriteFully(int fd, const char* data, std::size_t size, int& err) {
+    long long failAfter = g_failAfterBytes.load();
+    std::size_t limit = size;
+    bool injected = false;
+    if (failAfter >= 0 && static_cast<std::size_t>(failAfter) < size) {
+        limit = static_cast<std::size_t>(failAfter);
+        injected = true;
+    }
+    std::size_t done = 0;
+    while (done < limit) {
+        ssize_t n = ::write(fd, data + done, limit - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (injected) {
+        err = ENOSPC;
+        return false;
+    }
+    return true;
+}
+
+bool AtomicWrite(const std::filesystem::path& path, const char* data, std::size_t size, std::string* error) {
+    std::filesystem::path dir = path.parent_path();
+    if (!dir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (ec) {
+            SetError(error, "cannot create folder '" + dir.string() + "': " + ec.message());
+            return false;
+        }
+    }
+    // Same folder as the target so the rename never crosses file systems.
+    std::filesystem::path temp = path;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter.fetch_add(1));
+
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, ErrnoText("cannot create", temp, errno));
+        return false;
+    }
+    int err = 0;
+    bool ok = WriteFully(fd, data, size, err);
+    if (ok && ::fsync(fd) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        SetError(error, ErrnoText("cannot write", path, err));
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        err = errno;
+        ::unlink(temp.c_str());
+        SetError(error, ErrnoText("cannot replace", path, err));
+        return false;
+    }
+    // Make the rename itself durable; failure here does not undo a completed replace.
+    int dirFd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+template <typename Container>
+std::optional<Container> ReadWhole(const std::filesystem::path& path, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        SetError(error, "no file at '" + path.string() + "'");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        SetError(error, ErrnoText("cannot open", path, errno));
+        return std::nullopt;
+    }
+    Container content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        SetError(error, "cannot read '" + path.string() + "'");
+        return std::nullopt;
+    }
+    return content;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::ReadAllText(const std::filesystem::path& path, std::string* error) {
+    auto text = ReadWhole<std::string>(path, error);
+    if (text && text->size() >= 3 && static_cast<unsigned char>((*text)[0]) == 0xEF &&
+        static_cast<unsigned char>((*text)[1]) == 0xBB && static_cast<unsigned char>((*text)[2]) == 0xBF)
+        text->erase(0, 3);
+    return text;
+}
+
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::filesystem::path& path, std::string* error) {
+    return ReadWhole<std::vector<std::uint8_t>>(path, error);
+}
+
+bool Files::WriteAllText(const std::filesystem::path& path, std::string_view text, std::string* error) {
+    std::filesystem::path dir = path.parent_path();
+    if (!dir.empty() && !CreateDirectories(dir, error)) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        SetError(error, ErrnoText("cannot open", path, errno));
+        return false;
+    }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out) {
+        SetError(error, "cannot write '" + path.string() + "'");
+        return false;
+    }
+    return true;
+}
+
+bool Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text, std::string* error) {
+    return AtomicWrite(path, text.data(), text.size(), error);
+}
+
+bool Files::WriteAllBytesAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                                std::string* error) {
+    return AtomicWrite(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), error);
+}
+
+bool Files::Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+bool Files::Delete(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return !std::filesystem::exists(path, ec);
+}
+
+bool Files::Copy(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        SetError(error, "cannot copy '" + from.string() + "' to '" + to.string() + "': " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool Files::CreateDirectories(const std::filesystem::path& path, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec || !std::filesystem::is_directory(path, ec)) {
+        SetError(error, "cannot create folder '" + path.string() + "': " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+namespace detail {
+void SetAtomicWriteFailAfterBytes(std::optional<std::size_t> bytes) {
+    g_failAfterBytes.store(bytes ? static_cast<long long>(*bytes) : -1);
+}
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// File reads and writes in UTF-8 without BOM. Errors come back as a false/empty result plus an optional error text, never as exceptions.
+class Files {
+public:
+    /// Whole file as text with a leading UTF-8 BOM removed; nullopt when it cannot be read.
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::string* error = nullptr);
+    /// Whole file as bytes; nullopt when it cannot be read.
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path, std::string* error = nullptr);
+    /// Writes text in place (no BOM); a failure may leave a partial file, use WriteAllTextAtomic for anything that matters.
+    static bool WriteAllText(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
+    /// Replaces the file so that readers see either the old or the new content, even after a crash:
+    /// writes a temporary file in the same folder, flushes and fsyncs it, renames it over the target.
+    static bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
+    /// Byte form of WriteAllTextAtomic.
+    static bool WriteAllBytesAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                                    std::string* error = nullptr);
+    /// True when a regular file exists at path.
+    static bool Exists(const std::filesystem::path& path);
+    /// Deletes a file; true when it is gone afterwards (also when it never existed).
+    static bool Delete(const std::filesystem::path& path);
+    /// Copies a file over any existing target; false on failure.
+    static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
+    /// Creates the folder and its parents; true when it exists afterwards.
+    static bool CreateDirectories(const std::filesystem::path& path, std::string* error = nullptr);
+};
+
+namespace detail {
+/// Test hook: makes the next atomic writes fail after this many bytes of the temporary file (nullopt turns it off).
+void SetAtomicWriteFailAfterBytes(std::optional<std::size_t> bytes);
+}  // namespace detail
+
+}  // namespace engine
