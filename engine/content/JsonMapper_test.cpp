@@ -1,0 +1,215 @@
+#include "engine/content/JsonMapper.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class Tool { None = 0, Razor = 100, Brush = 200 };
+ENGINE_ENUM_NAMES(Tool, None, Razor, Brush)
+
+struct Item {
+    std::string id = "unnamed";
+    int count = 1;
+    std::vector<int> tags{7};
+    ENGINE_FIELDS(Item, id, count, tags)
+};
+
+struct Settings {
+    int volume = 5;
+    float gain = 0.5f;
+    bool muted = false;
+    std::string language = "en";
+    Tool tool = Tool::Razor;
+    Item main;
+    std::vector<Item> items{Item{"a", 2, {}}, Item{"b", 3, {}}};
+    std::map<std::string, int> scores{{"x", 1}};
+    std::optional<int> best;
+    engine::Vector3 position{1, 2, 3};
+    engine::Quaternion rotation;
+    ENGINE_FIELDS(Settings, volume, gain, muted, language, tool, main, items, scores, best, position, rotation)
+};
+
+struct Extended : Settings {
+    int extra = 9;
+    ENGINE_FIELDS_WITH_BASE(Extended, Settings, extra)
+};
+
+TEST(JsonMapper, WritesCompactJsonInDeclarationOrderWithEnumsAsIntegers) {
+    Settings s;
+    s.best = 4;
+    EXPECT_EQ(engine::ToJson(s),
+              R"({"volume":5,"gain":0.5,"muted":false,"language":"en","tool":100,)"
+              R"("main":{"id":"unnamed","count":1,"tags":[7]},)"
+              R"("items":[{"id":"a","count":2,"tags":[]},{"id":"b","count":3,"tags":[]}],)"
+              R"("scores":{"x":1},"best":4,"position":{"x":1.0,"y":2.0,"z":3.0},)"
+              R"("rotation":{"x":0.0,"y":0.0,"z":0.0,"w":1.0}})");
+}
+
+TEST(JsonMapper, FloatsWriteTheirShortestText) {
+    struct F {
+        float value = 0.1f;
+        ENGINE_FIELDS(F, value)
+    } f;
+    EXPECT_EQ(engine::ToJson(f), R"({"value":0.1})");
+    f.value = 1.0f / 3.0f;
+    F back;
+    back.value = 0;
+    ASSERT_TRUE(engine::FromJson(engine::ToJson(f), back));
+    EXPECT_EQ(back.value, f.value);
+}
+
+TEST(JsonMapper, RoundTripsEveryKind) {
+    Extended s;
+    s.volume = -3;
+    s.gain = 0.25f;
+    s.muted = true;
+    s.language = "fr \"quoted\"";
+    s.tool = Tool::Brush;
+    s.main.tags = {1, 2, 3};
+    s.items = {Item{"z", 9, {4}}};
+    s.scores = {{"q", 5}, {"a", 6}};
+    s.best = std::nullopt;
+    s.position = {-1.5f, 0, 8};
+    s.rotation = {0, 0.70710677f, 0, 0.70710677f};
+    s.extra = 11;
+    const std::string text = engine::ToJson(s);
+    Extended back;
+    ASSERT_TRUE(engine::FromJson(text, back));
+    EXPECT_EQ(engine::ToJson(back), text);
+    EXPECT_EQ(back.extra, 11);
+    EXPECT_FALSE(back.best.has_value());
+    EXPECT_EQ(back.rotation.y, 0.70710677f);
+}
+
+struct ReadCase {
+    const char* name;
+    const char* json;
+    void (*check)(const Settings&);
+};
+
+class JsonMapperReads : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(JsonMapperReads, AppliesTheRule) {
+    Settings s;
+    const auto result = engine::FromJson(GetParam().json, s);
+    ASSERT_TRUE(result) << result.error;
+    GetParam().check(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, JsonMapperReads,
+    testing::Values(
+        ReadCase{"AbsentKeysKeepDefaults", R"({"volume":8})",
+                 [](const Settings& s) {
+                     EXPECT_EQ(s.volume, 8);
+                     EXPECT_EQ(s.language, "en");
+                     EXPECT_EQ(s.items.size(), 2u);
+                     EXPECT_EQ(s.position.z, 3.0f);
+                 }},
+        ReadCase{"GivenArrayReplacesTheDefault", R"({"items":[{"id":"only"}]})",
+                 [](const Settings& s) {
+                     ASSERT_EQ(s.items.size(), 1u);
+                     EXPECT_EQ(s.items[0].id, "only");
+                 }},
+        ReadCase{"EmptyArrayEmptiesTheDefault", R"({"items":[]})",
+                 [](const Settings& s) { EXPECT_TRUE(s.items.empty()); }},
+        // Elements start from a fresh element, not from the default list's element at that index.
+        ReadCase{"ArrayElementsStartFromElementDefaults", R"({"items":[{"id":"n"},{"count":4}]})",
+                 [](const Settings& s) {
+                     ASSERT_EQ(s.items.size(), 2u);
+                     EXPECT_EQ(s.items[0].count, 1);
+                     EXPECT_EQ(s.items[0].tags, std::vector<int>{7});
+                     EXPECT_EQ(s.items[1].id, "unnamed");
+                     EXPECT_EQ(s.items[1].count, 4);
+                 }},
+        ReadCase{"NestedRecordKeepsItsAbsentFields", R"({"main":{"count":3}})",
+                 [](const Settings& s) {
+                     EXPECT_EQ(s.main.count, 3);
+                     EXPECT_EQ(s.main.id, "unnamed");
+                 }},
+        ReadCase{"EnumFromIntegerOrName", R"({"tool":200})",
+                 [](const Settings& s) { EXPECT_EQ(s.tool, Tool::Brush); }},
+        ReadCase{"EnumFromName", R"({"tool":"None"})", [](const Settings& s) { EXPECT_EQ(s.tool, Tool::None); }},
+        ReadCase{"UnknownKeysIgnored", R"({"nope":1,"volume":2,"main":{"zzz":[]}})",
+                 [](const Settings& s) { EXPECT_EQ(s.volume, 2); }},
+        ReadCase{"MapReplacedAndOptionalSet", R"({"scores":{"k":3},"best":12})",
+                 [](const Settings& s) {
+                     EXPECT_EQ(s.scores, (std::map<std::string, int>{{"k", 3}}));
+                     EXPECT_EQ(s.best, 12);
+                 }},
+        ReadCase{"WholeFloatReadsAsInteger", R"({"volume":3.0,"gain":2})",
+                 [](const Settings& s) {
+                     EXPECT_EQ(s.volume, 3);
+                     EXPECT_EQ(s.gain, 2.0f);
+                 }},
+        ReadCase{"PartialVectorKeepsOtherComponents", R"({"position":{"y":-4}})",
+                 [](const Settings& s) {
+                     EXPECT_EQ(s.position.x, 1.0f);
+                     EXPECT_EQ(s.position.y, -4.0f);
+                 }}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+TEST(JsonMapper, WrongTypesKeepTheValueAndSaySoWithThePath) {
+    Settings s;
+    const auto result = engine::FromJson(
+        R"({"volume":"loud","muted":1,"items":{"a":1},"main":{"count":2.5},"tool":"Hammer","position":{"x":"far"}})",
+        s);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(s.volume, 5);
+    EXPECT_FALSE(s.muted);
+    EXPECT_EQ(s.items.size(), 2u);
+    EXPECT_EQ(s.main.count, 1);
+    EXPECT_EQ(s.tool, Tool::Razor);
+    EXPECT_EQ(s.position.x, 1.0f);
+    ASSERT_EQ(result.warnings.size(), 6u);
+    EXPECT_EQ(result.warnings[0], "at /volume: expected an integer, got a string; keeping the current value");
+    // Warnings come in field declaration order.
+    EXPECT_NE(result.warnings[2].find("Hammer"), std::string::npos);
+    EXPECT_NE(result.warnings[3].find("/main/count"), std::string::npos);
+    EXPECT_NE(result.warnings[4].find("/items"), std::string::npos);
+    EXPECT_NE(result.warnings[5].find("/position/x"), std::string::npos);
+}
+
+TEST(JsonMapper, IntegerOutOfRangeKeepsTheValue) {
+    struct Small {
+        std::uint8_t level = 3;
+        ENGINE_FIELDS(Small, level)
+    } small;
+    for (const char* text : {R"({"level":300})", R"({"level":-1})"}) {
+        const auto result = engine::FromJson(text, small);
+        EXPECT_EQ(small.level, 3) << text;
+        EXPECT_EQ(result.warnings.size(), 1u) << text;
+    }
+}
+
+TEST(JsonMapper, MalformedOrNonObjectInputLeavesTheRecordUntouched) {
+    for (const char* text : {R"({"volume":8,)", "", "[1,2]", "42", R"({"volume":8}})"}) {
+        Settings s;
+        const auto result = engine::FromJson(text, s);
+        EXPECT_FALSE(result) << text;
+        EXPECT_FALSE(result.error.empty()) << text;
+        EXPECT_EQ(s.volume, 5) << text;
+    }
+}
+
+TEST(JsonMapper, EnumNamesBothWays) {
+    using Names = engine::EnumNames<Tool>;
+    static_assert(Names::All().size() == 3);
+    EXPECT_EQ(Names::Name(Tool::Brush), "Brush");
+    EXPECT_EQ(Names::Parse("Razor"), Tool::Razor);
+    EXPECT_FALSE(Names::Name(static_cast<Tool>(42)).has_value());
+    EXPECT_FALSE(Names::Parse("razor").has_value());
+}
+
+TEST(JsonMapper, UnknownKeysWarnWhenAsked) {
+    Settings s;
+    engine::JsonReadContext context;
+    context.source = "Scenes/Main.json";
+    context.warnUnknownKeys = true;
+    engine::ReadJsonValue(engine::Json::parse(R"({"volum":1,"main":{"cnt":2}})"), s, context);
+    ASSERT_EQ(context.warnings.size(), 2u);
+    EXPECT_EQ(context.warnings[0], "Scenes/Main.json at /main/cnt: unknown key \"cnt\" ignored");
+    EXPECT_EQ(context.warnings[1], "Scenes/Main.json at /volum: unknown key \"volum\" ignored");
+}
+
+}  // namespace
