@@ -1,0 +1,231 @@
+#include "engine/content/Resources.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+    std::mutex mutex;
+    std::optional<std::filesystem::path> root;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>> cache;
+};
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+// A name may not leave the content folder: no absolute paths, no "..", no empty steps.
+bool IsSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view step = name.substr(start, end - start);
+        if (step.empty() || step == "." || step == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool IsContentFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return std::filesystem::is_directory(folder / "Scenes", ec);
+}
+
+std::string JoinExtensions(const std::vector<std::string>& extensions) {
+    std::string text;
+    for (const auto& extension : extensions) {
+        if (!text.empty()) text += ", ";
+        text += extension;
+    }
+    return text;
+}
+
+const std::vector<std::string>& TextExtensions() {
+    static const std::vector<std::string> extensions{".json", ".txt", ".csv"};
+    return extensions;
+}
+
+}  // namespace
+
+void Resources::SetRoot(const std::filesystem::path& root) {
+    auto& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.root = root;
+    state.cache.clear();
+}
+
+std::filesystem::path Resources::Root() {
+    {
+        auto& state = GetState();
+        std::lock_guard lock(state.mutex);
+        if (state.root) return *state.root;
+    }
+    return DefaultRoot();
+}
+
+std::filesystem::path Resources::DefaultRoot() {
+    if (const char* fromEnvironment = std::getenv("SALON_CONTENT_DIR"); fromEnvironment && *fromEnvironment)
+        return fromEnvironment;
+    std::error_code ec;
+    // Built executables sit below the repository (build/<preset>/salon): the nearest content folder above wins.
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (auto folder = executable.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+            if (IsContentFolder(folder / "content")) return folder / "content";
+            if (folder == folder.root_path()) break;
+        }
+    }
+    const auto sourceTree = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+    if (IsContentFolder(sourceTree)) return sourceTree;
+    return std::filesystem::current_path(ec) / "content";
+}
+
+void Resources::ClearCache() {
+    auto& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.cache.clear();
+}
+
+std::optional<ResourceFile> Resources::Find(std::string_view name, const std::vector<std::string>& extensions) {
+    if (!IsSafeName(name)) return std::nullopt;
+    const auto root = Root();
+    const std::filesystem::path exact = root / std::filesystem::path(std::string(name));
+    std::error_code ec;
+    if (exact.has_extension() && std::filesystem::is_regular_file(exact, ec)) {
+        return ResourceFile{std::string(name.substr(0, name.size() - exact.extension().string().size())), exact};
+    }
+    for (const auto& extension : extensions) {
+        auto candidate = exact;
+        candidate += extension;
+        if (std::filesystem::is_regular_file(candidate, ec)) return ResourceFile{std::string(name), candidate};
+    }
+    return std::nullopt;
+}
+
+bool Resources::Exists(std::string_view name) { return Find(name, TextExtensions()).has_value(); }
+
+std::optional<std::string> Resources::LoadText(std::string_view name) {
+    auto file = Find(name, TextExtensions());
+    if (!file) {
+        LogMissing(name, TextExtensions());
+        return std::nullopt;
+    }
+    std::string error;
+    auto text = Files::ReadAllText(file->path, &error);
+    if (!text) Log::Error("Resource \"" + std::string(name) + "\" could not be read: " + error);
+    return text;
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view name) {
+    auto file = Find(name, {});
+    if (!file) {
+        LogMissing(name, {});
+        return std::nullopt;
+    }
+    std::string error;
+    auto bytes = Files::ReadAllBytes(file->path, &error);
+    if (!bytes) Log::Error("Resource \"" + std::string(name) + "\" could not be read: " + error);
+    return bytes;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, const std::vector<std::string>& extensions) {
+    std::vector<std::string> names;
+    if (!folder.empty() && !IsSafeName(folder)) return names;
+    const auto root = Root();
+    const auto base = folder.empty() ? root : root / std::filesystem::path(std::string(folder));
+    std::error_code ec;
+    if (!std::filesystem::is_directory(base, ec)) return names;
+    for (auto it = std::filesystem::recursive_directory_iterator(base, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const auto extension = it->path().extension().string();
+        if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) continue;
+        auto relative = it->path().lexically_relative(root);
+        relative.replace_extension();
+        names.push_back(relative.generic_string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::shared_ptr<void> Resources::Cached(std::type_index type, std::string_view name) {
+    auto& state = GetState();
+    std::lock_guard lock(state.mutex);
+    auto it = state.cache.find(std::pair(type, std::string(name)));
+    return it == state.cache.end() ? nullptr : it->second;
+}
+
+void Resources::Store(std::type_index type, std::string_view name, std::shared_ptr<void> asset) {
+    auto& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.cache.insert_or_assign(std::pair(type, std::string(name)), std::move(asset));
+}
+
+void Resources::Forget(std::type_index type, std::string_view name) {
+    auto& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.cache.erase(std::pair(type, std::string(name)));
+}
+
+void Resources::LogMissing(std::string_view name, const std::vector<std::string>& extensions) {
+    std::string message = "Resource \"" + std::string(name) + "\" not found";
+    if (!IsSafeName(name)) {
+        message += ": a resource name is a relative path inside the content folder, without \"..\"";
+    } else {
+        message += " in " + Root().string();
+        if (!extensions.empty()) message += " (looked for " + JoinExtensions(extensions) + ")";
+    }
+    Log::Error(message);
+}
+
+std::string Resources::DeclaredType(std::string_view name) {
+    auto file = Find(name, {".json"});
+    if (!file) return {};
+    auto text = Files::ReadAllText(file->path);
+    Json document;
+    std::string error;
+    if (!text || !TryParseJson(*text, document, error) || !document.is_object()) return {};
+    auto it = document.find("type");
+    return it != document.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+const Json* Resources::ParseDataAsset(const ResourceFile& file, Json& document, std::string_view typeName) {
+    std::string error;
+    auto text = Files::ReadAllText(file.path, &error);
+    if (!text) {
+        Log::Error("Resource \"" + file.name + "\" could not be read: " + error);
+        return nullptr;
+    }
+    if (!TryParseJson(*text, document, error)) {
+        Log::Error("Resource \"" + file.name + "\" (" + file.path.string() + "): " + error);
+        return nullptr;
+    }
+    if (!document.is_object()) {
+        Log::Error("Resource \"" + file.name + "\" must hold a JSON object");
+        return nullptr;
+    }
+    auto type = document.find("type");
+    auto fields = document.find("fields");
+    if (type == document.end() || fields == document.end()) return &document;
+    if (!typeName.empty() && type->is_string() && type->get_ref<const std::string&>() != typeName) {
+        Log::Error("Resource \"" + file.name + "\" is a " + type->dump() + ", not a \"" + std::string(typeName) + "\"");
+        return nullptr;
+    }
+    return &*fields;
+}
+
+void Resources::LogWarnings(const std::vector<std::string>& warnings) {
+    for (const auto& warning : warnings) Log::Warning(warning);
+}
+
+}  // namespace engine
