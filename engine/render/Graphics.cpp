@@ -1,0 +1,119 @@
+#include "engine/render/Graphics.h"
+
+#include <cstring>
+#include <memory>
+
+#include "engine/io/Log.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/GL.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<IRenderBackend>& BackendSlot() {
+    static std::unique_ptr<IRenderBackend> backend = std::make_unique<NullRenderBackend>();
+    return backend;
+}
+
+void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest, const Material& material,
+             int pass, Vector2 scale, Vector2 offset) {
+    RenderTexture::SetActive(dest);
+    if (!dest || dest->IsDestroyed()) return;  // the window: nothing to keep on the CPU
+    const Shader* shader = material.GetShader();
+    if (!shader || !material.SetPass(pass < 0 ? 0 : pass)) return;
+    // Blitting a texture onto itself reads from a snapshot, as the GPU would need a second buffer.
+    std::shared_ptr<Texture> src = source && !source->IsDestroyed() ? source : nullptr;
+    std::unique_ptr<RenderTexture> snapshot;
+    if (src && src.get() == dest.get()) {
+        snapshot = std::make_unique<RenderTexture>(dest->Descriptor());
+        snapshot->EditPixels() = dest->CpuPixels();
+    }
+    const Texture* sampled = snapshot ? snapshot.get() : src.get();
+    const ShaderProgram& program = shader->Program();
+    Material withSource(material);
+    withSource.SetMainTexture(src);
+    auto& out = dest->EditPixels();
+    const int w = out.Width(), h = out.Height();
+    if (program.blit) {
+        BlitInput in;
+        in.source = sampled;
+        in.width = w;
+        in.height = h;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                in.uv = Vector2(((x + 0.5f) / w) * scale.x + offset.x, ((y + 0.5f) / h) * scale.y + offset.y);
+                const int index = y * w + x;
+                out.Set(index, program.blit(in, withSource));
+            }
+        }
+    } else if (program.fragment) {
+        FragmentInput in;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                in.uv = Vector2(((x + 0.5f) / w) * scale.x + offset.x, ((y + 0.5f) / h) * scale.y + offset.y);
+                in.pixel = Vector2(x + 0.5f, y + 0.5f);
+                out.Set(y * w + x, program.fragment(in, withSource));
+            }
+        }
+    }
+}
+
+const Material& CopyMaterial() {
+    static const Material material(Shader::Find("Hidden/BlitCopy"), "BlitCopy");
+    return material;
+}
+}  // namespace
+
+IRenderBackend* Graphics::Backend() { return BackendSlot().get(); }
+
+std::unique_ptr<IRenderBackend> Graphics::SetBackend(std::unique_ptr<IRenderBackend> backend) {
+    auto previous = std::move(BackendSlot());
+    BackendSlot() = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+    return previous;
+}
+
+void Graphics::Blit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest) {
+    RunBlit(source, dest, CopyMaterial(), 0, Vector2(1, 1), Vector2(0, 0));
+}
+
+void Graphics::Blit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest, Vector2 scale,
+                    Vector2 offset) {
+    RunBlit(source, dest, CopyMaterial(), 0, scale, offset);
+}
+
+void Graphics::Blit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest,
+                    const Material& material, int pass) {
+    RunBlit(source, dest, material, pass, Vector2(1, 1), Vector2(0, 0));
+}
+
+bool Graphics::CopyTexture(const Texture& source, Texture& dest) {
+    const auto& s = source.CpuPixels();
+    if (s.Width() != dest.Width() || s.Height() != dest.Height() || s.Layout() != dest.CpuPixels().Layout() ||
+        s.Depth() != dest.CpuPixels().Depth()) {
+        Log::Error("Graphics.CopyTexture: \"" + source.Name() + "\" and \"" + dest.Name() +
+                   "\" differ in size or format; use Blit to convert");
+        return false;
+    }
+    dest.EditPixels().Bytes() = s.Bytes();
+    return true;
+}
+
+void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, int subMesh) {
+    int pass = 0;
+    const Material* material = Material::CurrentPass(&pass);
+    if (!material || mesh.IsDestroyed()) return;
+    if (subMesh >= mesh.SubMeshCount()) return;
+    const Matrix4x4 clip = GL::Projection() * GL::Modelview() * matrix;
+    Backend()->DrawMeshNow(mesh, subMesh, clip, *material, pass, RenderTexture::Active().get(), GL::InvertCulling());
+}
+
+void Graphics::SetRenderTarget(std::shared_ptr<RenderTexture> target) { RenderTexture::SetActive(std::move(target)); }
+
+void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) { buffer.Execute(); }
+
+}  // namespace engine

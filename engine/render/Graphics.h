@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class CommandBuffer;
+class IRenderBackend;
+class Material;
+class Mesh;
+class RenderTexture;
+class Texture;
+
+/// Drawing outside cameras: blits, immediate mesh draws, texture copies, and the current back end.
+class Graphics {
+public:
+    /// The back end in use; a null back end until another is installed.
+    static IRenderBackend* Backend();
+    /// Installs a back end (null restores the null back end) and returns the previous one.
+    static std::unique_ptr<IRenderBackend> SetBackend(std::unique_ptr<IRenderBackend> backend);
+
+    /// Copies source into dest (null dest: the window), resizing bilinearly; dest becomes the active target.
+    static void Blit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest);
+    /// Copies with the source scaled and offset in texture space.
+    static void Blit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest, Vector2 scale,
+                     Vector2 offset);
+    /// Runs a material's blit function over dest with source as "_MainTex"; pass -1 means pass 0. A shader with
+    /// no blit function falls back to its mesh fragment function over a full-target quad.
+    static void Blit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest,
+                     const Material& material, int pass = -1);
+    /// Copies texels between textures of the same size and layout; a mismatch logs an error and copies nothing.
+    static bool CopyTexture(const Texture& source, Texture& dest);
+    /// Draws a mesh (sub-mesh -1: all) with the pass chosen by the last Material::SetPass into the active
+    /// target, through the GL matrix stack; nothing when no pass is set.
+    static void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, int subMesh = -1);
+    /// Makes a target active (null: the window).
+    static void SetRenderTarget(std::shared_ptr<RenderTexture> target);
+    /// Runs a command buffer's commands now, in order.
+    static void ExecuteCommandBuffer(const CommandBuffer& buffer);
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/render/Material.h"
+
+#include <memory>
+
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+// What SetPass chose; a copy, so a material destroyed after SetPass cannot leave it dangling.
+struct PassState {
+    std::unique_ptr<Material> material;
+    int pass = 0;
+};
+PassState& CurrentPassState() {
+    static PassState state;
+    return state;
+}
+
+template <typename Map, typename T>
+T Lookup(const Map& map, std::string_view name, T fallback) {
+    const auto it = map.find(name);
+    return it == map.end() ? fallback : it->second;
+}
+}  // namespace
+
+Material::Material(const Shader* shader, std::string name) : RenderAsset(std::move(name)), _shader(shader) {}
+
+int Material::PassCount() const { return _shader ? _shader->Program().passCount : 0; }
+
+bool Material::SetPass(int pass) const {
+    if (IsDestroyed() || !_shader || !_shader->IsSupported() || pass < 0 || pass >= PassCount()) return false;
+    auto& s = CurrentPassState();
+    s.material = std::make_unique<Material>(*this);
+    s.pass = pass;
+    return true;
+}
+
+const Material* Material::CurrentPass(int* pass) {
+    auto& s = CurrentPassState();
+    if (pass) *pass = s.pass;
+    return s.material.get();
+}
+
+bool Material::HasProperty(std::string_view name) const {
+    return _colors.count(name) || _floats.count(name) || _vectors.count(name) || _matrices.count(name) ||
+           _textures.count(name);
+}
+
+Color Material::GetColor(std::string_view name) const { return Lookup(_colors, name, Color(0, 0, 0, 0)); }
+void Material::SetColor(std::string_view name, const Color& value) { _colors.insert_or_assign(std::string(name), value); }
+float Material::GetFloat(std::string_view name) const { return Lookup(_floats, name, 0.0f); }
+void Material::SetFloat(std::string_view name, float value) { _floats.insert_or_assign(std::string(name), value); }
+Vector4 Material::GetVector(std::string_view name) const { return Lookup(_vectors, name, Vector4(0, 0, 0, 0)); }
+void Material::SetVector(std::string_view name, const Vector4& value) { _vectors.insert_or_assign(std::string(name), value); }
+Matrix4x4 Material::GetMatrix(std::string_view name) const { return Lookup(_matrices, name, Matrix4x4::Identity()); }
+void Material::SetMatrix(std::string_view name, const Matrix4x4& value) { _matrices.insert_or_assign(std::string(name), value); }
+
+std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
+    auto t = Lookup(_textures, name, std::shared_ptr<Texture>());
+    return t && !t->IsDestroyed() ? t : nullptr;
+}
+
+void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+    _textures.insert_or_assign(std::string(name), std::move(texture));
+}
+
+std::vector<std::string> Material::TexturePropertyNames() const {
+    std::vector<std::string> names;
+    for (const auto& [k, v] : _textures) names.push_back(k);
+    return names;
+}
+
+Vector2 Material::GetTextureScale(std::string_view name) const {
+    const Vector4 st = Lookup(_textureST, name, Vector4(1, 1, 0, 0));
+    return Vector2(st.x, st.y);
+}
+void Material::SetTextureScale(std::string_view name, Vector2 scale) {
+    Vector4 st = Lookup(_textureST, name, Vector4(1, 1, 0, 0));
+    st.x = scale.x; st.y = scale.y;
+    _textureST.insert_or_assign(std::string(name), st);
+}
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+    const Vector4 st = Lookup(_textureST, name, Vector4(1, 1, 0, 0));
+    return Vector2(st.z, st.w);
+}
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+    Vector4 st = Lookup(_textureST, name, Vector4(1, 1, 0, 0));
+    st.z = offset.x; st.w = offset.y;
+    _textureST.insert_or_assign(std::string(name), st);
+}
+
+int Material::RenderQueue() const {
+    if (_renderQueue >= 0) return _renderQueue;
+    return _shader ? _shader->Program().renderQueue : 2000;
+}
+
+void Material::CopyPropertiesFromMaterial(const Material& other) {
+    _colors = other._colors; _floats = other._floats; _vectors = other._vectors; _matrices = other._matrices;
+    _textures = other._textures; _textureST = other._textureST; _keywords = other._keywords;
+    _renderQueue = other._renderQueue;
+}
+
+}  // namespace engine

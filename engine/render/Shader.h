@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+/// What a fragment function sees for one covered pixel of a drawn mesh.
+struct FragmentInput {
+    Vector2 uv;                       ///< channel-0 texture coordinate
+    Color vertexColor{1, 1, 1, 1};    ///< interpolated vertex colour (white when the mesh has none)
+    Vector3 normal;                   ///< interpolated object-space normal
+    Vector2 pixel;                    ///< target pixel centre in texels
+};
+
+/// What a blit function sees for one destination texel.
+struct BlitInput {
+    const Texture* source = nullptr;  ///< the blit source (also the material's "_MainTex"); may be null
+    Vector2 uv;                       ///< destination texel centre in 0..1, already scaled and offset
+    int width = 0, height = 0;        ///< destination size in texels
+};
+
+/// CPU form of a shader: the C++ functions that stand for its GPU programs. Unset functions mean the
+/// shader does not do that kind of work on the CPU (a GPU back end may still draw it).
+struct ShaderProgram {
+    int passCount = 1;                 ///< passes a material of this shader offers
+    int renderQueue = 2000;            ///< default queue: 2000 geometry, 3000 transparent
+    bool alphaBlend = false;           ///< blends src-alpha over the target instead of replacing it
+    bool cullBack = false;             ///< skips triangles facing away from the viewer
+    bool lit = false;                  ///< uses the scene's lights on the GPU
+    /// Colour of a mesh pixel; the material is the one being drawn.
+    std::function<Color(const FragmentInput&, const Material&)> fragment;
+    /// Colour of a destination texel of Graphics::Blit.
+    std::function<Color(const BlitInput&, const Material&)> blit;
+};
+
+/// A shader found by name. Shaders live for the whole process; pointers to them stay valid.
+class Shader {
+public:
+    /// The shader of that name, or null when none is registered.
+    static const Shader* Find(std::string_view name);
+    /// Registers (or replaces the program of) a shader and returns it; game code adds its blit shaders this way.
+    static const Shader* Register(std::string name, ShaderProgram program);
+    /// Removes a shader from look-ups (pointers to it stay valid); false when none had that name.
+    static bool Unregister(std::string_view name);
+
+    /// Registered name, such as "Sprites/Default".
+    const std::string& Name() const { return _name; }
+    /// The CPU program.
+    const ShaderProgram& Program() const { return _program; }
+    /// True while the shader can be used.
+    bool IsSupported() const { return _supported; }
+
+    Shader(std::string name, ShaderProgram program) : _name(std::move(name)), _program(std::move(program)) {}
+
+private:
+    friend struct ShaderRegistry;
+    std::string _name;
+    ShaderProgram _program;
+    bool _supported = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/io/Log.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/detail/ImageCodec.h"
+
+namespace engine {
+
+namespace {
+detail::PixelBuffer MakeBuffer(int width, int height, TextureFormat format) {
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("Texture2D size " + std::to_string(width) + "x" + std::to_string(height) +
+                                    " is invalid; both sides must be at least 1");
+    return detail::PixelBuffer(width, height, 1, LayoutOf(format));
+}
+
+int Wrap(int i, int n, TextureWrapMode mode) {
+    if (mode == TextureWrapMode::Clamp) return std::clamp(i, 0, n - 1);
+    if (mode == TextureWrapMode::Mirror) {
+        const int period = 2 * n;
+        int m = i % period;
+        if (m < 0) m += period;
+        return m < n ? m : period - 1 - m;
+    }
+    const int m = i % n;
+    return m < 0 ? m + n : m;
+}
+}  // namespace
+
+detail::PixelLayout LayoutOf(TextureFormat format) {
+    switch (format) {
+        case TextureFormat::RGBA32: return detail::PixelLayout::RGBA8;
+        case TextureFormat::ARGB32: return detail::PixelLayout::ARGB8;
+        case TextureFormat::RGB24: return detail::PixelLayout::RGB8;
+        case TextureFormat::R8: return detail::PixelLayout::R8;
+        case TextureFormat::RG16: return detail::PixelLayout::RG8;
+        case TextureFormat::RGBAFloat: return detail::PixelLayout::RGBAF;
+    }
+    return detail::PixelLayout::RGBA8;
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain, bool linear, std::string name)
+    : Texture(std::move(name), MakeBuffer(width, height, format), TextureDimension::Tex2D),
+      _format(format), _mipChain(mipChain), _linear(linear) {}
+
+void Texture2D::CheckReadable() const {
+    if (IsDestroyed()) throw std::runtime_error("Texture2D \"" + Name() + "\" was destroyed");
+    if (!_readable)
+        throw std::runtime_error("Texture2D \"" + Name() + "\" is not readable; keep it readable when applying");
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    CheckReadable();
+    const auto& p = CpuPixels();
+    return p.Get(Wrap(y, p.Height(), WrapMode()) * p.Width() + Wrap(x, p.Width(), WrapMode()));
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    CheckReadable();
+    return CpuPixels().SampleBilinear(u, v, WrapMode() == TextureWrapMode::Repeat);
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    CheckReadable();
+    const auto& p = CpuPixels();
+    std::vector<Color> out(p.PixelCount());
+    for (int i = 0; i < p.PixelCount(); ++i) out[i] = p.Get(i);
+    return out;
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+    CheckReadable();
+    const auto& p = CpuPixels();
+    std::vector<Color32> out(p.PixelCount());
+    for (int i = 0; i < p.PixelCount(); ++i) out[i] = Color32(p.Get(i));
+    return out;
+}
+
+void Texture2D::SetPixel(int x, int y, const Color& color) {
+    CheckReadable();
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    EditPixels().Set(y * Width() + x, color);
+}
+
+void Texture2D::SetPixels(const std::vector<Color>& colors) { SetPixels(0, 0, Width(), Height(), colors); }
+
+void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors) {
+    CheckReadable();
+    if (blockWidth < 0 || blockHeight < 0 || x < 0 || y < 0 || x + blockWidth > Width() || y + blockHeight > Height())
+        throw std::invalid_argument("Texture2D.SetPixels block does not fit inside \"" + Name() + "\"");
+    if (colors.size() != static_cast<std::size_t>(blockWidth) * blockHeight)
+        throw std::invalid_argument("Texture2D.SetPixels was given " + std::to_string(colors.size()) +
+                                    " colours for a block of " + std::to_string(blockWidth * blockHeight));
+    auto& p = EditPixels();
+    for (int j = 0; j < blockHeight; ++j)
+        for (int i = 0; i < blockWidth; ++i) p.Set((y + j) * Width() + x + i, colors[j * blockWidth + i]);
+}
+
+void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
+    CheckReadable();
+    if (colors.size() != static_cast<std::size_t>(Width()) * Height())
+        throw std::invalid_argument("Texture2D.SetPixels32 was given " + std::to_string(colors.size()) +
+                                    " colours for " + std::to_string(Width() * Height()) + " texels");
+    auto& p = EditPixels();
+    for (std::size_t i = 0; i < colors.size(); ++i) p.Set(static_cast<int>(i), Color(colors[i]));
+}
+
+void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
+    CheckReadable();
+    MarkChanged();
+    if (makeNoLongerReadable) _readable = false;
+}
+
+void Texture2D::Reinitialize(int width, int height, TextureFormat format, bool mipChain) {
+    CheckReadable();
+    ReplacePixels(MakeBuffer(width, height, format));
+    _format = format;
+    _mipChain = mipChain;
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*recalculateMipMaps*/) {
+    CheckReadable();
+    const auto active = RenderTexture::Active();
+    const int sx = static_cast<int>(std::lround(source.x)), sy = static_cast<int>(std::lround(source.y));
+    const int sw = static_cast<int>(std::lround(source.width)), sh = static_cast<int>(std::lround(source.height));
+    auto& dst = EditPixels();
+    const detail::PixelBuffer* src = active ? &active->CpuPixels() : nullptr;
+    for (int j = 0; j < sh; ++j) {
+        const int ty = destY + j, fy = sy + j;
+        if (ty < 0 || ty >= Height()) continue;
+        for (int i = 0; i < sw; ++i) {
+            const int tx = destX + i, fx = sx + i;
+            if (tx < 0 || tx >= Width()) continue;
+            if (src && (fx < 0 || fy < 0 || fx >= src->Width() || fy >= src->Height())) continue;
+            dst.Set(ty * Width() + tx, src ? src->Get(fy * src->Width() + fx) : Color(0.0f, 0.0f, 0.0f, 1.0f));
+        }
+    }
+}
+
+bool Texture2D::LoadImage(const std::vector<std::uint8_t>& data, bool markNonReadable) {
+    CheckReadable();
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    std::string error;
+    if (!detail::DecodeImageRgba8(data, w, h, rgba, error)) {
+        Log::Warning("Texture2D \"" + Name() + "\": image data could not be read (" + error + ")");
+        return false;
+    }
+    detail::PixelBuffer buffer(w, h, 1, detail::PixelLayout::RGBA8);
+    // Image files store the top row first; textures keep row 0 at the bottom.
+    for (int y = 0; y < h; ++y)
+        std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(y) * w * 4, static_cast<std::size_t>(w) * 4,
+                    buffer.Bytes().begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w * 4);
+    ReplacePixels(std::move(buffer));
+    _format = TextureFormat::RGBA32;
+    if (markNonReadable) _readable = false;
+    return true;
+}
+
+std::vector<std::uint8_t> Texture2D::ToRgba8TopDown(const Texture& texture) {
+    const auto& p = texture.CpuPixels();
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(p.Width()) * p.Height() * 4);
+    for (int y = 0; y < p.Height(); ++y) {
+        for (int x = 0; x < p.Width(); ++x) {
+            const Color32 c = Color32(p.Get(y * p.Width() + x));
+            std::uint8_t* o = out.data() + (static_cast<std::size_t>(p.Height() - 1 - y) * p.Width() + x) * 4;
+            o[0] = c.r; o[1] = c.g; o[2] = c.b; o[3] = c.a;
+        }
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    CheckReadable();
+    return detail::EncodePngRgba8(ToRgba8TopDown(*this), Width(), Height());
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/render/detail/PixelBuffer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine::detail {
+
+namespace {
+inline std::uint8_t ToByte(float v) {
+    v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+}
+constexpr float kInv255 = 1.0f / 255.0f;
+}  // namespace
+
+int BytesPerPixel(PixelLayout layout) {
+    switch (layout) {
+        case PixelLayout::RGBA8: case PixelLayout::ARGB8: return 4;
+        case PixelLayout::RGB8: return 3;
+        case PixelLayout::R8: return 1;
+        case PixelLayout::RG8: return 2;
+        case PixelLayout::RGBAF: return 16;
+        case PixelLayout::RF: return 4;
+        case PixelLayout::RGF: return 8;
+        case PixelLayout::None: return 0;
+    }
+    return 0;
+}
+
+PixelBuffer::PixelBuffer(int width, int height, int depth, PixelLayout layout)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _depth(std::max(depth, 1)), _layout(layout),
+      _bpp(BytesPerPixel(layout)),
+      _bytes(static_cast<std::size_t>(_width) * _height * _depth * _bpp, 0) {}
+
+Color PixelBuffer::Get(int index) const {
+    const std::uint8_t* p = _bytes.data() + static_cast<std::size_t>(index) * _bpp;
+    switch (_layout) {
+        case PixelLayout::RGBA8: return Color(p[0] * kInv255, p[1] * kInv255, p[2] * kInv255, p[3] * kInv255);
+        case PixelLayout::ARGB8: return Color(p[1] * kInv255, p[2] * kInv255, p[3] * kInv255, p[0] * kInv255);
+        case PixelLayout::RGB8: return Color(p[0] * kInv255, p[1] * kInv255, p[2] * kInv255, 1.0f);
+        // Single- and two-channel formats read back with the missing channels as the GPU does.
+        case PixelLayout::R8: return Color(p[0] * kInv255, 0.0f, 0.0f, 1.0f);
+        case PixelLayout::RG8: return Color(p[0] * kInv255, p[1] * kInv255, 0.0f, 1.0f);
+        case PixelLayout::RGBAF: { float f[4]; std::memcpy(f, p, 16); return Color(f[0], f[1], f[2], f[3]); }
+        case PixelLayout::RF: { float f; std::memcpy(&f, p, 4); return Color(f, 0.0f, 0.0f, 1.0f); }
+        case PixelLayout::RGF: { float f[2]; std::memcpy(f, p, 8); return Color(f[0], f[1], 0.0f, 1.0f); }
+        case PixelLayout::None: break;
+    }
+    return Color(0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+void PixelBuffer::Set(int index, const Color& c) {
+    std::uint8_t* p = _bytes.data() + static_cast<std::size_t>(index) * _bpp;
+    switch (_layout) {
+        case PixelLayout::RGBA8: p[0] = ToByte(c.r); p[1] = ToByte(c.g); p[2] = ToByte(c.b); p[3] = ToByte(c.a); break;
+        case PixelLayout::ARGB8: p[0] = ToByte(c.a); p[1] = ToByte(c.r); p[2] = ToByte(c.g); p[3] = ToByte(c.b); break;
+        case PixelLayout::RGB8: p[0] = ToByte(c.r); p[1] = ToByte(c.g); p[2] = ToByte(c.b); break;
+        case PixelLayout::R8: p[0] = ToByte(c.r); break;
+        case PixelLayout::RG8: p[0] = ToByte(c.r); p[1] = ToByte(c.g); break;
+        case PixelLayout::RGBAF: { const float f[4] = {c.r, c.g, c.b, c.a}; std::memcpy(p, f, 16); break; }
+        case PixelLayout::RF: std::memcpy(p, &c.r, 4); break;
+        case PixelLayout::RGF: { const float f[2] = {c.r, c.g}; std::memcpy(p, f, 8); break; }
+        case PixelLayout::None: break;
+    }
+}
+
+Color PixelBuffer::GetClamped(int x, int y, int z) const {
+    if (PixelCount() == 0) return Color(0.0f, 0.0f, 0.0f, 0.0f);
+    x = std::clamp(x, 0, _width - 1);
+    y = std::clamp(y, 0, _height - 1);
+    z = std::clamp(z, 0, _depth - 1);
+    return Get((z * _height + y) * _width + x);
+}
+
+Color PixelBuffer::SampleBilinear(float u, float v, bool repeat, int z) const {
+    if (PixelCount() == 0) return Color(0.0f, 0.0f, 0.0f, 0.0f);
+    if (!std::isfinite(u) || !std::isfinite(v)) return GetClamped(0, 0, z);
+    const float fx = u * _width - 0.5f, fy = v * _height - 0.5f;
+    const float x0f = std::floor(fx), y0f = std::floor(fy);
+    const float tx = fx - x0f, ty = fy - y0f;
+    auto wrap = [repeat](long i, int n) -> int {
+        if (!repeat) return static_cast<int>(std::clamp<long>(i, 0, n - 1));
+        const long m = i % n;
+        return static_cast<int>(m < 0 ? m + n : m);
+    };
+    // Clamp the base before converting so huge coordinates cannot overflow the integer.
+    const long x0 = static_cast<long>(std::clamp(x0f, -1e9f, 1e9f)), y0 = static_cast<long>(std::clamp(y0f, -1e9f, 1e9f));
+    const int xa = wrap(x0, _width), xb = wrap(x0 + 1, _width);
+    const int ya = wrap(y0, _height), yb = wrap(y0 + 1, _height);
+    const int zc = std::clamp(z, 0, _depth - 1);
+    const int base = zc * _width * _height;
+    const Color c00 = Get(base + ya * _width + xa), c10 = Get(base + ya * _width + xb);
+    const Color c01 = Get(base + yb * _width + xa), c11 = Get(base + yb * _width + xb);
+    auto lerp = [](const Color& a, const Color& b, float t) {
+        return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+    };
+    return lerp(lerp(c00, c10, tx), lerp(c01, c11, tx), ty);
+}
+
+void PixelBuffer::Fill(const Color& c) {
+    if (PixelCount() == 0) return;
+    Set(0, c);
+    for (int i = 1; i < PixelCount(); ++i) std::memcpy(_bytes.data() + static_cast<std::size_t>(i) * _bpp, _bytes.data(), _bpp);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,132 @@
+#include "engine/render/detail/SoftwareRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Vector4.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/detail/PixelBuffer.h"
+
+namespace engine::detail {
+
+namespace {
+
+struct ScreenVertex {
+    float x, y, invW;  // pixels, 1 / clip w
+    Vector2 uv;
+    Color color;
+    Vector3 normal;
+};
+
+Vector4 Transform(const Matrix4x4& m, const Vector3& p) {
+    return Vector4(m.m00 * p.x + m.m01 * p.y + m.m02 * p.z + m.m03, m.m10 * p.x + m.m11 * p.y + m.m12 * p.z + m.m13,
+                   m.m20 * p.x + m.m21 * p.y + m.m22 * p.z + m.m23, m.m30 * p.x + m.m31 * p.y + m.m32 * p.z + m.m33);
+}
+
+inline float Edge(const ScreenVertex& a, const ScreenVertex& b, float px, float py) {
+    return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+}
+
+// Top-left rule for counter-clockwise triangles with y up: pixels exactly on a shared edge go to one side only.
+inline bool IsTopLeft(const ScreenVertex& a, const ScreenVertex& b) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    return dy < 0.0f || (dy == 0.0f && dx < 0.0f);
+}
+
+Color Blend(const Color& src, const Color& dst) {
+    const float a = std::clamp(src.a, 0.0f, 1.0f);
+    return Color(src.r * a + dst.r * (1 - a), src.g * a + dst.g * (1 - a), src.b * a + dst.b * (1 - a),
+                 a + dst.a * (1 - a));
+}
+
+long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const Material& material,
+                  const ShaderProgram& program) {
+    const float area = Edge(v0, v1, v2.x, v2.y);
+    if (area == 0.0f || !std::isfinite(area)) return 0;
+    if (area < 0.0f) std::swap(v1, v2);
+    const float invArea = 1.0f / std::fabs(area);
+    const int w = target.Width(), h = target.Height();
+    const float minX = std::max(0.0f, std::floor(std::min({v0.x, v1.x, v2.x})));
+    const float maxX = std::min(static_cast<float>(w - 1), std::ceil(std::max({v0.x, v1.x, v2.x})));
+    const float minY = std::max(0.0f, std::floor(std::min({v0.y, v1.y, v2.y})));
+    const float maxY = std::min(static_cast<float>(h - 1), std::ceil(std::max({v0.y, v1.y, v2.y})));
+    if (minX > maxX || minY > maxY) return 0;
+    const bool tl0 = IsTopLeft(v1, v2), tl1 = IsTopLeft(v2, v0), tl2 = IsTopLeft(v0, v1);
+    long written = 0;
+    for (int y = static_cast<int>(minY); y <= static_cast<int>(maxY); ++y) {
+        const float py = y + 0.5f;
+        for (int x = static_cast<int>(minX); x <= static_cast<int>(maxX); ++x) {
+            const float px = x + 0.5f;
+            const float e0 = Edge(v1, v2, px, py), e1 = Edge(v2, v0, px, py), e2 = Edge(v0, v1, px, py);
+            if (e0 < 0 || e1 < 0 || e2 < 0) continue;
+            if ((e0 == 0 && !tl0) || (e1 == 0 && !tl1) || (e2 == 0 && !tl2)) continue;
+            const float b0 = e0 * invArea, b1 = e1 * invArea, b2 = e2 * invArea;
+            const float iw = b0 * v0.invW + b1 * v1.invW + b2 * v2.invW;
+            const float k0 = b0 * v0.invW / iw, k1 = b1 * v1.invW / iw, k2 = b2 * v2.invW / iw;
+            FragmentInput in;
+            in.uv = Vector2(k0 * v0.uv.x + k1 * v1.uv.x + k2 * v2.uv.x, k0 * v0.uv.y + k1 * v1.uv.y + k2 * v2.uv.y);
+            in.vertexColor = Color(k0 * v0.color.r + k1 * v1.color.r + k2 * v2.color.r,
+                                   k0 * v0.color.g + k1 * v1.color.g + k2 * v2.color.g,
+                                   k0 * v0.color.b + k1 * v1.color.b + k2 * v2.color.b,
+                                   k0 * v0.color.a + k1 * v1.color.a + k2 * v2.color.a);
+            in.normal = v0.normal * k0 + v1.normal * k1 + v2.normal * k2;
+            in.pixel = Vector2(px, py);
+            const int index = y * w + x;
+            const Color src = program.fragment(in, material);
+            target.Set(index, program.alphaBlend ? Blend(src, target.Get(index)) : src);
+            ++written;
+        }
+    }
+    return written;
+}
+
+}  // namespace
+
+long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Matrix4x4& clipFromObject,
+                   const Material& material, bool invertCulling) {
+    const Shader* shader = material.GetShader();
+    if (!shader || !shader->Program().fragment || target.PixelCount() == 0) return 0;
+    const ShaderProgram& program = shader->Program();
+    const auto& verts = mesh.Vertices();
+    const auto& uvs = mesh.GetUVs3(0);
+    const auto& colors = mesh.Colors();
+    const auto& normals = mesh.Normals();
+    const float w = static_cast<float>(target.Width()), h = static_cast<float>(target.Height());
+
+    std::vector<ScreenVertex> screen(verts.size());
+    std::vector<bool> usable(verts.size());
+    for (std::size_t i = 0; i < verts.size(); ++i) {
+        const Vector4 c = Transform(clipFromObject, verts[i]);
+        // Vertices at or behind the eye cannot be projected; their triangles are skipped (no near clipping).
+        usable[i] = c.w > 1e-6f;
+        const float iw = usable[i] ? 1.0f / c.w : 0.0f;
+        ScreenVertex& s = screen[i];
+        s.x = (c.x * iw * 0.5f + 0.5f) * w;
+        s.y = (c.y * iw * 0.5f + 0.5f) * h;
+        s.invW = iw;
+        s.uv = i < uvs.size() ? Vector2(uvs[i].x, uvs[i].y) : Vector2(0, 0);
+        s.color = i < colors.size() ? colors[i] : Color(1, 1, 1, 1);
+        s.normal = i < normals.size() ? normals[i] : Vector3(0, 0, -1);
+    }
+    const int first = subMesh < 0 ? 0 : subMesh, last = subMesh < 0 ? mesh.SubMeshCount() - 1 : subMesh;
+    long written = 0;
+    const auto& indices = mesh.Indices();
+    for (int s = first; s <= last && s < mesh.SubMeshCount(); ++s) {
+        const SubMeshDescriptor d = mesh.GetSubMesh(s);
+        for (int t = d.indexStart; t + 2 < d.indexStart + d.indexCount; t += 3) {
+            const auto a = indices[t], b = indices[t + 1], c = indices[t + 2];
+            if (!usable[a] || !usable[b] || !usable[c]) continue;
+            if (program.cullBack) {
+                // Front faces wind clockwise on screen; culling inversion swaps that.
+                const bool clockwise = Edge(screen[a], screen[b], screen[c].x, screen[c].y) < 0.0f;
+                if (clockwise == invertCulling) continue;
+            }
+            written += DrawTriangle(target, screen[a], screen[b], screen[c], material, program);
+        }
+    }
+    return written;
+}
+
+}  // namespace engine::detail
