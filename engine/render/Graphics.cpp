@@ -69,6 +69,17 @@ const Material& CopyMaterial() {
 }
 }  // namespace
 
+namespace {
+int screenWidth = 1280, screenHeight = 720;
+}  // namespace
+
+int Graphics::ScreenWidth() { return screenWidth; }
+int Graphics::ScreenHeight() { return screenHeight; }
+void Graphics::SetScreenSize(int width, int height) {
+    screenWidth = width > 0 ? width : 1;
+    screenHeight = height > 0 ? height : 1;
+}
+
 IRenderBackend* Graphics::Backend() { return BackendSlot().get(); }
 
 std::unique_ptr<IRenderBackend> Graphics::SetBackend(std::unique_ptr<IRenderBackend> backend) {

@@ -38,6 +38,12 @@ public:
     static void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, int subMesh = -1);
     /// Makes a target active (null: the window).
     static void SetRenderTarget(std::shared_ptr<RenderTexture> target);
+    /// Width of the window (or of the headless screen) in pixels.
+    static int ScreenWidth();
+    /// Height of the window (or of the headless screen) in pixels.
+    static int ScreenHeight();
+    /// Sets the window size the cameras without a target use (a windowed back end calls it on resize).
+    static void SetScreenSize(int width, int height);
     /// Runs a command buffer's commands now, in order.
     static void ExecuteCommandBuffer(const CommandBuffer& buffer);
 };

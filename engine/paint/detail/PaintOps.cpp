@@ -1,0 +1,142 @@
+#include "engine/paint/detail/PaintOps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/paint/detail/TexelIndex.h"
+#include "engine/render/Texture.h"
+#include "engine/render/detail/PixelBuffer.h"
+
+namespace engine::detail {
+
+namespace {
+
+struct Touch {
+    int index;
+    float strength;
+    Color color;  // the brush colour at this texel (decals vary it)
+};
+
+inline float Ch(const Color& c, int k) { return k == 0 ? c.r : (k == 1 ? c.g : (k == 2 ? c.b : c.a)); }
+
+Color BlurAt(const PixelBuffer& p, int index) {
+    const int w = p.Width(), x = index % w, y = index / w;
+    Color sum(0, 0, 0, 0);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) sum += p.GetClamped(x + dx, y + dy);
+    return sum * (1.0f / 9.0f);
+}
+
+Color Target(const Color& dst, const Color& c, BlendMode mode, float s, const Color& other) {
+    auto lerp = [](const Color& a, const Color& b, float t) { return a + (b - a) * t; };
+    switch (mode) {
+        case BlendMode::AlphaBlend: return lerp(dst, c, s * c.a);
+        case BlendMode::Additive: return dst + c * s;
+        case BlendMode::Subtractive: return dst - c * s;
+        case BlendMode::Replace: return lerp(dst, c, s);
+        case BlendMode::Multiply: return lerp(dst, dst * c, s);
+        case BlendMode::Minimum:
+            return lerp(dst, Color(std::min(dst.r, c.r), std::min(dst.g, c.g), std::min(dst.b, c.b), std::min(dst.a, c.a)), s);
+        case BlendMode::Maximum:
+            return lerp(dst, Color(std::max(dst.r, c.r), std::max(dst.g, c.g), std::max(dst.b, c.b), std::max(dst.a, c.a)), s);
+        case BlendMode::Blur: case BlendMode::ReplaceOriginal: return lerp(dst, other, s);
+    }
+    return dst;
+}
+
+// Two passes, so blur reads the neighbourhood as it was before this stroke.
+int Commit(const PaintSurface& surface, const std::vector<Touch>& touches, const BrushTint& tint) {
+    PixelBuffer& p = *surface.pixels;
+    if (tint.blendMode == BlendMode::ReplaceOriginal &&
+        (!surface.original || surface.original->PixelCount() != p.PixelCount()))
+        return 0;
+    std::vector<Color> results(touches.size());
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        const Touch& t = touches[i];
+        const Color dst = p.Get(t.index);
+        Color other = dst;
+        if (tint.blendMode == BlendMode::Blur) other = BlurAt(p, t.index);
+        else if (tint.blendMode == BlendMode::ReplaceOriginal) other = surface.original->Get(t.index);
+        const Color target = Target(dst, t.color, tint.blendMode, t.strength, other);
+        Color out = dst;
+        for (int k = 0; k < 4; ++k) {
+            const float v = Ch(dst, k) + (Ch(target, k) - Ch(dst, k)) * Ch(tint.channelMask, k);
+            out[k] = v;
+        }
+        results[i] = out;
+    }
+    for (std::size_t i = 0; i < touches.size(); ++i) p.Set(touches[i].index, results[i]);
+    return static_cast<int>(touches.size());
+}
+
+float MinAxisScale(const Matrix4x4& m) {
+    const Vector3 s = m.LossyScale();
+    return std::max(std::min({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}), 1e-12f);
+}
+
+// Object-space box that holds every surface point within worldRadius of the world segment a..b.
+void QueryBox(const PaintSurface& s, const Vector3& a, const Vector3& b, float worldRadius, Vector3& lo, Vector3& hi) {
+    const Vector3 la = s.worldToLocal.MultiplyPoint3x4(a), lb = s.worldToLocal.MultiplyPoint3x4(b);
+    const float r = worldRadius / MinAxisScale(s.localToWorld);
+    const Vector3 e(r, r, r);
+    lo = Vector3::Min(la, lb) - e;
+    hi = Vector3::Max(la, lb) + e;
+}
+
+}  // namespace
+
+float Falloff(float d, float hardness) {
+    if (d >= 1.0f) return 0.0f;
+    if (hardness <= 0.0f) return d <= 0.0f ? 1.0f : 0.0f;
+    return std::pow(1.0f - std::max(d, 0.0f), 1.0f / hardness);
+}
+
+int ApplySphere(const PaintSurface& surface, const SphereStroke& stroke) {
+    if (!surface.pixels || !surface.index || !(stroke.radius > 0.0f) || !(stroke.tint.opacity > 0.0f)) return 0;
+    Vector3 lo, hi;
+    QueryBox(surface, stroke.from, stroke.to, stroke.radius, lo, hi);
+    const Vector3 seg = stroke.to - stroke.from;
+    const float segSq = seg.SqrMagnitude();
+    const float r2 = stroke.radius * stroke.radius, invR = 1.0f / stroke.radius;
+    const Matrix4x4& m = surface.localToWorld;
+    std::vector<Touch> touches;
+    surface.index->ForEachInBox(lo, hi, [&](const TexelIndex::Texel& t) {
+        const Vector3 p = m.MultiplyPoint3x4(t.position);
+        Vector3 closest = stroke.from;
+        if (segSq > 0.0f) closest = stroke.from + seg * std::clamp(Vector3::Dot(p - stroke.from, seg) / segSq, 0.0f, 1.0f);
+        const float d2 = (p - closest).SqrMagnitude();
+        if (d2 >= r2) return;
+        const float s = stroke.tint.opacity * Falloff(std::sqrt(d2) * invR, stroke.tint.hardness);
+        if (s > 0.0f) touches.push_back({t.index, std::min(s, 1.0f), stroke.tint.color});
+    });
+    return Commit(surface, touches, stroke.tint);
+}
+
+int ApplyDecal(const PaintSurface& surface, const DecalStroke& stroke) {
+    if (!surface.pixels || !surface.index || !(stroke.radius > 0.0f) || !(stroke.tint.opacity > 0.0f)) return 0;
+    const float sx = stroke.radius * stroke.scale.x, sy = stroke.radius * stroke.scale.y;
+    const float sz = stroke.radius * std::max(std::fabs(stroke.scale.z), 1e-6f);
+    if (sx == 0.0f || sy == 0.0f) return 0;
+    const Quaternion q = stroke.rotation * Quaternion::AngleAxis(stroke.angle, Vector3::Forward());
+    const Vector3 right = q * Vector3::Right(), up = q * Vector3::Up(), forward = q * Vector3::Forward();
+    const float reach = std::sqrt(sx * sx + sy * sy + sz * sz);
+    Vector3 lo, hi;
+    QueryBox(surface, stroke.position, stroke.position, reach, lo, hi);
+    const Matrix4x4& m = surface.localToWorld;
+    std::vector<Touch> touches;
+    surface.index->ForEachInBox(lo, hi, [&](const TexelIndex::Texel& t) {
+        const Vector3 d = m.MultiplyPoint3x4(t.position) - stroke.position;
+        // A negative x scale flips the decal's horizontal axis, so the print comes out mirrored.
+        const float x = Vector3::Dot(d, right) / sx, y = Vector3::Dot(d, up) / sy, z = Vector3::Dot(d, forward) / sz;
+        if (std::fabs(x) > 1.0f || std::fabs(y) > 1.0f || std::fabs(z) >= 1.0f) return;
+        const float u = x * 0.5f + 0.5f, v = y * 0.5f + 0.5f;
+        const Color texColor = stroke.texture ? stroke.texture->Sample(u, v) : Color(1, 1, 1, 1);
+        const float coverage = stroke.shape ? stroke.shape->Sample(u, v).a : 1.0f;
+        const float s = stroke.tint.opacity * coverage * Falloff(std::fabs(z), stroke.tint.hardness);
+        if (s > 0.0f) touches.push_back({t.index, std::min(s, 1.0f), texColor * stroke.tint.color});
+    });
+    return Commit(surface, touches, stroke.tint);
+}
+
+}  // namespace engine::detail
