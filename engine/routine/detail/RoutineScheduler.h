@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/routine/Coroutine.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/detail/RoutineState.h"
+
+namespace engine {
+class MonoBehaviour;
+}
+
+namespace engine::detail {
+
+/// Runs the routines of one engine. Resume walks happen at fixed points of the frame; a walk only resumes
+/// routines that suspended before it began, and routines started during a walk wait for the next one.
+class RoutineScheduler {
+public:
+    RoutineScheduler();
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    /// The scheduler of the current engine, or nullptr.
+    static RoutineScheduler* Current() { return _current; }
+
+    /// Runs routine on host up to its first wait; returns its handle (ended already if it never waited).
+    Coroutine Start(MonoBehaviour* host, Routine routine);
+    /// Stops one routine; its frame is destroyed now, or right after it suspends when it is the one running.
+    void Stop(RoutineState* state);
+    /// Stops every routine hosted on host.
+    void StopAll(MonoBehaviour* host);
+    /// Stops everything (teardown).
+    void StopEverything();
+
+    /// Resumes routines waiting for a physics step.
+    void ResumePhysicsStep();
+    /// Resumes routines waiting for frames, time or predicates.
+    void ResumeFrame();
+    /// Resumes routines waiting for the end of the frame.
+    void ResumeEndOfFrame();
+    /// Drops ended routines from the walk list (never during a walk).
+    void Compact();
+
+    /// Serial of the walk in progress or the last one.
+    std::uint64_t Serial() const { return _serial; }
+    /// Routines started and not yet ended.
+    std::size_t LiveCount() const;
+
+private:
+    template <class Ready>
+    void Walk(WaitKind a, WaitKind b, Ready ready);
+    void Resume(RoutineState& state);
+    void Finish(RoutineState& state);
+
+    inline static RoutineScheduler* _current = nullptr;
+    std::vector<std::shared_ptr<RoutineState>> _routines;
+    std::uint64_t _serial = 1;
+    int _walkDepth = 0;
+};
+
+}  // namespace engine::detail
