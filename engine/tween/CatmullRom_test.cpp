@@ -20,7 +20,6 @@ TEST(CatmullRomTest, PassesThroughEveryControlPoint) {
 
 TEST(CatmullRomTest, PathTweenVisitsThePointsInTime) {
     TweenManager manager;
-    TweenManager* previous = &TweenManager::Current();
     TweenManager::SetCurrent(&manager);
     Vector3 at;
     std::vector<Vector3> seen;
@@ -28,7 +27,7 @@ TEST(CatmullRomTest, PathTweenVisitsThePointsInTime) {
         seen.push_back(at);
     });
     for (int i = 0; i < 4; ++i) manager.Step(0.25f, 0.25f);
-    TweenManager::SetCurrent(previous);
+    TweenManager::SetCurrent(nullptr);
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[1], Vector3(1, 0, 0));
     EXPECT_EQ(seen[3], Vector3(1, 1, 0));

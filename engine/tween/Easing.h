@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/content/EnumNames.h"
+
 namespace engine {
 
 /// Named ease curves; the numbers are stored in authored content and must not change.
@@ -41,6 +43,11 @@ enum class Ease : int {
     InOutBounce = 31,
 };
 
+ENGINE_ENUM_NAMES(Ease, Custom, Default, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic,
+                  OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo,
+                  InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack,
+                  InOutBack, InBounce, OutBounce, InOutBounce)
+
 /// How a tween with several cycles plays each one after the first; stored as these numbers.
 enum class CycleMode : int {
     Restart = 0,      ///< every cycle runs from the start value to the end value
@@ -48,6 +55,8 @@ enum class CycleMode : int {
     Incremental = 2,  ///< every cycle continues from where the previous one ended
     Rewind = 3,       ///< odd cycles return from end to start with the ease applied afresh
 };
+
+ENGINE_ENUM_NAMES(CycleMode, Restart, Yoyo, Incremental, Rewind)
 
 /// A caller-supplied curve from normalised time to eased value.
 using EaseCurve = std::function<float(float)>;

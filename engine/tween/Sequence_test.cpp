@@ -11,8 +11,8 @@ namespace {
 
 class SequenceTest : public ::testing::Test {
 protected:
-    SequenceTest() : _previous(&TweenManager::Current()) { TweenManager::SetCurrent(&manager); }
-    ~SequenceTest() override { TweenManager::SetCurrent(_previous); }
+    SequenceTest() { TweenManager::SetCurrent(&manager); }
+    ~SequenceTest() override { TweenManager::SetCurrent(nullptr); }
 
     void Run(float seconds, float dt = 0.125f) {
         for (float t = 0.0f; t < seconds; t += dt) manager.Step(dt, dt);
@@ -23,9 +23,6 @@ protected:
     }
 
     TweenManager manager;
-
-private:
-    TweenManager* _previous;
 };
 
 TEST_F(SequenceTest, AppendJoinInsertAndIntervalPlaceEntries) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Ref.h"
+#include "engine/tween/CatmullRom.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -155,6 +157,16 @@ Tween& Tween::SetLink(std::function<bool()> alive) {
         r.linkAlive = std::move(alive);
     }
     return *this;
+}
+
+Tween& Tween::SetLink(Object* target) {
+    return SetLink([ref = Ref<Object>(target)] { return ref.Get() != nullptr; });
+}
+
+Tween Tween::Path(std::function<void(Vector3)> setter, std::vector<Vector3> points, float duration) {
+    return Create(duration, [setter = std::move(setter), points = std::move(points)](float p) {
+        if (setter && !points.empty()) setter(CatmullRom::Evaluate(points, p));
+    });
 }
 
 void Tween::SetCallback(std::function<void()> fn, int which) {

@@ -5,12 +5,14 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/tween/Easing.h"
 
 namespace engine {
 
+class Object;
 class TweenManager;
 
 /// How a tween blends two values of type T at an eased position (beyond 0..1 extrapolates).
@@ -45,6 +47,9 @@ public:
     static Tween Value(float from, float to, float duration, std::function<void(float)> onValue);
     /// Calls fn once after delay seconds (0 means the next step).
     static Tween DelayedCall(float delay, std::function<void()> fn, bool unscaledTime = false);
+    /// Moves a point along a Catmull-Rom curve through points (ends held), uniform per segment,
+    /// writing it through setter; fewer than two points write the single point (or nothing).
+    static Tween Path(std::function<void(Vector3)> setter, std::vector<Vector3> points, float duration);
     /// A raw tween: apply receives the eased position (0..1, plus whole cycles when incremental).
     static Tween Create(float duration, std::function<void(float)> apply, std::function<void()> capture = {});
 
@@ -83,6 +88,8 @@ public:
     Tween& SetUnscaledTime(bool unscaled);
     /// Kills the tween (without completion) at the first step after alive() turns false.
     Tween& SetLink(std::function<bool()> alive);
+    /// Kills the tween (without completion) at the first step after target is destroyed.
+    Tween& SetLink(Object* target);
     /// Fires when the first cycle begins, after the start value is read.
     Tween& OnStart(std::function<void()> fn);
     /// Fires after every value change.

@@ -5,7 +5,9 @@
 #include <exception>
 #include <limits>
 
+#include "engine/core/Engine.h"
 #include "engine/io/Log.h"
+#include "engine/tween/detail/EngineTweens.h"
 
 namespace engine {
 
@@ -25,10 +27,7 @@ bool IsOdd(int n) { return (n & 1) != 0; }
 
 }  // namespace
 
-TweenManager::TweenManager() : _id(g_nextId++) {
-    Registry().push_back(this);
-    if (g_current == nullptr) g_current = this;
-}
+TweenManager::TweenManager() : _id(g_nextId++) { Registry().push_back(this); }
 
 TweenManager::~TweenManager() {
     auto& live = Registry();
@@ -38,9 +37,9 @@ TweenManager::~TweenManager() {
 
 TweenManager& TweenManager::Current() {
     if (g_current != nullptr) return *g_current;
-    // Kept alive to the end of the process so that late handles never see a destroyed manager.
+    if (Engine* engine = Engine::Current()) return engine->Service<detail::EngineTweens>().Manager();
+    // Without an engine (tools, plain tests): one manager for the process, stepped by hand.
     static TweenManager* fallback = new TweenManager();
-    g_current = fallback;
     return *fallback;
 }
 

@@ -13,16 +13,17 @@ namespace engine {
 /// the engine steps it once per frame in the tween phase. Main thread only.
 class TweenManager {
 public:
-    /// Makes this the current manager when none is installed.
+    /// A manager of its own; install it with SetCurrent to route new tweens to it.
     TweenManager();
     /// Kills everything without callbacks and uninstalls itself; old handles then read as dead.
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    /// The manager new tweens go to: the installed one, else a process-wide fallback.
+    /// The manager new tweens go to: the installed one, else the running engine's (stepped in its
+    /// Tweens phase with the frame's scaled and unscaled delta), else a process-wide one.
     static TweenManager& Current();
-    /// Installs manager as current (nullptr uninstalls).
+    /// Installs manager as current over the engine's (nullptr uninstalls).
     static void SetCurrent(TweenManager* manager);
     /// The live manager with this id, or nullptr.
     static TweenManager* Find(std::uint32_t id);

@@ -14,8 +14,8 @@ namespace {
 
 class TweenTest : public ::testing::Test {
 protected:
-    TweenTest() : _previous(&TweenManager::Current()) { TweenManager::SetCurrent(&manager); }
-    ~TweenTest() override { TweenManager::SetCurrent(_previous); }
+    TweenTest() { TweenManager::SetCurrent(&manager); }
+    ~TweenTest() override { TweenManager::SetCurrent(nullptr); }
 
     // Steps of 1/8 s are exact in binary, so times land on the expected values.
     void Run(float seconds, float dt = 0.125f, float timeScale = 1.0f) {
@@ -27,9 +27,6 @@ protected:
     }
 
     TweenManager manager;
-
-private:
-    TweenManager* _previous;
 };
 
 TEST_F(TweenTest, RunsFromStartToEndThenEnds) {
