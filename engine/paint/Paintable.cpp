@@ -1,0 +1,36 @@
+#include "engine/paint/Paintable.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+void Paintable::Activate() {
+    if (_activated) return;
+    _activated = true;
+    for (PaintableTexture* t : PaintableTextures()) t->Activate();
+    OnActivated.Invoke();
+}
+
+std::vector<PaintableTexture*> Paintable::PaintableTextures() const { return GetComponents<PaintableTexture>(); }
+
+std::vector<PaintableTexture*> Paintable::PaintableTextures(int group) const {
+    std::vector<PaintableTexture*> out;
+    for (PaintableTexture* t : PaintableTextures())
+        if (t->Group() == group) out.push_back(t);
+    return out;
+}
+
+std::vector<Renderer*> Paintable::OtherRenderers() const {
+    std::vector<Renderer*> out;
+    for (const auto& r : _otherRenderers)
+        if (Renderer* p = r.Get()) out.push_back(p);
+    return out;
+}
+
+void Paintable::AddOtherRenderer(Renderer* renderer) {
+    if (renderer) _otherRenderers.emplace_back(renderer);
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/paint/PaintableModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/paint/Paintable.h"
+#include "engine/paint/detail/TexelIndex.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+
+namespace engine {
+
+namespace {
+std::vector<PaintableModel*>& Registry() {
+    static std::vector<PaintableModel*> models;
+    return models;
+}
+}  // namespace
+
+PaintableModel::~PaintableModel() { std::erase(Registry(), this); }
+void PaintableModel::OnEnabled() { Registry().push_back(this); }
+void PaintableModel::OnDisabled() { std::erase(Registry(), this); }
+const std::vector<PaintableModel*>& PaintableModel::ActiveModels() { return Registry(); }
+
+void PaintableModel::SetPaintable(Paintable* paintable) { _paintable = Ref<Paintable>(paintable); }
+
+std::shared_ptr<Mesh> PaintableModel::PaintMesh() const {
+    if (!IsNullOrDestroyed(_meshOverride)) return _meshOverride;
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    auto mesh = filter ? filter->SharedMesh() : nullptr;
+    return IsNullOrDestroyed(mesh) ? nullptr : mesh;
+}
+
+Bounds PaintableModel::WorldBounds() const {
+    const auto mesh = PaintMesh();
+    if (!mesh) return Bounds(GetTransform()->Position(), Vector3::Zero());
+    const Bounds& b = mesh->GetBounds();
+    const Matrix4x4& m = GetTransform()->LocalToWorldMatrix();
+    const Vector3 c = m.MultiplyPoint3x4(b.center), e = b.extents;
+    const Vector3 ext(std::fabs(m.m00) * e.x + std::fabs(m.m01) * e.y + std::fabs(m.m02) * e.z,
+                      std::fabs(m.m10) * e.x + std::fabs(m.m11) * e.y + std::fabs(m.m12) * e.z,
+                      std::fabs(m.m20) * e.x + std::fabs(m.m21) * e.y + std::fabs(m.m22) * e.z);
+    return Bounds(c, ext * 2.0f);
+}
+
+bool PaintableModel::Raycast(const Ray& ray, float maxDistance, float& distance, Vector3& point) const {
+    const auto mesh = PaintMesh();
+    if (!mesh) return false;
+    const Matrix4x4& m = GetTransform()->LocalToWorldMatrix();
+    const auto& verts = mesh->Vertices();
+    const auto& idx = mesh->Indices();
+    float best = maxDistance;
+    bool hit = false;
+    for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+        // Möller-Trumbore in world space, both faces.
+        const Vector3 a = m.MultiplyPoint3x4(verts[idx[t]]), b = m.MultiplyPoint3x4(verts[idx[t + 1]]),
+                      c = m.MultiplyPoint3x4(verts[idx[t + 2]]);
+        const Vector3 e1 = b - a, e2 = c - a, p = Vector3::Cross(ray.direction, e2);
+        const float det = Vector3::Dot(e1, p);
+        if (std::fabs(det) < 1e-12f) continue;
+        const float inv = 1.0f / det;
+        const Vector3 s = ray.origin - a;
+        const float u = Vector3::Dot(s, p) * inv;
+        if (u < 0.0f || u > 1.0f) continue;
+        const Vector3 q = Vector3::Cross(s, e1);
+        const float v = Vector3::Dot(ray.direction, q) * inv;
+        if (v < 0.0f || u + v > 1.0f) continue;
+        const float d = Vector3::Dot(e2, q) * inv;
+        if (d >= 0.0f && d <= best) { best = d; hit = true; }
+    }
+    if (hit) { distance = best; point = ray.GetPoint(best); }
+    return hit;
+}
+
+const detail::TexelIndex& PaintableModel::IndexFor(int width, int height) const {
+    static const Mesh empty;
+    const auto mesh = PaintMesh();
+    const Mesh* key = mesh ? mesh.get() : &empty;
+    const std::uint64_t version = key->Version();
+    for (auto& c : _indices)
+        if (c.mesh == key && c.width == width && c.height == height && c.version == version) return *c.index;
+    std::erase_if(_indices, [&](const CachedIndex& c) { return c.width == width && c.height == height; });
+    _indices.push_back({key, version, width, height, std::make_shared<detail::TexelIndex>(*key, width, height)});
+    return *_indices.back().index;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Ray.h"
+
+namespace engine {
+
+class Mesh;
+class Paintable;
+class PaintableTexture;
+namespace detail {
+class TexelIndex;
+}
+
+/// A renderer's mesh that brushes paint: on a Paintable's own object it is the Paintable itself; on another
+/// renderer's object it binds that renderer to a Paintable, so both paint into the same textures.
+/// Enabled models register themselves so brushes find every surface near a hit.
+class PaintableModel : public MonoBehaviour {
+public:
+    ~PaintableModel() override;
+
+    /// The Paintable whose textures this model's mesh paints into (itself for a Paintable).
+    virtual Paintable* GetPaintable() const { return _paintable.Get(); }
+    /// Binds this model to a paintable.
+    void SetPaintable(Paintable* paintable);
+    /// The mesh painted: the override, else the MeshFilter's shared mesh.
+    std::shared_ptr<Mesh> PaintMesh() const;
+    /// Paints another mesh than the MeshFilter's (a baked skinned mesh, a collider mesh).
+    void SetMeshOverride(std::shared_ptr<Mesh> mesh) { _meshOverride = std::move(mesh); }
+    /// World box of the painted mesh.
+    Bounds WorldBounds() const;
+    /// Nearest hit of a world ray with the mesh within maxDistance; fills distance and point.
+    bool Raycast(const Ray& ray, float maxDistance, float& distance, Vector3& point) const;
+    /// The texel index of the mesh for a texture size (built on first use, rebuilt when the mesh changes).
+    const detail::TexelIndex& IndexFor(int width, int height) const;
+
+    /// Enabled models on active objects.
+    static const std::vector<PaintableModel*>& ActiveModels();
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    struct CachedIndex {
+        const Mesh* mesh = nullptr;
+        std::uint64_t version = 0;
+        int width = 0, height = 0;
+        std::shared_ptr<detail::TexelIndex> index;
+    };
+
+    Ref<Paintable> _paintable;
+    std::shared_ptr<Mesh> _meshOverride;
+    mutable std::vector<CachedIndex> _indices;
+};
+
+}  // namespace engine
