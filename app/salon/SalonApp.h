@@ -1,6 +1,87 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/io/Log.h"
+
+namespace engine {
+class Engine;
+}
+
 namespace salon::app {
+
+/// What the command line asked for.
+struct Options {
+    std::filesystem::path dataDir;          ///< persistent data folder
+    std::filesystem::path contentDir;       ///< content root; empty for the engine's default
+    std::optional<std::int64_t> frames;     ///< frames to run before exiting; none runs until quit
+    engine::LogType logLevel = engine::LogType::Log;  ///< lowest severity printed
+    bool help = false;                      ///< print the usage and exit
+};
+
+/// Outcome of ParseArguments: options, or an error message for the user.
+struct ParsedArguments {
+    std::optional<Options> options;  ///< set when the arguments were valid
+    std::string error;               ///< why not, otherwise
+};
+
+/// Reads an environment variable; null when unset. Injected so tests control the defaults.
+using EnvironmentLookup = std::function<const char*(const char*)>;
+
+/// Parses the arguments after the program name ("--frames 10", "--frames=10" ...).
+ParsedArguments ParseArguments(const std::vector<std::string>& args, const EnvironmentLookup& environment);
+/// The --help text.
+std::string Usage();
+/// $XDG_DATA_HOME/salon, else $HOME/.local/share/salon, else "salon-data" in the working folder.
+std::filesystem::path DefaultDataDir(const EnvironmentLookup& environment);
+
+/// Exit codes of the executable.
+enum class ExitCode : int { Ok = 0, Failure = 1, Usage = 2 };
+
+/// The running game: sets up the engine headless, loads the first scene of the build list and runs frames.
+/// Start-up work is a list of steps run in order once the engine exists, so later systems add theirs.
+class SalonApp {
+public:
+    /// One start-up step; throwing std::exception stops the start with its message.
+    using StartupStep = std::function<void(engine::Engine&)>;
+
+    /// Takes the parsed options.
+    explicit SalonApp(Options options);
+    ~SalonApp();
+    SalonApp(const SalonApp&) = delete;
+    SalonApp& operator=(const SalonApp&) = delete;
+
+    /// Adds a start-up step, run after the engine and content are set up and before the first scene loads.
+    void AddStartupStep(StartupStep step);
+    /// Runs until the frame count is reached or quit is requested; returns the exit code.
+    ExitCode Run();
+    /// Asks the loop to stop after the current frame; safe from a signal handler.
+    void RequestQuit() { _quitRequested.store(true); }
+    /// Frames run so far.
+    std::int64_t FramesRun() const { return _framesRun; }
+    /// The engine while Run is running; null otherwise.
+    engine::Engine* GetEngine() const { return _engine.get(); }
+
+    /// Game time each headless frame advances: the game's target frame rate of 30.
+    static constexpr double kFrameSeconds = 1.0 / 30.0;
+
+private:
+    ExitCode Start();
+    void Stop();
+
+    Options _options;
+    std::vector<StartupStep> _startupSteps;
+    std::unique_ptr<engine::Engine> _engine;
+    std::atomic<bool> _quitRequested{false};
+    std::int64_t _framesRun = 0;
+};
 
 /// Runs the game with the command-line arguments; returns the process exit code.
 int Main(int argc, char** argv);

@@ -70,6 +70,8 @@ constexpr auto MakeFieldTuple(F... fields) {
 /// Parses JSON text; on failure returns false with a message naming the position (no exception).
 bool TryParseJson(std::string_view text, Json& out, std::string& error);
 
+class ObjectReferenceHooks;
+
 /// State of one read: the source name and JSON path for messages, the warnings, and the hook for references.
 class JsonReadContext {
 public:
@@ -79,8 +81,8 @@ public:
     bool warnUnknownKeys = false;
     /// Messages collected so far, each with source and path.
     std::vector<std::string> warnings;
-    /// Loader state for object and asset references; null outside content loading.
-    void* references = nullptr;
+    /// Resolver of object references; null outside content loading (references then warn and stay unset).
+    ObjectReferenceHooks* references = nullptr;
 
     /// Records a warning about the value at the current path.
     void Warn(std::string_view message);
@@ -112,8 +114,8 @@ private:
 /// State of one write: the hook that turns object and asset references into paths.
 class JsonWriteContext {
 public:
-    /// Loader state for references; null for plain records (references then write as null).
-    void* references = nullptr;
+    /// Writer of object references; null for plain records (references then write as null).
+    ObjectReferenceHooks* references = nullptr;
 };
 
 /// Conversion of one type; specialise for types that are neither records nor handled below.
@@ -270,12 +272,19 @@ struct JsonCodec<V, std::enable_if_t<detail::IsVector<V>::value>> {
             return;
         }
         V result;
+        // Reserved up front and read in place: element addresses stay fixed, and moving the vector keeps its
+        // buffer, so references taken during the read (object references resolved later) stay valid.
         result.reserve(in.size());
         for (std::size_t i = 0; i < in.size(); ++i) {
             JsonReadContext::Scope scope(context, i);
-            Element element{};
-            ReadJsonValue(in[i], element, context);
-            result.push_back(std::move(element));
+            if constexpr (std::is_same_v<Element, bool>) {
+                bool element = false;
+                ReadJsonValue(in[i], element, context);
+                result.push_back(element);
+            } else {
+                result.emplace_back();
+                ReadJsonValue(in[i], result.back(), context);
+            }
         }
         value = std::move(result);
     }
@@ -287,14 +296,18 @@ struct JsonCodec<M, std::enable_if_t<detail::IsStringMap<M>::value>> {
     using Mapped = typename M::mapped_type;
     static void Write(Json& out, const M& value, JsonWriteContext& context) {
         out = Json::object();
+        auto& members = out.get_ref<Json::object_t&>();
+        members.reserve(value.size());
+        // Keys are unique already, so members are appended without the linear search of operator[].
         if constexpr (std::is_same_v<M, std::map<std::string, Mapped>>) {
-            for (const auto& [key, item] : value) WriteJsonValue(out[key], item, context);
+            for (const auto& [key, item] : value) WriteJsonValue(members.emplace_back(key, Json()).second, item, context);
         } else {
             // Hash maps have no stable order: write them sorted so the same record writes the same text.
             std::vector<const typename M::value_type*> sorted;
             for (const auto& entry : value) sorted.push_back(&entry);
             std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
-            for (const auto* entry : sorted) WriteJsonValue(out[entry->first], entry->second, context);
+            for (const auto* entry : sorted)
+                WriteJsonValue(members.emplace_back(entry->first, Json()).second, entry->second, context);
         }
     }
     static void Read(const Json& in, M& value, JsonReadContext& context) {
@@ -305,9 +318,8 @@ struct JsonCodec<M, std::enable_if_t<detail::IsStringMap<M>::value>> {
         M result;
         for (const auto& [key, item] : in.items()) {
             JsonReadContext::Scope scope(context, key);
-            Mapped element{};
+            auto& element = result[key] = Mapped{};  // a repeated key starts over, the last one wins
             ReadJsonValue(item, element, context);
-            result.insert_or_assign(key, std::move(element));
         }
         value = std::move(result);
     }
@@ -329,8 +341,10 @@ struct JsonCodec<O, std::enable_if_t<detail::IsOptional<O>::value>> {
             return;
         }
         Value element{};
+        const std::size_t warningsBefore = context.warnings.size();
         ReadJsonValue(in, element, context);
-        value = std::move(element);
+        // A value of the wrong type leaves the optional as it was, like any other field.
+        if (context.warnings.size() == warningsBefore || in.is_object() || in.is_array()) value = std::move(element);
     }
 };
 
@@ -346,9 +360,13 @@ template <Record T>
 struct JsonCodec<T> {
     static void Write(Json& out, const T& value, JsonWriteContext& context) {
         out = Json::object();
+        auto& members = out.get_ref<Json::object_t&>();
         std::apply(
             [&](const auto&... field) {
-                (WriteJsonValue(out[std::string(field.name)], value.*(field.member), context), ...);
+                members.reserve(sizeof...(field));
+                (WriteJsonValue(members.emplace_back(std::string(field.name), Json()).second, value.*(field.member),
+                                context),
+                 ...);
             },
             FieldsOf<T>());
     }

@@ -144,7 +144,13 @@ std::shared_ptr<T> Resources::LoadFile(const ResourceFile& file) {
         return asset;
     } else {
         auto asset = ResourceLoader<T>::Load(file);
-        if (asset) Store(typeid(T), file.name, asset);
+        constexpr bool cached = [] {
+            if constexpr (requires { ResourceLoader<T>::kCached; })
+                return ResourceLoader<T>::kCached;
+            else
+                return true;
+        }();
+        if (asset && cached) Store(typeid(T), file.name, asset);
         return asset;
     }
 }
@@ -177,8 +183,12 @@ std::vector<std::shared_ptr<T>> Resources::LoadAll(std::string_view folder) {
     return assets;
 }
 
-/// A field holding a data asset refers to it by resource name; null or "" is no asset.
-template <DataAssetType T>
+/// A type Resources can load: a data asset or a type with a ResourceLoader.
+template <class T>
+concept LoadableResource = DataAssetType<T> || requires { ResourceLoader<T>::Extensions(); };
+
+/// A field holding an asset (data asset, texture ...) refers to it by resource name; null or "" is no asset.
+template <LoadableResource T>
 struct JsonCodec<std::shared_ptr<T>> {
     static void Write(Json& out, const std::shared_ptr<T>& value, JsonWriteContext&) {
         if (value && !value->Name().empty())
