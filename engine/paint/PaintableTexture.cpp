@@ -1,5 +1,6 @@
 #include "engine/paint/PaintableTexture.h"
 
+#include "engine/render/RenderSystem.h"
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -37,6 +38,7 @@ void FillFrom(detail::PixelBuffer& out, const Texture* texture, const Color& tin
 
 void PaintableTexture::Activate() {
     if (_current) return;
+    RenderSystem::EnsureInstalled();
     std::shared_ptr<Texture> source = IsNullOrDestroyed(_source) ? nullptr : _source;
     if (!source) {
         if (Renderer* renderer = GetComponent<Renderer>()) {

@@ -1,5 +1,6 @@
 #include "engine/render/AsyncGPUReadback.h"
 
+#include "engine/render/RenderSystem.h"
 #include <algorithm>
 #include <cstring>
 
@@ -44,6 +45,7 @@ std::shared_ptr<AsyncGPUReadbackRequest> AsyncGPUReadback::Request(const std::sh
 std::shared_ptr<AsyncGPUReadbackRequest> AsyncGPUReadback::Request(const std::shared_ptr<Texture>& source, int x,
                                                                    int width, int y, int height, int z, int depth,
                                                                    TextureFormat format, Callback callback) {
+    RenderSystem::EnsureInstalled();
     auto& s = State();
     auto request = std::make_shared<AsyncGPUReadbackRequest>();
     request->_requestFrame = s.frame;

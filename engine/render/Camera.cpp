@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/RenderSystem.h"
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -23,7 +24,10 @@ Camera::~Camera() {
     std::erase(Registry(), this);
     if (current == this) current = nullptr;
 }
-void Camera::OnEnabled() { Registry().push_back(this); }
+void Camera::OnEnabled() {
+    RenderSystem::EnsureInstalled();
+    Registry().push_back(this);
+}
 void Camera::OnDisabled() { std::erase(Registry(), this); }
 
 Camera* Camera::Current() { return current; }

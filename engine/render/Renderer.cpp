@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/RenderSystem.h"
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -18,7 +19,10 @@ std::vector<Renderer*>& Registry() {
 
 Renderer::~Renderer() { std::erase(Registry(), this); }
 
-void Renderer::OnEnabled() { Registry().push_back(this); }
+void Renderer::OnEnabled() {
+    RenderSystem::EnsureInstalled();
+    Registry().push_back(this);
+}
 void Renderer::OnDisabled() { std::erase(Registry(), this); }
 const std::vector<Renderer*>& Renderer::ActiveRenderers() { return Registry(); }
 

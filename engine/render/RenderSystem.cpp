@@ -1,0 +1,38 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/AsyncGPUReadback.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/IRenderBackend.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem() {
+    if (Engine* engine = Engine::Current())
+        _callback = engine->AddFrameCallback(FramePhase::Render, [this] { RenderFrame(); });
+}
+
+RenderSystem::~RenderSystem() {
+    if (Engine* engine = Engine::Current(); engine && _callback) engine->RemoveFrameCallback(_callback);
+    // Nothing outlives the engine that asked for it: finish read-backs, forget pooled textures.
+    AsyncGPUReadback::WaitAllRequests();
+    RenderTexture::ClearTemporaryPool();
+    RenderTexture::SetActive(nullptr);
+}
+
+void RenderSystem::EnsureInstalled() {
+    if (Engine* engine = Engine::Current()) engine->Service<RenderSystem>();
+}
+
+void RenderSystem::RenderFrame() {
+    IRenderBackend* backend = Graphics::Backend();
+    backend->BeginFrame();
+    for (Camera* camera : Camera::AllCameras()) camera->Render();
+    backend->EndFrame();
+    AsyncGPUReadback::Update();
+    RenderTexture::CollectTemporaries();
+}
+
+}  // namespace engine
