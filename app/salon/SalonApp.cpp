@@ -1,10 +1,18 @@
 #include "app/salon/SalonApp.h"
 
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
+#include <thread>
+
+#include "engine/content/ContentLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/DataFolder.h"
 
 namespace salon::app {
 
@@ -99,6 +107,123 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
     if (!dataDirGiven) options.dataDir = DefaultDataDir(environment);
     result.options = std::move(options);
     return result;
+}
+
+
+namespace {
+
+// Set from the signal handler; the loop polls it once a frame.
+std::atomic<bool> gSignalled{false};
+
+extern "C" void OnTerminationSignal(int) { gSignalled.store(true); }
+
+}  // namespace
+
+SalonApp::SalonApp(Options options) : _options(std::move(options)) {}
+
+SalonApp::~SalonApp() { Stop(); }
+
+void SalonApp::AddStartupStep(StartupStep step) { _startupSteps.push_back(std::move(step)); }
+
+ExitCode SalonApp::Start() {
+    engine::Log::SetMinimumLevel(_options.logLevel);
+    engine::DataFolder::SetPath(_options.dataDir);
+    if (!_options.contentDir.empty()) engine::Resources::SetRoot(_options.contentDir);
+    const auto contentRoot = engine::Resources::Root();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(contentRoot, ec)) {
+        engine::Log::Error("Content folder " + contentRoot.string() +
+                           " does not exist; pass --content-dir or set SALON_CONTENT_DIR");
+        return ExitCode::Failure;
+    }
+
+    auto clock = std::make_unique<engine::ManualClock>();
+    _clock = clock.get();
+    _engine = std::make_unique<engine::Engine>(std::move(clock));
+    engine::ContentLoader::Install();
+
+    try {
+        for (auto& step : _startupSteps) step(*_engine);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Start-up failed: ") + e.what());
+        return ExitCode::Failure;
+    }
+
+    const auto& scenes = engine::SceneManager::BuildScenes();
+    if (scenes.empty()) {
+        engine::Log::Error("No scene to start with: " + (contentRoot / "Scenes/BuildSettings.json").string() +
+                           " must list at least one scene");
+        return ExitCode::Failure;
+    }
+    if (!engine::SceneManager::LoadScene(scenes.front())) {
+        engine::Log::Error("Could not load the first scene \"" + scenes.front() + "\"; see the error above");
+        return ExitCode::Failure;
+    }
+    engine::Log::Info("Started scene \"" + scenes.front() + "\" with content from " + contentRoot.string());
+    return ExitCode::Ok;
+}
+
+void SalonApp::Stop() {
+    if (!_engine) return;
+    engine::ContentLoader::Uninstall();
+    _engine.reset();
+    _clock = nullptr;
+}
+
+ExitCode SalonApp::Run() {
+    _framesRun = 0;
+    const ExitCode started = Start();
+    if (started != ExitCode::Ok) {
+        Stop();
+        return started;
+    }
+    const bool paced = !_options.frames.has_value();
+    auto nextFrame = std::chrono::steady_clock::now();
+    const auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(kFrameSeconds));
+    while (!_quitRequested.load() && !gSignalled.load() && !_engine->QuitRequested()) {
+        if (_options.frames && _framesRun >= *_options.frames) break;
+        // The last counted frame delivers OnApplicationQuit at its end, so a run of N frames is exactly N frames.
+        if (_options.frames && _framesRun + 1 == *_options.frames) _engine->Quit();
+        _clock->Advance(kFrameSeconds);
+        _engine->Step(static_cast<float>(kFrameSeconds));
+        ++_framesRun;
+        // Unbounded runs keep to the target frame rate of the wall clock; game time stays 1/30 s a frame either way.
+        if (paced) {
+            nextFrame += frameLength;
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+    if (!_engine->QuitRequested()) {
+        // Interrupted (or zero frames): components still get OnApplicationQuit, at the end of one more frame.
+        _engine->Quit();
+        _clock->Advance(kFrameSeconds);
+        _engine->Step(static_cast<float>(kFrameSeconds));
+    }
+    engine::Log::Info("Stopped after " + std::to_string(_framesRun) + " frames");
+    Stop();
+    return ExitCode::Ok;
+}
+
+int Main(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    ParsedArguments parsed = ParseArguments(args, [](const char* name) { return std::getenv(name); });
+    if (!parsed.options) {
+        std::cerr << "salon: " << parsed.error << "\n";
+        return static_cast<int>(ExitCode::Usage);
+    }
+    if (parsed.options->help) {
+        std::cout << Usage();
+        return static_cast<int>(ExitCode::Ok);
+    }
+    gSignalled.store(false);
+    std::signal(SIGINT, OnTerminationSignal);
+    std::signal(SIGTERM, OnTerminationSignal);
+    SalonApp app(std::move(*parsed.options));
+    const ExitCode code = app.Run();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    return static_cast<int>(code);
 }
 
 }  // namespace salon::app

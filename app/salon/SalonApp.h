@@ -13,6 +13,7 @@
 
 namespace engine {
 class Engine;
+class ManualClock;
 }
 
 namespace salon::app {
@@ -79,6 +80,7 @@ private:
     Options _options;
     std::vector<StartupStep> _startupSteps;
     std::unique_ptr<engine::Engine> _engine;
+    engine::ManualClock* _clock = nullptr;  // owned by _engine
     std::atomic<bool> _quitRequested{false};
     std::int64_t _framesRun = 0;
 };
