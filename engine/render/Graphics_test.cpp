@@ -1,0 +1,123 @@
+#include "engine/render/Graphics.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/io/Log.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/GL.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Mesh> UnitQuad() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+    mesh->SetUV({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+    mesh->SetTriangles({0, 2, 1, 2, 3, 1});
+    return mesh;
+}
+
+TEST(Graphics, BlitResizesBilinearlyAndMakesTheDestinationActive) {
+    auto src = std::make_shared<Texture2D>(4, 4, TextureFormat::RGBAFloat);
+    std::vector<Color> pixels(16);
+    for (int i = 0; i < 16; ++i) pixels[i] = Color((i % 4) / 3.0f, 0, 0, 1);  // red ramps 0..1 left to right
+    src->SetPixels(pixels);
+    auto dst = std::make_shared<RenderTexture>(2, 2, 0, RenderTextureFormat::ARGBFloat);
+    Graphics::Blit(src, dst);
+    EXPECT_EQ(RenderTexture::Active(), dst);
+    // Destination texel centres 0.25 and 0.75 fall between source texels 0,1 and 2,3.
+    EXPECT_NEAR(dst->CpuPixels().Get(0).r, 0.5f / 3.0f, 1e-5f);
+    EXPECT_NEAR(dst->CpuPixels().Get(1).r, 2.5f / 3.0f, 1e-5f);
+    RenderTexture::SetActive(nullptr);
+}
+
+TEST(Graphics, BlitRunsANamedBlitShaderAndAShaderOntoItselfReadsASnapshot) {
+    ShaderProgram invert;
+    invert.blit = [](const BlitInput& in, const Material& m) {
+        const Color c = in.source->Sample(in.uv.x, in.uv.y);
+        return Color(m.GetFloat("_Amount") - c.r, c.g, c.b, c.a);
+    };
+    Shader::Register("Test/Invert", invert);
+    Material material(Shader::Find("Test/Invert"));
+    material.SetFloat("_Amount", 1.0f);
+    auto rt = std::make_shared<RenderTexture>(2, 1, 0, RenderTextureFormat::ARGBFloat);
+    rt->EditPixels().Set(0, Color(0.25f, 0, 0, 1));
+    rt->EditPixels().Set(1, Color(1, 0, 0, 1));
+    Graphics::Blit(rt, rt, material);
+    EXPECT_NEAR(rt->CpuPixels().Get(0).r, 0.75f, 1e-6f);
+    EXPECT_NEAR(rt->CpuPixels().Get(1).r, 0.0f, 1e-6f);
+    Shader::Unregister("Test/Invert");
+    EXPECT_EQ(Shader::Find("Test/Invert"), nullptr);
+    RenderTexture::SetActive(nullptr);
+}
+
+TEST(Graphics, CopyTextureNeedsMatchingSizeAndFormat) {
+    Texture2D a(2, 2), b(2, 2), c(4, 4);
+    a.SetPixel(1, 1, Color(1, 0, 0, 1));
+    EXPECT_TRUE(Graphics::CopyTexture(a, b));
+    EXPECT_EQ(b.GetPixel(1, 1), Color(1, 0, 0, 1));
+    CapturingLogSink log;
+    EXPECT_FALSE(Graphics::CopyTexture(a, c));
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+}
+
+TEST(Graphics, DrawMeshNowCoversExactlyTheProjectedPixels) {
+    auto rt = std::make_shared<RenderTexture>(8, 4);
+    RenderTexture::SetActive(rt);
+    Material red(Shader::Find("Unlit/Color"));
+    red.SetMainColor(Color(1, 0, 0, 1));
+    ASSERT_TRUE(red.SetPass(0));
+    GL::PushMatrix();
+    GL::LoadPixelMatrix();
+    // 3 x 2 pixels at (2, 1).
+    Graphics::DrawMeshNow(*UnitQuad(), Matrix4x4::TRS(Vector3(2, 1, 0), Quaternion::Identity(), Vector3(3, 2, 1)));
+    GL::PopMatrix();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= 2 && x < 5 && y >= 1 && y < 3;
+            EXPECT_EQ(rt->CpuPixels().Get(y * 8 + x).r, inside ? 1.0f : 0.0f) << x << "," << y;
+        }
+    EXPECT_EQ(GL::StackDepth(), 0);
+    RenderTexture::SetActive(nullptr);
+}
+
+TEST(Graphics, CommandBufferRunsItsCommandsInOrder) {
+    auto rt = std::make_shared<RenderTexture>(4, 4);
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+    material->SetMainColor(Color(0, 0, 1, 1));
+    CommandBuffer cb("quad");
+    cb.SetRenderTarget(rt);
+    cb.ClearRenderTarget(true, true, Color(0, 1, 0, 1));
+    cb.SetViewProjectionMatrices(Matrix4x4::Identity(), Matrix4x4::Ortho(0, 1, 0, 1, -1, 1));
+    cb.DrawMesh(UnitQuad(), Matrix4x4::Scale(Vector3(0.5f, 1, 1)), material);
+    Graphics::ExecuteCommandBuffer(cb);
+    EXPECT_EQ(cb.CommandCount(), 4);
+    EXPECT_EQ(rt->CpuPixels().Get(0), Color(0, 0, 1, 1));  // left half drawn
+    EXPECT_EQ(rt->CpuPixels().Get(3), Color(0, 1, 0, 1));  // right half keeps the clear
+    RenderTexture::SetActive(nullptr);
+}
+
+TEST(Graphics, MaterialsCopyIntoIndependentInstancesAndFailSetPassWithoutAShader) {
+    Material shared(Shader::Find("Standard"), "Skin");
+    shared.SetColor("_Color", Color(1, 0, 0, 1));
+    shared.EnableKeyword("_NORMALMAP");
+    Material instance(shared);
+    instance.SetColor("_Color", Color(0, 1, 0, 1));
+    EXPECT_EQ(shared.GetColor("_Color"), Color(1, 0, 0, 1));
+    EXPECT_TRUE(instance.IsKeywordEnabled("_NORMALMAP"));
+    EXPECT_EQ(shared.RenderQueue(), 2000);
+    instance.SetRenderQueue(3001);
+    EXPECT_EQ(instance.RenderQueue(), 3001);
+    EXPECT_EQ(instance.GetTextureScale("_MainTex"), Vector2(1, 1));
+    Material empty(nullptr);
+    EXPECT_FALSE(empty.SetPass(0));
+    EXPECT_FALSE(shared.SetPass(1));
+}
+
+}  // namespace
+}  // namespace engine
