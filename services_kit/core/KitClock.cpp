@@ -1,14 +1,9 @@
 #include "services_kit/core/KitClock.h"
 
-#include <chrono>
+#include "engine/core/Time.h"
 
 namespace Services {
-namespace {
-const auto kStart = std::chrono::steady_clock::now();
-}
 
-float KitClock::RealtimeSinceStartup() {
-  return std::chrono::duration<float>(std::chrono::steady_clock::now() - kStart).count();
-}
+float KitClock::RealtimeSinceStartup() { return engine::Time::RealtimeSinceStartup(); }
 
 }  // namespace Services
