@@ -4,8 +4,11 @@
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
+
+#include <execinfo.h>
 
 namespace engine {
 namespace {
@@ -25,6 +28,7 @@ struct LogState {
     std::uint64_t nextId = 1;
     std::atomic<int> minimumSeverity{0};
     std::atomic<bool> stderrEnabled{true};
+    std::atomic<bool> captureStackTraces{true};
 };
 
 LogState& State() {
@@ -34,6 +38,28 @@ LogState& State() {
 }
 
 thread_local int t_depth = 0;
+
+// Raw frames of the caller, one per line; addresses resolve with addr2line against the binary.
+std::string CaptureStackTrace() {
+    constexpr int MaxFrames = 48;
+    constexpr int SkippedFrames = 2;  // this function and Write
+    void* frames[MaxFrames];
+    int count = ::backtrace(frames, MaxFrames);
+    if (count <= SkippedFrames) return {};
+    char** symbols = ::backtrace_symbols(frames + SkippedFrames, count - SkippedFrames);
+    if (symbols == nullptr) return {};
+    std::string text;
+    for (int i = 0; i < count - SkippedFrames; ++i) {
+        text += symbols[i];
+        text += '\n';
+    }
+    std::free(symbols);
+    return text;
+}
+
+bool WantsStackTrace(LogType type) {
+    return type == LogType::Error || type == LogType::Assert || type == LogType::Exception;
+}
 
 void WriteStderr(const LogEntry& entry) {
     std::string line;
@@ -73,6 +99,7 @@ std::string_view Log::TypeName(LogType type) {
 void Log::Write(LogType type, std::string_view message, const Object* context) {
     LogState& state = State();
     LogEntry entry{type, std::string(message), std::string(), context};
+    if (WantsStackTrace(type) && state.captureStackTraces.load()) entry.stackTrace = CaptureStackTrace();
 
     // A sink or listener that logs would recurse (or deadlock a sink's own lock); such nested
     // entries only reach stderr.
@@ -162,6 +189,8 @@ LogType Log::MinimumLevel() {
 }
 
 void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled.store(enabled); }
+
+void Log::SetCaptureStackTraces(bool enabled) { State().captureStackTraces.store(enabled); }
 
 std::optional<LogType> Log::ParseLevel(std::string_view name) {
     std::string lower;

@@ -69,6 +69,8 @@ public:
     static LogType MinimumLevel();
     /// Turns the stderr sink on or off (on by default).
     static void SetStderrEnabled(bool enabled);
+    /// Whether Error, Assert and Exception entries carry the caller's stack (on by default; Log and Warning never do).
+    static void SetCaptureStackTraces(bool enabled);
     /// Reads a level name for the command line: "log"/"info"/"all", "warning", "error"; case-insensitive.
     static std::optional<LogType> ParseLevel(std::string_view name);
     /// Severity rank used by the filter: Log 0, Warning 1, Error/Assert/Exception 2.

@@ -46,6 +46,23 @@ TEST_F(LogTest, EachCallWritesItsTypeAndContext) {
     EXPECT_TRUE(sink.Entries().empty());
 }
 
+TEST_F(LogTest, ErrorKindsCarryAStackTrace) {
+    std::vector<std::pair<LogType, std::string>> seen;
+    auto id = Log::AddMessageListener([&](std::string_view, std::string_view stack, LogType type) {
+        seen.emplace_back(type, std::string(stack));
+    });
+    Log::Info("i");
+    Log::Warning("w");
+    Log::Error("e");
+    Log::Exception("x");
+    Log::Assert(false, "a");
+    Log::RemoveMessageListener(id);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_TRUE(seen[0].second.empty());
+    EXPECT_TRUE(seen[1].second.empty());
+    for (std::size_t i = 2; i < 5; ++i) EXPECT_FALSE(seen[i].second.empty()) << i;
+}
+
 TEST_F(LogTest, TypeNumbersAreStable) {
     EXPECT_EQ(static_cast<int>(LogType::Error), 0);
     EXPECT_EQ(static_cast<int>(LogType::Assert), 1);
