@@ -100,6 +100,7 @@ private:
     bool _live = false;              // active and enabled as last notified (OnEnabled without OnDisabled)
     bool _started = false;
     bool _startQueued = false;
+    bool _destroying = false;        // OnDisabled/OnDestroyed under way
     bool _isMonoBehaviour = false;
 };
 

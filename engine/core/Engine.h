@@ -80,7 +80,7 @@ public:
 
     /// The clock the engine reads.
     IClock& Clock() const { return *_clock; }
-    /// Most physics steps one frame may run (8 by default); the rest of the time is dropped.
+    /// Most physics steps one frame may run (16 by default); time beyond that is dropped.
     int MaxPhysicsStepsPerFrame() const;
     /// Sets the most physics steps per frame (at least 1).
     void SetMaxPhysicsStepsPerFrame(int steps);

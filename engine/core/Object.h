@@ -26,6 +26,15 @@ void ForEachSceneObject(bool includeInactive, const std::function<bool(GameObjec
 std::size_t ComponentIndex(const Component* component);
 /// Component at index of object, or nullptr.
 Component* ComponentAt(const GameObject* object, std::size_t index);
+
+/// Makes the deep copy behind Instantiate: copies original's tree (active flags, layers, tags, local poses,
+/// components with their fields, references inside the tree remapped to the copy) under parent, or as a root of
+/// the active scene when parent is null, and returns the copy's root. Runs inside a ConstructionScope.
+using InstantiateHook = std::function<GameObject*(const GameObject& original, Transform* parent)>;
+/// Installs the copy hook (process-wide; the content registry does this).
+void SetInstantiateHook(InstantiateHook hook);
+/// True when a copy hook is installed.
+bool HasInstantiateHook();
 }  // namespace detail
 
 /// Base of everything the engine can destroy and hand out weak handles to: scene objects, components, assets.
@@ -93,7 +102,6 @@ private:
     friend class Ref;
 
     void MarkDestroyed();
-    static const Component* AsComponent(const Object* object);
 
     std::string _name;
     int _instanceId = 0;

@@ -6,6 +6,7 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 namespace detail {
 class World;
 }
@@ -35,6 +36,7 @@ public:
 
 private:
     friend class detail::World;
+    friend class Transform;
     Scene(std::string name, int buildIndex, int handle) : _name(std::move(name)), _buildIndex(buildIndex), _handle(handle) {}
 
     std::string _name;

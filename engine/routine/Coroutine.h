@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class MonoBehaviour;
+
 namespace detail {
 struct RoutineState;
 class RoutineScheduler;
@@ -29,6 +31,7 @@ public:
 
 private:
     friend class detail::RoutineScheduler;
+    friend class MonoBehaviour;
     explicit Coroutine(std::weak_ptr<detail::RoutineState> state) : _state(std::move(state)), _started(true) {}
 
     std::weak_ptr<detail::RoutineState> _state;

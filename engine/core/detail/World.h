@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/events/Event.h"
+#include "engine/io/Log.h"
 #include "engine/routine/detail/RoutineScheduler.h"
 
 namespace engine {
@@ -76,7 +77,7 @@ public:
     bool QuitRequested() const { return _quitRequested; }
     void BroadcastFocus(bool hasFocus);
     void BroadcastPause(bool paused);
-    int maxPhysicsSteps = 8;
+    int maxPhysicsSteps = 16;
     bool inFrame = false;
     FramePhase phase = FramePhase::FrameStart;
 
@@ -98,7 +99,15 @@ private:
         std::vector<MonoBehaviour*> pending;
     };
 
+    static void CollectTree(GameObject* root, std::vector<GameObject*>& out);
+    static bool ByExecutionOrder(const Component* a, const Component* b);
     void CreateComponent(Component* component);
+    void NoteConstructed(GameObject* object);
+    void DestroyGameObject(GameObject* object);
+    void DestroyComponent(Component* component);
+    bool LoadSceneNow(const std::string& name, LoadSceneMode mode, Scene*& loaded, std::string& error);
+    template <class Fn>
+    void Broadcast(Fn call);
     void SetLive(Component* component, bool live);
     void StartPending();
     void MergeHookLists();
@@ -113,7 +122,6 @@ private:
     void DestroyAllIn(Scene* scene);
     void StopRoutinesOf(GameObject* object);
     Scene* NewScene(const std::string& name, int buildIndex);
-    bool BuildScene(Scene* scene, const std::string& name, LoadSceneMode mode, std::string& error);
 
     Engine& _engine;
     RoutineScheduler _routines;
@@ -142,8 +150,19 @@ private:
     bool _tearingDown = false;
 };
 
+/// The installed scene builder (empty when none).
+const std::function<bool(Scene&, const std::string&, std::string&)>& InstalledSceneBuilder();
+
 /// Calls fn, logging any exception against context; the caller carries on.
 template <class Fn>
-void SafeCall(const Object* context, Fn&& fn) noexcept;
+void SafeCall(const Object* context, Fn&& fn) noexcept {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Exception(e, context);
+    } catch (...) {
+        Log::Exception(std::string_view("unknown exception"), context);
+    }
+}
 
 }  // namespace engine::detail

@@ -1,0 +1,16 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform* Component::GetTransform() const { return _gameObject ? _gameObject->GetTransform() : nullptr; }
+
+const std::string& Component::Tag() const {
+    static const std::string untagged = "Untagged";
+    return _gameObject ? _gameObject->Tag() : untagged;
+}
+
+bool Component::CompareTag(std::string_view tag) const { return Tag() == tag; }
+
+}  // namespace engine
