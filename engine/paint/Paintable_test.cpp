@@ -1,0 +1,261 @@
+#include "engine/paint/Paintable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/paint/PaintDecal.h"
+#include "engine/paint/PaintSphere.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "testing/EngineFixture.h"
+#include "testing/PrimitiveMeshes.h"
+
+namespace engine {
+namespace {
+
+const Color kWhite(1, 1, 1, 1);
+const Color kRed(1, 0, 0, 1);
+
+class PaintTest : public test::EngineFixture {
+protected:
+    // A paintable on a mesh with one float texture (exact values, no 8-bit rounding).
+    PaintableTexture* MakePaintable(std::shared_ptr<Mesh> mesh, int size, Color fill = kWhite) {
+        GameObject* go = GameObject::Create("Surface");
+        go->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(Shader::Find("Unlit/Texture")));
+        _paintable = go->AddComponent<Paintable>();
+        PaintableTexture* texture = go->AddComponent<PaintableTexture>();
+        texture->SetSize(size, size);
+        texture->SetFormat(RenderTextureFormat::ARGBFloat);
+        texture->SetFillColor(fill);
+        _paintable->Activate();
+        return texture;
+    }
+    template <class Brush>
+    Brush* MakeBrush() {
+        return GameObject::Create("Brush")->AddComponent<Brush>();
+    }
+    Paintable* _paintable = nullptr;
+};
+
+TEST_F(PaintTest, SpherePaintsExactlyTheTexelsWhoseSurfacePointIsInside_Quad) {
+    PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 32);
+    auto* brush = MakeBrush<PaintSphere>();
+    brush->SetColor(kRed);
+    brush->SetRadius(0.23f);
+    brush->SetBlendMode(BlendMode::Replace);
+    brush->SetHardness(1e6f);
+    const Vector3 centre(0.1f, -0.05f, 0.0f);
+    brush->HandleHitPoint(false, 0, 1.0f, 0, centre, Quaternion::Identity());
+
+    int expected = 0;
+    const auto& pixels = texture->Current()->CpuPixels();
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const Vector3 p((x + 0.5f) / 32 - 0.5f, (y + 0.5f) / 32 - 0.5f, 0);
+            const float d = Vector3::Distance(p, centre);
+            ASSERT_GT(std::fabs(d - 0.23f), 1e-4f) << "fixture puts a texel centre on the rim";
+            const bool inside = d < 0.23f;
+            expected += inside;
+            EXPECT_EQ(pixels.Get(y * 32 + x) == kWhite, !inside) << x << "," << y;
+        }
+    EXPECT_EQ(brush->LastChangedCount(), expected);
+    EXPECT_GT(expected, 100);
+}
+
+TEST_F(PaintTest, SpherePaintsExactlyTheTexelsWhoseSurfacePointIsInside_SphereMesh) {
+    const float radius = 0.5f, brushRadius = 0.15f, band = 0.01f;  // band > the facets' distance from the ideal sphere
+    PaintableTexture* texture = MakePaintable(test::MakeUvSphereMesh(48, 24, radius), 128);
+    _paintable->GetTransform()->SetPosition(Vector3(2, 0, 0));
+    auto* brush = MakeBrush<PaintSphere>();
+    brush->SetColor(kRed);
+    brush->SetRadius(brushRadius);
+    brush->SetBlendMode(BlendMode::Replace);
+    const Vector3 hit = Vector3(2, 0, 0) + test::UvSpherePoint(0.1f, 0.6f, radius);
+    brush->HandleHitPoint(false, 0, 1.0f, 0, hit, Quaternion::Identity());
+
+    const auto& pixels = texture->Current()->CpuPixels();
+    int inside = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const Vector3 p = Vector3(2, 0, 0) + test::UvSpherePoint((x + 0.5f) / 128, (y + 0.5f) / 128, radius);
+            const float d = Vector3::Distance(p, hit);
+            const bool changed = !(pixels.Get(y * 128 + x) == kWhite);
+            if (d < brushRadius - band) { EXPECT_TRUE(changed) << x << "," << y; ++inside; }
+            if (d > brushRadius + band) {
+                EXPECT_FALSE(changed) << x << "," << y;
+            }
+        }
+    EXPECT_GT(inside, 50);
+}
+
+TEST_F(PaintTest, APreviewShowsForOneFrameAndCommitsNothing) {
+    PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 16);
+    std::vector<bool> modified;
+    texture->OnModified.Subscribe([&](bool preview) { modified.push_back(preview); });
+    auto* brush = MakeBrush<PaintSphere>();
+    brush->SetColor(kRed);
+    brush->SetRadius(0.2f);
+    brush->HandleHitPoint(true, 0, 1.0f, 0, Vector3::Zero(), Quaternion::Identity());
+
+    const auto material = _paintable->GetComponent<MeshRenderer>()->GetMaterial();
+    EXPECT_NE(texture->Shown(), texture->Current());
+    EXPECT_EQ(material->GetTexture("_MainTex"), texture->Shown());
+    EXPECT_FALSE(texture->Shown()->CpuPixels().Get(8 * 16 + 8) == kWhite);
+    for (int i = 0; i < 16 * 16; ++i) ASSERT_EQ(texture->Current()->CpuPixels().Get(i), kWhite);
+    EXPECT_EQ(modified, std::vector<bool>{true});
+
+    Step();
+    EXPECT_EQ(texture->Shown(), texture->Current());
+    EXPECT_EQ(material->GetTexture("_MainTex"), texture->Current());
+    EXPECT_EQ(texture->Current()->CpuPixels().Get(8 * 16 + 8), kWhite);
+}
+
+TEST_F(PaintTest, UndoRestoresStoredStatesUpToTheLimitAndRedoReappliesThem) {
+    PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 8);
+    texture->SetUndoRedo(UndoRedoType::FullTextureCopy);
+    texture->SetStatesLimit(2);
+    auto* brush = MakeBrush<PaintSphere>();
+    brush->SetBlendMode(BlendMode::Replace);
+    brush->SetRadius(0.05f);
+    const Color colours[] = {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1)};
+    const int centre = 4 * 8 + 4;
+    for (const Color& c : colours) {
+        texture->StoreState();
+        brush->SetColor(c);
+        brush->HandleHitPoint(false, 0, 1.0f, 0, Vector3(0.0625f, 0.0625f, 0), Quaternion::Identity());
+    }
+    auto at = [&] { return texture->Current()->CpuPixels().Get(centre); };
+    EXPECT_EQ(at(), colours[2]);
+    EXPECT_TRUE(texture->Undo());
+    EXPECT_EQ(at(), colours[1]);
+    EXPECT_TRUE(texture->Undo());
+    EXPECT_EQ(at(), colours[0]);
+    EXPECT_FALSE(texture->Undo());  // the oldest state (white) was dropped by the limit
+    EXPECT_FALSE(texture->CanUndo());
+    EXPECT_TRUE(texture->Redo());
+    EXPECT_EQ(at(), colours[1]);
+}
+
+TEST_F(PaintTest, WithoutFullCopyUndoStoresNothing) {
+    PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 8);
+    texture->StoreState();
+    EXPECT_FALSE(texture->CanUndo());
+}
+
+TEST_F(PaintTest, AMirroredDecalIsMirrored) {
+    auto decalTexture = std::make_shared<Texture2D>(2, 1, TextureFormat::RGBA32);
+    decalTexture->SetPixels({Color(1, 0, 0, 1), Color(0, 0, 1, 1)});  // left red, right blue
+    decalTexture->SetFilterMode(FilterMode::Point);
+    decalTexture->SetWrapMode(TextureWrapMode::Clamp);
+    auto probe = [&](Vector3 scale, int x, int y) {
+        PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 16);
+        auto* decal = MakeBrush<PaintDecal>();
+        decal->SetTexture(decalTexture);
+        decal->SetRadius(0.4f);
+        decal->SetScale(scale);
+        decal->SetBlendMode(BlendMode::Replace);
+        decal->HandleHitPoint(false, 0, 1.0f, 0, Vector3::Zero(), Quaternion::Identity());
+        const Color c = texture->Current()->CpuPixels().Get(y * 16 + x);
+        Object::DestroyImmediate(texture->GetGameObject());
+        Object::DestroyImmediate(decal->GetGameObject());
+        return c;
+    };
+    EXPECT_EQ(probe(Vector3(1, 1, 1), 4, 8), Color(1, 0, 0, 1));
+    EXPECT_EQ(probe(Vector3(1, 1, 1), 11, 8), Color(0, 0, 1, 1));
+    EXPECT_EQ(probe(Vector3(-1, 1, 1), 4, 8), Color(0, 0, 1, 1));
+    EXPECT_EQ(probe(Vector3(-1, 1, 1), 11, 8), Color(1, 0, 0, 1));
+    EXPECT_EQ(probe(Vector3(-1, 1, 1), 0, 8), kWhite);  // outside the decal's square
+}
+
+TEST_F(PaintTest, BlendModesCombineColourAndTexelByTheirRule) {
+    const Color dst(0.4f, 0.4f, 0.4f, 1.0f), c(0.8f, 0.2f, 0.6f, 0.5f);
+    const float s = 0.5f;  // opacity; a flat brush (huge hardness) so the falloff is 1
+    struct Case {
+        BlendMode mode;
+        Color expected;
+    };
+    const Case cases[] = {
+        {BlendMode::AlphaBlend, dst + (c - dst) * (s * c.a)},
+        {BlendMode::Additive, dst + c * s},
+        {BlendMode::Subtractive, dst - c * s},
+        {BlendMode::Replace, dst + (c - dst) * s},
+        {BlendMode::Multiply, dst + (dst * c - dst) * s},
+        {BlendMode::Minimum, dst + (Color(0.4f, 0.2f, 0.4f, 0.5f) - dst) * s},
+        {BlendMode::Maximum, dst + (Color(0.8f, 0.4f, 0.6f, 1.0f) - dst) * s},
+    };
+    for (const Case& k : cases) {
+        PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 4, dst);
+        auto* brush = MakeBrush<PaintSphere>();
+        brush->SetColor(c);
+        brush->SetOpacity(s);
+        brush->SetHardness(1e9f);
+        brush->SetRadius(10.0f);
+        brush->SetBlendMode(k.mode);
+        brush->HandleHitPoint(false, 0, 1.0f, 0, Vector3::Zero(), Quaternion::Identity());
+        const Color got = texture->Current()->CpuPixels().Get(5);
+        for (int ch = 0; ch < 4; ++ch) EXPECT_NEAR(got[ch], k.expected[ch], 1e-4f) << static_cast<int>(k.mode) << " " << ch;
+        Object::DestroyImmediate(texture->GetGameObject());
+        Object::DestroyImmediate(brush->GetGameObject());
+    }
+}
+
+TEST_F(PaintTest, ChannelMaskBlurAndReplaceOriginal) {
+    PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 4, Color(0.5f, 0.5f, 0.5f, 1.0f));
+    auto* brush = MakeBrush<PaintSphere>();
+    brush->SetHardness(1e9f);
+    brush->SetRadius(10.0f);
+    brush->SetColor(Color(1, 1, 1, 0));
+    brush->SetBlendMode(BlendMode::Replace);
+    brush->SetChannelMask(Vector4(1, 0, 0, 0));
+    brush->HandleHitPoint(false, 0, 1.0f, 0, Vector3::Zero(), Quaternion::Identity());
+    EXPECT_EQ(texture->Current()->CpuPixels().Get(0), Color(1, 0.5f, 0.5f, 1));  // only red written
+
+    // One bright texel in a dark field: blur spreads it over its 3 x 3 neighbourhood.
+    texture->Clear(Color(0, 0, 0, 1));
+    texture->Current()->EditPixels().Set(5, Color(0.9f, 0, 0, 1));
+    brush->SetChannelMask(Vector4(1, 1, 1, 1));
+    brush->SetBlendMode(BlendMode::Blur);
+    brush->HandleHitPoint(false, 0, 1.0f, 0, Vector3::Zero(), Quaternion::Identity());
+    const auto& p = texture->Current()->CpuPixels();
+    EXPECT_NEAR(p.Get(5).r, 0.1f, 1e-5f);   // centre: 0.9 / 9
+    EXPECT_NEAR(p.Get(0).r, 0.1f, 1e-5f);   // corner neighbour, edge texels clamp
+    EXPECT_NEAR(p.Get(15).r, 0.0f, 1e-6f);  // out of reach
+
+    // Erasing goes back to the texture as it was at the last Clear.
+    brush->SetBlendMode(BlendMode::ReplaceOriginal);
+    brush->HandleHitPoint(false, 0, 1.0f, 0, Vector3::Zero(), Quaternion::Identity());
+    EXPECT_EQ(texture->Current()->CpuPixels().Get(5), Color(0, 0, 0, 1));
+}
+
+TEST_F(PaintTest, BrushesPaintOnlyActivatedTexturesOfTheirGroupAndRaiseModifiedOncePerHit) {
+    PaintableTexture* first = MakePaintable(test::MakeQuadMesh(1.0f), 8);
+    PaintableTexture* other = _paintable->GetGameObject()->AddComponent<PaintableTexture>();
+    other->SetGroup(1);
+    other->SetSize(8, 8);
+    other->Activate();
+    int firstEvents = 0, otherEvents = 0;
+    first->OnModified.Subscribe([&](bool) { ++firstEvents; });
+    other->OnModified.Subscribe([&](bool) { ++otherEvents; });
+    auto* brush = MakeBrush<PaintSphere>();
+    brush->SetGroup(1);
+    brush->SetColor(kRed);
+    brush->HandleHitLine(false, 0, 1.0f, 0, Vector3(-0.3f, 0, 0), Vector3(0.3f, 0, 0), Quaternion::Identity(), false);
+    EXPECT_EQ(firstEvents, 0);
+    EXPECT_EQ(otherEvents, 1);
+    EXPECT_GT(brush->LastChangedCount(), 8);
+    brush->HandleHitPoint(false, 0, 1.0f, 0, Vector3(5, 5, 5), Quaternion::Identity());  // nothing near
+    EXPECT_EQ(brush->LastChangedCount(), 0);
+    EXPECT_EQ(otherEvents, 1);
+}
+
+}  // namespace
+}  // namespace engine
