@@ -1,0 +1,78 @@
+#include "engine/render/AsyncGPUReadback.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+namespace {
+
+class ReadbackTest : public ::testing::Test {
+protected:
+    ReadbackTest() {
+        AsyncGPUReadback::WaitAllRequests();
+        rt = std::make_shared<RenderTexture>(4, 2);
+        rt->EditPixels().Fill(Color(1, 0, 0, 1));
+    }
+    ~ReadbackTest() override {
+        AsyncGPUReadback::WaitAllRequests();
+        AsyncGPUReadback::SetSupported(true);
+        AsyncGPUReadback::FailNextRequests(0);
+    }
+    std::shared_ptr<RenderTexture> rt;
+};
+
+TEST_F(ReadbackTest, CompletesOnTheNextFrameWithTheTexelsAsTheyWereWhenAsked) {
+    int calls = 0;
+    auto request = AsyncGPUReadback::Request(rt, TextureFormat::RGBA32, [&](const AsyncGPUReadbackRequest& r) {
+        ++calls;
+        EXPECT_TRUE(r.Done());
+    });
+    rt->EditPixels().Fill(Color(0, 1, 0, 1));  // later paint must not reach the request
+    AsyncGPUReadback::Update();                // the frame the request was made in
+    EXPECT_FALSE(request->Done());
+    AsyncGPUReadback::Update();
+    ASSERT_TRUE(request->Done());
+    EXPECT_FALSE(request->HasError());
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(request->GetData().size(), 4u * 2 * 4);
+    EXPECT_EQ(request->GetData()[0], 255);
+    EXPECT_EQ(request->GetData()[1], 0);
+    EXPECT_EQ(request->Width(), 4);
+}
+
+TEST_F(ReadbackTest, FailuresCompleteWithAnErrorAndNoData) {
+    AsyncGPUReadback::FailNextRequests(1);
+    auto failed = AsyncGPUReadback::Request(rt);
+    auto fine = AsyncGPUReadback::Request(rt);
+    auto outside = AsyncGPUReadback::Request(rt, 2, 4, 0, 1, 0, 1, TextureFormat::RGBA32);
+    auto none = AsyncGPUReadback::Request(nullptr);
+    EXPECT_EQ(AsyncGPUReadback::PendingCount(), 4);
+    AsyncGPUReadback::WaitAllRequests();
+    EXPECT_TRUE(failed->Done() && failed->HasError() && failed->GetData().empty());
+    EXPECT_TRUE(fine->Done() && !fine->HasError());
+    EXPECT_TRUE(outside->HasError());
+    EXPECT_TRUE(none->HasError());
+    EXPECT_EQ(AsyncGPUReadback::PendingCount(), 0);
+
+    AsyncGPUReadback::SetSupported(false);
+    auto unsupported = AsyncGPUReadback::Request(rt);
+    AsyncGPUReadback::WaitAllRequests();
+    EXPECT_TRUE(unsupported->HasError());
+}
+
+TEST_F(ReadbackTest, ReadsIntoACallerBufferOfTheRightSizeInTheAskedFormat) {
+    std::vector<std::uint8_t> buffer(4 * 2);
+    auto request = AsyncGPUReadback::RequestInto(buffer, rt, TextureFormat::R8);
+    std::vector<std::uint8_t> small(3);
+    auto wrong = AsyncGPUReadback::RequestInto(small, rt, TextureFormat::R8);
+    EXPECT_EQ(buffer[0], 0);
+    AsyncGPUReadback::WaitAllRequests();
+    EXPECT_FALSE(request->HasError());
+    EXPECT_EQ(buffer, std::vector<std::uint8_t>(8, 255));
+    EXPECT_TRUE(wrong->HasError());
+    EXPECT_EQ(small, std::vector<std::uint8_t>(3, 0));
+}
+
+}  // namespace
+}  // namespace engine
