@@ -121,7 +121,7 @@ bool PassesFilter(const ColliderRec* c, const QueryFilter& f) {
         if (c == f.exclude) return false;
         if (f.exclude->body != nullptr && c->body == f.exclude->body) return false;
     }
-    return true;
+    return !f.accept || f.accept(c);
 }
 
 bool ObjectPassesFilter(const btCollisionObject* o, const QueryFilter& f) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -86,6 +87,7 @@ struct QueryFilter {
     std::uint32_t layerMask = 0xFFFFFFFFu;
     bool hitTriggers = true;
     const ColliderRec* exclude = nullptr;  ///< colliders of this one's body (or itself) are skipped
+    std::function<bool(const ColliderRec*)> accept;  ///< extra test, when set
 };
 
 /// The rigid body state the world keeps for a Rigidbody component.
@@ -152,6 +154,8 @@ public:
     void AddCollider(ColliderRec& c);
     /// Takes a collider out of the world; its pairs vanish without exit events.
     void RemoveCollider(ColliderRec& c);
+    /// Takes a collider out while keeping its pairs, so a re-added collider continues them (stay, not enter).
+    void RemoveColliderKeepPairs(ColliderRec& c);
     /// Adds a body; its colliders join through AddCollider with `body` set.
     void AddBody(BodyRec& b);
     /// Takes a body out; attached colliders become static until re-attached.
@@ -212,6 +216,9 @@ public:
     /// The Bullet rigid body of a record, for joints.
     void* NativeBody(const BodyRec& b) const;
 
+    /// Layers that layer collides with, as a mask.
+    std::uint32_t LayerCollisionMask(int layer) const { return layer >= 0 && layer < 32 ? _layerMatrix[layer] : 0u; }
+
     /// Filter shared by the broadphase and the queries.
     bool ShouldCollide(const btCollisionObject* a, const btCollisionObject* b) const;
 
@@ -219,7 +226,6 @@ private:
     void RebuildBody(BodyRec& b);
     void RefreshPairs(ColliderRec& c);
     void RefreshObject(btCollisionObject* o);
-    void RemoveColliderKeepPairs(ColliderRec& c);
     void ForgetPairsOf(const ColliderRec* c);
     void SyncTriggersOf(BodyRec& b);
 

@@ -1,0 +1,125 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/PhysicsSystem.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+
+detail::QueryFilter Filter(detail::PhysicsSystem& system, int layerMask, QueryTriggerInteraction triggers) {
+    detail::QueryFilter f;
+    f.layerMask = static_cast<std::uint32_t>(layerMask);
+    f.hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                    (triggers == QueryTriggerInteraction::UseGlobal && system.queriesHitTriggers);
+    return f;
+}
+
+RaycastHit ToHit(const detail::HitRec& h) {
+    RaycastHit hit;
+    hit.point = h.point;
+    hit.normal = h.normal;
+    hit.distance = h.distance;
+    hit.collider = h.collider->owner;
+    hit.rigidbody = h.collider->body != nullptr ? h.collider->body->owner : nullptr;
+    hit.transform = hit.rigidbody != nullptr ? hit.rigidbody->GetTransform() : hit.collider->GetTransform();
+    hit.textureCoord = h.textureCoord;
+    hit.barycentricCoordinate = h.barycentric;
+    hit.triangleIndex = h.triangleIndex;
+    return hit;
+}
+
+detail::PhysicsSystem& Ready() {
+    auto& system = detail::PhysicsSystem::Get();
+    system.SyncTransforms();
+    return system;
+}
+
+}  // namespace
+
+Vector3 Physics::Gravity() { return detail::PhysicsSystem::Get().World().Gravity(); }
+void Physics::SetGravity(Vector3 gravity) { detail::PhysicsSystem::Get().World().SetGravity(gravity); }
+bool Physics::QueriesHitTriggers() { return detail::PhysicsSystem::Get().queriesHitTriggers; }
+void Physics::SetQueriesHitTriggers(bool hit) { detail::PhysicsSystem::Get().queriesHitTriggers = hit; }
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    RaycastHit hit;
+    return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    auto& system = Ready();
+    auto found = system.World().Raycast(origin, direction, maxDistance, Filter(system, layerMask, triggers));
+    if (!found) return false;
+    hit = ToHit(*found);
+    return true;
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
+    auto& system = Ready();
+    std::vector<RaycastHit> hits;
+    for (const detail::HitRec& h :
+         system.World().RaycastAll(ray.origin, ray.direction, maxDistance, Filter(system, layerMask, triggers)))
+        hits.push_back(ToHit(h));
+    return hits;
+}
+
+bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                         int layerMask, QueryTriggerInteraction triggers) {
+    auto& system = Ready();
+    auto found = system.World().SphereCast(origin, radius, direction, maxDistance, Filter(system, layerMask, triggers));
+    if (!found) return false;
+    hit = ToHit(*found);
+    return true;
+}
+
+bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
+                         QueryTriggerInteraction triggers) {
+    return SphereCast(ray.origin, radius, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask,
+                                              QueryTriggerInteraction triggers) {
+    auto& system = Ready();
+    std::vector<Collider*> out;
+    for (detail::ColliderRec* c : system.World().OverlapSphere(position, radius, Filter(system, layerMask, triggers)))
+        out.push_back(c->owner);
+    return out;
+}
+
+bool Physics::CheckSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction triggers) {
+    return !OverlapSphere(position, radius, layerMask, triggers).empty();
+}
+
+Vector3 Physics::ClosestPoint(Vector3 point, const Collider& collider) { return collider.ClosestPoint(point); }
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    detail::PhysicsSystem::Get().World().IgnoreLayerCollision(layer1, layer2, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return detail::PhysicsSystem::Get().World().GetIgnoreLayerCollision(layer1, layer2);
+}
+
+void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    detail::PhysicsSystem::Get().World().IgnoreCollision(*a._rec, *b._rec, ignore);
+}
+
+bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {
+    return detail::PhysicsSystem::Get().World().GetIgnoreCollision(*a._rec, *b._rec);
+}
+
+void Physics::SyncTransforms() { Ready(); }
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace engine {
+
+class Collider;
+
+/// World-wide physics settings and queries of the current engine. Queries see the transforms as they are now
+/// (changed transforms are synchronised first). Layer masks select layers by bit.
+class Physics {
+public:
+    /// Layer 2, skipped by default ray casts.
+    static constexpr int IgnoreRaycastLayer = 1 << 2;
+    /// Every layer but "ignore raycast".
+    static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
+    /// Every layer.
+    static constexpr int AllLayers = -1;
+    /// Distance used for "unlimited" casts.
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+    /// Metres per second squared.
+    static Vector3 Gravity();
+    static void SetGravity(Vector3 gravity);
+    /// Whether queries hit triggers when they pass UseGlobal (true by default).
+    static bool QueriesHitTriggers();
+    static void SetQueriesHitTriggers(bool hit);
+
+    /// Whether anything is hit.
+    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
+                        int layerMask = DefaultRaycastLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// Nearest hit, written to hit.
+    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,
+                        int layerMask = DefaultRaycastLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// Nearest hit along a ray.
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
+                        int layerMask = DefaultRaycastLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// Every collider hit (nearest point of each), nearest first.
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
+                                              int layerMask = DefaultRaycastLayers,
+                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// Sweeps a sphere; the hit is the first touch.
+    static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                           float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// Sweeps a sphere along a ray.
+    static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = Infinity,
+                           int layerMask = DefaultRaycastLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// Colliders touching or inside the sphere.
+    static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers,
+                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// True when any collider touches the sphere.
+    static bool CheckSphere(Vector3 position, float radius, int layerMask = DefaultRaycastLayers,
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// Point on collider nearest to point (point itself when inside).
+    static Vector3 ClosestPoint(Vector3 point, const Collider& collider);
+
+    /// Whether layers a and b (0..31) stop colliding (and meeting as triggers).
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    /// Whether two colliders stop colliding; forgotten when either leaves the world.
+    static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider& a, const Collider& b);
+
+    /// Pushes changed transforms into the world now.
+    static void SyncTransforms();
+};
+
+}  // namespace engine

@@ -1,0 +1,293 @@
+#include "engine/physics/detail/PhysicsSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Mesh.h"
+
+namespace engine::detail {
+
+namespace {
+
+bool Near(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() < 1e-10f; }
+bool Near(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
+
+Pose ComposePose(const Pose& a, const Pose& b) { return {a.position + a.rotation * b.position, a.rotation * b.rotation}; }
+Pose InversePose(const Pose& p) {
+    Quaternion inv = Quaternion::Inverse(p.rotation);
+    return {inv * (-p.position), inv};
+}
+Pose PoseOf(const Transform& t) { return {t.Position(), t.Rotation()}; }
+
+template <class T>
+void Erase(std::vector<T*>& v, T* x) {
+    v.erase(std::remove(v.begin(), v.end(), x), v.end());
+}
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem() : _engine(Engine::Current()) {
+    if (_engine == nullptr) return;
+    _callbacks.push_back(_engine->AddFrameCallback(FramePhase::PhysicsStep, [this] { Simulate(Time::FixedDeltaTime()); }));
+    _callbacks.push_back(_engine->AddFrameCallback(FramePhase::AfterPhysicsStep, [this] { Dispatch(); }));
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    // Services go after every object, so no component still points at the world here.
+    if (_engine != nullptr && Engine::Current() == _engine)
+        for (FrameCallbackId id : _callbacks) _engine->RemoveFrameCallback(id);
+}
+
+PhysicsSystem& PhysicsSystem::Get() {
+    Engine* engine = Engine::Current();
+    if (engine == nullptr) throw std::runtime_error("physics needs a running engine: create an engine::Engine first");
+    return engine->Service<PhysicsSystem>();
+}
+
+PhysicsSystem* PhysicsSystem::Find() {
+    Engine* engine = Engine::Current();
+    return engine != nullptr ? engine->FindService<PhysicsSystem>() : nullptr;
+}
+
+std::shared_ptr<const MeshShapeData> PhysicsSystem::MeshData(const Mesh& mesh) {
+    MeshEntry& entry = _meshes[&mesh];
+    if (auto data = entry.data.lock(); data && entry.version == mesh.Version()) return data;
+    auto data = std::make_shared<MeshShapeData>();
+    data->vertices = mesh.Vertices();
+    data->uv = mesh.UV();
+    data->indices = mesh.Indices();
+    entry.version = mesh.Version();
+    entry.data = data;
+    // Drop entries whose data no collider holds any more.
+    for (auto it = _meshes.begin(); it != _meshes.end();) it = it->second.data.expired() ? _meshes.erase(it) : std::next(it);
+    _meshes[&mesh] = MeshEntry{mesh.Version(), data};
+    return data;
+}
+
+void PhysicsSystem::AttachToBody(Collider& c) {
+    ColliderRec& rec = *c._rec;
+    Rigidbody* body = c.GetComponentInParent<Rigidbody>();
+    rec.body = (body != nullptr && body->_rec->inWorld) ? body->_rec.get() : nullptr;
+    Pose pose = PoseOf(*c.GetTransform());
+    rec.pose = pose;
+    rec.localInBody = Pose{};
+    if (rec.body != nullptr && body->GetGameObject() != c.GetGameObject())
+        rec.localInBody = ComposePose(InversePose(PoseOf(*body->GetTransform())), pose);
+}
+
+void PhysicsSystem::AddCollider(Collider& c) {
+    if (!c.IsActiveAndEnabled() || !c.HasWorldShape()) return;
+    ColliderRec& rec = *c._rec;
+    rec.desc = ShapeDesc{};
+    c.DescribeShape(rec.desc);
+    rec.scale = c.GetTransform()->LossyScale();
+    rec.trigger = c._isTrigger;
+    rec.layer = c.GetGameObject()->Layer();
+    rec.friction = c._material.dynamicFriction;
+    rec.bounciness = c._material.bounciness;
+    if (rec.inWorld) _world.RemoveColliderKeepPairs(rec);  // before the body link changes
+    AttachToBody(c);
+    _world.AddCollider(rec);
+    if (std::find(_colliders.begin(), _colliders.end(), &c) == _colliders.end()) _colliders.push_back(&c);
+}
+
+void PhysicsSystem::RemoveCollider(Collider& c) {
+    _world.RemoveCollider(*c._rec);
+    Erase(_colliders, &c);
+}
+
+void PhysicsSystem::AddBody(Rigidbody& b) {
+    BodyRec& rec = *b._rec;
+    if (rec.inWorld) _world.RemoveBody(rec);
+    rec.layer = b.GetGameObject()->Layer();
+    rec.pose = PoseOf(*b.GetTransform());
+    b._writtenPosition = rec.pose.position;
+    b._writtenRotation = rec.pose.rotation;
+    b._hasWrittenPose = true;
+    _world.AddBody(rec);
+    if (std::find(_bodies.begin(), _bodies.end(), &b) == _bodies.end()) _bodies.push_back(&b);
+    // Colliders below that now have this as their nearest body move over to it.
+    for (Collider* c : b.GetComponentsInChildren<Collider>()) {
+        if (!c->_rec->inWorld) continue;
+        if (c->GetComponentInParent<Rigidbody>() == &b) AddCollider(*c);
+    }
+}
+
+void PhysicsSystem::RemoveBody(Rigidbody& b) {
+    if (!b._rec->inWorld) {
+        Erase(_bodies, &b);
+        return;
+    }
+    for (Joint* j : _joints) j->ReleaseConstraint();
+    std::vector<ColliderRec*> attached = b._rec->colliders;
+    attached.insert(attached.end(), b._rec->triggers.begin(), b._rec->triggers.end());
+    _world.RemoveBody(*b._rec);
+    Erase(_bodies, &b);
+    // The world made the colliders static; an outer body may claim them instead.
+    for (ColliderRec* rec : attached)
+        if (rec->owner != nullptr && rec->inWorld) AddCollider(*rec->owner);
+}
+
+void PhysicsSystem::AddJoint(Joint& j) {
+    if (std::find(_joints.begin(), _joints.end(), &j) == _joints.end()) _joints.push_back(&j);
+}
+void PhysicsSystem::RemoveJoint(Joint& j) {
+    j.ReleaseConstraint();
+    Erase(_joints, &j);
+}
+void PhysicsSystem::AddWheel(WheelCollider& w) {
+    if (std::find(_wheels.begin(), _wheels.end(), &w) == _wheels.end()) _wheels.push_back(&w);
+}
+void PhysicsSystem::RemoveWheel(WheelCollider& w) { Erase(_wheels, &w); }
+
+void PhysicsSystem::SyncTransforms() {
+    for (Rigidbody* b : _bodies) {
+        BodyRec& rec = *b->_rec;
+        Pose now = PoseOf(*b->GetTransform());
+        if (!Near(now.position, b->_writtenPosition) || !Near(now.rotation, b->_writtenRotation)) {
+            _world.SetBodyPose(rec, now);
+            b->_writtenPosition = now.position;
+            b->_writtenRotation = now.rotation;
+        }
+        if (rec.layer != b->GetGameObject()->Layer()) {
+            rec.layer = b->GetGameObject()->Layer();
+            _world.ApplyBodySettings(rec);
+        }
+    }
+    std::vector<Collider*> changed;
+    for (Collider* c : _colliders) {
+        ColliderRec& rec = *c->_rec;
+        const Transform& t = *c->GetTransform();
+        bool rebuild = rec.layer != c->GetGameObject()->Layer() || !Near(rec.scale, t.LossyScale());
+        if (rec.body == nullptr) {
+            Pose now = PoseOf(t);
+            if (!rebuild && (!Near(now.position, rec.pose.position) || !Near(now.rotation, rec.pose.rotation)))
+                _world.SetColliderPose(rec, now);
+        } else if (rec.body->owner->GetGameObject() != c->GetGameObject()) {
+            Pose local = ComposePose(InversePose(PoseOf(*rec.body->owner->GetTransform())), PoseOf(t));
+            if (!Near(local.position, rec.localInBody.position) || !Near(local.rotation, rec.localInBody.rotation))
+                rebuild = true;
+        }
+        if (rebuild) changed.push_back(c);
+    }
+    for (Collider* c : changed) AddCollider(*c);
+}
+
+void PhysicsSystem::Simulate(float dt) {
+    SyncTransforms();
+    for (Rigidbody* b : _bodies) {
+        BodyRec& rec = *b->_rec;
+        if (!b->_movePosition && !b->_moveRotation) continue;
+        Pose target = _world.BodyPose(rec);
+        if (b->_movePosition) target.position = *b->_movePosition;
+        if (b->_moveRotation) target.rotation = *b->_moveRotation;
+        if (rec.kinematic) _world.MoveKinematic(rec, target);
+        else _world.SetBodyPose(rec, target);
+        b->_movePosition.reset();
+        b->_moveRotation.reset();
+    }
+    for (Joint* j : std::vector<Joint*>(_joints)) j->PhysicsUpdate(dt);
+    for (WheelCollider* w : std::vector<WheelCollider*>(_wheels)) w->PhysicsUpdate(dt);
+    _world.Step(dt);
+    for (Rigidbody* b : _bodies) {
+        Pose p = _world.BodyPose(*b->_rec);
+        if (Near(p.position, b->_writtenPosition) && Near(p.rotation, b->_writtenRotation)) continue;
+        b->GetTransform()->SetPositionAndRotation(p.position, p.rotation);
+        b->_writtenPosition = p.position;
+        b->_writtenRotation = p.rotation;
+    }
+    for (Joint* j : std::vector<Joint*>(_joints)) j->CheckBroken();
+}
+
+namespace {
+
+struct Delivery {
+    Ref<Collider> self;
+    Ref<Collider> other;
+    PairEvent::Phase phase;
+    bool trigger;
+    Collision collision;
+};
+
+void Deliver(GameObject* receiver, Delivery& d) {
+    std::vector<Ref<MonoBehaviour>> targets;
+    for (MonoBehaviour* m : receiver->GetComponents<MonoBehaviour>()) targets.emplace_back(m);
+    for (const Ref<MonoBehaviour>& ref : targets) {
+        MonoBehaviour* m = ref.Get();
+        Collider* other = d.other.Get();
+        if (m == nullptr || other == nullptr || !d.self) continue;
+        // Contact calls reach disabled components too, but never objects switched off meanwhile.
+        if (!receiver->ActiveInHierarchy()) return;
+        try {
+            if (d.trigger) {
+                if (d.phase == PairEvent::Phase::Enter) m->OnTriggerEnter(*other);
+                else if (d.phase == PairEvent::Phase::Stay) m->OnTriggerStay(*other);
+                else m->OnTriggerExit(*other);
+            } else {
+                if (d.phase == PairEvent::Phase::Enter) m->OnCollisionEnter(d.collision);
+                else if (d.phase == PairEvent::Phase::Stay) m->OnCollisionStay(d.collision);
+                else m->OnCollisionExit(d.collision);
+            }
+        } catch (const std::exception& e) {
+            Log::Exception(e, m);
+        } catch (...) {
+            Log::Exception("unknown exception in a physics call", m);
+        }
+    }
+}
+
+}  // namespace
+
+void PhysicsSystem::Dispatch() {
+    const std::vector<PairEvent>& events = _world.Events();
+    if (events.empty()) return;
+    // Everything is copied into handles first: a call may destroy or move any object.
+    std::vector<Delivery> deliveries;
+    deliveries.reserve(events.size() * 2);
+    for (const PairEvent& e : events) {
+        if (e.a->owner == nullptr || e.b->owner == nullptr) continue;
+        for (int side = 0; side < 2; ++side) {
+            Collider* self = side == 0 ? e.a->owner : e.b->owner;
+            Collider* other = side == 0 ? e.b->owner : e.a->owner;
+            float sign = side == 0 ? 1.0f : -1.0f;
+            Delivery d{self, other, e.phase, e.trigger, {}};
+            if (!e.trigger) {
+                Collision& c = d.collision;
+                c.collider = other;
+                c.gameObject = other->GetGameObject();
+                c.rigidbody = other->AttachedRigidbody();
+                c.transform = c.rigidbody != nullptr ? c.rigidbody->GetTransform() : other->GetTransform();
+                c.relativeVelocity = e.relativeVelocity * sign;
+                c.impulse = e.impulse * sign;
+                for (const ContactRec& k : e.contacts)
+                    c.contacts.push_back({k.point, k.normal * sign, self, other, k.separation});
+            }
+            deliveries.push_back(std::move(d));
+        }
+    }
+    for (Delivery& d : deliveries) {
+        Collider* self = d.self.Get();
+        if (self == nullptr || d.other.Get() == nullptr) continue;
+        GameObject* object = self->GetGameObject();
+        Rigidbody* body = self->AttachedRigidbody();
+        Ref<GameObject> bodyObject = body != nullptr ? body->GetGameObject() : nullptr;
+        Deliver(object, d);
+        if (GameObject* bo = bodyObject.Get(); bo != nullptr && bo != object && d.self) {
+            // The body's own object hears about its children's contacts too; the record names the other side.
+            Deliver(bo, d);
+        }
+    }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+
+namespace engine {
+class Collider;
+class Joint;
+class Mesh;
+class Rigidbody;
+class WheelCollider;
+}  // namespace engine
+
+namespace engine::detail {
+
+/// The engine's physics service: owns the world, keeps the components' records in step with their transforms
+/// and runs inside the fixed step (sync transforms, joints and wheels, step, write back), then sends the trigger
+/// and collision calls in the AfterPhysicsStep phase. Created on first use through Engine::Service.
+class PhysicsSystem {
+public:
+    PhysicsSystem();
+    ~PhysicsSystem();
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    /// The current engine's physics; throws std::runtime_error without an engine.
+    static PhysicsSystem& Get();
+    /// The current engine's physics if it was created, else nullptr.
+    static PhysicsSystem* Find();
+
+    /// The Bullet world wrapper.
+    PhysicsWorld& World() { return _world; }
+    /// Whether queries report triggers unless told otherwise.
+    bool queriesHitTriggers = true;
+
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void AddBody(Rigidbody& b);
+    void RemoveBody(Rigidbody& b);
+    void AddJoint(Joint& j);
+    void RemoveJoint(Joint& j);
+    void AddWheel(WheelCollider& w);
+    void RemoveWheel(WheelCollider& w);
+
+    /// Pushes every changed transform into the world (also before queries, so they see this frame's poses).
+    void SyncTransforms();
+    /// One fixed step of dt seconds: sync, joints and wheels, simulate, write poses back.
+    void Simulate(float dt);
+    /// Sends the calls for the pairs found by the last step.
+    void Dispatch();
+
+    /// Triangle data of a mesh, shared by every collider made from the same mesh version.
+    std::shared_ptr<const MeshShapeData> MeshData(const Mesh& mesh);
+
+private:
+    void AttachToBody(Collider& c);
+
+    PhysicsWorld _world;
+    std::vector<Collider*> _colliders;
+    std::vector<Rigidbody*> _bodies;
+    std::vector<Joint*> _joints;
+    std::vector<WheelCollider*> _wheels;
+    struct MeshEntry {
+        std::uint64_t version = 0;
+        std::weak_ptr<const MeshShapeData> data;
+    };
+    std::map<const Mesh*, MeshEntry> _meshes;
+    std::vector<FrameCallbackId> _callbacks;
+    Engine* _engine = nullptr;
+};
+
+}  // namespace engine::detail
