@@ -75,8 +75,8 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, Scene* 
     }
     auto transform = std::make_unique<Transform>();
     Transform* t = transform.get();
-    object->_transform = t;
     object->AddComponentInternal(std::move(transform), 0, 0);
+    object->_transform = t;
     if (parent) {
         t->_parent = parent;
         parent->_children.push_back(t);
