@@ -79,15 +79,17 @@ void WheelCollider::PhysicsUpdate(float dt) {
     float sideSpeed = Vector3::Dot(pointVelocity, sideways);
     _rpm = forwardSpeed / (2 * Mathf::PI * std::max(_radius, 1e-3f)) * 60.0f;
 
-    // Grip is shared by the body's wheels; each cancels its share of the sideways slip, within the load it carries.
+    // Grip is shared by the body's wheels; each cancels half its share of the sideways slip per step (a full
+    // cancel makes neighbouring wheels fight), within the load it carries.
     int wheels = std::max<std::size_t>(1, body->GetComponentsInChildren<WheelCollider>().size());
     float massShare = body->Mass() / static_cast<float>(wheels);
-    float grip = std::min(std::fabs(sideSpeed) * massShare / dt, suspension);
+    float grip = std::clamp(-sideSpeed * massShare / dt * 0.5f, -suspension, suspension);
     float drive = _motorTorque / std::max(_radius, 1e-3f);
     float brake = std::min(_brakeTorque / std::max(_radius, 1e-3f), std::fabs(forwardSpeed) * massShare / dt);
-    Vector3 force = up * suspension + forward * drive - forward * (brake * (forwardSpeed > 0 ? 1.0f : -1.0f)) -
-                    sideways * (grip * (sideSpeed > 0 ? 1.0f : -1.0f));
-    body->AddForceAtPosition(force, hit->point);
+    body->AddForceAtPosition(up * suspension, hit->point);
+    // Drive and grip act at the axle: applied at the contact they would rock the body about its roll axis.
+    Vector3 axle = origin - up * std::max(0.0f, hit->distance - _radius);
+    body->AddForceAtPosition(forward * (drive - brake * (forwardSpeed > 0 ? 1.0f : -1.0f)) + sideways * grip, axle);
 
     _hit.point = hit->point;
     _hit.normal = hit->normal;

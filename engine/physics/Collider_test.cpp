@@ -1,0 +1,187 @@
+#include "engine/physics/Collider.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/detail/PhysicsTestScene.h"
+#include "testing/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+using detail::test::ContactRecorder;
+using detail::test::MakeBall;
+using detail::test::MakeBox;
+using ::testing::ElementsAre;
+
+constexpr float kStep = 0.02f;
+
+class ContactCallsTest : public engine::test::EngineFixture {
+protected:
+    // A trigger volume at the origin and a ball that a test drives through it.
+    void SetUpTriggerPass() {
+        zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2});
+        zone->SetIsTrigger(true);
+        zoneCalls = zone->GetGameObject()->AddComponent<ContactRecorder>();
+        ball = MakeBall("Ball", {-3, 0, 0});
+        ball->SetUseGravity(false);
+        ballCalls = ball->GetGameObject()->AddComponent<ContactRecorder>();
+        Step(1, kStep);
+        ball->SetVelocity({5, 0, 0});
+    }
+    BoxCollider* zone = nullptr;
+    Rigidbody* ball = nullptr;
+    ContactRecorder* zoneCalls = nullptr;
+    ContactRecorder* ballCalls = nullptr;
+};
+
+TEST_F(ContactCallsTest, TriggerEntersStaysAndExitsOncePerOverlap) {
+    SetUpTriggerPass();
+    Step(80, kStep);  // 1.6 s at 5 m/s: from x = -3 through the zone to x = 5
+    EXPECT_THAT(zoneCalls->calls, ElementsAre("TriggerEnter:Ball", "TriggerExit:Ball"));
+    EXPECT_THAT(ballCalls->calls, ElementsAre("TriggerEnter:Zone", "TriggerExit:Zone"));
+    // Overlap lasts while the ball's centre is within 1.5 m of the zone's centre: 3 m at 5 m/s, 30 steps.
+    EXPECT_NEAR(zoneCalls->stays, 29, 2);
+    EXPECT_TRUE(ballCalls->collisions.empty()) << "a trigger has no collision calls";
+
+    ball->SetVelocity({-5, 0, 0});
+    Step(80, kStep);
+    EXPECT_EQ(zoneCalls->calls.size(), 4u) << "a second pass is a second overlap";
+}
+
+TEST_F(ContactCallsTest, DeactivatedOrDestroyedObjectSendsNoExit) {
+    SetUpTriggerPass();
+    Step(30, kStep);  // the ball is inside the zone now
+    ASSERT_THAT(zoneCalls->calls, ElementsAre("TriggerEnter:Ball"));
+    ball->GetGameObject()->SetActive(false);
+    Step(5, kStep);
+    EXPECT_THAT(zoneCalls->calls, ElementsAre("TriggerEnter:Ball"));
+
+    // Back on inside the zone: a fresh enter, then destroying it sends nothing either.
+    ball->GetGameObject()->SetActive(true);
+    Step(1, kStep);
+    EXPECT_THAT(zoneCalls->calls, ElementsAre("TriggerEnter:Ball", "TriggerEnter:Ball"));
+    Object::Destroy(ball->GetGameObject());
+    Step(5, kStep);
+    EXPECT_EQ(zoneCalls->calls.size(), 2u);
+}
+
+TEST_F(ContactCallsTest, CollisionRecordDescribesTheOtherSide) {
+    BoxCollider* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto* groundCalls = ground->GetGameObject()->AddComponent<ContactRecorder>();
+    Rigidbody* ball = MakeBall("Ball", {0, 2, 0});
+    auto* ballCalls = ball->GetGameObject()->AddComponent<ContactRecorder>();
+    ballCalls->SetEnabled(false);  // contact calls reach disabled components
+    Step(60, kStep);
+
+    ASSERT_THAT(ballCalls->calls, ElementsAre("CollisionEnter:Ground"));
+    const Collision& hit = ballCalls->collisions.front();
+    EXPECT_EQ(hit.collider, ground);
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_EQ(hit.transform, ground->GetTransform());
+    // Fell 1.5 m: about sqrt(2 g h) = 5.4 m/s, reported as the ground's velocity relative to the ball.
+    EXPECT_NEAR(hit.relativeVelocity.y, std::sqrt(2 * 9.81f * 1.5f), 0.3f);
+    ASSERT_GE(hit.ContactCount(), 1);
+    EXPECT_NEAR(hit.GetContact(0).normal.y, 1.0f, 1e-3f) << "normal points towards the receiver";
+    EXPECT_EQ(hit.GetContact(0).thisCollider, ball->GetComponent<Collider>());
+    EXPECT_EQ(hit.GetContact(0).otherCollider, ground);
+    EXPECT_GT(hit.impulse.y, 0.0f);
+    EXPECT_GT(ballCalls->collisionStays, 10);
+
+    ASSERT_THAT(groundCalls->calls, ElementsAre("CollisionEnter:Ball"));
+    EXPECT_EQ(groundCalls->collisions.front().rigidbody, ball);
+    EXPECT_NEAR(groundCalls->collisions.front().GetContact(0).normal.y, -1.0f, 1e-3f);
+
+    ball->SetVelocity({0, 8, 0});
+    Step(10, kStep);
+    EXPECT_THAT(ballCalls->calls, ElementsAre("CollisionEnter:Ground", "CollisionExit:Ground"));
+}
+
+TEST_F(ContactCallsTest, ObjectDestroyedDuringDispatchReceivesNothing) {
+    // The ball appears inside two zones at once; whichever zone hears first destroys it, so the other hears nothing.
+    struct Destroyer : ContactRecorder {
+        void OnTriggerEnter(Collider& other) override {
+            ContactRecorder::OnTriggerEnter(other);
+            Object::DestroyImmediate(other.GetGameObject());
+        }
+    };
+    std::vector<Destroyer*> zones;
+    for (float x : {-0.5f, 0.5f}) {
+        BoxCollider* z = MakeBox("Zone", {x, 0, 0}, {2, 2, 2});
+        z->SetIsTrigger(true);
+        zones.push_back(z->GetGameObject()->AddComponent<Destroyer>());
+    }
+    ball = MakeBall("Ball", {0, 0, 0});
+    ball->SetUseGravity(false);
+    Step(3, kStep);
+    EXPECT_EQ(zones[0]->calls.size() + zones[1]->calls.size(), 1u);
+}
+
+class LayerTest : public engine::test::EngineFixture {};
+
+TEST_F(LayerTest, IgnoredLayersAndPairsFallThrough) {
+    struct Case {
+        const char* name;
+        bool ignoreLayers;
+        bool ignorePair;
+        bool landed;
+    } cases[] = {
+        {"both collide", false, false, true},
+        {"layers ignored", true, false, false},
+        {"pair ignored", false, true, false},
+    };
+    for (const Case& c : cases) {
+        BoxCollider* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+        ground->GetGameObject()->SetLayer(8);
+        Rigidbody* ball = MakeBall("Ball", {0, 1, 0});
+        ball->GetGameObject()->SetLayer(9);
+        Step(1, kStep);
+        Physics::IgnoreLayerCollision(8, 9, c.ignoreLayers);
+        Physics::IgnoreCollision(*ground, *ball->GetComponent<Collider>(), c.ignorePair);
+        EXPECT_EQ(Physics::GetIgnoreLayerCollision(9, 8), c.ignoreLayers) << c.name;
+        Step(60, kStep);
+        EXPECT_EQ(ball->Position().y > 0.4f, c.landed) << c.name;
+        Object::DestroyImmediate(ground->GetGameObject());
+        Object::DestroyImmediate(ball->GetGameObject());
+        Physics::IgnoreLayerCollision(8, 9, false);
+    }
+}
+
+TEST_F(LayerTest, ContactsAfterUnignoringResume) {
+    BoxCollider* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    Rigidbody* ball = MakeBall("Ball", {0, 0.5f, 0});
+    Physics::IgnoreCollision(*ground, *ball->GetComponent<Collider>());
+    Step(5, kStep);
+    EXPECT_LT(ball->Position().y, 0.5f);
+    Physics::IgnoreCollision(*ground, *ball->GetComponent<Collider>(), false);
+    ball->SetPosition({0, 1.5f, 0});
+    ball->SetVelocity(Vector3::Zero());
+    Step(60, kStep);
+    EXPECT_NEAR(ball->Position().y, 0.5f, 0.03f);
+}
+
+TEST_F(LayerTest, BoundsAndClosestPointFollowTheShape) {
+    BoxCollider* box = MakeBox("Box", {1, 2, 3}, {2, 4, 6});
+    Bounds b = box->GetBounds();
+    EXPECT_NEAR(b.center.x, 1, 1e-3f);
+    EXPECT_NEAR(b.extents.y, 2, 0.05f);
+    struct Case {
+        Vector3 query;
+        Vector3 expected;
+    } cases[] = {
+        {{1, 2, 3}, {1, 2, 3}},      // inside: itself
+        {{5, 2, 3}, {2, 2, 3}},      // beside a face
+        {{5, 10, 10}, {2, 4, 6}},    // beyond a corner
+    };
+    for (const Case& c : cases) {
+        Vector3 p = Physics::ClosestPoint(c.query, *box);
+        EXPECT_NEAR((p - c.expected).Magnitude(), 0.0f, 1e-4f) << c.query.x << "," << c.query.y << "," << c.query.z;
+    }
+    auto* capsule = GameObject::Create("Capsule")->AddComponent<CapsuleCollider>();
+    EXPECT_NEAR((capsule->ClosestPoint({0, 5, 0}) - Vector3(0, 1, 0)).Magnitude(), 0.0f, 1e-4f);
+    EXPECT_NEAR((capsule->ClosestPoint({3, 0, 0}) - Vector3(0.5f, 0, 0)).Magnitude(), 0.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/physics/Physics.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/detail/PhysicsTestScene.h"
+#include "engine/render/Mesh.h"
+#include "testing/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+using detail::test::MakeBall;
+using detail::test::MakeBox;
+
+class QueryTest : public engine::test::EngineFixture {
+protected:
+    // A 2 x 2 quad in the xy plane facing -z (towards a camera at negative z), uv (0,0) at (-1,-1), (1,1) at (1,1).
+    static std::shared_ptr<Mesh> Quad() {
+        auto mesh = std::make_shared<Mesh>("Quad");
+        mesh->SetVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+        mesh->SetUV({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        mesh->SetTriangles({0, 2, 1, 0, 3, 2});
+        return mesh;
+    }
+};
+
+TEST_F(QueryTest, RayOnTexturedMeshReturnsTheTextureCoordinate) {
+    GameObject* o = GameObject::Create("Quad");
+    o->GetTransform()->SetPosition({10, 0, 5});
+    o->GetTransform()->SetLocalScale({2, 3, 1});  // world quad spans x 8..12, y -3..3
+    auto* collider = o->AddComponent<MeshCollider>();
+    collider->SetSharedMesh(Quad());
+    struct Case {
+        float x, y;
+        Vector2 uv;
+    } cases[] = {
+        {10, 0, {0.5f, 0.5f}},
+        {11, -1.5f, {0.75f, 0.25f}},
+        {8.4f, 2.7f, {0.1f, 0.95f}},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({c.x, c.y, 0}, Vector3::Forward(), hit, 100));
+        EXPECT_EQ(hit.collider, collider);
+        EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+        EXPECT_NEAR(hit.textureCoord.x, c.uv.x, 1e-4f) << c.x << "," << c.y;
+        EXPECT_NEAR(hit.textureCoord.y, c.uv.y, 1e-4f) << c.x << "," << c.y;
+        EXPECT_GE(hit.triangleIndex, 0);
+        EXPECT_NEAR(std::fabs(hit.normal.z), 1.0f, 1e-4f);
+    }
+    RaycastHit miss;
+    EXPECT_FALSE(Physics::Raycast({13, 0, 0}, Vector3::Forward(), miss, 100));
+}
+
+TEST_F(QueryTest, LayerMaskIgnoreRaycastLayerAndTriggerRule) {
+    BoxCollider* near = MakeBox("Near", {0, 0, 2}, {1, 1, 1});
+    BoxCollider* far = MakeBox("Far", {0, 0, 6}, {1, 1, 1});
+    far->GetGameObject()->SetLayer(5);
+    RaycastHit hit;
+    auto cast = [&](int mask, QueryTriggerInteraction q) {
+        return Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit, 100, mask, q) ? hit.collider : nullptr;
+    };
+    EXPECT_EQ(cast(Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal), near);
+    EXPECT_EQ(cast(1 << 5, QueryTriggerInteraction::UseGlobal), far);
+
+    near->GetGameObject()->SetLayer(2);  // "ignore raycast"
+    EXPECT_EQ(cast(Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal), far);
+    EXPECT_EQ(cast(Physics::AllLayers, QueryTriggerInteraction::UseGlobal), near);
+
+    near->GetGameObject()->SetLayer(0);
+    near->SetIsTrigger(true);
+    EXPECT_EQ(cast(Physics::AllLayers, QueryTriggerInteraction::Collide), near);
+    EXPECT_EQ(cast(Physics::AllLayers, QueryTriggerInteraction::Ignore), far);
+    Physics::SetQueriesHitTriggers(false);
+    EXPECT_EQ(cast(Physics::AllLayers, QueryTriggerInteraction::UseGlobal), far);
+
+    std::vector<RaycastHit> all = Physics::RaycastAll(Ray(Vector3::Zero(), Vector3::Forward()), 100, Physics::AllLayers,
+                                                      QueryTriggerInteraction::Collide);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].collider, near);
+    EXPECT_EQ(all[1].collider, far);
+    EXPECT_NEAR(all[1].distance, 5.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, HitsReportTheAttachedBody) {
+    Rigidbody* ball = MakeBall("Ball", {0, 0, 4});
+    ball->SetUseGravity(false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit));
+    EXPECT_EQ(hit.rigidbody, ball);
+    EXPECT_EQ(hit.transform, ball->GetTransform());
+    EXPECT_NEAR(hit.point.z, 3.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, SphereCastAndOverlapSphere) {
+    BoxCollider* wall = MakeBox("Wall", {0, 0, 5}, {4, 4, 1});
+    BoxCollider* side = MakeBox("Side", {3, 0, 0}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast(Vector3::Zero(), 0.5f, Vector3::Forward(), hit, 10));
+    EXPECT_EQ(hit.collider, wall);
+    EXPECT_NEAR(hit.distance, 4.0f, 0.02f) << "the sphere's front touches the wall face at z = 4.5";
+    // A ray from x = 1.8 passes the wall's edge region but a sphere of 0.5 still clips it.
+    EXPECT_FALSE(Physics::Raycast({2.2f, 0, 0}, Vector3::Forward(), 10));
+    EXPECT_TRUE(Physics::SphereCast({2.2f, 0, 0}, 0.5f, Vector3::Forward(), hit, 10));
+
+    EXPECT_THAT(Physics::OverlapSphere({2, 0, 0}, 0.6f), ::testing::ElementsAre(side));
+    EXPECT_THAT(Physics::OverlapSphere({1, 0, 0}, 0.4f), ::testing::IsEmpty());
+    EXPECT_THAT(Physics::OverlapSphere({1.5f, 0, 3}, 4.0f), ::testing::UnorderedElementsAre(side, wall));
+}
+
+TEST_F(QueryTest, QueriesSeeTransformsMovedThisFrame) {
+    BoxCollider* box = MakeBox("Box", {0, 0, 3}, {1, 1, 1});
+    Step(1, 0.02f);
+    box->GetTransform()->SetPosition({0, 0, 8});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace engine
