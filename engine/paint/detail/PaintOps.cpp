@@ -18,8 +18,6 @@ struct Touch {
     Color color;  // the brush colour at this texel (decals vary it)
 };
 
-inline float Ch(const Color& c, int k) { return k == 0 ? c.r : (k == 1 ? c.g : (k == 2 ? c.b : c.a)); }
-
 Color BlurAt(const PixelBuffer& p, int index) {
     const int w = p.Width(), x = index % w, y = index / w;
     Color sum(0, 0, 0, 0);
@@ -45,30 +43,43 @@ Color Target(const Color& dst, const Color& c, BlendMode mode, float s, const Co
     return dst;
 }
 
-// Two passes, so blur reads the neighbourhood as it was before this stroke.
-int Commit(const PaintSurface& surface, const std::vector<Touch>& touches, const BrushTint& tint) {
-    PixelBuffer& p = *surface.pixels;
-    if (tint.blendMode == BlendMode::ReplaceOriginal &&
-        (!surface.original || surface.original->PixelCount() != p.PixelCount()))
-        return 0;
-    std::vector<Color> results(touches.size());
-    for (std::size_t i = 0; i < touches.size(); ++i) {
-        const Touch& t = touches[i];
-        const Color dst = p.Get(t.index);
-        Color other = dst;
-        if (tint.blendMode == BlendMode::Blur) other = BlurAt(p, t.index);
-        else if (tint.blendMode == BlendMode::ReplaceOriginal) other = surface.original->Get(t.index);
-        const Color target = Target(dst, t.color, tint.blendMode, t.strength, other);
-        Color out = dst;
-        for (int k = 0; k < 4; ++k) {
-            const float v = Ch(dst, k) + (Ch(target, k) - Ch(dst, k)) * Ch(tint.channelMask, k);
-            out[k] = v;
-        }
-        results[i] = out;
-    }
-    for (std::size_t i = 0; i < touches.size(); ++i) p.Set(touches[i].index, results[i]);
-    return static_cast<int>(touches.size());
+Color Combine(const PaintSurface& surface, const Touch& t, const BrushTint& tint) {
+    const PixelBuffer& p = *surface.pixels;
+    const Color dst = p.Get(t.index);
+    Color other = dst;
+    if (tint.blendMode == BlendMode::Blur) other = BlurAt(p, t.index);
+    else if (tint.blendMode == BlendMode::ReplaceOriginal) other = surface.original->Get(t.index);
+    const Color target = Target(dst, t.color, tint.blendMode, t.strength, other);
+    const Vector4& m = tint.channelMask;
+    return dst + (target - dst) * Color(m.x, m.y, m.z, m.w);
 }
+
+// Blur reads the neighbourhood as it was before this stroke, so it needs every result before the first write;
+// the other modes read only their own texel and write at once.
+class Committer {
+public:
+    Committer(const PaintSurface& surface, const BrushTint& tint) : _surface(surface), _tint(tint) {
+        _usable = tint.blendMode != BlendMode::ReplaceOriginal ||
+                  (surface.original && surface.original->PixelCount() == surface.pixels->PixelCount());
+    }
+    bool Usable() const { return _usable; }
+    void Add(const Touch& t) {
+        ++_count;
+        if (_tint.blendMode == BlendMode::Blur) _pending.push_back({t, Combine(_surface, t, _tint)});
+        else _surface.pixels->Set(t.index, Combine(_surface, t, _tint));
+    }
+    int Finish() {
+        for (const auto& [t, c] : _pending) _surface.pixels->Set(t.index, c);
+        return _count;
+    }
+
+private:
+    const PaintSurface& _surface;
+    const BrushTint& _tint;
+    bool _usable = true;
+    int _count = 0;
+    std::vector<std::pair<Touch, Color>> _pending;
+};
 
 float MinAxisScale(const Matrix4x4& m) {
     const Vector3 s = m.LossyScale();
@@ -89,7 +100,9 @@ void QueryBox(const PaintSurface& s, const Vector3& a, const Vector3& b, float w
 float Falloff(float d, float hardness) {
     if (d >= 1.0f) return 0.0f;
     if (hardness <= 0.0f) return d <= 0.0f ? 1.0f : 0.0f;
-    return std::pow(1.0f - std::max(d, 0.0f), 1.0f / hardness);
+    const float x = 1.0f - std::max(d, 0.0f);
+    if (hardness == 1.0f) return x;  // the default brush: skip pow
+    return std::pow(x, 1.0f / hardness);
 }
 
 int ApplySphere(const PaintSurface& surface, const SphereStroke& stroke) {
@@ -100,7 +113,8 @@ int ApplySphere(const PaintSurface& surface, const SphereStroke& stroke) {
     const float segSq = seg.SqrMagnitude();
     const float r2 = stroke.radius * stroke.radius, invR = 1.0f / stroke.radius;
     const Matrix4x4& m = surface.localToWorld;
-    std::vector<Touch> touches;
+    Committer out(surface, stroke.tint);
+    if (!out.Usable()) return 0;
     surface.index->ForEachInBox(lo, hi, [&](const TexelIndex::Texel& t) {
         const Vector3 p = m.MultiplyPoint3x4(t.position);
         Vector3 closest = stroke.from;
@@ -108,9 +122,9 @@ int ApplySphere(const PaintSurface& surface, const SphereStroke& stroke) {
         const float d2 = (p - closest).SqrMagnitude();
         if (d2 >= r2) return;
         const float s = stroke.tint.opacity * Falloff(std::sqrt(d2) * invR, stroke.tint.hardness);
-        if (s > 0.0f) touches.push_back({t.index, std::min(s, 1.0f), stroke.tint.color});
+        if (s > 0.0f) out.Add({t.index, std::min(s, 1.0f), stroke.tint.color});
     });
-    return Commit(surface, touches, stroke.tint);
+    return out.Finish();
 }
 
 int ApplyDecal(const PaintSurface& surface, const DecalStroke& stroke) {
@@ -124,7 +138,8 @@ int ApplyDecal(const PaintSurface& surface, const DecalStroke& stroke) {
     Vector3 lo, hi;
     QueryBox(surface, stroke.position, stroke.position, reach, lo, hi);
     const Matrix4x4& m = surface.localToWorld;
-    std::vector<Touch> touches;
+    Committer out(surface, stroke.tint);
+    if (!out.Usable()) return 0;
     surface.index->ForEachInBox(lo, hi, [&](const TexelIndex::Texel& t) {
         const Vector3 d = m.MultiplyPoint3x4(t.position) - stroke.position;
         // A negative x scale flips the decal's horizontal axis, so the print comes out mirrored.
@@ -134,9 +149,9 @@ int ApplyDecal(const PaintSurface& surface, const DecalStroke& stroke) {
         const Color texColor = stroke.texture ? stroke.texture->Sample(u, v) : Color(1, 1, 1, 1);
         const float coverage = stroke.shape ? stroke.shape->Sample(u, v).a : 1.0f;
         const float s = stroke.tint.opacity * coverage * Falloff(std::fabs(z), stroke.tint.hardness);
-        if (s > 0.0f) touches.push_back({t.index, std::min(s, 1.0f), texColor * stroke.tint.color});
+        if (s > 0.0f) out.Add({t.index, std::min(s, 1.0f), texColor * stroke.tint.color});
     });
-    return Commit(surface, touches, stroke.tint);
+    return out.Finish();
 }
 
 }  // namespace engine::detail

@@ -8,8 +8,11 @@
 namespace engine::detail {
 
 namespace {
-constexpr int kMaxCellsPerAxis = 1024;
-constexpr float kTexelsPerCell = 24.0f;  // measured sweet spot: few cells per query, little waste per cell
+// Cells at least 1/64 of the mesh so the grid stays small and a brush spans a handful of rows; with more
+// texels (a larger texture) cells fill up instead of multiplying, which keeps a stroke's cost in proportion to
+// the texels it touches.
+constexpr int kMaxCellsPerAxis = 64;
+constexpr float kTexelsPerCell = 24.0f;
 }  // namespace
 
 int TexelIndex::CellCoord(float v, int axis) const {
@@ -73,13 +76,13 @@ TexelIndex::TexelIndex(const Mesh& mesh, int width, int height, int subMesh, int
     if (!(_cellSize > 0.0f) || largest / _cellSize > kMaxCellsPerAxis) _cellSize = std::max(largest, 1e-6f) / kMaxCellsPerAxis;
     for (int a = 0; a < 3; ++a) _dims[a] = std::max(1, std::min(kMaxCellsPerAxis, static_cast<int>(extent[a] / _cellSize) + 1));
 
-    std::vector<std::uint64_t> keys(_texels.size());
+    std::vector<std::size_t> keys(_texels.size());
     std::vector<std::uint32_t> order(_texels.size());
     for (std::size_t i = 0; i < _texels.size(); ++i) {
         const Vector3& p = _texels[i].position;
-        const int cx = std::min(CellCoord(p.x, 0), _dims[0] - 1), cy = std::min(CellCoord(p.y, 1), _dims[1] - 1),
-                  cz = std::min(CellCoord(p.z, 2), _dims[2] - 1);
-        keys[i] = Key(std::max(cx, 0), std::max(cy, 0), std::max(cz, 0));
+        const int cx = std::clamp(CellCoord(p.x, 0), 0, _dims[0] - 1), cy = std::clamp(CellCoord(p.y, 1), 0, _dims[1] - 1),
+                  cz = std::clamp(CellCoord(p.z, 2), 0, _dims[2] - 1);
+        keys[i] = Key(cx, cy, cz);
         order[i] = static_cast<std::uint32_t>(i);
     }
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -88,14 +91,10 @@ TexelIndex::TexelIndex(const Mesh& mesh, int width, int height, int subMesh, int
     std::vector<Texel> sorted(_texels.size());
     for (std::size_t i = 0; i < order.size(); ++i) sorted[i] = _texels[order[i]];
     _texels = std::move(sorted);
-    _cells.reserve(_texels.size() / 8 + 1);
-    for (std::size_t i = 0; i < order.size();) {
-        const std::uint64_t key = keys[order[i]];
-        std::size_t j = i;
-        while (j < order.size() && keys[order[j]] == key) ++j;
-        _cells.emplace(key, std::make_pair(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)));
-        i = j;
-    }
+    const std::size_t cellCount = static_cast<std::size_t>(_dims[0]) * _dims[1] * _dims[2];
+    _cellStart.assign(cellCount + 1, 0);
+    for (std::size_t k : keys) ++_cellStart[k + 1];
+    for (std::size_t k = 0; k < cellCount; ++k) _cellStart[k + 1] += _cellStart[k];
 }
 
 }  // namespace engine::detail

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -38,26 +37,26 @@ public:
     Vector3 BoundsMax() const { return _max; }
 
     /// Calls visit(texel) for every texel whose cell overlaps the box [lo, hi]; the caller does the exact test.
+    /// Texels are stored cell by cell with x fastest, so each row of cells is one contiguous run.
     template <typename Visit>
     void ForEachInBox(const Vector3& lo, const Vector3& hi, Visit&& visit) const {
         if (_texels.empty()) return;
-        const int x0 = CellCoord(lo.x, 0), x1 = CellCoord(hi.x, 0);
-        const int y0 = CellCoord(lo.y, 1), y1 = CellCoord(hi.y, 1);
-        const int z0 = CellCoord(lo.z, 2), z1 = CellCoord(hi.z, 2);
-        if (x1 < 0 || y1 < 0 || z1 < 0 || x0 >= _dims[0] || y0 >= _dims[1] || z0 >= _dims[2]) return;
-        for (int z = std::max(z0, 0); z <= std::min(z1, _dims[2] - 1); ++z)
-            for (int y = std::max(y0, 0); y <= std::min(y1, _dims[1] - 1); ++y)
-                for (int x = std::max(x0, 0); x <= std::min(x1, _dims[0] - 1); ++x) {
-                    const auto it = _cells.find(Key(x, y, z));
-                    if (it == _cells.end()) continue;
-                    for (std::uint32_t i = it->second.first; i < it->second.second; ++i) visit(_texels[i]);
-                }
+        const int x0 = std::max(CellCoord(lo.x, 0), 0), x1 = std::min(CellCoord(hi.x, 0), _dims[0] - 1);
+        const int y0 = std::max(CellCoord(lo.y, 1), 0), y1 = std::min(CellCoord(hi.y, 1), _dims[1] - 1);
+        const int z0 = std::max(CellCoord(lo.z, 2), 0), z1 = std::min(CellCoord(hi.z, 2), _dims[2] - 1);
+        if (x0 > x1 || y0 > y1 || z0 > z1) return;
+        for (int z = z0; z <= z1; ++z)
+            for (int y = y0; y <= y1; ++y) {
+                const std::size_t row = (static_cast<std::size_t>(z) * _dims[1] + y) * _dims[0];
+                const std::uint32_t end = _cellStart[row + x1 + 1];
+                for (std::uint32_t i = _cellStart[row + x0]; i < end; ++i) visit(_texels[i]);
+            }
     }
 
 private:
     int CellCoord(float v, int axis) const;
-    std::uint64_t Key(int x, int y, int z) const {
-        return (static_cast<std::uint64_t>(z) * _dims[1] + static_cast<std::uint64_t>(y)) * _dims[0] + static_cast<std::uint64_t>(x);
+    std::size_t Key(int x, int y, int z) const {
+        return (static_cast<std::size_t>(z) * _dims[1] + static_cast<std::size_t>(y)) * _dims[0] + static_cast<std::size_t>(x);
     }
 
     int _width, _height;
@@ -65,7 +64,7 @@ private:
     Vector3 _min, _max;
     float _cellSize = 1.0f;
     int _dims[3] = {1, 1, 1};
-    std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::uint32_t>> _cells;
+    std::vector<std::uint32_t> _cellStart;  // texels of cell k are [_cellStart[k], _cellStart[k + 1])
 };
 
 }  // namespace engine::detail
