@@ -130,7 +130,13 @@ private:
 
 class FileBuilder {
 public:
-    FileBuilder(std::string source) { _context.source = std::move(source); _context.warnUnknownKeys = true; }
+    explicit FileBuilder(std::string source) {
+        _context.source = std::move(source);
+        _context.warnUnknownKeys = true;
+        _context.references = &_references;
+    }
+    FileBuilder(const FileBuilder&) = delete;
+    FileBuilder& operator=(const FileBuilder&) = delete;
 
     FileReferences& References() { return _references; }
     JsonReadContext& Context() { return _context; }
@@ -583,8 +589,9 @@ void ReadPersistentListeners(const Json& in, SerializedEventBase& event, JsonRea
             context.WrongType("a listener object", entry);
             continue;
         }
-        PersistentListener listener;
+        // In place, so a reference resolved at once (as in copies) already finds its listener.
         const std::size_t index = listeners->size();
+        PersistentListener& listener = listeners->emplace_back();
         for (const auto& [key, value] : entry.items()) {
             JsonReadContext::Scope scope(context, key);
             if (key == "method") {
@@ -628,7 +635,6 @@ void ReadPersistentListeners(const Json& in, SerializedEventBase& event, JsonRea
             }
         }
         if (listener.method.empty()) context.Warn("a listener needs a \"method\"; kept, but it will not call anything");
-        listeners->push_back(std::move(listener));
     }
     SerializedEventBase* target = &event;
     auto commit = [listeners, target] {

@@ -151,10 +151,11 @@ TEST_F(ContentLoaderTest, TemplateInstancesAreIndependentWithInternalReferencesR
       "transform": {"position": {"x": 5}},
       "components": [{"type": "Spinner", "fields": {
           "speed": 4, "target": "Turret/Barrel", "partner": {"path": "Turret/Barrel", "component": "Spinner"},
-          "waypoints": ["Turret", {"asset": "Prefabs/Turret"}],
+          "waypoints": ["Turret", {"asset": "Prefabs/Turret"}, {"asset": "Prefabs/Shell"}],
           "onSpun": [{"target": "Turret/Barrel", "method": "AddSpins"}]}}],
       "children": [{"name": "Barrel", "components": [{"type": "Spinner"}]}]
     })");
+    Write("Prefabs/Shell.json", R"({"name": "Shell"})");
     ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
     auto prefab = engine::Resources::Load<GameObject>("Prefabs/Turret");
     ASSERT_NE(prefab, nullptr);
@@ -178,8 +179,10 @@ TEST_F(ContentLoaderTest, TemplateInstancesAreIndependentWithInternalReferencesR
     EXPECT_EQ(a->target.Get(), barrelA);
     EXPECT_EQ(b->target.Get(), barrelB);
     EXPECT_EQ(a->partner.Get(), barrelA->GetComponent<Spinner>());
+    ASSERT_EQ(a->waypoints.size(), 3u);
     EXPECT_EQ(a->waypoints[0].Get(), first);
-    EXPECT_EQ(a->waypoints[1].Get(), prefab.get());  // outside the copied tree: stays on the template
+    EXPECT_EQ(a->waypoints[1].Get(), first);  // the template's reference to itself is inside the copied tree
+    EXPECT_EQ(a->waypoints[2].Get(), engine::ContentLoader::LoadTemplate("Prefabs/Shell"));  // outside: stays
 
     a->speed = 99;
     EXPECT_EQ(b->speed, 4.0f);
@@ -194,22 +197,20 @@ TEST_F(ContentLoaderTest, FileProblemsWarnWithFileAndPath) {
     Write("Scenes/Main.json", R"({"objects": [
       {"name": "A", "colour": "red", "layer": 40, "components": [
         {"type": "Spinner", "fields": {"speed": "fast", "sped": 1, "target": "Nowhere/Thing",
-                                       "partner": "A"}},
-        {"type": "Teleporter"}]}]})");
+                                       "partner": "Plain"}},
+        {"type": "Teleporter"}]},
+      {"name": "Plain"}]})");
     ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
     auto* spinner = GameObject::Find("A")->GetComponent<Spinner>();
     EXPECT_EQ(spinner->speed, 2.5f);
     EXPECT_EQ(GameObject::Find("A")->Layer(), 0);
-    struct Expected {
-        const char* text;
-    };
     for (const char* text : {
              "Scenes/Main.json at /objects/0/colour: unknown key \"colour\" ignored",
              "Scenes/Main.json at /objects/0/layer: layer must be 0..31",
              "Scenes/Main.json at /objects/0/components/0/fields/speed: expected a number, got a string",
              "Scenes/Main.json at /objects/0/components/0/fields/sped: unknown key \"sped\"",
              "Scenes/Main.json at /objects/0/components/0/fields/target: no object at path \"Nowhere/Thing\"",
-             "Scenes/Main.json at /objects/0/components/0/fields/partner: object \"A\" has nothing of the field's type",
+             "Scenes/Main.json at /objects/0/components/0/fields/partner: object \"Plain\" has nothing of the field's type",
              "Scenes/Main.json at /objects/0/components/1: unknown component type \"Teleporter\"",
          }) {
         EXPECT_TRUE(_log.Contains(engine::LogType::Warning, text)) << text;
@@ -217,6 +218,7 @@ TEST_F(ContentLoaderTest, FileProblemsWarnWithFileAndPath) {
 }
 
 TEST_F(ContentLoaderTest, MissingOrBrokenContentGivesClearErrors) {
+    engine::SceneManager::SetBuildScenes({});  // any name is tried, so the loads reach the files
     Write("Scenes/Broken.json", R"({"objects": [)");
     Write("Scenes/NotAScene.json", R"([1, 2])");
     std::string error;

@@ -60,7 +60,10 @@ const std::vector<std::string>& TextExtensions() {
 void Resources::SetRoot(const std::filesystem::path& root) {
     auto& state = GetState();
     std::lock_guard lock(state.mutex);
-    state.root = root;
+    if (root.empty())
+        state.root.reset();
+    else
+        state.root = root;
     state.cache.clear();
 }
 

@@ -47,7 +47,7 @@ struct ResourceLoader;
 /// type and name: loading twice gives the same object until ClearCache or a new root.
 class Resources {
 public:
-    /// Sets the content root (the folder holding Scenes/, Prefabs/ ...); clears the cache.
+    /// Sets the content root (the folder holding Scenes/, Prefabs/ ...); an empty path goes back to the default. Clears the cache.
     static void SetRoot(const std::filesystem::path& root);
     /// The content root: the one set, else DefaultRoot().
     static std::filesystem::path Root();
