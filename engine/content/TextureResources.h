@@ -1,0 +1,32 @@
+#pragma once
+
+// Textures as named resources: `Resources::Load<Texture2D>("Textures/Logo")` reads content/Textures/Logo.png.
+// Header-only so the content module itself does not depend on the renderer; include it where textures load.
+#include <memory>
+
+#include "engine/content/Resources.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+template <>
+struct ResourceLoader<Texture2D> {
+    static std::vector<std::string> Extensions() { return {".png", ".jpg", ".jpeg"}; }
+    static std::shared_ptr<Texture2D> Load(const ResourceFile& file) {
+        std::string error;
+        auto bytes = Files::ReadAllBytes(file.path, &error);
+        if (!bytes) {
+            Log::Error("Texture \"" + file.name + "\" could not be read: " + error);
+            return nullptr;
+        }
+        auto texture = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA32, true, false, file.name);
+        // LoadImage warns about undecodable data itself.
+        if (!texture->LoadImage(*bytes)) return nullptr;
+        texture->SetName(file.name);
+        return texture;
+    }
+};
+
+}  // namespace engine
