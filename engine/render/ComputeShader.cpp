@@ -1,0 +1,111 @@
+#include "engine/render/ComputeShader.h"
+
+#include <stdexcept>
+
+#include "engine/jobs/JobSystem.h"
+#include "engine/render/ComputeBuffer.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, std::shared_ptr<ComputeShader>, std::less<>>& Registry() {
+    static std::map<std::string, std::shared_ptr<ComputeShader>, std::less<>> shaders;
+    return shaders;
+}
+template <class Map, class T>
+T Lookup(const Map* map, std::string_view name, T fallback) {
+    if (!map) return fallback;
+    const auto it = map->find(name);
+    return it == map->end() ? fallback : it->second;
+}
+}  // namespace
+
+ComputeBuffer* ComputeContext::Buffer(std::string_view name) const { return Lookup(&_buffers, name, static_cast<ComputeBuffer*>(nullptr)); }
+detail::PixelBuffer* ComputeContext::Texture(std::string_view name) const {
+    return Lookup(&_textures, name, static_cast<detail::PixelBuffer*>(nullptr));
+}
+float ComputeContext::Float(std::string_view name) const { return Lookup(_floats, name, 0.0f); }
+int ComputeContext::Int(std::string_view name) const { return static_cast<int>(Float(name)); }
+Vector4 ComputeContext::Vector(std::string_view name) const { return Lookup(_vectors, name, Vector4(0, 0, 0, 0)); }
+Matrix4x4 ComputeContext::Matrix(std::string_view name) const { return Lookup(_matrices, name, Matrix4x4::Identity()); }
+
+std::shared_ptr<ComputeShader> ComputeShader::Register(std::string name, std::vector<ComputeKernel> kernels) {
+    auto shader = std::make_shared<ComputeShader>(name, std::move(kernels));
+    Registry()[std::move(name)] = shader;
+    return shader;
+}
+
+std::shared_ptr<ComputeShader> ComputeShader::Find(std::string_view name) {
+    const auto it = Registry().find(name);
+    return it == Registry().end() ? nullptr : it->second;
+}
+
+ComputeShader::ComputeShader(std::string name, std::vector<ComputeKernel> kernels)
+    : _name(std::move(name)), _kernels(std::move(kernels)), _bindings(_kernels.size()) {}
+
+int ComputeShader::FindKernel(std::string_view name) const {
+    for (std::size_t i = 0; i < _kernels.size(); ++i)
+        if (_kernels[i].name == name) return static_cast<int>(i);
+    throw std::invalid_argument("Compute shader \"" + _name + "\" has no kernel \"" + std::string(name) + "\"");
+}
+
+bool ComputeShader::HasKernel(std::string_view name) const {
+    for (const auto& k : _kernels)
+        if (k.name == name) return true;
+    return false;
+}
+
+const ComputeKernel& ComputeShader::Kernel(int index) const {
+    if (index < 0 || index >= static_cast<int>(_kernels.size()))
+        throw std::out_of_range("Compute shader \"" + _name + "\" has no kernel " + std::to_string(index));
+    return _kernels[index];
+}
+
+Vector3Int ComputeShader::GetKernelThreadGroupSizes(int kernel) const { return Kernel(kernel).threadGroupSize; }
+
+void ComputeShader::SetBuffer(int kernel, std::string_view name, std::shared_ptr<ComputeBuffer> buffer) {
+    Kernel(kernel);
+    _bindings[kernel].buffers[std::string(name)] = std::move(buffer);
+}
+void ComputeShader::SetTexture(int kernel, std::string_view name, std::shared_ptr<RenderTexture> texture) {
+    Kernel(kernel);
+    _bindings[kernel].textures[std::string(name)] = std::move(texture);
+}
+void ComputeShader::SetFloat(std::string_view name, float value) { _floats.insert_or_assign(std::string(name), value); }
+void ComputeShader::SetVector(std::string_view name, const Vector4& value) { _vectors.insert_or_assign(std::string(name), value); }
+void ComputeShader::SetMatrix(std::string_view name, const Matrix4x4& value) { _matrices.insert_or_assign(std::string(name), value); }
+
+void ComputeShader::Dispatch(int kernelIndex, int groupsX, int groupsY, int groupsZ) {
+    const ComputeKernel& kernel = Kernel(kernelIndex);
+    if (groupsX < 0 || groupsY < 0 || groupsZ < 0) throw std::invalid_argument("ComputeShader.Dispatch group counts must not be negative");
+    if (!kernel.run) return;
+    ComputeContext context;
+    context._floats = &_floats;
+    context._vectors = &_vectors;
+    context._matrices = &_matrices;
+    for (const auto& [name, buffer] : _bindings[kernelIndex].buffers) {
+        if (!buffer || !buffer->IsValid())
+            throw std::runtime_error("Compute kernel \"" + kernel.name + "\": buffer \"" + name + "\" is missing or released");
+        context._buffers[name] = buffer.get();
+    }
+    for (const auto& [name, texture] : _bindings[kernelIndex].textures) {
+        if (IsNullOrDestroyed(texture))
+            throw std::runtime_error("Compute kernel \"" + kernel.name + "\": texture \"" + name + "\" is missing");
+        if (!texture->EnableRandomWrite())
+            throw std::runtime_error("Compute kernel \"" + kernel.name + "\": texture \"" + name +
+                                     "\" needs random write enabled before it is created");
+        context._textures[name] = &texture->EditPixels();  // on the main thread, before any worker writes
+    }
+    const Vector3Int size = kernel.threadGroupSize;
+    const std::size_t tx = static_cast<std::size_t>(groupsX) * size.x, ty = static_cast<std::size_t>(groupsY) * size.y,
+                      tz = static_cast<std::size_t>(groupsZ) * size.z;
+    const std::size_t total = tx * ty * tz;
+    if (total == 0) return;
+    JobSystem::ScheduleParallelFor(total, [&](std::size_t i) {
+        const int x = static_cast<int>(i % tx), y = static_cast<int>((i / tx) % ty), z = static_cast<int>(i / (tx * ty));
+        kernel.run(context, Vector3Int(x, y, z));
+    }).Complete();
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3Int.h"
+#include "engine/math/Vector4.h"
+
+namespace engine {
+
+class ComputeBuffer;
+class RenderTexture;
+namespace detail {
+class PixelBuffer;
+}
+
+/// What one kernel thread sees: the bound buffers, textures and values of its kernel.
+class ComputeContext {
+public:
+    /// Bound buffer, or null.
+    ComputeBuffer* Buffer(std::string_view name) const;
+    /// Pixels of a bound texture (write distinct texels from distinct threads only), or null.
+    detail::PixelBuffer* Texture(std::string_view name) const;
+    float Float(std::string_view name) const;
+    int Int(std::string_view name) const;
+    Vector4 Vector(std::string_view name) const;
+    Matrix4x4 Matrix(std::string_view name) const;
+
+private:
+    friend class ComputeShader;
+    std::map<std::string, ComputeBuffer*, std::less<>> _buffers;
+    std::map<std::string, detail::PixelBuffer*, std::less<>> _textures;
+    const std::map<std::string, float, std::less<>>* _floats = nullptr;
+    const std::map<std::string, Vector4, std::less<>>* _vectors = nullptr;
+    const std::map<std::string, Matrix4x4, std::less<>>* _matrices = nullptr;
+};
+
+/// One kernel: its thread-group size and the C++ function run once per thread id.
+struct ComputeKernel {
+    std::string name;
+    Vector3Int threadGroupSize{8, 8, 1};
+    std::function<void(const ComputeContext&, Vector3Int id)> run;
+};
+
+/// A compute shader whose named kernels are C++ functions. Dispatch runs every thread of every group on the
+/// job system and returns when all are done (the GPU's later completion cannot be observed on the CPU).
+class ComputeShader {
+public:
+    /// Registers a shader under a name (replacing one of that name) and returns it.
+    static std::shared_ptr<ComputeShader> Register(std::string name, std::vector<ComputeKernel> kernels);
+    /// The registered shader of that name, or null.
+    static std::shared_ptr<ComputeShader> Find(std::string_view name);
+
+    ComputeShader(std::string name, std::vector<ComputeKernel> kernels);
+    /// Shader name.
+    const std::string& Name() const { return _name; }
+    /// Index of a kernel; throws std::invalid_argument naming the kernel when there is none.
+    int FindKernel(std::string_view name) const;
+    /// True when the kernel exists.
+    bool HasKernel(std::string_view name) const;
+    /// Thread-group size of a kernel.
+    Vector3Int GetKernelThreadGroupSizes(int kernel) const;
+
+    /// Binds a buffer to a kernel.
+    void SetBuffer(int kernel, std::string_view name, std::shared_ptr<ComputeBuffer> buffer);
+    /// Binds a texture to a kernel; writing needs a random-write render texture.
+    void SetTexture(int kernel, std::string_view name, std::shared_ptr<RenderTexture> texture);
+    void SetFloat(std::string_view name, float value);
+    void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+    void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
+    void SetVector(std::string_view name, const Vector4& value);
+    void SetMatrix(std::string_view name, const Matrix4x4& value);
+    /// Runs groupsX x groupsY x groupsZ groups of the kernel; throws on a bad kernel index or negative counts,
+    /// or when a bound texture cannot be written (not random-write) or a bound buffer was released.
+    void Dispatch(int kernel, int groupsX, int groupsY, int groupsZ);
+
+private:
+    struct Bindings {
+        std::map<std::string, std::shared_ptr<ComputeBuffer>, std::less<>> buffers;
+        std::map<std::string, std::shared_ptr<RenderTexture>, std::less<>> textures;
+    };
+    const ComputeKernel& Kernel(int index) const;
+
+    std::string _name;
+    std::vector<ComputeKernel> _kernels;
+    std::vector<Bindings> _bindings;
+    std::map<std::string, float, std::less<>> _floats;
+    std::map<std::string, Vector4, std::less<>> _vectors;
+    std::map<std::string, Matrix4x4, std::less<>> _matrices;
+};
+
+}  // namespace engine

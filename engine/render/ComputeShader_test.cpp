@@ -1,0 +1,61 @@
+#include "engine/render/ComputeShader.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/math/Color32.h"
+#include "engine/render/ComputeBuffer.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+namespace {
+
+TEST(ComputeShader, KernelsRunOncePerThreadOverBuffersAndRandomWriteTextures) {
+    auto shader = ComputeShader::Register("Test/Fill", {
+        {"Scale", {64, 1, 1}, [](const ComputeContext& c, Vector3Int id) {
+             auto data = c.Buffer("values")->As<float>();
+             if (id.x < static_cast<int>(data.size())) data[id.x] *= c.Float("factor");
+         }},
+        {"Paint", {8, 8, 1}, [](const ComputeContext& c, Vector3Int id) {
+             auto* pixels = c.Texture("target");
+             if (id.x < pixels->Width() && id.y < pixels->Height())
+                 pixels->Set(id.y * pixels->Width() + id.x, Color(id.x / 15.0f, id.y / 15.0f, 0, 1));
+         }},
+    });
+    EXPECT_EQ(ComputeShader::Find("Test/Fill"), shader);
+    const int scale = shader->FindKernel("Scale");
+    auto buffer = std::make_shared<ComputeBuffer>(100, static_cast<int>(sizeof(float)));
+    std::vector<float> values(100);
+    for (int i = 0; i < 100; ++i) values[i] = static_cast<float>(i);
+    buffer->SetData(values);
+    shader->SetBuffer(scale, "values", buffer);
+    shader->SetFloat("factor", 2.0f);
+    shader->Dispatch(scale, 2, 1, 1);  // 128 threads over 100 elements
+    buffer->GetData(values);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(values[i], 2.0f * i);
+
+    RenderTextureDescriptor d;
+    d.width = d.height = 16;
+    d.enableRandomWrite = true;
+    auto rt = std::make_shared<RenderTexture>(d);
+    const int paint = shader->FindKernel("Paint");
+    shader->SetTexture(paint, "target", rt);
+    shader->Dispatch(paint, 2, 2, 1);
+    EXPECT_EQ(Color32(rt->CpuPixels().Get(15 * 16 + 15)), Color32(255, 255, 0, 255));
+    EXPECT_EQ(Color32(rt->CpuPixels().Get(3)), Color32(51, 0, 0, 255));
+}
+
+TEST(ComputeShader, RefusesUnknownKernelsUnwritableTexturesAndMismatchedElements) {
+    ComputeShader shader("Test/Empty", {{"Main", {1, 1, 1}, [](const ComputeContext&, Vector3Int) {}}});
+    EXPECT_THROW(shader.FindKernel("Missing"), std::invalid_argument);
+    EXPECT_THROW(shader.Dispatch(3, 1, 1, 1), std::out_of_range);
+    shader.SetTexture(0, "target", std::make_shared<RenderTexture>(4, 4));
+    EXPECT_THROW(shader.Dispatch(0, 1, 1, 1), std::runtime_error);
+    ComputeBuffer buffer(4, 4);
+    EXPECT_THROW(buffer.SetData(std::vector<double>(4)), std::invalid_argument);
+    EXPECT_THROW(buffer.SetData(std::vector<float>(5)), std::invalid_argument);
+    buffer.Release();
+    EXPECT_THROW(buffer.As<float>(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine
