@@ -69,8 +69,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-    const std::string* name = NameAt(buildIndex);
-    return LoadSceneAsync(name ? *name : "#" + std::to_string(buildIndex), mode);
+    if (const std::string* name = NameAt(buildIndex)) return LoadSceneAsync(*name, mode);
+    // Still hand back an operation, failed and done, so callers never get null.
+    std::string unknown = "build index ";
+    unknown += std::to_string(buildIndex);
+    return LoadSceneAsync(unknown, mode);
 }
 
 bool SceneManager::UnloadScene(Scene* scene) { return detail::World::Require().UnloadScene(scene); }
