@@ -119,13 +119,14 @@ CameraView Camera::BuildView() const {
 
 void Camera::Render() {
     if (_target && _target->IsDestroyed()) _target = nullptr;
+    // Current while collecting too: camera-facing geometry (lines) is built for this view.
+    Camera* previous = current;
+    current = this;
     std::vector<DrawItem> items;
     for (const Renderer* r : Renderer::ActiveRenderers())
         if (_cullingMask & (1 << (r->GetGameObject()->Layer() & 31))) r->CollectDrawItems(items);
     std::vector<LightView> lights;
     for (const Light* l : Light::ActiveLights()) lights.push_back(l->View());
-    Camera* previous = current;
-    current = this;
     Graphics::Backend()->RenderCamera(BuildView(), items, lights, _target.get());
     current = previous;
 }
