@@ -160,6 +160,13 @@ Tween& Tween::SetLink(std::function<bool()> alive) {
 }
 
 Tween& Tween::SetLink(Object* target) {
+    if (target == nullptr) {  // no target: nothing to die with
+        if (TweenManager* m = Manager()) {
+            m->At(_slot).hasLink = false;
+            m->At(_slot).linkAlive = nullptr;
+        }
+        return *this;
+    }
     return SetLink([ref = Ref<Object>(target)] { return ref.Get() != nullptr; });
 }
 

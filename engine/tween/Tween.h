@@ -88,7 +88,7 @@ public:
     Tween& SetUnscaledTime(bool unscaled);
     /// Kills the tween (without completion) at the first step after alive() turns false.
     Tween& SetLink(std::function<bool()> alive);
-    /// Kills the tween (without completion) at the first step after target is destroyed.
+    /// Kills the tween (without completion) at the first step after target is destroyed; nullptr unlinks.
     Tween& SetLink(Object* target);
     /// Fires when the first cycle begins, after the start value is read.
     Tween& OnStart(std::function<void()> fn);
