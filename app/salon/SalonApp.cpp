@@ -24,7 +24,7 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string
     const std::string& arg = args[i];
     if (arg.size() > name.size() && arg[name.size()] == '=') {
         value = arg.substr(name.size() + 1);
-    } else if (i + 1 < args.size()) {
+    } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
         value = args[++i];
     } else {
         error = "option " + std::string(name) + " needs a value; see --help";

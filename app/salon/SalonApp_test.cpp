@@ -64,6 +64,7 @@ TEST(SalonAppArguments, BadCommandLinesExplainThemselves) {
         const char* message;
     };
     for (const auto& c : {Case{{"--frames"}, "option --frames needs a value"},
+                          Case{{"--data-dir", "--frames", "3"}, "option --data-dir needs a value"},
                           Case{{"--frames", "ten"}, "--frames needs a whole number"},
                           Case{{"--frames", "-3"}, "--frames needs a whole number"},
                           Case{{"--frames", "5x"}, "--frames needs a whole number"},
