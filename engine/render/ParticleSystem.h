@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+/// Particle emission as a state model: play, stop, emit, emission rate, start values and the shape's cone,
+/// with particles that age and die, so game code and tests can read what would be on screen. Particles move
+/// in the object's local space at their start speed along the cone's axis (+z); nothing is drawn.
+class ParticleSystem : public MonoBehaviour {
+public:
+    /// What stopping does with live particles.
+    enum class StopBehavior { StopEmitting = 0, StopEmittingAndClear = 1 };
+
+    /// One live particle.
+    struct Particle {
+        Vector3 position;        ///< local space
+        Vector3 velocity;        ///< local units per second
+        Color startColor;
+        float startSize = 1.0f;
+        float age = 0.0f;        ///< seconds
+        float lifetime = 5.0f;   ///< seconds
+    };
+
+    /// Starts emitting (and simulating); also resumes after Pause.
+    void Play();
+    /// Stops emitting; by default live particles fade out by age.
+    void Stop(StopBehavior behavior = StopBehavior::StopEmitting);
+    /// Freezes simulation and emission.
+    void Pause() { _paused = true; }
+    /// Removes every particle.
+    void Clear() { _particles.clear(); }
+    /// Emits count particles at once (also while stopped).
+    void Emit(int count);
+    /// Advances by seconds as a frame would.
+    void Simulate(float seconds);
+
+    /// True between Play and Stop (and while paused).
+    bool IsPlaying() const { return _playing; }
+    /// True while playing and not paused.
+    bool IsEmitting() const { return _playing && !_paused; }
+    /// True while paused.
+    bool IsPaused() const { return _paused; }
+    /// Live particles.
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+    /// The live particles.
+    const std::vector<Particle>& Particles() const { return _particles; }
+    /// Particles emitted since creation (Emit and rate).
+    std::int64_t EmittedCount() const { return _emitted; }
+
+    /// Colour new particles start with.
+    Color StartColor() const { return _startColor; }
+    void SetStartColor(Color color) { _startColor = color; }
+    /// Size new particles start with.
+    float StartSize() const { return _startSize; }
+    void SetStartSize(float size) { _startSize = size; }
+    /// Speed new particles start with, units per second.
+    float StartSpeed() const { return _startSpeed; }
+    void SetStartSpeed(float speed) { _startSpeed = speed; }
+    /// Seconds new particles live.
+    float StartLifetime() const { return _startLifetime; }
+    void SetStartLifetime(float seconds) { _startLifetime = seconds; }
+    /// Particles per second while emitting.
+    float EmissionRateOverTime() const { return _rate; }
+    void SetEmissionRateOverTime(float rate) { _rate = rate < 0.0f ? 0.0f : rate; }
+    /// Most live particles; further emission is dropped.
+    int MaxParticles() const { return _maxParticles; }
+    void SetMaxParticles(int max) { _maxParticles = max < 0 ? 0 : max; }
+    /// Cone angle of the emission shape, degrees.
+    float ShapeAngle() const { return _shapeAngle; }
+    void SetShapeAngle(float degrees) { _shapeAngle = degrees; }
+    /// Length of one cycle, seconds; a non-looping system stops emitting after one.
+    float Duration() const { return _duration; }
+    void SetDuration(float seconds) { _duration = seconds; }
+    bool Looping() const { return _looping; }
+    void SetLooping(bool looping) { _looping = looping; }
+    /// Starts playing when the component starts.
+    bool PlayOnAwake() const { return _playOnAwake; }
+    void SetPlayOnAwake(bool play) { _playOnAwake = play; }
+
+protected:
+    void OnStarted() override;
+    void OnFrame() override;
+
+private:
+    void Spawn();
+
+    std::vector<Particle> _particles;
+    bool _playing = false, _paused = false;
+    float _time = 0.0f, _emitCarry = 0.0f;
+    std::int64_t _emitted = 0;
+    std::uint32_t _seed = 0x9E3779B9u;  // deterministic spread inside the cone
+    Color _startColor{1, 1, 1, 1};
+    float _startSize = 1.0f, _startSpeed = 5.0f, _startLifetime = 5.0f;
+    float _rate = 10.0f;
+    int _maxParticles = 1000;
+    float _shapeAngle = 25.0f;
+    float _duration = 5.0f;
+    bool _looping = true;
+    bool _playOnAwake = true;
+};
+
+}  // namespace engine
