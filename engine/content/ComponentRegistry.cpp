@@ -30,6 +30,12 @@ const ComponentMethod* ComponentType::FindMethod(std::string_view name) const {
     return nullptr;
 }
 
+const ComponentField* ComponentType::FindField(std::string_view name) const {
+    for (const auto& field : _fields)
+        if (field.name == name) return &field;
+    return nullptr;
+}
+
 void ComponentType::WriteFields(const Component& component, Json& out, JsonWriteContext& context) const {
     out = Json::object();
     auto& members = out.get_ref<Json::object_t&>();

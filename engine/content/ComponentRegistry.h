@@ -33,7 +33,8 @@ struct ComponentField {
 struct ComponentMethod {
     std::string name;       ///< method name as written in content
     std::size_t arity = 0;  ///< number of arguments (0 or 1)
-    /// Calls the method; false when the arguments do not fit (count or type).
+    /// Calls the method; false when the arguments do not fit (count or type). A method without parameters
+    /// ignores any arguments, as authored listeners of events with arguments call it.
     std::function<bool(Component&, std::span<const MethodArgument>)> invoke;
 };
 
@@ -50,6 +51,8 @@ public:
     const std::vector<ComponentMethod>& Methods() const { return _methods; }
     /// Method by name, or nullptr.
     const ComponentMethod* FindMethod(std::string_view name) const;
+    /// Field by name, or nullptr.
+    const ComponentField* FindField(std::string_view name) const;
     /// Adds a new component of this type to an object (its constructor sets the field defaults).
     Component* AddTo(GameObject& object) const { return _add(object); }
     /// Writes every serialized field of a component into an object, in declaration order.
@@ -213,9 +216,8 @@ ComponentMethod MakeMethod(std::string name, R (T::*method)(A...)) {
         auto* self = dynamic_cast<T*>(&component);
         if (!self) return false;
         if constexpr (sizeof...(A) == 0) {
-            // Authored calls without arguments may still carry an empty one.
-            if (arguments.size() > 1 || (arguments.size() == 1 && !std::holds_alternative<std::monostate>(arguments[0])))
-                return false;
+            // A listener of a method without parameters is called without the event's arguments.
+            (void)arguments;
             (self->*method)();
             return true;
         } else {

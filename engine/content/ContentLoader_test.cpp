@@ -88,7 +88,9 @@ constexpr const char* kMainScene = R"({
           "pivot": "Player/Hand",
           "waypoints": ["World", {"asset": "Prefabs/Bullet"}],
           "onSpun": [{"target": {"path": "World/Door", "component": "Spinner"}, "method": "AddSpins"},
-                     {"target": "World/Door", "method": "AddSpins", "argument": 100}]}}
+                     {"target": "World/Door", "method": "AddSpins", "argument": 100},
+                     {"target": "World/Door", "method": "Spin"},
+                     {"target": "World/Door", "method": "SetActive", "argument": true, "enabled": false}]}}
      ],
      "children": [{"name": "Hand", "active": false}]},
     {"name": "World", "children": [
@@ -137,9 +139,9 @@ TEST_F(ContentLoaderTest, SceneLoadsObjectsFieldsAndReferences) {
     EXPECT_EQ(door->GetComponent<Marker>()->label, "door");
 
     // Authored listeners call the registered method with the event's argument or their constant one.
-    ASSERT_EQ(spinner->onSpun.PersistentListenerCount(), 2u);
+    ASSERT_EQ(spinner->onSpun.PersistentListenerCount(), 4u);
     spinner->onSpun.Invoke(3);
-    EXPECT_EQ(doorSpinner->spins, 103);
+    EXPECT_EQ(doorSpinner->spins, 104);
     EXPECT_EQ(_log.Count(engine::LogType::Warning), 0u);
     EXPECT_EQ(_log.Count(engine::LogType::Error), 0u);
 }
@@ -253,6 +255,12 @@ TEST_F(ContentLoaderTest, RegistryKnowsFieldsDefaultsEnumsAndMethods) {
     engine::JsonWriteContext write;
     type->WriteFields(*spinner, fields, write);
     EXPECT_EQ(fields.dump(), R"({"speed":2.5,"mode":0,"target":null,"partner":null,"pivot":null,"waypoints":[],"onSpun":[]})");
+
+    // Tools set one field by name through the same mapping.
+    engine::JsonReadContext read;
+    type->FindField("mode")->read(*spinner, engine::Json("Spin"), read);
+    EXPECT_EQ(spinner->mode, Mode::Spin);
+    EXPECT_EQ(type->FindField("nope"), nullptr);
 
     EXPECT_TRUE(engine::ComponentRegistry::Invoke(*spinner, "Spin"));
     const engine::MethodArgument five[] = {5};
