@@ -24,6 +24,16 @@ public:
                                                       engine::CycleMode cycleMode = engine::CycleMode::Restart,
                                                       float startDelay = 0.0f, float endDelay = 0.0f,
                                                       bool useUnscaledTime = false);
+    /// PositionAlongPath over a copy of pathPoints (for lists the caller does not keep).
+    static engine::Tween PositionAlongPath(engine::Transform* target, const std::vector<engine::Vector3>& pathPoints,
+                                           float duration, TweenPath::Easing easing = {}, int cycles = 1,
+                                           engine::CycleMode cycleMode = engine::CycleMode::Restart,
+                                           float startDelay = 0.0f, float endDelay = 0.0f,
+                                           bool useUnscaledTime = false) {
+        std::vector<engine::Vector3> copy = pathPoints;
+        return PositionAlongPath(target, copy, duration, std::move(easing), cycles, cycleMode, startDelay, endDelay,
+                                 useUnscaledTime);
+    }
 };
 
 }  // namespace Game::Utils

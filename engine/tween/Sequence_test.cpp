@@ -132,6 +132,29 @@ TEST_F(SequenceTest, KillingTheSequenceFromAnEntryCallbackIsSafe) {
     EXPECT_FLOAT_EQ(y, 0.0f);
 }
 
+TEST_F(SequenceTest, NestedSequencePlaysAsOneEntry) {
+    float x = 0.0f, y = 0.0f;
+    Sequence inner = Sequence::Create();
+    inner.Append(Linear(x, 1.0f, 0.5f));
+    inner.Append(Linear(x, 0.0f, 0.5f));
+    Sequence outer = Sequence::Create();
+    outer.AppendInterval(0.25f);
+    outer.Append(inner);
+    outer.Join(Linear(y, 1.0f, 1.0f));
+    outer.SetCycles(2, CycleMode::Restart);
+    EXPECT_FLOAT_EQ(outer.Duration(), 1.25f);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    EXPECT_FLOAT_EQ(y, 0.25f);
+    Run(1.25f);  // the same point of the second cycle
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    EXPECT_FLOAT_EQ(y, 0.25f);
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(x, 0.0f);
+    EXPECT_FLOAT_EQ(y, 1.0f);
+    EXPECT_FALSE(outer.IsAlive());
+}
+
 TEST_F(SequenceTest, StartedOrOwnedTweensAreRefused) {
     float x = 0.0f;
     Tween t = Linear(x, 1.0f, 1.0f);

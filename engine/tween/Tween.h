@@ -31,6 +31,8 @@ struct TweenLerp<Quaternion> {
 /// Handle of a tween (or sequence) in the current TweenManager. Empty by default; reads as dead once
 /// the tween has completed or been killed, and every operation on a dead handle does nothing.
 /// Setters return the handle so they chain; they take effect before the tween starts or at once.
+/// A tween whose callbacks touch a scene object should be linked to it (SetLink), so that it cannot
+/// outlive it; transform tweens link themselves.
 class Tween {
 public:
     /// An empty handle.
