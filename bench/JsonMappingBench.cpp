@@ -30,7 +30,7 @@ Progress MakeRecord() {
     Progress record;
     for (int i = 0; record.entries.size() < 200 && engine::ToJson(record).size() < 10 * 1024; ++i) {
         Entry e;
-        e.id = "level_" + std::to_string(i);
+        e.id = std::string("level_") + std::to_string(i);
         e.stars = i % 4;
         e.score = 0.01f * static_cast<float>(i % 100);
         e.completed = i % 2 == 0;
@@ -38,7 +38,7 @@ Progress MakeRecord() {
         e.position = {static_cast<float>(i), 0.5f, -static_cast<float>(i) * 0.25f};
         e.tools = {300, 500, 700 + i % 3};
         record.entries.push_back(std::move(e));
-        record.counters["c" + std::to_string(i)] = i;
+        record.counters[std::string("c") + std::to_string(i)] = i;
     }
     return record;
 }

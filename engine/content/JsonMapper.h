@@ -196,7 +196,7 @@ struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T,
             context.WrongType("an integer", in);
             return;
         }
-        context.Warn("integer out of range for the field; keeping " + std::to_string(value));
+        context.Warn(std::string("integer out of range for the field; keeping ") + std::to_string(value));
     }
 };
 
@@ -240,7 +240,7 @@ struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
                 if (auto parsed = EnumNames<T>::Parse(in.get_ref<const std::string&>()))
                     value = *parsed;
                 else
-                    context.Warn("unknown enum name \"" + in.get<std::string>() + "\"; keeping the current value");
+                    context.Warn(std::string("unknown enum name \"") + in.get_ref<const std::string&>() + "\"; keeping the current value");
                 return;
             }
         }

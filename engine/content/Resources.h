@@ -204,7 +204,7 @@ struct JsonCodec<std::shared_ptr<T>> {
             if (asset)
                 value = std::move(asset);
             else
-                context.Warn("missing asset \"" + in.get<std::string>() + "\"; keeping the current value");
+                context.Warn(std::string("missing asset \"") + in.get_ref<const std::string&>() + "\"; keeping the current value");
         } else {
             context.WrongType("an asset name", in);
         }
