@@ -152,14 +152,21 @@ public:
             JsonReadContext::Scope scope(_context, "name");
             ReadJsonValue(*it, name, _context);
         }
-        GameObject* object = parent ? GameObject::Create(name, parent) : GameObject::CreateIn(*scene, name);
+        GameObject* object = nullptr;
+        bool instance = false;
+        if (auto it = node.find("template"); it != node.end()) {
+            JsonReadContext::Scope scope(_context, "template");
+            object = Instantiate(*it, scene, parent, node.contains("name") ? &name : nullptr);
+            instance = object != nullptr;
+            if (instance) name = object->Name();
+        }
+        if (!object) object = parent ? GameObject::Create(name, parent) : GameObject::CreateIn(*scene, name);
         const std::string path = PathOfNode(parentPath, name);
-        _references.byPath.emplace(path, object);  // the first of equal names wins, as with path look-ups
-        _references.pathOf.emplace(object, path);
+        Register(*object, path);
 
         for (const auto& [key, value] : node.items()) {
             JsonReadContext::Scope scope(_context, key);
-            if (key == "name" || key == "children" || key == "components") {
+            if (key == "name" || key == "children" || key == "components" || key == "template") {
                 continue;
             } else if (key == "active") {
                 bool active = true;
@@ -177,9 +184,13 @@ public:
                 ReadJsonValue(value, tag, _context);
                 object->SetTag(std::move(tag));
             } else if (key == "transform") {
-                NodeTransform pose;
-                ReadJsonValue(value, pose, _context);
+                // Starts from the current pose, so an instance of a template keeps what the file does not set.
                 Transform* t = object->GetTransform();
+                NodeTransform pose;
+                pose.position = t->LocalPosition();
+                pose.rotation = t->LocalRotation();
+                pose.scale = t->LocalScale();
+                ReadJsonValue(value, pose, _context);
                 t->SetLocalPosition(pose.position);
                 t->SetLocalRotation(pose.eulerAngles ? Quaternion::Euler(*pose.eulerAngles) : pose.rotation);
                 t->SetLocalScale(pose.scale);
@@ -194,7 +205,7 @@ public:
             } else {
                 for (std::size_t i = 0; i < it->size(); ++i) {
                     JsonReadContext::Scope item(_context, i);
-                    AddComponent((*it)[i], *object);
+                    AddComponent((*it)[i], *object, instance);
                 }
             }
         }
@@ -219,14 +230,48 @@ public:
     }
 
 private:
-    void AddComponent(const Json& entry, GameObject& object) {
+    // Paths of an object and, for a template instance, of the subtree it brought along.
+    void Register(GameObject& object, const std::string& path) {
+        _references.byPath.emplace(path, &object);  // the first of equal names wins, as with path look-ups
+        _references.pathOf.emplace(&object, path);
+        for (GameObject* child : detail::ChildrenOf(&object)) Register(*child, PathOfNode(path, child->Name()));
+    }
+
+    // A node {"template": name, ...} is a copy of that template with the node's keys applied over it.
+    GameObject* Instantiate(const Json& templateName, Scene* scene, Transform* parent, const std::string* name) {
+        if (!templateName.is_string()) {
+            _context.WrongType("a template name", templateName);
+            return nullptr;
+        }
+        if (!parent && scene == SceneManager::TemplateScene()) {
+            _context.Warn("the root of a template cannot be an instance of another template; built as a plain object");
+            return nullptr;
+        }
+        GameObject* source = ContentLoader::LoadTemplate(templateName.get_ref<const std::string&>());
+        if (!source) {
+            _context.Warn("missing template \"" + templateName.get<std::string>() + "\"; built as a plain object");
+            return nullptr;
+        }
+        // Without a parent the copy goes to the scene being built, the target of creation while it builds.
+        GameObject* copy = ContentLoader::Clone(*source, parent);
+        copy->SetName(name ? *name : source->Name());
+        return copy;
+    }
+
+    void AddComponent(const Json& entry, GameObject& object, bool overrideExisting) {
         if (!entry.is_object()) return _context.WrongType("a component object", entry);
         auto typeIt = entry.find("type");
         if (typeIt == entry.end() || !typeIt->is_string()) return _context.Warn("a component needs a \"type\" name");
         const std::string& typeName = typeIt->get_ref<const std::string&>();
         const ComponentType* type = ComponentRegistry::Find(typeName);
         if (!type) return _context.Warn("unknown component type \"" + typeName + "\"; component skipped");
-        Component* component = type->AddTo(object);
+        Component* component = nullptr;
+        // On a template instance an entry of a type the template already has changes that component.
+        for (std::size_t i = 0; overrideExisting && !component && i < object.ComponentCount(); ++i) {
+            Component* existing = object.GetComponentAt(i);
+            if (existing && std::type_index(typeid(*existing)) == type->Type()) component = existing;
+        }
+        if (!component) component = type->AddTo(object);
         for (const auto& [key, value] : entry.items()) {
             JsonReadContext::Scope scope(_context, key);
             if (key == "type") continue;

@@ -17,8 +17,11 @@ class Scene;
 /// component registry. File format of an object: {"name", "active", "layer", "tag", "transform": {"position",
 /// "rotation" | "eulerAngles", "scale"}, "components": [{"type", "enabled", "fields"}], "children": [...]}; a scene
 /// file is {"name", "objects": [...]} in content/Scenes/<name>.json, a template file is one object in
-/// content/<name>.json. References in fields name objects of the same file by path ("Root/Child") or templates by
-/// resource name ({"asset": "Prefabs/Name"}). Problems in a file warn with the file and JSON path and the load goes on.
+/// content/<name>.json. An object {"template": "Prefabs/Name", ...} in a scene (or below a template's root) is a
+/// copy of that template with the object's keys applied over it; its components entries change the template's
+/// components of the same type. References in fields name objects of the same file by path ("Root/Child"), also
+/// inside template copies, or templates by resource name ({"asset": "Prefabs/Name"}). Problems in a file warn with
+/// the file and JSON path and the load goes on.
 class ContentLoader {
 public:
     /// Installs the scene builder, the deep copy of Instantiate and the caller of authored listeners, and reads

@@ -195,6 +195,35 @@ TEST_F(ContentLoaderTest, TemplateInstancesAreIndependentWithInternalReferencesR
     EXPECT_EQ(barrelB->GetComponent<Spinner>()->spins, 0);
 }
 
+TEST_F(ContentLoaderTest, SceneObjectsCanBeTemplateCopiesWithOverrides) {
+    Write("Prefabs/Turret.json", R"({
+      "name": "Turret", "transform": {"position": {"x": 5}, "scale": {"x": 3, "y": 3, "z": 3}},
+      "components": [{"type": "Spinner", "fields": {"speed": 4, "target": "Turret/Barrel"}}],
+      "children": [{"name": "Barrel", "components": [{"type": "Marker", "fields": {"label": "barrel"}}]}]
+    })");
+    Write("Scenes/Main.json", R"({"objects": [
+      {"template": "Prefabs/Turret", "name": "Left", "transform": {"position": {"y": 1}},
+       "components": [{"type": "Spinner", "fields": {"speed": 11}}, {"type": "Marker"}]},
+      {"template": "Prefabs/Turret"},
+      {"name": "Aim", "components": [{"type": "Spinner", "fields": {"target": "Left/Barrel"}}]}]})");
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+    GameObject* left = GameObject::Find("Left");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->GetTransform()->LocalPosition(), engine::Vector3(5, 1, 0));  // the template's x, the scene's y
+    EXPECT_EQ(left->GetTransform()->LocalScale(), engine::Vector3(3, 3, 3));
+    EXPECT_EQ(left->GetComponents<Spinner>().size(), 1u);  // changed, not added
+    EXPECT_EQ(left->GetComponent<Spinner>()->speed, 11.0f);
+    EXPECT_EQ(left->GetComponent<Marker>()->label, "none");
+    GameObject* leftBarrel = GameObject::Find("Left/Barrel");
+    EXPECT_EQ(left->GetComponent<Spinner>()->target.Get(), leftBarrel);
+    EXPECT_EQ(GameObject::Find("Aim")->GetComponent<Spinner>()->target.Get(), leftBarrel);
+    GameObject* plain = GameObject::Find("Turret");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->ActiveInHierarchy());
+    EXPECT_EQ(plain->GetComponent<Spinner>()->speed, 4.0f);
+    EXPECT_EQ(_log.Count(engine::LogType::Warning), 0u);
+}
+
 TEST_F(ContentLoaderTest, FileProblemsWarnWithFileAndPath) {
     Write("Scenes/Main.json", R"({"objects": [
       {"name": "A", "colour": "red", "layer": 40, "components": [
