@@ -1,0 +1,283 @@
+#include "engine/render/gl/GlesRenderBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GL.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlesShaders.h"
+#include "testing/CubeMesh.h"
+#include "testing/EngineFixture.h"
+#include "testing/PrimitiveMeshes.h"
+
+namespace engine {
+namespace {
+
+constexpr float kByte = 1.0f / 255.0f;
+
+// A fresh engine with the GL ES back end installed for the test, and the null back end put back after it.
+class GlesTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        std::string error;
+        auto backend = GlesRenderBackend::Create({}, &error);
+        ASSERT_TRUE(backend) << error;
+        _backend = backend.get();
+        Graphics::SetBackend(std::move(backend));
+    }
+    void TearDown() override {
+        RenderTexture::SetActive(nullptr);
+        RenderTexture::ClearTemporaryPool();
+        Graphics::SetBackend(nullptr);
+    }
+
+    Camera* MakeCamera(Vector3 position, Vector3 euler, std::shared_ptr<RenderTexture> target, Color background) {
+        GameObject* object = GameObject::Create("Camera");
+        object->GetTransform()->SetPosition(position);
+        object->GetTransform()->SetEulerAngles(euler);
+        auto* camera = object->AddComponent<Camera>();
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(background);
+        camera->SetTargetTexture(std::move(target));
+        return camera;
+    }
+
+    GameObject* MakeMeshObject(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, Vector3 position,
+                               Vector3 euler = Vector3::Zero()) {
+        GameObject* object = GameObject::Create(mesh->Name());
+        object->GetTransform()->SetPosition(position);
+        object->GetTransform()->SetEulerAngles(euler);
+        object->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
+        object->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+        return object;
+    }
+
+    static std::shared_ptr<Texture2D> SolidTexture(int size, Color color) {
+        auto texture = std::make_shared<Texture2D>(size, size);
+        texture->SetPixels(std::vector<Color>(static_cast<std::size_t>(size) * size, color));
+        texture->Apply();
+        return texture;
+    }
+
+    static Color Pixel(const RenderTexture& texture, int x, int y) {
+        return texture.CpuPixels().GetClamped(x, y);
+    }
+
+    static int CountNear(const RenderTexture& texture, Color color, float tolerance) {
+        int n = 0;
+        const auto& p = texture.CpuPixels();
+        for (int i = 0; i < p.PixelCount(); ++i) {
+            const Color c = p.Get(i);
+            if (std::abs(c.r - color.r) <= tolerance && std::abs(c.g - color.g) <= tolerance &&
+                std::abs(c.b - color.b) <= tolerance)
+                ++n;
+        }
+        return n;
+    }
+
+    GlesRenderBackend* _backend = nullptr;
+};
+
+::testing::AssertionResult ColorNear(const Color& actual, const Color& expected, float tolerance) {
+    if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+        std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b << ", "
+                                         << actual.a << "), expected (" << expected.r << ", " << expected.g << ", "
+                                         << expected.b << ", " << expected.a << ") within " << tolerance;
+}
+
+TEST_F(GlesTest, LitTexturedCubeDrawsOffscreen) {
+    EXPECT_EQ(Graphics::Backend()->Name(), "gles");
+    auto target = std::make_shared<RenderTexture>(64, 64, 24);
+    const Color background(0.1f, 0.2f, 0.3f, 1.0f);
+    MakeCamera({0, 0, -3}, Vector3::Zero(), target, background);
+    const Color albedo(0.9f, 0.5f, 0.2f, 1.0f);
+    auto material = std::make_shared<Material>(Shader::Find("Standard"));
+    material->SetMainTexture(SolidTexture(4, albedo));
+    // Turned 30 degrees: the front face looks left of the camera, the right face looks away from the light.
+    MakeMeshObject(test::MakeCubeMesh(), material, Vector3::Zero(), {0, 30, 0});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->GetTransform()->SetForward(Vector3(1, 0, 0.5f).Normalized());
+    sun->AddComponent<Light>()->SetType(LightType::Directional);
+
+    Step();
+
+    for (auto [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}})
+        EXPECT_TRUE(ColorNear(Pixel(*target, x, y), background, 1.5f * kByte)) << x << "," << y;
+    // Front face: n.l = 0.83 plus 0.2 ambient, in the texture's hue.
+    const Color centre = Pixel(*target, 32, 32);
+    EXPECT_NEAR(centre.r, std::min(1.0f, 0.9f * 1.03f), 0.05f);
+    EXPECT_NEAR(centre.g, 0.5f * 1.03f, 0.05f);
+    EXPECT_NEAR(centre.b, 0.2f * 1.03f, 0.05f);
+    const Color lit = Pixel(*target, 26, 32), shaded = Pixel(*target, 41, 32);
+    EXPECT_GT(lit.r + lit.g + lit.b, 2.0f * (shaded.r + shaded.g + shaded.b));
+    // Unlit by the sun: ambient only.
+    EXPECT_NEAR(shaded.g, 0.5f * 0.2f, 0.03f);
+    EXPECT_GE(_backend->DrawCallCount(), 1);
+}
+
+TEST_F(GlesTest, TexturesKeepTheirOrientationAndReuploadOnlyWhenChanged) {
+    auto target = std::make_shared<RenderTexture>(32, 32);
+    Camera* camera = MakeCamera({0, 0, -1}, Vector3::Zero(), target, Color(0, 0, 0, 1));
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(0.5f);
+    // Bottom row red, green; top row blue, white: texel row 0 is the bottom of the image.
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->SetFilterMode(FilterMode::Point);
+    texture->SetPixels({Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1), Color(1, 1, 1, 1)});
+    texture->Apply();
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/Texture"));
+    material->SetMainTexture(texture);
+    MakeMeshObject(test::MakeQuadMesh(1.0f), material, Vector3::Zero());
+
+    Step();
+    EXPECT_TRUE(ColorNear(Pixel(*target, 4, 4), Color(1, 0, 0, 1), kByte));
+    EXPECT_TRUE(ColorNear(Pixel(*target, 27, 4), Color(0, 1, 0, 1), kByte));
+    EXPECT_TRUE(ColorNear(Pixel(*target, 4, 27), Color(0, 0, 1, 1), kByte));
+    EXPECT_TRUE(ColorNear(Pixel(*target, 27, 27), Color(1, 1, 1, 1), kByte));
+    const long uploads = _backend->TextureUploadCount(), meshUploads = _backend->MeshUploadCount();
+
+    Step();  // nothing changed: nothing uploaded
+    EXPECT_EQ(_backend->TextureUploadCount(), uploads + 0);
+    EXPECT_EQ(_backend->MeshUploadCount(), meshUploads);
+
+    texture->SetPixel(0, 0, Color(1, 1, 0, 1));
+    texture->Apply();
+    Step();
+    EXPECT_EQ(_backend->TextureUploadCount(), uploads + 1);
+    EXPECT_TRUE(ColorNear(Pixel(*target, 4, 4), Color(1, 1, 0, 1), kByte));
+}
+
+TEST_F(GlesTest, RenderTextureDrawnByACameraReadsBackOnTheCpu) {
+    auto target = std::make_shared<RenderTexture>(16, 16, 16);
+    Camera* camera = MakeCamera({0, 0, -1}, Vector3::Zero(), target, Color(0, 0, 1, 1));
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(0.5f);
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+    material->SetMainColor(Color(1, 0.5f, 0, 1));
+    MakeMeshObject(test::MakeQuadMesh(0.5f), material, Vector3::Zero());
+
+    Step();
+    EXPECT_TRUE(target->IsGpuNewer());
+    // Through ReadPixels from the active target, as game code reads it.
+    RenderTexture::SetActive(target);
+    Texture2D copy(16, 16, TextureFormat::RGBA32, false);
+    copy.ReadPixels(Rect(0, 0, 16, 16), 0, 0);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_FALSE(target->IsGpuNewer());
+    EXPECT_EQ(_backend->DownloadCount(), 1);
+    EXPECT_TRUE(ColorNear(copy.GetPixel(8, 8), Color(1, 0.5f, 0, 1), kByte));
+    EXPECT_TRUE(ColorNear(copy.GetPixel(1, 1), Color(0, 0, 1, 1), kByte));
+    EXPECT_EQ(CountNear(*target, Color(1, 0.5f, 0, 1), kByte), 8 * 8);
+
+    // A CPU edit of the read-back pixels goes back up before the next draw, which then covers it.
+    target->EditPixels().Fill(Color(0, 1, 0, 1));
+    camera->SetClearFlags(CameraClearFlags::Nothing);
+    Step();
+    EXPECT_TRUE(ColorNear(Pixel(*target, 1, 1), Color(0, 1, 0, 1), kByte));
+    EXPECT_TRUE(ColorNear(Pixel(*target, 8, 8), Color(1, 0.5f, 0, 1), kByte));
+}
+
+TEST_F(GlesTest, FloatRenderTexturesKeepValuesAboveOne) {
+    auto target = std::make_shared<RenderTexture>(8, 8, 0, RenderTextureFormat::RFloat);
+    Graphics::Backend()->Clear(target.get(), true, true, Color(2.5f, 0, 0, 1));
+    EXPECT_NEAR(Pixel(*target, 3, 3).r, 2.5f, 1e-6f);
+}
+
+TEST_F(GlesTest, ImmediateDrawsUseTheGpuOrTheShadersCpuFunction) {
+    auto target = std::make_shared<RenderTexture>(16, 16);
+    RenderTexture::SetActive(target);
+    GL::Clear(true, true, Color(0, 0, 0, 1));
+    GL::PushMatrix();
+    GL::LoadOrtho();
+    Material sprite(Shader::Find("Sprites/Default"));
+    sprite.SetMainColor(Color(0, 1, 0, 0.5f));
+    ASSERT_TRUE(sprite.SetPass(0));
+    // Quad of side 0.5 centred on (0.5, 0.5): the middle quarter of the target.
+    Graphics::DrawMeshNow(*test::MakeQuadMesh(0.5f), Matrix4x4::Translate({0.5f, 0.5f, 0}));
+    EXPECT_TRUE(ColorNear(Pixel(*target, 8, 8), Color(0, 0.5f, 0, 1), 1.5f * kByte));
+    EXPECT_TRUE(ColorNear(Pixel(*target, 1, 1), Color(0, 0, 0, 1), kByte));
+
+    ShaderProgram cpuOnly;
+    cpuOnly.fragment = [](const FragmentInput& in, const Material&) { return Color(in.uv.x, in.uv.y, 1, 1); };
+    const Shader* shader = Shader::Register("Test/CpuOnly", cpuOnly);
+    Material custom(shader);
+    ASSERT_TRUE(custom.SetPass(0));
+    Graphics::DrawMeshNow(*test::MakeQuadMesh(1.0f), Matrix4x4::Translate({0.5f, 0.5f, 0}));
+    GL::PopMatrix();
+    EXPECT_TRUE(ColorNear(Pixel(*target, 0, 0), Color(0.5f / 16, 0.5f / 16, 1, 1), 1.5f * kByte));
+    EXPECT_TRUE(ColorNear(Pixel(*target, 15, 8), Color(15.5f / 16, 8.5f / 16, 1, 1), 1.5f * kByte));
+    Shader::Unregister("Test/CpuOnly");
+}
+
+
+TEST_F(GlesTest, HairShowsWherePaintedAndCoversMoreWhenLonger) {
+    GlesShaders::Register();
+    auto target = std::make_shared<RenderTexture>(32, 32, 24);
+    Camera* camera = MakeCamera({0, 0, -1}, Vector3::Zero(), target, Color(0, 0, 0, 1));
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(0.5f);
+    // Height: left half bald, right half full length.
+    auto height = std::make_shared<Texture2D>(4, 4, TextureFormat::R8);
+    height->SetFilterMode(FilterMode::Point);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) height->SetPixel(x, y, Color(x >= 2 ? 1.0f : 0.0f, 0, 0, 1));
+    height->Apply();
+    auto hair = std::make_shared<Material>(Shader::Find(GlesShaders::kHair));
+    hair->SetTexture("_HairHeight", height);
+    hair->SetTexture("_HairColorTex", SolidTexture(2, Color(1, 0, 0, 1)));
+    hair->SetFloat("_HairLength", 0.2f);
+    MakeMeshObject(test::MakeQuadMesh(1.0f), hair, Vector3::Zero());
+    Step();
+    EXPECT_TRUE(ColorNear(Pixel(*target, 4, 16), Color(0, 0, 0, 1), kByte));
+    const Color right = Pixel(*target, 27, 16);
+    EXPECT_GT(right.r, 0.1f);
+    EXPECT_LT(right.g + right.b, 0.02f);
+
+    // From a grazing angle the shells stand out of the surface: longer hair hides more of the background.
+    auto coverage = [&](float h) {
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) height->SetPixel(x, y, Color(h, 0, 0, 1));
+        height->Apply();
+        camera->GetTransform()->SetPosition({-0.8f, 0, -0.25f});
+        camera->GetTransform()->SetEulerAngles({0, 72, 0});
+        camera->SetOrthographicSize(0.3f);
+        Step();
+        return target->Width() * target->Height() - CountNear(*target, Color(0, 0, 0, 1), kByte);
+    };
+    const int shortHair = coverage(0.25f), longHair = coverage(1.0f);
+    EXPECT_GT(shortHair, 0);
+    EXPECT_GT(longHair, shortHair + shortHair / 4) << "short " << shortHair << ", long " << longHair;
+}
+
+TEST(GlesBackendStart, WithoutADisplayTheWindowFailsClearlyAndTheNullBackEndStays) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is available";
+    GlesOptions options;
+    options.window = true;
+    std::string error;
+    EXPECT_FALSE(GlesRenderBackend::Create(options, &error));
+    EXPECT_NE(error.find("OpenGL ES 3.1 is not available"), std::string::npos) << error;
+    CapturingLogSink log;
+    EXPECT_FALSE(GlesRenderBackend::Install(options));
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+    EXPECT_EQ(Graphics::Backend()->Name(), "null");
+    auto target = std::make_shared<RenderTexture>(4, 4);
+    Graphics::Backend()->Clear(target.get(), false, true, Color(1, 0, 0, 1));
+    EXPECT_TRUE(ColorNear(target->CpuPixels().Get(0), Color(1, 0, 0, 1), kByte));
+}
+
+}  // namespace
+}  // namespace engine
