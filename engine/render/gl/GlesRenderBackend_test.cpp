@@ -263,13 +263,29 @@ TEST_F(GlesTest, HairShowsWherePaintedAndCoversMoreWhenLonger) {
     EXPECT_GT(longHair, shortHair + shortHair / 4) << "short " << shortHair << ", long " << longHair;
 }
 
-TEST(GlesBackendStart, WithoutADisplayTheWindowFailsClearlyAndTheNullBackEndStays) {
-    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is available";
+// Chooses SDL's video driver for one test and restores the previous choice.
+class VideoDriver {
+public:
+    explicit VideoDriver(const char* name) {
+        if (const char* old = std::getenv("SDL_VIDEODRIVER")) _old = old;
+        setenv("SDL_VIDEODRIVER", name, 1);
+    }
+    ~VideoDriver() {
+        if (_old.empty()) unsetenv("SDL_VIDEODRIVER");
+        else setenv("SDL_VIDEODRIVER", _old.c_str(), 1);
+    }
+
+private:
+    std::string _old;
+};
+
+TEST(GlesBackendStart, AWindowThatCannotOpenFailsClearlyAndTheNullBackEndStays) {
+    VideoDriver driver("no-such-driver");
     GlesOptions options;
     options.window = true;
     std::string error;
     EXPECT_FALSE(GlesRenderBackend::Create(options, &error));
-    EXPECT_NE(error.find("OpenGL ES 3.1 is not available"), std::string::npos) << error;
+    EXPECT_NE(error.find("OpenGL ES 3.1 is not available: SDL video could not start"), std::string::npos) << error;
     CapturingLogSink log;
     EXPECT_FALSE(GlesRenderBackend::Install(options));
     EXPECT_EQ(log.Count(LogType::Error), 1u);
@@ -277,6 +293,37 @@ TEST(GlesBackendStart, WithoutADisplayTheWindowFailsClearlyAndTheNullBackEndStay
     auto target = std::make_shared<RenderTexture>(4, 4);
     Graphics::Backend()->Clear(target.get(), false, true, Color(1, 0, 0, 1));
     EXPECT_TRUE(ColorNear(target->CpuPixels().Get(0), Color(1, 0, 0, 1), kByte));
+}
+
+class GlesWindowTest : public test::EngineFixture {};
+
+TEST_F(GlesWindowTest, CamerasWithoutATargetDrawIntoTheWindow) {
+    VideoDriver driver("offscreen");  // SDL's display-less driver: a real window surface without a screen
+    GlesOptions options;
+    options.window = true;
+    options.width = 40;
+    options.height = 30;
+    std::string error;
+    auto backend = GlesRenderBackend::Create(options, &error);
+    if (!backend) GTEST_SKIP() << "this SDL has no offscreen video driver: " << error;
+    EXPECT_TRUE(backend->HasWindow());
+    EXPECT_EQ(Graphics::ScreenWidth(), 40);
+    EXPECT_EQ(Graphics::ScreenHeight(), 30);
+    GlesRenderBackend* gles = backend.get();
+    Graphics::SetBackend(std::move(backend));
+    GameObject* object = GameObject::Create("Camera");
+    object->GetTransform()->SetPosition({0, 0, -3});
+    object->AddComponent<Camera>();
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+    GameObject* cube = GameObject::Create("Cube");
+    cube->AddComponent<MeshFilter>()->SetSharedMesh(test::MakeCubeMesh());
+    cube->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    CapturingLogSink log;
+    Step(2);
+    EXPECT_EQ(gles->DrawCallCount(), 2);
+    EXPECT_EQ(log.Count(LogType::Warning), 0u);  // no GL error on drawing and presenting
+    Graphics::SetBackend(nullptr);
+    Graphics::SetScreenSize(1280, 720);
 }
 
 }  // namespace
