@@ -51,6 +51,13 @@ TEST_F(QueryTest, RayOnTexturedMeshReturnsTheTextureCoordinate) {
     }
     RaycastHit miss;
     EXPECT_FALSE(Physics::Raycast({13, 0, 0}, Vector3::Forward(), miss, 100));
+
+    // An unlimited ray from far away is as precise as a short one.
+    RaycastHit far;
+    ASSERT_TRUE(Physics::Raycast({11, -1.5f, -3000}, Vector3::Forward(), far));
+    EXPECT_NEAR(far.distance, 3005.0f, 1e-3f);
+    EXPECT_NEAR(far.textureCoord.x, 0.75f, 1e-4f);
+    EXPECT_NEAR(far.textureCoord.y, 0.25f, 1e-4f);
 }
 
 TEST_F(QueryTest, LayerMaskIgnoreRaycastLayerAndTriggerRule) {

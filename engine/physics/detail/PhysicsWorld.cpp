@@ -19,6 +19,10 @@ namespace {
 constexpr int kStandaloneCollider = 1;
 constexpr int kBodyCompound = 2;
 
+// Rays longer than this get a second, short pass for precision; "unlimited" rays are this long.
+constexpr float kRefineLength = 200.0f;
+constexpr float kFarDistance = 1e5f;
+
 // Contacts farther apart than this are Bullet's look-ahead, not a touch.
 constexpr float kTouchSlop = 0.005f;
 
@@ -35,6 +39,11 @@ Pose CenterOffset(const ColliderRec& c) {
 
 btTransform PoseToBt(const Pose& p) { return btTransform(ToBt(p.rotation), ToBt(p.position)); }
 Pose PoseFromBt(const btTransform& t) { return {FromBt(t.getOrigin()), FromBt(t.getRotation())}; }
+
+// Ordered by address so (a, b) and (b, a) name one pair; by value, never references to the arguments.
+std::pair<const ColliderRec*, const ColliderRec*> PairKey(const ColliderRec* a, const ColliderRec* b) {
+    return a < b ? std::pair{a, b} : std::pair{b, a};
+}
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
@@ -285,6 +294,7 @@ static std::unique_ptr<btCollisionShape> BuildShape(ColliderRec& c, ColliderBull
             return std::make_unique<btCapsuleShape>(r, cyl);
         }
         case ShapeDesc::Kind::ConvexMesh: {
+            if (!d.mesh || d.mesh->vertices.empty()) return std::make_unique<btEmptyShape>();
             auto hull = std::make_unique<btConvexHullShape>();
             if (d.mesh)
                 for (const Vector3& v : d.mesh->vertices) hull->addPoint(ToBt(v), false);
@@ -360,12 +370,10 @@ void PhysicsWorld::RemoveColliderKeepPairs(ColliderRec& c) {
     c.inWorld = false;
     if (c.bullet && c.bullet->object) _impl->world.removeCollisionObject(c.bullet->object.get());
     if (c.body != nullptr) {
-        auto& list = c.trigger || (c.bullet && c.bullet->object) ? c.body->triggers : c.body->colliders;
         auto erase = [&](std::vector<ColliderRec*>& v) { v.erase(std::remove(v.begin(), v.end(), &c), v.end()); };
         erase(c.body->triggers);
         bool wasChild = std::find(c.body->colliders.begin(), c.body->colliders.end(), &c) != c.body->colliders.end();
         erase(c.body->colliders);
-        (void)list;
         if (wasChild) RebuildBody(*c.body);
     }
     c.childIndex = -1;
@@ -622,7 +630,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 }
 
 void PhysicsWorld::IgnoreCollision(ColliderRec& a, ColliderRec& b, bool ignore) {
-    auto key = std::minmax<const ColliderRec*>(&a, &b);
+    auto key = PairKey(&a, &b);
     if (ignore) _ignored.insert(key);
     else _ignored.erase(key);
     RefreshPairs(a);
@@ -630,7 +638,7 @@ void PhysicsWorld::IgnoreCollision(ColliderRec& a, ColliderRec& b, bool ignore) 
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const ColliderRec& a, const ColliderRec& b) const {
-    return _ignored.count(std::minmax<const ColliderRec*>(&a, &b)) > 0;
+    return _ignored.count(PairKey(&a, &b)) > 0;
 }
 
 bool PhysicsWorld::ShouldCollide(const btCollisionObject* oa, const btCollisionObject* ob) const {
@@ -641,7 +649,7 @@ bool PhysicsWorld::ShouldCollide(const btCollisionObject* oa, const btCollisionO
     return AnyCollider(oa, [&](const ColliderRec* ca) {
         return AnyCollider(ob, [&](const ColliderRec* cb) {
             if (((_layerMatrix[ca->layer] >> cb->layer) & 1u) == 0) return false;
-            return _ignored.count(std::minmax(ca, cb)) == 0;
+            return _ignored.count(PairKey(ca, cb)) == 0;
         });
     });
 }
@@ -677,6 +685,9 @@ void PhysicsWorld::RefreshObject(btCollisionObject* o) {
 void PhysicsWorld::RefreshPairs(ColliderRec& c) { RefreshObject(ObjectOf(c)); }
 
 void PhysicsWorld::ForgetPairsOf(const ColliderRec* c) {
+    // Events of the last step must not name a collider that has left before they were sent.
+    _events.erase(std::remove_if(_events.begin(), _events.end(), [c](const PairEvent& e) { return e.a == c || e.b == c; }),
+                  _events.end());
     for (auto* set : {&_touching, &_touchingTriggers})
         for (auto it = set->begin(); it != set->end();)
             it = (it->first == c || it->second == c) ? set->erase(it) : std::next(it);
@@ -836,7 +847,7 @@ std::optional<HitRec> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, f
                                             const QueryFilter& f) const {
     Vector3 dir = direction.Normalized();
     if (dir == Vector3::Zero()) return std::nullopt;
-    float length = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+    float length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
     if (length <= 0) return std::nullopt;
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     FilteredClosestRay cb(from, to, f, *this);
@@ -846,6 +857,14 @@ std::optional<HitRec> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, f
     hit.point = FromBt(cb.m_hitPointWorld);
     hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
     hit.distance = static_cast<float>(cb.m_closestHitFraction) * length;
+    if (length > kRefineLength) {
+        // A float fraction of a very long ray is coarse; a short ray through the hit gives the exact spot.
+        float back = std::max(0.0f, hit.distance - 1.0f);
+        if (auto fine = Raycast(origin + dir * back, dir, std::min(length - back, 2.0f), f)) {
+            fine->distance += back;
+            return fine;
+        }
+    }
     FillMeshHit(*this, hit, cb.bestTriangle);
     return hit;
 }
@@ -855,7 +874,7 @@ std::vector<HitRec> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, 
     Vector3 dir = direction.Normalized();
     std::vector<HitRec> hits;
     if (dir == Vector3::Zero()) return hits;
-    float length = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+    float length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
     if (length <= 0) return hits;
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     struct All : FilteredClosestRay {
@@ -957,7 +976,7 @@ std::optional<HitRec> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vec
                                                const QueryFilter& f) const {
     Vector3 dir = direction.Normalized();
     if (dir == Vector3::Zero() || radius <= 0) return std::nullopt;
-    float length = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+    float length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
     btSphereShape sphere(radius);
     return Sweep(_impl->world, sphere, origin, origin + dir * length, f);
 }
