@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -188,8 +189,13 @@ struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T,
         } else if (in.is_number_float()) {
             // Whole numbers written with a fraction part ("3.0") are still whole numbers.
             const double v = in.get<double>();
-            if (v == static_cast<double>(static_cast<std::int64_t>(v)) && std::in_range<T>(static_cast<std::int64_t>(v))) {
-                value = static_cast<T>(v);
+            // Range first: converting a double outside int64 to an integer is undefined.
+            if (std::trunc(v) != v) {
+                context.WrongType("an integer", in);
+                return;
+            }
+            if (v >= -9.2e18 && v <= 9.2e18 && std::in_range<T>(static_cast<std::int64_t>(v))) {
+                value = static_cast<T>(static_cast<std::int64_t>(v));
                 return;
             }
         } else {

@@ -175,7 +175,7 @@ TEST(JsonMapper, IntegerOutOfRangeKeepsTheValue) {
         std::uint8_t level = 3;
         ENGINE_FIELDS(Small, level)
     } small;
-    for (const char* text : {R"({"level":300})", R"({"level":-1})"}) {
+    for (const char* text : {R"({"level":300})", R"({"level":-1})", R"({"level":1e300})", R"({"level":2.5})"}) {
         const auto result = engine::FromJson(text, small);
         EXPECT_EQ(small.level, 3) << text;
         EXPECT_EQ(result.warnings.size(), 1u) << text;
