@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "testing/EngineFixture.h"
@@ -38,6 +39,31 @@ TEST_F(InfiniteLocalSwingTest, DisablingStopsTheSwing) {
     const engine::Quaternion held = go->GetTransform()->LocalRotation();
     Step(6, 0.125f);
     EXPECT_EQ(go->GetTransform()->LocalRotation(), held);
+}
+
+TEST_F(InfiniteLocalSwingTest, AuthoredSettingsReadByNameAndDefaultsMatch) {
+    InfiniteLocalSwing defaults;
+    EXPECT_EQ(defaults.settings.duration, 1.0f);
+    EXPECT_EQ(defaults.settings.ease, engine::Ease::InOutSine);
+    EXPECT_EQ(defaults.settings.cycles, -1);
+    EXPECT_EQ(defaults.settings.cycleMode, engine::CycleMode::Yoyo);
+    EXPECT_FALSE(defaults.settings.useUnscaledTime);
+    EXPECT_FALSE(defaults.settings.startFromCurrentValue);
+
+    const engine::ComponentType* type = engine::ComponentRegistry::Find("InfiniteLocalSwing");
+    ASSERT_NE(type, nullptr);
+    auto* swing = engine::GameObject::Create("Camera")->AddComponent<InfiniteLocalSwing>();
+    engine::JsonReadContext context;
+    type->ReadFields(*swing,
+                     engine::Json::parse(R"({"autoPlayOnEnable": false,
+                                            "settings": {"endValue": {"x": 0, "y": 15, "z": 0}, "ease": "OutQuad",
+                                                         "cycleMode": 3}})"),
+                     context);
+    EXPECT_FALSE(swing->autoPlayOnEnable);
+    EXPECT_EQ(swing->settings.endValue, engine::Vector3(0, 15, 0));
+    EXPECT_EQ(swing->settings.ease, engine::Ease::OutQuad);
+    EXPECT_EQ(swing->settings.cycleMode, engine::CycleMode::Rewind);
+    EXPECT_EQ(swing->settings.duration, 1.0f);  // absent keys keep their defaults
 }
 
 }  // namespace
