@@ -215,10 +215,17 @@ struct JsonCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
             out = value;
     }
     static void Read(const Json& in, T& value, JsonReadContext& context) {
-        if (in.is_number())
-            value = in.get<T>();
-        else
+        if (!in.is_number()) {
             context.WrongType("a number", in);
+            return;
+        }
+        const double v = in.get<double>();
+        // A double beyond the float range has no float value (the conversion would be undefined).
+        if (std::abs(v) > static_cast<double>(std::numeric_limits<T>::max())) {
+            context.Warn("number out of range for the field; keeping the current value");
+            return;
+        }
+        value = static_cast<T>(v);
     }
 };
 

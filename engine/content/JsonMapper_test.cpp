@@ -170,7 +170,7 @@ TEST(JsonMapper, WrongTypesKeepTheValueAndSaySoWithThePath) {
     EXPECT_NE(result.warnings[5].find("/position/x"), std::string::npos);
 }
 
-TEST(JsonMapper, IntegerOutOfRangeKeepsTheValue) {
+TEST(JsonMapper, NumbersOutOfRangeKeepTheValue) {
     struct Small {
         std::uint8_t level = 3;
         ENGINE_FIELDS(Small, level)
@@ -180,6 +180,12 @@ TEST(JsonMapper, IntegerOutOfRangeKeepsTheValue) {
         EXPECT_EQ(small.level, 3) << text;
         EXPECT_EQ(result.warnings.size(), 1u) << text;
     }
+    struct Real {
+        float value = 1.5f;
+        ENGINE_FIELDS(Real, value)
+    } real;
+    EXPECT_EQ(engine::FromJson(R"({"value":1e300})", real).warnings.size(), 1u);
+    EXPECT_EQ(real.value, 1.5f);
 }
 
 TEST(JsonMapper, MalformedOrNonObjectInputLeavesTheRecordUntouched) {
