@@ -53,6 +53,21 @@ TEST_F(TransformTweenTest, DiesWithItsTransformWithoutCompleting) {
     EXPECT_FALSE(completed);
 }
 
+TEST_F(TransformTweenTest, KillTweensOfEndsOnlyThatTargetsTweens) {
+    Transform* a = MakeObject();
+    Transform* b = MakeObject();
+    Tween ta1 = TransformTween::LocalMoveX(a, 1.0f, 1.0f);
+    Tween ta2 = TransformTween::Scale(a, 2.0f, 1.0f);
+    Tween tb = TransformTween::LocalMoveX(b, 1.0f, 1.0f);
+    Step(1, kDt);
+    EXPECT_EQ(Tween::KillTweensOf(a, true), 2);
+    EXPECT_FALSE(ta1.IsAlive());
+    EXPECT_FALSE(ta2.IsAlive());
+    EXPECT_TRUE(tb.IsAlive());
+    EXPECT_FLOAT_EQ(a->LocalPosition().x, 1.0f);
+    EXPECT_EQ(Tween::KillTweensOf(nullptr), 0);
+}
+
 TEST_F(TransformTweenTest, PauseTimeScaleHoldsScaledTweensOnly) {
     Transform* a = MakeObject();
     Transform* b = MakeObject();

@@ -58,6 +58,10 @@ Tween Tween::Create(float duration, std::function<void(float)> apply, std::funct
     return t;
 }
 
+int Tween::KillTweensOf(Object* target, bool complete) {
+    return target == nullptr ? 0 : TweenManager::Current().KillLinkedTo(target->GetInstanceID(), complete);
+}
+
 bool Tween::IsAlive() const { return Manager() != nullptr; }
 
 void Tween::Kill(bool complete) {
@@ -155,6 +159,7 @@ Tween& Tween::SetLink(std::function<bool()> alive) {
         detail::TweenRecord& r = m->At(_slot);
         r.hasLink = true;
         r.linkAlive = std::move(alive);
+        r.linkId = 0;
     }
     return *this;
 }
@@ -164,10 +169,13 @@ Tween& Tween::SetLink(Object* target) {
         if (TweenManager* m = Manager()) {
             m->At(_slot).hasLink = false;
             m->At(_slot).linkAlive = nullptr;
+            m->At(_slot).linkId = 0;
         }
         return *this;
     }
-    return SetLink([ref = Ref<Object>(target)] { return ref.Get() != nullptr; });
+    SetLink([ref = Ref<Object>(target)] { return ref.Get() != nullptr; });
+    if (TweenManager* m = Manager()) m->At(_slot).linkId = target->GetInstanceID();
+    return *this;
 }
 
 Tween Tween::Path(std::function<void(Vector3)> setter, std::vector<Vector3> points, float duration) {

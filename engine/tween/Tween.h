@@ -55,6 +55,9 @@ public:
     /// A raw tween: apply receives the eased position (0..1, plus whole cycles when incremental).
     static Tween Create(float duration, std::function<void(float)> apply, std::function<void()> capture = {});
 
+    /// Kills every tween linked to target (see SetLink); returns how many.
+    static int KillTweensOf(Object* target, bool complete = false);
+
     /// True while the tween exists (not completed, not killed).
     bool IsAlive() const;
     /// Ends it; with complete, it first jumps to its end value and fires its completion.

@@ -285,6 +285,19 @@ void TweenManager::KillAll(bool complete) {
     }
 }
 
+int TweenManager::KillLinkedTo(int instanceId, bool complete) {
+    if (instanceId == 0) return 0;
+    int killed = 0;
+    for (std::size_t i = 0; i < _active.size(); ++i) {
+        const std::uint32_t slot = _active[i];
+        const detail::TweenRecord& r = _records[slot];
+        if (r.parent >= 0 || r.killed || r.linkId != instanceId) continue;
+        Kill(slot, complete);
+        ++killed;
+    }
+    return killed;
+}
+
 bool TweenManager::AddToSequence(std::uint32_t sequence, std::uint32_t child, float start) {
     detail::TweenRecord& s = _records[sequence];
     detail::TweenRecord& c = _records[child];

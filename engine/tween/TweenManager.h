@@ -35,6 +35,8 @@ public:
     int ActiveCount() const;
     /// Kills every tween, completing each first when complete is true.
     void KillAll(bool complete = false);
+    /// Kills the top-level tweens linked to the object with this instance id; returns how many.
+    int KillLinkedTo(int instanceId, bool complete = false);
     /// Identifier that handles carry.
     std::uint32_t Id() const { return _id; }
 

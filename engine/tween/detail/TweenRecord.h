@@ -26,6 +26,7 @@ struct TweenRecord {
     bool isSequence = false;
     bool hasLink = false;
     std::int32_t parent = -1;  ///< owning sequence slot, -1 at top level
+    int linkId = 0;            ///< instance id of the linked object, 0 when none
 
     float duration = 0.0f;  ///< seconds per cycle
     float delay = 0.0f;     ///< seconds before the first cycle
