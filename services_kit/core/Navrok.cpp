@@ -309,12 +309,15 @@ engine::Routine Navrok::StartupRoutine() {
   }
 
   // End.
-  s.instance = engine::Ref<Navrok>(this);
+  // The line goes out just before the instance is published: once initialised, the engine-log gate closes and
+  // the kit's own "Initialized" line would only ever show on debug devices.
+  std::shared_ptr<Analytics::Events::SubsystemLoadEvent> loaded;
   RunStep("reporting the start-up", [&] {
-    auto loaded = std::make_shared<Analytics::Events::SubsystemLoadEvent>(LoggerOrigin, Version, initStartTime);
+    loaded = std::make_shared<Analytics::Events::SubsystemLoadEvent>(LoggerOrigin, Version, initStartTime);
     Logger()->Log(LoggerOrigin, "Initialized @ " + F2(loaded->ProcessTime) + "s");
-    s.analytics->TrackEvent(loaded);
   });
+  s.instance = engine::Ref<Navrok>(this);
+  if (loaded) s.analytics->TrackEvent(loaded);
   StartCoroutine(PostInit());
 }
 

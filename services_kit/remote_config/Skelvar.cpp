@@ -103,6 +103,7 @@ void Skelvar::ApplyDocument(const RemoteGameConfig& config, bool debug, bool med
 
 void Skelvar::Save() {
   auto& s = State_();
+  if (s.savePath.empty()) s.savePath = (engine::DataFolder::Path() / SaveFileName).string();
   std::string error;
   if (!engine::Files::WriteAllTextAtomic(s.savePath, engine::ToJson(s.saved), &error))
     engine::Log::Error("Setting save exception: " + error);
