@@ -40,6 +40,10 @@ public:
     /// Identifier that handles carry.
     std::uint32_t Id() const { return _id; }
 
+private:
+    friend class Tween;
+    friend class Sequence;
+
     /// A fresh record and its slot; it joins the running set at once (stepped from the next Step).
     std::uint32_t Create(bool isSequence);
     /// The live record at slot with this generation, or nullptr.
@@ -58,7 +62,6 @@ public:
     /// Adds child to sequence at start seconds; refused (false) when child is in use elsewhere.
     bool AddToSequence(std::uint32_t sequence, std::uint32_t child, float start);
 
-private:
     void ApplyCycle(std::uint32_t slot, int cycle, float fraction);
     void PositionSequence(std::uint32_t slot, int cycle, float time);
     void Rearm(std::uint32_t slot);
