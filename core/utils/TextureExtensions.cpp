@@ -11,8 +11,10 @@ std::shared_ptr<engine::Texture2D> TextureExtensions::Decompress(const std::shar
     const int height = source->Height();
     const auto temporary = engine::RenderTexture::GetTemporary(width, height, 0, engine::RenderTextureFormat::Default,
                                                                engine::RenderTextureReadWrite::Linear);
-    engine::Graphics::Blit(source, temporary);
+    // Captured before the blit, which makes its destination active: restoring that one would leave a
+    // released temporary as the render target.
     const auto previous = engine::RenderTexture::Active();
+    engine::Graphics::Blit(source, temporary);
     engine::RenderTexture::SetActive(temporary);
     auto copy = std::make_shared<engine::Texture2D>(width, height);
     copy->ReadPixels(engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0);
