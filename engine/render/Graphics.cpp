@@ -1,9 +1,11 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "engine/io/Log.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/GL.h"
 #include "engine/render/Material.h"
@@ -39,28 +41,33 @@ void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<Rende
     withSource.SetMainTexture(src);
     auto& out = dest->EditPixels();
     const int w = out.Width(), h = out.Height();
-    if (program.blit) {
-        BlitInput in;
-        in.source = sampled;
-        in.width = w;
-        in.height = h;
-        for (int y = 0; y < h; ++y) {
+    if (sampled) sampled->CpuPixels();  // bring GPU-newer pixels back here, not on a worker
+    // Rows run in parallel on the job system: blit and fragment functions only read their inputs.
+    auto rows = [&](std::size_t first, std::size_t count) {
+        BlitInput blitIn;
+        blitIn.source = sampled;
+        blitIn.width = w;
+        blitIn.height = h;
+        FragmentInput fragIn;
+        for (std::size_t y = first; y < first + count; ++y) {
             for (int x = 0; x < w; ++x) {
-                in.uv = Vector2(((x + 0.5f) / w) * scale.x + offset.x, ((y + 0.5f) / h) * scale.y + offset.y);
-                const int index = y * w + x;
-                out.Set(index, program.blit(in, withSource));
+                const Vector2 uv(((x + 0.5f) / w) * scale.x + offset.x, ((y + 0.5f) / h) * scale.y + offset.y);
+                const int index = static_cast<int>(y) * w + x;
+                if (program.blit) {
+                    blitIn.uv = uv;
+                    out.Set(index, program.blit(blitIn, withSource));
+                } else {
+                    fragIn.uv = uv;
+                    fragIn.pixel = Vector2(x + 0.5f, y + 0.5f);
+                    out.Set(index, program.fragment(fragIn, withSource));
+                }
             }
         }
-    } else if (program.fragment) {
-        FragmentInput in;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                in.uv = Vector2(((x + 0.5f) / w) * scale.x + offset.x, ((y + 0.5f) / h) * scale.y + offset.y);
-                in.pixel = Vector2(x + 0.5f, y + 0.5f);
-                out.Set(y * w + x, program.fragment(in, withSource));
-            }
-        }
-    }
+    };
+    if (!program.blit && !program.fragment) return;
+    const std::size_t rowsPerBatch = std::max<std::size_t>(1, 4096 / std::max(w, 1));
+    if (static_cast<std::size_t>(h) <= rowsPerBatch) rows(0, h);
+    else JobSystem::ScheduleParallelForBatch(h, rows, rowsPerBatch).Complete();
 }
 
 const Material& CopyMaterial() {
