@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/IRenderBackend.h"
@@ -36,8 +37,12 @@ Color Texture::Sample(float u, float v) const {
     }
     const bool repeat = _wrapMode == TextureWrapMode::Repeat;
     if (_filterMode == FilterMode::Point) {
+        if (!std::isfinite(u) || !std::isfinite(v)) return p.GetClamped(0, 0);
         if (repeat) { u -= std::floor(u); v -= std::floor(v); }
-        return p.GetClamped(static_cast<int>(std::floor(u * p.Width())), static_cast<int>(std::floor(v * p.Height())));
+        // Clamp before converting: far-off coordinates must not overflow the integer.
+        const float x = std::clamp(std::floor(u * p.Width()), -1.0f, static_cast<float>(p.Width()));
+        const float y = std::clamp(std::floor(v * p.Height()), -1.0f, static_cast<float>(p.Height()));
+        return p.GetClamped(static_cast<int>(x), static_cast<int>(y));
     }
     return p.SampleBilinear(u, v, repeat);
 }
