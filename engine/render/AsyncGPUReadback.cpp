@@ -119,6 +119,17 @@ void AsyncGPUReadback::WaitAllRequests() {
     }
 }
 
+void AsyncGPUReadback::CancelAll() {
+    auto pending = std::move(State().pending);
+    State().pending.clear();
+    for (auto& r : pending) {
+        r->_done = true;
+        r->_error = true;
+        r->_data.clear();
+        r->_callback = nullptr;
+    }
+}
+
 int AsyncGPUReadback::PendingCount() { return static_cast<int>(State().pending.size()); }
 bool AsyncGPUReadback::IsSupported() { return State().supported; }
 void AsyncGPUReadback::SetSupported(bool supported) { State().supported = supported; }

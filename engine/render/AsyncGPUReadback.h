@@ -63,6 +63,9 @@ public:
     static void Update();
     /// Completes every outstanding request now.
     static void WaitAllRequests();
+    /// Ends every outstanding request with an error, without callbacks or writes to caller buffers (the engine's
+    /// teardown: the objects that asked are gone).
+    static void CancelAll();
     /// Requests not yet done.
     static int PendingCount();
     /// Whether the device supports read-back (true by default; tests turn it off).

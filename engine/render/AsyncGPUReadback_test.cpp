@@ -76,3 +76,23 @@ TEST_F(ReadbackTest, ReadsIntoACallerBufferOfTheRightSizeInTheAskedFormat) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(ReadbackTest, CancelEndsRequestsWithoutCallingBack) {
+    bool called = false;
+    std::vector<std::uint8_t> buffer(4 * 2 * 4, 0);
+    auto request = AsyncGPUReadback::RequestInto(buffer, rt, TextureFormat::RGBA32,
+                                                 [&](const AsyncGPUReadbackRequest&) { called = true; });
+    AsyncGPUReadback::CancelAll();
+    AsyncGPUReadback::Update();
+    AsyncGPUReadback::Update();
+    EXPECT_TRUE(request->Done());
+    EXPECT_TRUE(request->HasError());
+    EXPECT_FALSE(called);
+    EXPECT_EQ(buffer[0], 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -16,8 +16,9 @@ RenderSystem::RenderSystem() {
 
 RenderSystem::~RenderSystem() {
     if (Engine* engine = Engine::Current(); engine && _callback) engine->RemoveFrameCallback(_callback);
-    // Nothing outlives the engine that asked for it: finish read-backs, forget pooled textures.
-    AsyncGPUReadback::WaitAllRequests();
+    // Nothing outlives the engine that asked for it. Every object is gone by now, so pending read-backs end
+    // without calling back into them.
+    AsyncGPUReadback::CancelAll();
     RenderTexture::ClearTemporaryPool();
     RenderTexture::SetActive(nullptr);
 }
