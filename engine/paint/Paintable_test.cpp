@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color32.h"
 #include "engine/paint/PaintDecal.h"
 #include "engine/paint/PaintSphere.h"
 #include "engine/paint/PaintableTexture.h"
@@ -255,6 +256,44 @@ TEST_F(PaintTest, BrushesPaintOnlyActivatedTexturesOfTheirGroupAndRaiseModifiedO
     brush->HandleHitPoint(false, 0, 1.0f, 0, Vector3(5, 5, 5), Quaternion::Identity());  // nothing near
     EXPECT_EQ(brush->LastChangedCount(), 0);
     EXPECT_EQ(otherEvents, 1);
+}
+
+
+TEST_F(PaintTest, ABoundModelPaintsItsOwnMeshIntoThePaintablesTextures) {
+    PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 16);
+    GameObject* beard = GameObject::Create("Beard");
+    beard->GetTransform()->SetPosition(Vector3(5, 0, 0));
+    beard->AddComponent<MeshFilter>()->SetSharedMesh(test::MakeQuadMesh(1.0f));
+    beard->AddComponent<PaintableModel>()->SetPaintable(_paintable);
+    _paintable->AddOtherRenderer(beard->AddComponent<MeshRenderer>());
+    EXPECT_EQ(_paintable->OtherRenderers().size(), 1u);
+    auto* brush = MakeBrush<PaintSphere>();
+    brush->SetColor(kRed);
+    brush->SetRadius(0.1f);
+    brush->HandleHitPoint(false, 0, 1.0f, 0, Vector3(5, 0, 0), Quaternion::Identity());
+    EXPECT_FALSE(texture->Current()->CpuPixels().Get(8 * 16 + 8) == kWhite);  // through the beard's mesh
+    EXPECT_EQ(texture->Current()->CpuPixels().Get(0), kWhite);
+}
+
+TEST_F(PaintTest, ActivationRaisesItsEventOnceAndAClearBeforeActivationBecomesTheStart) {
+    GameObject* go = GameObject::Create("Skin");
+    go->AddComponent<MeshFilter>()->SetSharedMesh(test::MakeQuadMesh(1.0f));
+    auto* paintable = go->AddComponent<Paintable>();
+    auto* texture = go->AddComponent<PaintableTexture>();
+    texture->SetSize(4, 4);
+    auto start = std::make_shared<Texture2D>(2, 2);
+    start->SetPixels(std::vector<Color>(4, Color(0, 1, 0, 1)));
+    texture->Clear(start, Color(0.5f, 1, 1, 1));
+    int activations = 0;
+    paintable->OnActivated.Subscribe([&] { ++activations; });
+    paintable->Activate();
+    paintable->Activate();
+    EXPECT_EQ(activations, 1);
+    ASSERT_TRUE(texture->IsActivated());
+    EXPECT_EQ(texture->Current()->Width(), 2);  // the texture's own size
+    EXPECT_EQ(Color32(texture->Current()->CpuPixels().Get(0)), Color32(Color(0, 1, 0, 1)));
+    auto copy = texture->GetReadableCopy();
+    EXPECT_EQ(Color32(copy->GetPixel(1, 1)), Color32(Color(0, 1, 0, 1)));
 }
 
 }  // namespace
