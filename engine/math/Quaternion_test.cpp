@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/Random.h"
 #include "engine/math/detail/TestMatchers.h"
 
 namespace engine {
@@ -50,6 +51,21 @@ TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
     // Tiny negative angles must not read back as 360.
     const Vector3 e = Quaternion::Euler(0, -1e-6f, 0).EulerAngles();
     EXPECT_LT(e.y, 360.0f);
+}
+
+TEST(Quaternion, EulerReadBackRebuildsAnyRotation) {
+    RandomGenerator g(2024);
+    for (int i = 0; i < 2000; ++i) {
+        const Quaternion q = g.RotationUniform();
+        const Vector3 e = q.EulerAngles();
+        for (int k = 0; k < 3; ++k) ASSERT_TRUE(e[k] >= 0.0f && e[k] < 360.0f) << e;
+        ASSERT_TRUE(SameRotation(Quaternion::Euler(e), q, 0.05f)) << e;
+    }
+    // Close to looking straight down, where the read-back switches method.
+    for (float x : {89.9f, 89.99f, 89.999f, 90.0f, 270.01f}) {
+        const Quaternion q = Quaternion::Euler(x, 40, 25);
+        EXPECT_TRUE(SameRotation(Quaternion::Euler(q.EulerAngles()), q, 0.05f)) << x;
+    }
 }
 
 TEST(Quaternion, LookRotationBuildsTheBasis) {
