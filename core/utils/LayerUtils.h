@@ -1,18 +1,20 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 class GameObject;
 }
 
-/// Layer and layer-mask tests.
+/// Layer and layer-mask tests, the same as SceneObjectExtensions'.
 class LayerUtils {
 public:
-    /// True when bit layer of mask is set; false for layers outside 0..31.
-    static bool IsInLayerMask(int layer, int mask) {
-        return layer >= 0 && layer < 32 && (static_cast<unsigned>(mask) & (1u << layer)) != 0;
-    }
-    /// True when the object's layer is in mask.
+    /// True when mask holds the bit of layer, taken modulo 32.
+    static bool IsInLayerMask(int layer, int mask);
+    /// True when mask holds the bit of the object's layer.
     static bool IsInLayerMask(const engine::GameObject& object, int mask);
+    /// True when the object's layer is the layer of that name (see engine::LayerMask).
+    static bool IsObjectLayer(const engine::GameObject& object, std::string_view layerName);
     /// True when the object's layer is layer.
     static bool IsObjectLayer(const engine::GameObject& object, int layer);
 };
