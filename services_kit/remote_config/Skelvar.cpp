@@ -213,7 +213,10 @@ engine::Routine Skelvar::PingRoutine() {
     s.framesCountFPS = 0;
     if (s.levelStarted != prevLevel || ticks >= 20) {
       std::string text = "[";
-      for (size_t i = 0; i < samples.size(); ++i) text += (i ? "," : "") + std::to_string(samples[i]);
+      for (size_t i = 0; i < samples.size(); ++i) {
+        if (i) text += ',';
+        text += std::to_string(samples[i]);
+      }
       text += "]";
       const int level = prevLevel ? s.saved.level : 0;
       const int stage = prevLevel ? s.saved.stage : 0;

@@ -123,9 +123,10 @@ std::string SkelvarLocalization::GetLocalizedText(const std::string& key, const 
     if (cell == row->second.end()) return "";
     text = cell->second;
   }
+  static const std::string placeholders[] = {"{1}", "{2}", "{3}", "{4}", "{5}"};
   const std::optional<std::string>* values[] = {&val1, &val2, &val3, &val4, &val5};
   for (int i = 0; i < 5; ++i)
-    if (*values[i]) ReplaceAll(text, "{" + std::to_string(i + 1) + "}", **values[i]);
+    if (*values[i]) ReplaceAll(text, placeholders[i], **values[i]);
   return text;
 }
 

@@ -74,6 +74,12 @@ void SkelvarRemoteConfig::Apply(const SkelvarRemoteJSONConfig& document, std::op
                          local);
 }
 
+void SkelvarRemoteConfig::ApplyText(const std::string& text, bool local) {
+  std::optional<std::string> gameConfig;
+  auto document = Parse(text, gameConfig);
+  Apply(document, std::move(gameConfig), local);
+}
+
 void SkelvarRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const std::string& version) {
   const std::string name = ConfigName(gameId, version);
   std::string text;
@@ -87,9 +93,7 @@ void SkelvarRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const s
   }
   if (!text.empty()) {
     try {
-      std::optional<std::string> gameConfig;
-      auto document = Parse(text, gameConfig);
-      Apply(document, std::move(gameConfig), true);
+      ApplyText(text, true);
       Log().Log(LoggerOrigin, "Local config loaded");
       return;
     } catch (const std::exception& e) {
@@ -102,9 +106,7 @@ void SkelvarRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const s
     if (engine::Resources::Exists(name))
       if (auto packaged = engine::Resources::LoadText(name)) text = *packaged;
     if (text.empty()) return;
-    std::optional<std::string> gameConfig;
-    auto document = Parse(text, gameConfig);
-    Apply(document, std::move(gameConfig), true);
+    ApplyText(text, true);
     Log().Log(LoggerOrigin, "Local config loaded");
   } catch (const std::exception& e) {
     Log().LogError(LoggerOrigin, std::string("LoadLocalGameConfig Resources exception: ") + e.what(),

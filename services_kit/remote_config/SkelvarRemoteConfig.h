@@ -25,6 +25,9 @@ class SkelvarRemoteConfig {
   static std::string GetEndPoint();
   /// Writes the text as the cache of this application version (atomically); throws on failure.
   static void EmbedConfig(const std::string& jsonString, const std::string& gameId);
+  /// Parses a whole document and applies it; throws std::runtime_error on text that is not a JSON object,
+  /// in which case nothing changes.
+  static void ApplyText(const std::string& text, bool local);
   /// Handles a finished download (the routine's last step, exposed for tests).
   static void HandleResponse(const engine::WebResponse& response, bool firstConfigLoaded, const std::string& gameId);
   /// "GameConfig_" + gameId + "_" + version: the cache file's and the packaged resource's name.
