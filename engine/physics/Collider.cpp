@@ -69,8 +69,6 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
         hit.collider = const_cast<Collider*>(this);
         hit.rigidbody = AttachedRigidbody();
         hit.transform = hit.rigidbody != nullptr ? hit.rigidbody->GetTransform() : GetTransform();
-        hit.textureCoord = h.textureCoord;
-        hit.barycentricCoordinate = h.barycentric;
         hit.triangleIndex = h.triangleIndex;
         return true;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -55,7 +56,10 @@ private:
     friend class Rigidbody;
     friend class CharacterController;
     friend class Physics;
+    friend struct RaycastHit;
     std::unique_ptr<detail::ColliderRec> _rec;
+    Matrix4x4 _syncedMatrix;   // transform as last pushed to the world; unchanged means nothing to do
+    bool _synced = false;
     bool _isTrigger = false;
     PhysicMaterial _material;
 };

@@ -26,8 +26,6 @@ RaycastHit ToHit(const detail::HitRec& h) {
     hit.collider = h.collider->owner;
     hit.rigidbody = h.collider->body != nullptr ? h.collider->body->owner : nullptr;
     hit.transform = hit.rigidbody != nullptr ? hit.rigidbody->GetTransform() : hit.collider->GetTransform();
-    hit.textureCoord = h.textureCoord;
-    hit.barycentricCoordinate = h.barycentric;
     hit.triangleIndex = h.triangleIndex;
     return hit;
 }
@@ -121,5 +119,25 @@ bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {
 }
 
 void Physics::SyncTransforms() { Ready(); }
+
+Vector2 RaycastHit::TextureCoord() const {
+    Vector3 bary;
+    Vector2 uv;
+    auto* system = detail::PhysicsSystem::Find();
+    if (collider == nullptr || system == nullptr ||
+        !system->World().MeshCoordinates(*collider->_rec, triangleIndex, point, bary, uv))
+        return Vector2::Zero();
+    return uv;
+}
+
+Vector3 RaycastHit::BarycentricCoordinate() const {
+    Vector3 bary{1, 0, 0};
+    Vector2 uv;
+    auto* system = detail::PhysicsSystem::Find();
+    if (collider == nullptr || system == nullptr ||
+        !system->World().MeshCoordinates(*collider->_rec, triangleIndex, point, bary, uv))
+        return {1, 0, 0};
+    return bary;
+}
 
 }  // namespace engine

@@ -63,9 +63,13 @@ struct RaycastHit {
     Collider* collider = nullptr;       ///< valid during the frame of the query
     Rigidbody* rigidbody = nullptr;     ///< the collider's attached body, or null
     Transform* transform = nullptr;     ///< the body's transform, else the collider's
-    Vector2 textureCoord;               ///< interpolated uv on a concave mesh collider, else zero
-    Vector3 barycentricCoordinate;      ///< weights of the hit triangle's corners on mesh colliders
     int triangleIndex = -1;             ///< hit triangle on a concave mesh collider, else -1
+
+    /// Interpolated uv of the hit on a concave mesh collider, else zero; worked out when asked, while the
+    /// collider is where it was hit.
+    Vector2 TextureCoord() const;
+    /// Weights of the hit triangle's corners on a concave mesh collider, else (1, 0, 0).
+    Vector3 BarycentricCoordinate() const;
 };
 
 }  // namespace engine

@@ -44,9 +44,11 @@ TEST_F(QueryTest, RayOnTexturedMeshReturnsTheTextureCoordinate) {
         ASSERT_TRUE(Physics::Raycast({c.x, c.y, 0}, Vector3::Forward(), hit, 100));
         EXPECT_EQ(hit.collider, collider);
         EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
-        EXPECT_NEAR(hit.textureCoord.x, c.uv.x, 1e-4f) << c.x << "," << c.y;
-        EXPECT_NEAR(hit.textureCoord.y, c.uv.y, 1e-4f) << c.x << "," << c.y;
+        EXPECT_NEAR(hit.TextureCoord().x, c.uv.x, 1e-4f) << c.x << "," << c.y;
+        EXPECT_NEAR(hit.TextureCoord().y, c.uv.y, 1e-4f) << c.x << "," << c.y;
         EXPECT_GE(hit.triangleIndex, 0);
+        Vector3 w = hit.BarycentricCoordinate();
+        EXPECT_NEAR(w.x + w.y + w.z, 1.0f, 1e-5f);
         EXPECT_NEAR(std::fabs(hit.normal.z), 1.0f, 1e-4f);
     }
     RaycastHit miss;
@@ -56,8 +58,8 @@ TEST_F(QueryTest, RayOnTexturedMeshReturnsTheTextureCoordinate) {
     RaycastHit far;
     ASSERT_TRUE(Physics::Raycast({11, -1.5f, -3000}, Vector3::Forward(), far));
     EXPECT_NEAR(far.distance, 3005.0f, 1e-3f);
-    EXPECT_NEAR(far.textureCoord.x, 0.75f, 1e-4f);
-    EXPECT_NEAR(far.textureCoord.y, 0.25f, 1e-4f);
+    EXPECT_NEAR(far.TextureCoord().x, 0.75f, 1e-4f);
+    EXPECT_NEAR(far.TextureCoord().y, 0.25f, 1e-4f);
 }
 
 TEST_F(QueryTest, LayerMaskIgnoreRaycastLayerAndTriggerRule) {

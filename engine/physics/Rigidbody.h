@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -116,6 +117,8 @@ private:
     std::optional<Vector3> _movePosition;
     std::optional<Quaternion> _moveRotation;
     bool _hasWrittenPose = false;
+    Matrix4x4 _syncedMatrix;  // transform as last compared; unchanged means no teleport check
+    bool _synced = false;
     Vector3 _writtenPosition;     // pose last written to or read from the transform
     Quaternion _writtenRotation;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -30,6 +31,12 @@ Pose InversePose(const Pose& p) {
 }
 Pose PoseOf(const Transform& t) { return {t.Position(), t.Rotation()}; }
 
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
+
+// The system of the running engine, cached: queries look it up on every call.
+PhysicsSystem* g_current = nullptr;
+Engine* g_currentEngine = nullptr;
+
 template <class T>
 void Erase(std::vector<T*>& v, T* x) {
     v.erase(std::remove(v.begin(), v.end(), x), v.end());
@@ -39,11 +46,17 @@ void Erase(std::vector<T*>& v, T* x) {
 
 PhysicsSystem::PhysicsSystem() : _engine(Engine::Current()) {
     if (_engine == nullptr) return;
+    g_current = this;
+    g_currentEngine = _engine;
     _callbacks.push_back(_engine->AddFrameCallback(FramePhase::PhysicsStep, [this] { Simulate(Time::FixedDeltaTime()); }));
     _callbacks.push_back(_engine->AddFrameCallback(FramePhase::AfterPhysicsStep, [this] { Dispatch(); }));
 }
 
 PhysicsSystem::~PhysicsSystem() {
+    if (g_current == this) {
+        g_current = nullptr;
+        g_currentEngine = nullptr;
+    }
     // Services go after every object, so no component still points at the world here.
     if (_engine != nullptr && Engine::Current() == _engine)
         for (FrameCallbackId id : _callbacks) _engine->RemoveFrameCallback(id);
@@ -51,12 +64,14 @@ PhysicsSystem::~PhysicsSystem() {
 
 PhysicsSystem& PhysicsSystem::Get() {
     Engine* engine = Engine::Current();
+    if (engine != nullptr && engine == g_currentEngine) return *g_current;
     if (engine == nullptr) throw std::runtime_error("physics needs a running engine: create an engine::Engine first");
     return engine->Service<PhysicsSystem>();
 }
 
 PhysicsSystem* PhysicsSystem::Find() {
     Engine* engine = Engine::Current();
+    if (engine != nullptr && engine == g_currentEngine) return g_current;
     return engine != nullptr ? engine->FindService<PhysicsSystem>() : nullptr;
 }
 
@@ -98,6 +113,8 @@ void PhysicsSystem::AddCollider(Collider& c) {
     rec.bounciness = c._material.bounciness;
     if (rec.inWorld) _world.RemoveColliderKeepPairs(rec);  // before the body link changes
     AttachToBody(c);
+    c._syncedMatrix = c.GetTransform()->LocalToWorldMatrix();
+    c._synced = true;
     _world.AddCollider(rec);
     if (std::find(_colliders.begin(), _colliders.end(), &c) == _colliders.end()) _colliders.push_back(&c);
 }
@@ -154,21 +171,31 @@ void PhysicsSystem::RemoveWheel(WheelCollider& w) { Erase(_wheels, &w); }
 void PhysicsSystem::SyncTransforms() {
     for (Rigidbody* b : _bodies) {
         BodyRec& rec = *b->_rec;
+        const Matrix4x4& m = b->GetTransform()->LocalToWorldMatrix();
+        bool moved = !b->_synced || !SameMatrix(m, b->_syncedMatrix);
+        b->_syncedMatrix = m;
+        b->_synced = true;
+        if (rec.layer != b->GetGameObject()->Layer()) {
+            rec.layer = b->GetGameObject()->Layer();
+            _world.ApplyBodySettings(rec);
+        }
+        if (!moved) continue;
         Pose now = PoseOf(*b->GetTransform());
         if (!Near(now.position, b->_writtenPosition) || !Near(now.rotation, b->_writtenRotation)) {
             _world.SetBodyPose(rec, now);
             b->_writtenPosition = now.position;
             b->_writtenRotation = now.rotation;
         }
-        if (rec.layer != b->GetGameObject()->Layer()) {
-            rec.layer = b->GetGameObject()->Layer();
-            _world.ApplyBodySettings(rec);
-        }
     }
     std::vector<Collider*> changed;
     for (Collider* c : _colliders) {
         ColliderRec& rec = *c->_rec;
         const Transform& t = *c->GetTransform();
+        const Matrix4x4& m = t.LocalToWorldMatrix();
+        bool moved = !c->_synced || !SameMatrix(m, c->_syncedMatrix);
+        c->_syncedMatrix = m;
+        c->_synced = true;
+        if (!moved && rec.layer == c->GetGameObject()->Layer()) continue;
         bool rebuild = rec.layer != c->GetGameObject()->Layer() || !Near(rec.scale, t.LossyScale());
         if (rec.body == nullptr) {
             Pose now = PoseOf(t);

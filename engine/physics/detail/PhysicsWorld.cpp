@@ -180,24 +180,9 @@ Vector3 ClosestOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {
     return a + ab * (vb * denom) + ac * (vc * denom);
 }
 
-// Fills the triangle index, barycentric weights and texture coordinate of a mesh hit.
-void FillMeshHit(const PhysicsWorld& w, HitRec& hit, int triangleIndex) {
-    const ColliderRec& c = *hit.collider;
-    if (c.desc.kind != ShapeDesc::Kind::ConcaveMesh || !c.desc.mesh || triangleIndex < 0) return;
-    const MeshShapeData& m = *c.desc.mesh;
-    std::size_t base = static_cast<std::size_t>(triangleIndex) * 3;
-    if (base + 2 >= m.indices.size()) return;
-    Pose pose = ColliderShapePose(w, c);
-    Pose inv = Inverse(pose);
-    Vector3 local = inv.rotation * hit.point + inv.position;
-    Vector3 s = c.scale;
-    auto scaled = [&](std::uint32_t i) { return Vector3::Scale(m.vertices[i], s); };
-    std::uint32_t i0 = m.indices[base], i1 = m.indices[base + 1], i2 = m.indices[base + 2];
-    if (i0 >= m.vertices.size() || i1 >= m.vertices.size() || i2 >= m.vertices.size()) return;
-    hit.triangleIndex = triangleIndex;
-    hit.barycentric = Barycentric(local, scaled(i0), scaled(i1), scaled(i2));
-    if (m.uv.size() == m.vertices.size())
-        hit.textureCoord = m.uv[i0] * hit.barycentric.x + m.uv[i1] * hit.barycentric.y + m.uv[i2] * hit.barycentric.z;
+// Keeps the triangle index of a mesh hit; its uv is worked out only when asked for.
+void FillMeshHit(const PhysicsWorld&, HitRec& hit, int triangleIndex) {
+    if (hit.collider->desc.kind == ShapeDesc::Kind::ConcaveMesh) hit.triangleIndex = triangleIndex;
 }
 
 // For a body with several children and a mesh among them, Bullet's hit info loses the child index, so
@@ -1068,6 +1053,26 @@ Vector3 PhysicsWorld::ClosestPoint(const ColliderRec& c, Vector3 point) const {
         }
     }
     return pose.rotation * q + pose.position;
+}
+
+bool PhysicsWorld::MeshCoordinates(const ColliderRec& c, int triangle, Vector3 point, Vector3& barycentric,
+                                   Vector2& uv) const {
+    if (c.desc.kind != ShapeDesc::Kind::ConcaveMesh || !c.desc.mesh || triangle < 0) return false;
+    const MeshShapeData& m = *c.desc.mesh;
+    std::size_t base = static_cast<std::size_t>(triangle) * 3;
+    if (base + 2 >= m.indices.size()) return false;
+    std::uint32_t i0 = m.indices[base], i1 = m.indices[base + 1], i2 = m.indices[base + 2];
+    if (i0 >= m.vertices.size() || i1 >= m.vertices.size() || i2 >= m.vertices.size()) return false;
+    Pose pose = ColliderShapePose(*this, c);
+    // Poses hold unit rotations: the conjugate is the inverse.
+    Quaternion conj{-pose.rotation.x, -pose.rotation.y, -pose.rotation.z, pose.rotation.w};
+    Vector3 local = conj * (point - pose.position);
+    auto scaled = [&](std::uint32_t i) { return Vector3::Scale(m.vertices[i], c.scale); };
+    barycentric = Barycentric(local, scaled(i0), scaled(i1), scaled(i2));
+    uv = m.uv.size() == m.vertices.size()
+             ? m.uv[i0] * barycentric.x + m.uv[i1] * barycentric.y + m.uv[i2] * barycentric.z
+             : Vector2::Zero();
+    return true;
 }
 
 void PhysicsWorld::Bounds(const ColliderRec& c, Vector3& min, Vector3& max) const {

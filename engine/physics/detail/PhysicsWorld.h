@@ -77,9 +77,7 @@ struct HitRec {
     Vector3 point;
     Vector3 normal;
     float distance = 0.0f;
-    int triangleIndex = -1;
-    Vector2 textureCoord;
-    Vector3 barycentric;
+    int triangleIndex = -1;  ///< concave mesh hits only
 };
 
 /// Query filter: a layer mask and whether trigger colliders count.
@@ -204,6 +202,9 @@ public:
     std::optional<HitRec> CapsuleCast(Vector3 from, Vector3 to, float radius, float height, const QueryFilter& f) const;
     std::vector<ColliderRec*> OverlapSphere(Vector3 center, float radius, const QueryFilter& f) const;
     std::vector<ColliderRec*> OverlapCapsule(Vector3 center, float radius, float height, const QueryFilter& f) const;
+    /// Barycentric weights and uv of a point on triangle `triangle` of a concave mesh collider; false when the
+    /// collider is no mesh or the index is out of range.
+    bool MeshCoordinates(const ColliderRec& c, int triangle, Vector3 point, Vector3& barycentric, Vector2& uv) const;
     /// Closest point on a collider's surface to a world point; the point itself when inside.
     Vector3 ClosestPoint(const ColliderRec& c, Vector3 point) const;
     /// World-space axis-aligned bounds of a collider.
