@@ -72,6 +72,22 @@ TEST_F(PaintTest, SpherePaintsExactlyTheTexelsWhoseSurfacePointIsInside_Quad) {
     EXPECT_GT(expected, 100);
 }
 
+TEST_F(PaintTest, AStretchedSurfaceIsPaintedByWorldDistance) {
+    PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 32);
+    _paintable->GetTransform()->SetLocalScale(Vector3(2, 1, 1));  // 2 x 1 world units
+    auto* brush = MakeBrush<PaintSphere>();
+    brush->SetColor(kRed);
+    brush->SetRadius(0.31f);
+    brush->SetBlendMode(BlendMode::Replace);
+    brush->HandleHitPoint(false, 0, 1.0f, 0, Vector3::Zero(), Quaternion::Identity());
+    const auto& pixels = texture->Current()->CpuPixels();
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const Vector3 world(((x + 0.5f) / 32 - 0.5f) * 2, (y + 0.5f) / 32 - 0.5f, 0);
+            EXPECT_EQ(pixels.Get(y * 32 + x) == kWhite, world.Magnitude() >= 0.31f) << x << "," << y;
+        }
+}
+
 TEST_F(PaintTest, SpherePaintsExactlyTheTexelsWhoseSurfacePointIsInside_SphereMesh) {
     const float radius = 0.5f, brushRadius = 0.15f, band = 0.01f;  // band > the facets' distance from the ideal sphere
     PaintableTexture* texture = MakePaintable(test::MakeUvSphereMesh(48, 24, radius), 128);

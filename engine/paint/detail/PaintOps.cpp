@@ -109,16 +109,26 @@ int ApplySphere(const PaintSurface& surface, const SphereStroke& stroke) {
     if (!surface.pixels || !surface.index || !(stroke.radius > 0.0f) || !(stroke.tint.opacity > 0.0f)) return 0;
     Vector3 lo, hi;
     QueryBox(surface, stroke.from, stroke.to, stroke.radius, lo, hi);
-    const Vector3 seg = stroke.to - stroke.from;
-    const float segSq = seg.SqrMagnitude();
-    const float r2 = stroke.radius * stroke.radius, invR = 1.0f / stroke.radius;
-    const Matrix4x4& m = surface.localToWorld;
     Committer out(surface, stroke.tint);
     if (!out.Usable()) return 0;
+    const Vector3 scale = surface.localToWorld.LossyScale();
+    const bool uniform = std::fabs(scale.x - scale.y) <= 1e-6f * std::fabs(scale.x) &&
+                         std::fabs(scale.x - scale.z) <= 1e-6f * std::fabs(scale.x) && scale.x != 0.0f;
+    // With a uniform scale distances keep their ratio, so the test runs in object space without transforming
+    // each texel; otherwise every candidate goes to world space.
+    const Matrix4x4 identity = Matrix4x4::Identity();
+    const Matrix4x4& m = uniform ? identity : surface.localToWorld;
+    const float k = uniform ? 1.0f / std::fabs(scale.x) : 1.0f;
+    const Vector3 from = uniform ? surface.worldToLocal.MultiplyPoint3x4(stroke.from) : stroke.from;
+    const Vector3 to = uniform ? surface.worldToLocal.MultiplyPoint3x4(stroke.to) : stroke.to;
+    const float radius = stroke.radius * k;
+    const Vector3 seg = to - from;
+    const float segSq = seg.SqrMagnitude();
+    const float r2 = radius * radius, invR = 1.0f / radius;
     surface.index->ForEachInBox(lo, hi, [&](const TexelIndex::Texel& t) {
-        const Vector3 p = m.MultiplyPoint3x4(t.position);
-        Vector3 closest = stroke.from;
-        if (segSq > 0.0f) closest = stroke.from + seg * std::clamp(Vector3::Dot(p - stroke.from, seg) / segSq, 0.0f, 1.0f);
+        const Vector3 p = uniform ? t.position : m.MultiplyPoint3x4(t.position);
+        Vector3 closest = from;
+        if (segSq > 0.0f) closest = from + seg * std::clamp(Vector3::Dot(p - from, seg) / segSq, 0.0f, 1.0f);
         const float d2 = (p - closest).SqrMagnitude();
         if (d2 >= r2) return;
         const float s = stroke.tint.opacity * Falloff(std::sqrt(d2) * invR, stroke.tint.hardness);
