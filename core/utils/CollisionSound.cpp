@@ -8,6 +8,7 @@
 #include "core/utils/IHeldItem.h"
 #include "core/utils/RandomUtils.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
@@ -16,6 +17,8 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace Game::Utils {
+
+ENGINE_REGISTER_COMPONENT(CollisionSound);
 
 const CollisionSound::Config& CollisionSound::ResolveConfig() const {
     return sharedConfig ? sharedConfig->config : ownConfig;
