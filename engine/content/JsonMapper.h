@@ -240,6 +240,13 @@ struct JsonCodec<std::string> {
     }
 };
 
+/// A field of type Json holds any JSON as it is (free-form parts of remote configuration, for instance).
+template <>
+struct JsonCodec<Json> {
+    static void Write(Json& out, const Json& value, JsonWriteContext&) { out = value; }
+    static void Read(const Json& in, Json& value, JsonReadContext&) { value = in; }
+};
+
 /// Enums write as their integer; they read from the integer or, when the enum has a name table, from its name.
 template <class T>
 struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {

@@ -170,6 +170,17 @@ TEST(JsonMapper, WrongTypesKeepTheValueAndSaySoWithThePath) {
     EXPECT_NE(result.warnings[5].find("/position/x"), std::string::npos);
 }
 
+TEST(JsonMapper, JsonFieldsPassThrough) {
+    struct Config {
+        int version = 1;
+        engine::Json extra;
+        ENGINE_FIELDS(Config, version, extra)
+    } config;
+    ASSERT_TRUE(engine::FromJson(R"({"version":2,"extra":{"b":[1,{"c":null}],"a":"x"}})", config));
+    EXPECT_EQ(config.extra["a"], "x");
+    EXPECT_EQ(engine::ToJson(config), R"({"version":2,"extra":{"b":[1,{"c":null}],"a":"x"}})");
+}
+
 TEST(JsonMapper, NumbersOutOfRangeKeepTheValue) {
     struct Small {
         std::uint8_t level = 3;
