@@ -144,7 +144,8 @@ public:
     // Builds one object (and its subtree) as a root of scene, or under parent when one is given.
     GameObject* Build(const Json& node, Scene* scene, Transform* parent, const std::string& parentPath) {
         if (!node.is_object()) {
-            _context.WrongType("an object", node);
+            _context.Warn("an object entry must be a JSON object, got " + std::string(detail::JsonTypeName(node)) +
+                          "; skipped");
             return nullptr;
         }
         std::string name = "GameObject";
@@ -259,7 +260,9 @@ private:
     }
 
     void AddComponent(const Json& entry, GameObject& object, bool overrideExisting) {
-        if (!entry.is_object()) return _context.WrongType("a component object", entry);
+        if (!entry.is_object())
+            return _context.Warn("a component entry must be a JSON object, got " +
+                                 std::string(detail::JsonTypeName(entry)) + "; skipped");
         auto typeIt = entry.find("type");
         if (typeIt == entry.end() || !typeIt->is_string()) return _context.Warn("a component needs a \"type\" name");
         const std::string& typeName = typeIt->get_ref<const std::string&>();

@@ -248,6 +248,26 @@ TEST_F(ContentLoaderTest, FileProblemsWarnWithFileAndPath) {
     }
 }
 
+TEST_F(ContentLoaderTest, OddlyShapedContentWarnsAndNeverBreaksTheLoad) {
+    Write("Scenes/Main.json", R"({"objects": [1, "x", null,
+      {"name": 5, "components": "none", "children": {}},
+      {"name": "B", "transform": 3, "active": "yes", "tag": [],
+       "components": [1, {"type": 5}, {"fields": {}}, {"type": "Spinner", "fields": [], "extra": 1},
+                      {"type": "Spinner", "fields": {"target": 7, "waypoints": [{"path": 1}, {"asset": 2}, "B"],
+                                                     "onSpun": [3, {"target": "B", "method": 4, "argument": []}]}}],
+       "children": [[], {"template": 9}, {"template": "Prefabs/None"}]}]})");
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+    GameObject* b = GameObject::Find("B");
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->ActiveSelf());
+    auto spinners = b->GetComponents<Spinner>();
+    ASSERT_EQ(spinners.size(), 2u);
+    ASSERT_EQ(spinners[1]->waypoints.size(), 3u);
+    EXPECT_EQ(spinners[1]->waypoints[2].Get(), b);
+    EXPECT_EQ(spinners[1]->onSpun.PersistentListenerCount(), 1u);
+    EXPECT_GE(_log.Count(engine::LogType::Warning), 15u);
+}
+
 TEST_F(ContentLoaderTest, MissingOrBrokenContentGivesClearErrors) {
     engine::SceneManager::SetBuildScenes({});  // any name is tried, so the loads reach the files
     Write("Scenes/Broken.json", R"({"objects": [)");
