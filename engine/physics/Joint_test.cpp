@@ -80,6 +80,19 @@ TEST_F(JointTest, ConfigurableJointDriveHoldsTargetAndFreeAxesMove) {
     EXPECT_NEAR(held->Position().x, 0.0f, 1e-3f);
 }
 
+TEST_F(JointTest, ConfigurableDriveSpringsAgainstGravity) {
+    Rigidbody* held = MakeBall("Held", {0, 3, 0});
+    auto* joint = held->GetGameObject()->AddComponent<ConfigurableJoint>();
+    joint->SetYDrive({100, 20, 1e6f});
+    for (auto set : {&ConfigurableJoint::SetXMotion, &ConfigurableJoint::SetZMotion, &ConfigurableJoint::SetAngularXMotion,
+                     &ConfigurableJoint::SetAngularYMotion, &ConfigurableJoint::SetAngularZMotion})
+        (joint->*set)(ConfigurableJointMotion::Locked);
+    Step(200, kStep);
+    // Free along y with a spring of 100 N/m: a 1 kg body settles m g / k below its rest point. (Springs stiffer
+    // than a step can resolve are capped by Bullet at the stiffest stable value.)
+    EXPECT_NEAR(held->Position().y, 3.0f - 9.81f / 100, 0.005f);
+}
+
 TEST_F(JointTest, SpringJointPullsTowardsRestLength) {
     Rigidbody* anchor = MakeBall("Anchor", {0, 5, 0});
     anchor->SetIsKinematic(true);
