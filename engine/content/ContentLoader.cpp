@@ -426,6 +426,8 @@ std::vector<std::string> ContentLoader::ReadBuildList() {
 }
 
 void ContentLoader::Install() {
+    // Cached data assets may hold templates of an engine that has ended; start this one afresh.
+    Resources::ClearCache();
     SceneManager::SetSceneBuilder(&ContentLoader::BuildScene);
     SceneManager::SetBuildScenes(ReadBuildList());
     SerializedEventBase::SetMethodInvoker(&ContentLoader::InvokeMethod);

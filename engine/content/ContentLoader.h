@@ -24,8 +24,9 @@ class Scene;
 /// the file and JSON path and the load goes on.
 class ContentLoader {
 public:
-    /// Installs the scene builder, the deep copy of Instantiate and the caller of authored listeners, and reads
-    /// the build list (Scenes/BuildSettings.json: {"scenes": [names]}) into the scene manager.
+    /// Installs the scene builder, the deep copy of Instantiate and the caller of authored listeners, reads the
+    /// build list (Scenes/BuildSettings.json: {"scenes": [names]}) into the scene manager and empties the resource
+    /// cache (cached assets may hold templates of an earlier engine). Call it once the engine exists.
     static void Install();
     /// Removes what Install put in place.
     static void Uninstall();

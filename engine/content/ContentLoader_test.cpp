@@ -45,6 +45,13 @@ public:
     ENGINE_FIELDS(Marker, label)
 };
 
+struct Character : engine::DataAsset {
+    std::string id;
+    Ref<GameObject> prefab;
+    Ref<GameObject> stray;
+    ENGINE_FIELDS(Character, id, prefab, stray)
+};
+
 class ContentLoaderTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -222,6 +229,16 @@ TEST_F(ContentLoaderTest, SceneObjectsCanBeTemplateCopiesWithOverrides) {
     EXPECT_TRUE(plain->ActiveInHierarchy());
     EXPECT_EQ(plain->GetComponent<Spinner>()->speed, 4.0f);
     EXPECT_EQ(_log.Count(engine::LogType::Warning), 0u);
+}
+
+TEST_F(ContentLoaderTest, DataAssetsReferToTemplates) {
+    Write("Prefabs/Customer.json", R"({"name": "Customer"})");
+    Write("Characters/Ann.json", R"({"id": "ann", "prefab": {"asset": "Prefabs/Customer"}, "stray": "Some/Path"})");
+    auto ann = engine::Resources::Load<Character>("Characters/Ann");
+    ASSERT_NE(ann, nullptr);
+    EXPECT_EQ(ann->prefab.Get(), engine::ContentLoader::LoadTemplate("Prefabs/Customer"));
+    EXPECT_EQ(ann->stray.Get(), nullptr);
+    EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "Ann.json at /stray: a data asset can only refer to templates"));
 }
 
 TEST_F(ContentLoaderTest, FileProblemsWarnWithFileAndPath) {

@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/content/ContentLoader.h"
+#include "engine/content/ObjectReferences.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 
@@ -225,6 +227,52 @@ const Json* Resources::ParseDataAsset(const ResourceFile& file, Json& document, 
         return nullptr;
     }
     return &*fields;
+}
+
+namespace {
+
+// A data asset is no object tree: the only objects it can name are templates.
+class TemplateReferences final : public ObjectReferenceHooks {
+public:
+    Json Write(const Object&) override { return nullptr; }
+    void Read(const Json& reference, std::function<bool(Object*)> assign, JsonReadContext& context) override {
+        auto asset = reference.is_object() ? reference.find("asset") : reference.end();
+        if (!reference.is_object() || asset == reference.end() || !asset->is_string()) {
+            context.Warn("a data asset can only refer to templates, as {\"asset\": name}; reference left unset");
+            return;
+        }
+        _pending.push_back({asset->get<std::string>(), std::move(assign), context.source + " at " + context.Path()});
+    }
+    void Defer(std::function<void()> work) override { _deferred.push_back(std::move(work)); }
+    void ResolveAll() {
+        for (auto& p : _pending) {
+            GameObject* root = ContentLoader::LoadTemplate(p.name);
+            if (!root)
+                Log::Warning(p.where + ": missing template \"" + p.name + "\"; reference left unset");
+            else if (!p.assign(root))
+                Log::Warning(p.where + ": template \"" + p.name + "\" is not of the field's type; reference left unset");
+        }
+        for (auto& work : _deferred) work();
+    }
+
+private:
+    struct Pending {
+        std::string name;
+        std::function<bool(Object*)> assign;
+        std::string where;
+    };
+    std::vector<Pending> _pending;
+    std::vector<std::function<void()>> _deferred;
+};
+
+}  // namespace
+
+void Resources::ReadResolvingTemplates(JsonReadContext& context, const std::function<void(JsonReadContext&)>& read) {
+    TemplateReferences references;
+    context.references = &references;
+    read(context);
+    context.references = nullptr;
+    references.ResolveAll();
 }
 
 void Resources::LogWarnings(const std::vector<std::string>& warnings) {

@@ -42,7 +42,8 @@ struct ResourceFile {
 template <class T>
 struct ResourceLoader;
 
-/// Packaged resources read by name from the content folder. Names are paths relative to the content root without
+/// Packaged resources read by name from the content folder. A data asset may refer to templates
+/// ({"asset": "Prefabs/Name"}) through Ref<GameObject> fields; those belong to the running engine. Names are paths relative to the content root without
 /// extension, with '/' between folders ("Prefabs/InitSceneContent", "GameChapters"). Loaded assets are cached by
 /// type and name: loading twice gives the same object until ClearCache or a new root.
 class Resources {
@@ -91,6 +92,8 @@ private:
     /// Parses a data-asset file and returns its fields object; null on failure (already logged).
     static const Json* ParseDataAsset(const ResourceFile& file, Json& document, std::string_view typeName);
     static void LogWarnings(const std::vector<std::string>& warnings);
+    /// Runs read with object references limited to templates ({"asset": name}), resolved after it.
+    static void ReadResolvingTemplates(JsonReadContext& context, const std::function<void(JsonReadContext&)>& read);
 
     template <class T>
     static std::shared_ptr<T> LoadFile(const ResourceFile& file);
@@ -125,7 +128,7 @@ bool Resources::ReadDataAsset(const ResourceFile& file, T& asset) {
     JsonReadContext context;
     context.source = file.path.filename().string();
     context.warnUnknownKeys = true;
-    ReadJsonValue(*fields, asset, context);
+    ReadResolvingTemplates(context, [&](JsonReadContext& c) { ReadJsonValue(*fields, asset, c); });
     LogWarnings(context.warnings);
     return true;
 }
