@@ -13,6 +13,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataFolder.h"
+#include "services_kit/core/NavrokBootstrap.h"
 
 namespace salon::app {
 
@@ -220,6 +221,7 @@ int Main(int argc, char** argv) {
     std::signal(SIGINT, OnTerminationSignal);
     std::signal(SIGTERM, OnTerminationSignal);
     SalonApp app(std::move(*parsed.options));
+    app.AddStartupStep(Services::NavrokBootstrap::Install);
     const ExitCode code = app.Run();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

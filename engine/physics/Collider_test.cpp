@@ -67,6 +67,29 @@ TEST_F(ContactCallsTest, DeactivatedOrDestroyedObjectSendsNoExit) {
     EXPECT_EQ(zoneCalls->calls.size(), 2u);
 }
 
+TEST_F(ContactCallsTest, KinematicBodyTriggerMeetsStaticColliders) {
+    // A moving trigger on a kinematic body (a tool tip, say) passing a static box: the body's object hears too.
+    BoxCollider* post = MakeBox("Post", {0, 0, 0}, {1, 1, 1});
+    GameObject* tool = GameObject::Create("Tool");
+    tool->GetTransform()->SetPosition({-3, 0, 0});
+    auto* body = tool->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    GameObject* tip = GameObject::Create("Tip", tool->GetTransform());
+    tip->GetTransform()->SetLocalPosition({0.5f, 0, 0});
+    auto* sensor = tip->AddComponent<SphereCollider>();
+    sensor->SetRadius(0.25f);
+    sensor->SetIsTrigger(true);
+    auto* toolCalls = tool->AddComponent<ContactRecorder>();
+    auto* postCalls = post->GetGameObject()->AddComponent<ContactRecorder>();
+    for (int i = 0; i < 60; ++i) {
+        body->MovePosition(body->Position() + Vector3(0.1f, 0, 0));
+        Step(1, kStep);
+    }
+    EXPECT_THAT(toolCalls->calls, ElementsAre("TriggerEnter:Post", "TriggerExit:Post"));
+    EXPECT_THAT(postCalls->calls, ElementsAre("TriggerEnter:Tip", "TriggerExit:Tip"));
+    EXPECT_EQ(sensor->AttachedRigidbody(), body);
+}
+
 TEST_F(ContactCallsTest, CollisionRecordDescribesTheOtherSide) {
     BoxCollider* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
     auto* groundCalls = ground->GetGameObject()->AddComponent<ContactRecorder>();

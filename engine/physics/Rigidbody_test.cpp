@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/PhysicsTestScene.h"
 #include "testing/EngineFixture.h"
@@ -108,6 +110,34 @@ TEST_F(RigidbodyTest, ChildCollidersMoveWithTheBody) {
     Step(150, kStep);
     // The foot (a unit box one metre below the origin) rests on the ground.
     EXPECT_NEAR(root->GetTransform()->Position().y, 1.5f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, SamePileSettlesTheSameWay) {
+    // A pile of tumbling balls, rebuilt from scratch, must end bit-for-bit where it ended before.
+    auto run = [&] {
+        std::vector<GameObject*> made;
+        made.push_back(MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20})->GetGameObject());
+        std::vector<Rigidbody*> balls;
+        for (int i = 0; i < 8; ++i) {
+            balls.push_back(MakeBall("Ball", {0.13f * (i % 3), 1.0f + 1.1f * i, 0.07f * (i % 2)}));
+            made.push_back(balls.back()->GetGameObject());
+        }
+        Step(150, kStep);
+        std::uint64_t hash = 1469598103934665603ull;
+        for (Rigidbody* b : balls) {
+            Vector3 p = b->Position();
+            for (float f : {p.x, p.y, p.z}) {
+                std::uint32_t bits;
+                std::memcpy(&bits, &f, sizeof bits);
+                hash = (hash ^ bits) * 1099511628211ull;
+            }
+        }
+        for (GameObject* o : made) Object::Destroy(o);
+        Step(1, kStep);
+        return hash;
+    };
+    std::uint64_t first = run();
+    EXPECT_EQ(run(), first);
 }
 
 }  // namespace
