@@ -53,12 +53,14 @@ void NavrokPlatform::SetMaxSdk(std::shared_ptr<IMaxSdk> v) { Set(&Bindings::max,
 
 void NavrokPlatform::InstallDesktopStandIns() {
   auto journal = std::make_shared<Standins::StandinJournal>(engine::DataFolder::Path() / "navrok_standins.log");
-  auto delivery = std::make_shared<Standins::StandinDeliveryThread>(Standins::StandinDeliveryThread::Mode::Threaded);
+  using Standins::StandinDeliveryThread;
   SetSkelvarClass(std::make_shared<Standins::StandinSkelvarAndroidClass>(journal));
   SetTimeUtilsClass(std::make_shared<Standins::StandinNavrokTimeUtils>());
   SetSystemUtilsClass(std::make_shared<Standins::StandinNavrokSystemUtils>(journal));
-  SetFirebase(std::make_shared<Standins::StandinFirebase>(journal, delivery));
-  SetMaxSdk(std::make_shared<Standins::StandinMaxSdk>(journal, delivery));
+  SetFirebase(std::make_shared<Standins::StandinFirebase>(
+      journal, std::make_shared<StandinDeliveryThread>(StandinDeliveryThread::Mode::Threaded)));
+  SetMaxSdk(std::make_shared<Standins::StandinMaxSdk>(
+      journal, std::make_shared<StandinDeliveryThread>(StandinDeliveryThread::Mode::Threaded)));
 }
 
 void NavrokPlatform::Reset() {

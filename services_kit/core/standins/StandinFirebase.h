@@ -35,12 +35,13 @@ class StandinFirebase final : public IFirebase {
 
  private:
   std::shared_ptr<StandinJournal> _journal;
-  std::shared_ptr<StandinDeliveryThread> _delivery;
   std::mutex _mutex;
   FirebaseDependencyStatus _status = FirebaseDependencyStatus::Available;
   std::chrono::milliseconds _delay{200};
   std::string _callFailure;
   bool _collectionEnabled = true;
+  // Last, so it is released first (see StandinMaxSdk).
+  std::shared_ptr<StandinDeliveryThread> _delivery;
 };
 
 }  // namespace Services::Standins

@@ -60,12 +60,13 @@ class StandinMaxSdk final : public IMaxSdk {
   void Show(MaxAdFormat format, const std::string& adUnitId, const std::string& placement);
 
   std::shared_ptr<StandinJournal> _journal;
-  std::shared_ptr<StandinDeliveryThread> _delivery;
   std::mutex _mutex;
   std::set<IMaxSdkListener*> _listeners;
   std::set<std::string> _ready;
   bool _initialized = false;
   bool _startSucceeds = true, _fill = true, _displays = true, _rewardEarned = true;
+  // Last, so it is released first: a delivery thread owned only by this stand-in stops before the state above goes.
+  std::shared_ptr<StandinDeliveryThread> _delivery;
 };
 
 }  // namespace Services::Standins

@@ -3,8 +3,12 @@
 #include <stdexcept>
 
 namespace Services::Standins {
+namespace {
+// Set during static initialisation, the closest the desktop gets to the process start.
+const auto kProcessStart = std::chrono::steady_clock::now();
+}  // namespace
 
-StandinNavrokTimeUtils::StandinNavrokTimeUtils() : _start(std::chrono::steady_clock::now()) {}
+StandinNavrokTimeUtils::StandinNavrokTimeUtils() : _start(kProcessStart) {}
 
 int64_t StandinNavrokTimeUtils::GetMillisecondsSinceProcessStart() {
   std::lock_guard guard(_mutex);

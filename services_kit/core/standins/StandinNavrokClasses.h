@@ -9,8 +9,8 @@
 
 namespace Services::Standins {
 
-/// Stand-in of "com.quorrel.navrok.TimeUtils": milliseconds since the stand-in was made (the
-/// desktop process start), or fixed values set by a test; can be scripted to fail.
+/// Stand-in of "com.quorrel.navrok.TimeUtils": milliseconds since the process started (both the process
+/// and the activity time), or fixed values set by a test; can be scripted to fail.
 class StandinNavrokTimeUtils final : public INavrokTimeUtilsClass {
  public:
   StandinNavrokTimeUtils();

@@ -1,0 +1,40 @@
+#include "services_kit/core/NavrokBootstrap.h"
+
+#include "services_kit/ads/AdsService.h"
+#include "services_kit/core/Navrok.h"
+#include "services_kit/core/NavrokPlatform.h"
+#include "services_kit/remote_config/SkelvarLocalization.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace Services {
+
+void NavrokBootstrap::Install(engine::Engine& engine) {
+  NavrokPlatform::InstallDesktopStandIns();
+  RemoteConfig::SkelvarLocalization::SetLanguageSources(
+      [] { return static_cast<RemoteConfig::SkelvarLanguages>(engine::Application::SystemLanguage()); },
+      [] {
+        // The POSIX locale stands in for the device's default locale ("hi_IN.UTF-8" -> "hi").
+        const char* lang = std::getenv("LANG");
+        std::string code = lang ? lang : "";
+        return code.substr(0, code.find_first_of("_.@"));
+      });
+  engine::ComponentRegistry::Register<Navrok>("Navrok");
+
+  auto id = std::make_shared<engine::FrameCallbackId>();
+  *id = engine.AddFrameCallback(engine::FramePhase::FrameStart, [&engine, id] {
+    if (engine::Time::FrameCount() < 2) return;  // the first scene's own start comes first
+    engine.RemoveFrameCallback(*id);
+    if (Navrok::Ads()) return;                      // a kit component exists already
+    engine::GameObject::Create("Navrok")->AddComponent<Navrok>();
+  });
+}
+
+}  // namespace Services
