@@ -42,6 +42,8 @@ void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<Rende
     auto& out = dest->EditPixels();
     const int w = out.Width(), h = out.Height();
     if (sampled) sampled->CpuPixels();  // bring GPU-newer pixels back here, not on a worker
+    // The copy needs no material: sample directly and skip the per-texel function call.
+    const bool plainCopy = shader == Shader::Find("Hidden/BlitCopy");
     // Rows run in parallel on the job system: blit and fragment functions only read their inputs.
     auto rows = [&](std::size_t first, std::size_t count) {
         BlitInput blitIn;
@@ -53,7 +55,9 @@ void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<Rende
             for (int x = 0; x < w; ++x) {
                 const Vector2 uv(((x + 0.5f) / w) * scale.x + offset.x, ((y + 0.5f) / h) * scale.y + offset.y);
                 const int index = static_cast<int>(y) * w + x;
-                if (program.blit) {
+                if (plainCopy) {
+                    out.Set(index, sampled ? sampled->Sample(uv.x, uv.y) : Color(0, 0, 0, 0));
+                } else if (program.blit) {
                     blitIn.uv = uv;
                     out.Set(index, program.blit(blitIn, withSource));
                 } else {
@@ -65,8 +69,9 @@ void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<Rende
         }
     };
     if (!program.blit && !program.fragment) return;
-    const std::size_t rowsPerBatch = std::max<std::size_t>(1, 4096 / std::max(w, 1));
-    if (static_cast<std::size_t>(h) <= rowsPerBatch) rows(0, h);
+    // Small targets stay on this thread: waking workers costs more than the texels.
+    const std::size_t rowsPerBatch = std::max<std::size_t>(1, 2048 / std::max(w, 1));
+    if (static_cast<std::size_t>(w) * h <= 4096) rows(0, h);
     else JobSystem::ScheduleParallelForBatch(h, rows, rowsPerBatch).Complete();
 }
 
