@@ -99,17 +99,25 @@ TEST_F(RigidbodyTest, ConstraintsFreezeAxesAndAngularSpeedIsCapped) {
 }
 
 TEST_F(RigidbodyTest, ChildCollidersMoveWithTheBody) {
-    MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
-    GameObject* root = GameObject::Create("Root");
-    root->GetTransform()->SetPosition({0, 2, 0});
-    Rigidbody* body = root->AddComponent<Rigidbody>();
-    GameObject* child = GameObject::Create("Foot", root->GetTransform());
-    child->GetTransform()->SetLocalPosition({0, -1, 0});
-    auto* foot = child->AddComponent<BoxCollider>();
-    EXPECT_EQ(foot->AttachedRigidbody(), body);
-    Step(150, kStep);
-    // The foot (a unit box one metre below the origin) rests on the ground.
-    EXPECT_NEAR(root->GetTransform()->Position().y, 1.5f, 0.05f);
+    struct Case {
+        float rootScale;
+        float restingY;  // the foot, a unit box one local metre below the origin, rests on the ground
+    } cases[] = {{1, 1.5f}, {2, 3.0f}};
+    for (const Case& c : cases) {
+        GameObject* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20})->GetGameObject();
+        GameObject* root = GameObject::Create("Root");
+        root->GetTransform()->SetPosition({0, 4, 0});
+        root->GetTransform()->SetLocalScale(Vector3::One() * c.rootScale);
+        Rigidbody* body = root->AddComponent<Rigidbody>();
+        GameObject* child = GameObject::Create("Foot", root->GetTransform());
+        child->GetTransform()->SetLocalPosition({0, -1, 0});
+        auto* foot = child->AddComponent<BoxCollider>();
+        EXPECT_EQ(foot->AttachedRigidbody(), body);
+        Step(150, kStep);
+        EXPECT_NEAR(root->GetTransform()->Position().y, c.restingY, 0.05f) << c.rootScale;
+        Object::DestroyImmediate(root);
+        Object::DestroyImmediate(ground);
+    }
 }
 
 TEST_F(RigidbodyTest, SamePileSettlesTheSameWay) {

@@ -24,12 +24,24 @@ namespace {
 bool Near(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() < 1e-10f; }
 bool Near(Quaternion a, Quaternion b) { return std::fabs(Quaternion::Dot(a, b)) > 1.0f - 1e-7f; }
 
-Pose ComposePose(const Pose& a, const Pose& b) { return {a.position + a.rotation * b.position, a.rotation * b.rotation}; }
-Pose InversePose(const Pose& p) {
-    Quaternion inv = Quaternion::Inverse(p.rotation);
-    return {inv * (-p.position), inv};
-}
 Pose PoseOf(const Transform& t) { return {t.Position(), t.Rotation()}; }
+
+// Pose of a descendant in its ancestor's frame, composed from the local poses between them (with the scales that
+// stretch the offsets). Unlike a difference of world poses it has no rounding that grows with the distance from
+// the origin, so an unmoved child compares equal step after step.
+Pose PoseInAncestor(const Transform& child, const Transform& ancestor) {
+    Pose rel;
+    const Transform* t = &child;
+    for (; t != nullptr && t != &ancestor; t = t->Parent()) {
+        // A parent's scale stretches the offsets below it; the child's own scale belongs to its shape.
+        Vector3 offset = t == &child ? Vector3::Zero() : Vector3::Scale(t->LocalScale(), rel.position);
+        rel.position = t->LocalPosition() + t->LocalRotation() * offset;
+        rel.rotation = t->LocalRotation() * rel.rotation;
+    }
+    // The body's pose carries no scale: its world scale stretches the offset once more.
+    if (t == &ancestor) rel.position = Vector3::Scale(ancestor.LossyScale(), rel.position);
+    return rel;
+}
 
 bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
 
@@ -98,7 +110,7 @@ void PhysicsSystem::AttachToBody(Collider& c) {
     rec.pose = pose;
     rec.localInBody = Pose{};
     if (rec.body != nullptr && body->GetGameObject() != c.GetGameObject())
-        rec.localInBody = ComposePose(InversePose(PoseOf(*body->GetTransform())), pose);
+        rec.localInBody = PoseInAncestor(*c.GetTransform(), *body->GetTransform());
 }
 
 void PhysicsSystem::AddCollider(Collider& c) {
@@ -202,7 +214,7 @@ void PhysicsSystem::SyncTransforms() {
             if (!rebuild && (!Near(now.position, rec.pose.position) || !Near(now.rotation, rec.pose.rotation)))
                 _world.SetColliderPose(rec, now);
         } else if (rec.body->owner->GetGameObject() != c->GetGameObject()) {
-            Pose local = ComposePose(InversePose(PoseOf(*rec.body->owner->GetTransform())), PoseOf(t));
+            Pose local = PoseInAncestor(t, *rec.body->owner->GetTransform());
             if (!Near(local.position, rec.localInBody.position) || !Near(local.rotation, rec.localInBody.rotation))
                 rebuild = true;
         }
