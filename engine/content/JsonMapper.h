@@ -360,11 +360,13 @@ struct JsonCodec<O, std::enable_if_t<detail::IsOptional<O>::value>> {
             value.reset();
             return;
         }
-        Value element{};
+        // Read in place, so a reference resolved later (a Ref inside) points into the optional itself.
+        O previous = value;
+        value.emplace();
         const std::size_t warningsBefore = context.warnings.size();
-        ReadJsonValue(in, element, context);
+        ReadJsonValue(in, *value, context);
         // A value of the wrong type leaves the optional as it was, like any other field.
-        if (context.warnings.size() == warningsBefore || in.is_object() || in.is_array()) value = std::move(element);
+        if (context.warnings.size() != warningsBefore && !in.is_object() && !in.is_array()) value = std::move(previous);
     }
 };
 

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JsonMapper, WrongTypesKeepTheValueAndSaySoWithThePath) {
     Settings s;
     const auto result = engine::FromJson(
-        R"({"volume":"loud","muted":1,"items":{"a":1},"main":{"count":2.5},"tool":"Hammer","position":{"x":"far"}})",
+        R"({"volume":"loud","muted":1,"items":{"a":1},"main":{"count":2.5},"tool":"Hammer","best":"many","position":{"x":"far"}})",
         s);
     ASSERT_TRUE(result);
     EXPECT_EQ(s.volume, 5);
@@ -161,13 +161,15 @@ TEST(JsonMapper, WrongTypesKeepTheValueAndSaySoWithThePath) {
     EXPECT_EQ(s.main.count, 1);
     EXPECT_EQ(s.tool, Tool::Razor);
     EXPECT_EQ(s.position.x, 1.0f);
-    ASSERT_EQ(result.warnings.size(), 6u);
+    EXPECT_FALSE(s.best.has_value());
+    ASSERT_EQ(result.warnings.size(), 7u);
     EXPECT_EQ(result.warnings[0], "at /volume: expected an integer, got a string; keeping the current value");
     // Warnings come in field declaration order.
     EXPECT_NE(result.warnings[2].find("Hammer"), std::string::npos);
     EXPECT_NE(result.warnings[3].find("/main/count"), std::string::npos);
     EXPECT_NE(result.warnings[4].find("/items"), std::string::npos);
-    EXPECT_NE(result.warnings[5].find("/position/x"), std::string::npos);
+    EXPECT_NE(result.warnings[5].find("/best"), std::string::npos);
+    EXPECT_NE(result.warnings[6].find("/position/x"), std::string::npos);
 }
 
 TEST(JsonMapper, JsonFieldsPassThrough) {
