@@ -17,9 +17,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed: textures and meshes held by other statics tell the back end when they go, even at exit.
 std::unique_ptr<IRenderBackend>& BackendSlot() {
-    static std::unique_ptr<IRenderBackend> backend = std::make_unique<NullRenderBackend>();
-    return backend;
+    static auto* backend = new std::unique_ptr<IRenderBackend>(std::make_unique<NullRenderBackend>());
+    return *backend;
 }
 
 void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest, const Material& material,

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/Graphics.h"
+#include "engine/render/IRenderBackend.h"
+
 namespace engine {
 
 namespace {
@@ -15,6 +18,15 @@ void CheckChannel(int channel) {
 }  // namespace
 
 Mesh::Mesh(std::string name) : RenderAsset(std::move(name)) {}
+
+Mesh::~Mesh() {
+    if (!IsDestroyed()) Graphics::Backend()->ReleaseMesh(*this);
+}
+
+void Mesh::OnDestroyed() {
+    Graphics::Backend()->ReleaseMesh(*this);
+    Clear();
+}
 
 void Mesh::CheckPerVertex(std::size_t count, const char* what) const {
     if (count != 0 && count != _vertices.size())

@@ -40,6 +40,9 @@ public:
 
     /// An empty mesh.
     explicit Mesh(std::string name = "Mesh");
+    ~Mesh() override;
+    Mesh(const Mesh&) = default;
+    Mesh& operator=(const Mesh&) = default;
 
     /// Positions in object space.
     const std::vector<Vector3>& Vertices() const { return _vertices; }
@@ -117,6 +120,9 @@ public:
 
     /// Grows on every change; back ends compare it to their mirror.
     std::uint64_t Version() const { return _version; }
+
+protected:
+    void OnDestroyed() override;
 
 private:
     void Touch() { ++_version; }

@@ -11,6 +11,11 @@ namespace engine {
 Texture::Texture(std::string name, detail::PixelBuffer pixels, TextureDimension dimension)
     : RenderAsset(std::move(name)), _pixels(std::move(pixels)), _dimension(dimension) {}
 
+Texture::~Texture() {
+    // A texture dropped without Destroy() still frees its GPU mirror, so a later one at this address starts clean.
+    if (!IsDestroyed()) Graphics::Backend()->ReleaseTexture(*this);
+}
+
 void Texture::SyncFromGpu() const {
     if (!_gpuNewer) return;
     _gpuNewer = false;

@@ -13,6 +13,7 @@ namespace engine {
 /// the texture GPU-newer and is asked to copy the pixels back before the CPU reads them.
 class Texture : public RenderAsset {
 public:
+    ~Texture() override;
     /// Width in texels.
     int Width() const { return _pixels.Width(); }
     /// Height in texels.
