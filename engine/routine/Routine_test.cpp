@@ -163,6 +163,26 @@ TEST_F(RoutineTest, NestedRoutineRunsAsAChild) {
                                              "parent done@2", "frame@3"));
 }
 
+TEST_F(RoutineTest, StoppingAParentDestroysTheChildItAwaits) {
+    struct Nested : MonoBehaviour {
+        Trace trace;
+        Routine Inner() {
+            Guard guard{&trace};
+            for (;;) co_await Wait::NextFrame();
+        }
+        Routine Outer() {
+            Guard guard{&trace};
+            co_await Inner();
+        }
+    };
+    auto* n = GameObject::Create()->AddComponent<Nested>();
+    Coroutine c = n->StartCoroutine(n->Outer());
+    Step(2);
+    EXPECT_TRUE(n->trace.points.empty());
+    n->StopCoroutine(c);
+    EXPECT_THAT(n->trace.points, ElementsAre("guard@2", "guard@2"));  // inner first, then outer
+}
+
 TEST_F(RoutineTest, AwaitingAHandleWaitsForThatRoutine) {
     Host* h = MakeHost();
     Coroutine child = h->StartCoroutine(h->Child(2));
