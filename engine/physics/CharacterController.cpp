@@ -69,53 +69,80 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
         pos += delta * (std::max(0.0f, hit->distance - skin) / len);
     };
 
-    CollisionFlags flags = CollisionFlags::None;
-    Vector3 pos = start;
     Vector3 horizontal(motion.x, 0, motion.z);
     bool moving = horizontal.SqrMagnitude() > _minMoveDistance * _minMoveDistance;
-    float stepUp = (moving && (_isGrounded || motion.y <= 0)) ? std::max(0.0f, _stepOffset) : 0.0f;
 
-    float rise = stepUp + std::max(motion.y, 0.0f);
-    if (rise > 0) {
-        std::optional<detail::HitRec> hit;
-        Vector3 before = pos;
-        sweep(pos, Vector3::Up() * rise, hit);
-        if (hit && motion.y > 0 && pos.y - before.y < motion.y) flags = flags | CollisionFlags::Above;
-        stepUp = std::min(stepUp, pos.y - before.y);
-    }
+    // The face under a landing contact: a capsule resting on an edge gets a tilted contact normal, so the
+    // surface is read with a short ray just inside the contact, towards the capsule's axis.
+    auto groundNormal = [&](const detail::HitRec& hit, Vector3 capsuleCenter) {
+        Vector3 toAxis(capsuleCenter.x - hit.point.x, 0, capsuleCenter.z - hit.point.z);
+        Vector3 probe = hit.point + toAxis.Normalized() * 0.01f + Vector3::Up() * 0.05f;
+        detail::QueryFilter rayFilter = f;
+        auto face = world.Raycast(probe, Vector3::Down(), 0.1f, rayFilter);
+        return face ? face->normal : hit.normal;
+    };
 
-    Vector3 remaining = moving ? horizontal : Vector3::Zero();
-    for (int i = 0; i < 4 && remaining.SqrMagnitude() > 1e-12f; ++i) {
-        std::optional<detail::HitRec> hit;
-        float len = remaining.Magnitude();
-        Vector3 before = pos;
-        sweep(pos, remaining, hit);
-        if (!hit) break;
-        float travelled = (pos - before).Magnitude();
-        Vector3 left = remaining * std::max(0.0f, 1.0f - travelled / len);
-        Vector3 n = hit->normal;
-        if (n.y < cosSlope) {
-            // A wall or a too-steep slope: slide along it without being lifted.
-            flags = flags | CollisionFlags::Sides;
-            n.y = 0;
-            n = n.Normalized();
-            if (n == Vector3::Zero()) break;
+    // One pass: lift by the step offset, slide sideways, settle back down. steppedOnSteep tells whether the
+    // lift carried it onto a surface too steep to stand on.
+    auto attempt = [&](bool allowStep, Vector3& pos, bool& steppedOnSteep) {
+        CollisionFlags flags = CollisionFlags::None;
+        steppedOnSteep = false;
+        pos = start;
+        float stepUp = (allowStep && moving && (_isGrounded || motion.y <= 0)) ? std::max(0.0f, _stepOffset) : 0.0f;
+
+        float rise = stepUp + std::max(motion.y, 0.0f);
+        if (rise > 0) {
+            std::optional<detail::HitRec> hit;
+            Vector3 before = pos;
+            sweep(pos, Vector3::Up() * rise, hit);
+            if (hit && motion.y > 0 && pos.y - before.y < motion.y) flags = flags | CollisionFlags::Above;
+            stepUp = std::min(stepUp, pos.y - before.y);
         }
-        remaining = Vector3::ProjectOnPlane(left, n);
-        if (hit->normal.y < cosSlope) remaining.y = 0;
-    }
 
-    float drop = stepUp + std::max(-motion.y, 0.0f);
-    if (drop > 0) {
-        std::optional<detail::HitRec> hit;
-        sweep(pos, Vector3::Down() * drop, hit);
-        if (hit && hit->normal.y >= cosSlope) flags = flags | CollisionFlags::Below;
-    }
-    if (!HasFlag(flags, CollisionFlags::Below) && motion.y <= 0) {
-        // Standing still on the ground still counts as grounded.
-        auto probe = cast(pos, Vector3::Down() * (skin * 2));
-        if (probe && probe->normal.y >= cosSlope) flags = flags | CollisionFlags::Below;
-    }
+        Vector3 remaining = moving ? horizontal : Vector3::Zero();
+        for (int i = 0; i < 4 && remaining.SqrMagnitude() > 1e-12f; ++i) {
+            std::optional<detail::HitRec> hit;
+            float len = remaining.Magnitude();
+            Vector3 before = pos;
+            sweep(pos, remaining, hit);
+            if (!hit) break;
+            float travelled = (pos - before).Magnitude();
+            Vector3 left = remaining * std::max(0.0f, 1.0f - travelled / len);
+            Vector3 n = hit->normal;
+            if (n.y < cosSlope) {
+                // A wall or a too-steep slope: slide along it without being lifted.
+                flags = flags | CollisionFlags::Sides;
+                n.y = 0;
+                n = n.Normalized();
+                if (n == Vector3::Zero()) break;
+            }
+            remaining = Vector3::ProjectOnPlane(left, n);
+            if (hit->normal.y < cosSlope) remaining.y = 0;
+        }
+
+        float drop = stepUp + std::max(-motion.y, 0.0f);
+        if (drop > 0) {
+            std::optional<detail::HitRec> hit;
+            sweep(pos, Vector3::Down() * drop, hit);
+            if (hit) {
+                float up = groundNormal(*hit, pos).y;
+                if (up >= cosSlope) flags = flags | CollisionFlags::Below;
+                steppedOnSteep = stepUp > 0 && up < cosSlope;
+            }
+        }
+        if (!HasFlag(flags, CollisionFlags::Below) && motion.y <= 0) {
+            // Standing still on the ground still counts as grounded.
+            auto probe = cast(pos, Vector3::Down() * (skin * 2));
+            if (probe && groundNormal(*probe, pos).y >= cosSlope) flags = flags | CollisionFlags::Below;
+        }
+        return flags;
+    };
+
+    Vector3 pos;
+    bool steep = false;
+    CollisionFlags flags = attempt(true, pos, steep);
+    // Stepping must not become a way up slopes steeper than the limit: redo the move without the lift.
+    if (steep) flags = attempt(false, pos, steep);
 
     t->SetPosition(pos - offset);
     world.SetColliderPose(*_rec, {t->Position(), t->Rotation()});

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/math/Mathf.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/detail/PhysicsTestScene.h"
 #include "testing/EngineFixture.h"
@@ -61,6 +62,34 @@ TEST_F(CharacterControllerTest, ClimbsAStepAndStopsAtAWall) {
     EXPECT_NEAR(atWall.x, 7.5f - 0.4f - 0.02f, 0.03f) << "stopped a radius and a skin from the wall";
     EXPECT_NEAR(atWall.y, 0.02f, 0.03f) << "back down on the floor";
     EXPECT_TRUE(HasFlag(cc->GetCollisionFlags(), CollisionFlags::Sides));
+}
+
+TEST_F(CharacterControllerTest, WalksUpGentleSlopesButNotSteepOnes) {
+    struct Case {
+        float degrees;
+        bool climbs;
+    } cases[] = {{30, true}, {60, false}};
+    for (const Case& c : cases) {
+        GameObject* floor = MakeBox("Floor", {0, -0.5f, 0}, {60, 1, 40})->GetGameObject();
+        // A 10 m ramp whose top face starts at floor level at x = 2 and rises towards +x.
+        float a = c.degrees * Mathf::Deg2Rad;
+        Vector3 along(std::cos(a), std::sin(a), 0), normal(-std::sin(a), std::cos(a), 0);
+        BoxCollider* ramp = MakeBox("Ramp", Vector3(2, 0, 0) + along * 5 - normal * 0.5f, {10, 1, 4});
+        ramp->GetTransform()->SetRotation(Quaternion::Euler(0, 0, c.degrees));
+        CharacterController* cc = MakePlayer({0, 0.02f, 0});
+        Walk(cc, 150);  // 6 m of walking
+        float y = cc->GetTransform()->Position().y;
+        if (c.climbs) {
+            EXPECT_GT(y, 1.5f) << c.degrees;
+            EXPECT_TRUE(cc->IsGrounded()) << c.degrees;
+        } else {
+            EXPECT_LT(y, 0.4f) << c.degrees << ": no higher than a step";
+            EXPECT_LT(cc->GetTransform()->Position().x, 2.5f) << c.degrees;
+        }
+        Object::DestroyImmediate(cc->GetGameObject());
+        Object::DestroyImmediate(ramp->GetGameObject());
+        Object::DestroyImmediate(floor);
+    }
 }
 
 TEST_F(CharacterControllerTest, SlidesAlongAWallAtAnAngle) {
