@@ -68,6 +68,19 @@ TEST_F(JointTest, HingeTurnsAboutItsAxisWithinLimits) {
     EXPECT_NEAR(std::fabs(hinge->Angle()), 30.0f, 2.0f) << "motor drives it into the limit";
 }
 
+TEST_F(JointTest, HingeSpringTurnsTowardsItsTarget) {
+    Rigidbody* lid = MakeBall("Lid", {1, 3, 0});
+    lid->SetUseGravity(false);
+    auto* hinge = lid->GetGameObject()->AddComponent<HingeJoint>();
+    hinge->SetAnchor({-1, 0, 0});
+    hinge->SetAxis(Vector3::Up());
+    hinge->SetUseSpring(true);
+    hinge->SetSpring({20, 2, 45});
+    Step(400, kStep);
+    EXPECT_NEAR(std::fabs(hinge->Angle()), 45.0f, 2.0f);
+    EXPECT_NEAR((lid->Position() - Vector3(0, 3, 0)).Magnitude(), 1.0f, 0.02f);
+}
+
 TEST_F(JointTest, ConfigurableJointDriveHoldsTargetAndFreeAxesMove) {
     Rigidbody* held = MakeBall("Held", {0, 3, 0});
     auto* joint = held->GetGameObject()->AddComponent<ConfigurableJoint>();

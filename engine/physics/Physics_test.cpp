@@ -118,6 +118,29 @@ TEST_F(QueryTest, SphereCastAndOverlapSphere) {
     EXPECT_THAT(Physics::OverlapSphere({1.5f, 0, 3}, 4.0f), ::testing::UnorderedElementsAre(side, wall));
 }
 
+TEST_F(QueryTest, ConvexMeshCollidesAndHasAClosestPoint) {
+    // A unit cube as a mesh, convex: a ball lands on it and the closest point clamps to its faces.
+    auto cube = std::make_shared<Mesh>("Cube");
+    std::vector<Vector3> v;
+    for (int i = 0; i < 8; ++i) v.push_back({(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f});
+    cube->SetVertices(v);
+    cube->SetTriangles({0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5});
+    GameObject* o = GameObject::Create("Block");
+    o->GetTransform()->SetLocalScale({4, 1, 4});
+    auto* block = o->AddComponent<MeshCollider>();
+    block->SetSharedMesh(cube);
+    block->SetConvex(true);
+    Rigidbody* ball = MakeBall("Ball", {0, 3, 0});
+    Step(150, 0.02f);
+    EXPECT_NEAR(ball->Position().y, 1.0f, 0.03f) << "resting on the block's top at y = 0.5";
+    EXPECT_NEAR((block->ClosestPoint({0, 5, 0}) - Vector3(0, 0.5f, 0)).Magnitude(), 0.0f, 1e-4f);
+    EXPECT_EQ(block->ClosestPoint({1, 0, 1}), Vector3(1, 0, 1)) << "inside";
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1.5f, 5, 0}, Vector3::Down(), hit));
+    EXPECT_EQ(hit.collider, block);
+    EXPECT_EQ(hit.triangleIndex, -1) << "hull hits carry no triangle";
+}
+
 TEST_F(QueryTest, QueriesSeeTransformsMovedThisFrame) {
     BoxCollider* box = MakeBox("Box", {0, 0, 3}, {1, 1, 1});
     Step(1, 0.02f);

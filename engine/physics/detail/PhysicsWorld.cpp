@@ -476,6 +476,9 @@ void PhysicsWorld::ApplyBodySettings(BodyRec& b) {
         rb->activate(true);
     }
     rb->setCollisionFlags(flags);
+    // Bullet's default sleep speeds (0.8 m/s, 1 rad/s) freeze slow swings and springs mid-motion; sleep only
+    // near rest, at a kinetic energy per mass of about 0.005.
+    rb->setSleepingThresholds(0.1f, 0.1f);
     // Our drag divides velocity by (1 + drag dt) per step; Bullet multiplies by (1 - damping)^dt.
     auto damping = [&](float drag) {
         if (drag <= 0) return 0.0f;
