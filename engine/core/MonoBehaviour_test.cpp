@@ -253,6 +253,38 @@ TEST_F(MonoBehaviourTest, DestroyingAParentDestroysTheTreeParentFirst) {
     EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), 0);
 }
 
+// Moves its child out of the dying tree and parents a newcomer into it, from inside OnDestroyed.
+struct Rearranger : MonoBehaviour {
+    Ref<GameObject> keepAway;
+    Ref<GameObject> newcomer;
+    void OnDestroyed() override {
+        g_calls.push_back("rearranger:Destroyed");
+        if (auto* away = keepAway.Get()) away->GetTransform()->SetParent(newcomer->GetTransform()->Parent());
+        newcomer->GetTransform()->SetParent(GetTransform());
+    }
+};
+
+TEST_F(MonoBehaviourTest, HierarchyChangesDuringDestructionLeaveNoDanglingLinks) {
+    GameObject* outside = GameObject::Create("outside");
+    GameObject* dying = GameObject::Create("dying");
+    GameObject* child = GameObject::Create("child", dying->GetTransform());
+    child->AddComponent<Quiet>();
+    GameObject* newcomer = GameObject::Create("newcomer", outside->GetTransform());
+    newcomer->AddComponent<Quiet>();
+    auto* r = dying->AddComponent<Rearranger>();
+    r->keepAway = child;
+    r->newcomer = newcomer;
+    Take();
+    Object::Destroy(dying);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("child:Started", "newcomer:Started", "rearranger:Destroyed",
+                                    "child:Disabled", "child:Destroyed", "newcomer:Disabled", "newcomer:Destroyed"));
+    EXPECT_EQ(outside->GetTransform()->ChildCount(), 0);  // both left with the tree
+    Step();  // memory released; the survivor's links must not point into it
+    EXPECT_EQ(outside->GetTransform()->ChildCount(), 0);
+    EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), 1);
+}
+
 TEST_F(MonoBehaviourTest, DestroyingAComponentLeavesTheObject) {
     GameObject* go = GameObject::Create("g");
     auto* q = go->AddComponent<Quiet>();

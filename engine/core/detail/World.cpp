@@ -244,23 +244,39 @@ void World::DestroyGameObject(GameObject* root) {
     if (root->_destroying) return;
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
-    for (GameObject* o : tree) o->_destroying = true;
-    for (GameObject* o : tree) {
-        for (std::size_t i = 0; i < o->_components.size(); ++i) {
-            Component* c = o->_components[i].get();
-            if (c->IsDestroyed() || c->_destroying) continue;
-            c->_destroying = true;
-            if (c->_live) SetLive(c, false);
-            if (c->_created) SafeCall(c, [c] { c->OnDestroyed(); });
+    // Hooks may parent new objects under the dying tree; those go with it, so walk until no new ones appear.
+    for (std::size_t done = 0; done < tree.size();) {
+        const std::size_t end = tree.size();
+        for (std::size_t k = done; k < end; ++k) tree[k]->_destroying = true;
+        for (std::size_t k = done; k < end; ++k) {
+            GameObject* o = tree[k];
+            for (std::size_t i = 0; i < o->_components.size(); ++i) {
+                Component* c = o->_components[i].get();
+                if (c->IsDestroyed() || c->_destroying) continue;
+                c->_destroying = true;
+                if (c->_live) SetLive(c, false);
+                if (c->_created) SafeCall(c, [c] { c->OnDestroyed(); });
+            }
+        }
+        done = end;
+        std::vector<GameObject*> now;
+        CollectTree(root, now);
+        for (GameObject* o : now) {
+            if (!o->_destroying) tree.push_back(o);
         }
     }
-    // Unlink the tree only now, so the hooks above still saw their parent.
-    Transform* parent = root->_transform->_parent;
-    if (parent) {
-        std::erase(parent->_children, root->_transform);
-        root->_transform->_parent = nullptr;
-    } else {
-        std::erase(root->_scene->_roots, root);
+    // Unlink only now, so the hooks above still saw their parents. Links inside the tree go with it; links to
+    // live objects (the root's parent, or one a hook moved a child under) are cut so nothing points at freed memory.
+    std::vector<Transform*> survivingParents;
+    for (GameObject* o : tree) {
+        Transform* parent = o->_transform->_parent;
+        if (!parent) {
+            std::erase(o->_scene->_roots, o);
+        } else if (!parent->GetGameObject()->_destroying) {
+            std::erase(parent->_children, o->_transform);
+            o->_transform->_parent = nullptr;
+            survivingParents.push_back(parent);
+        }
     }
     for (GameObject* o : tree) {
         for (const auto& c : o->_components) {
@@ -270,7 +286,9 @@ void World::DestroyGameObject(GameObject* root) {
         o->MarkDestroyed();
     }
     _objectsDestroyed = true;
-    if (parent && !parent->IsDestroyed()) NotifyChildrenChanged(parent);
+    for (Transform* parent : survivingParents) {
+        if (!parent->IsDestroyed()) NotifyChildrenChanged(parent);
+    }
 }
 
 void World::MoveToScene(GameObject* root, Scene* scene) {
