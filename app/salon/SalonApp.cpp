@@ -14,6 +14,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataFolder.h"
 #include "services_kit/core/NavrokBootstrap.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GlesRenderBackend.h"
+#include "app/salon/Screenshot.h"
 
 namespace salon::app {
 
@@ -64,6 +67,8 @@ std::string Usage() {
            "  --frames N          run N frames and exit (default: run until interrupted)\n"
            "  --log-level LEVEL   lowest severity printed: error, warning or info (default info)\n"
            "  --content-dir DIR   content folder (default $SALON_CONTENT_DIR, else the repository's content/)\n"
+           "  --screenshot FILE   draw the main camera with OpenGL ES (offscreen) after the last frame and\n"
+           "                      write it to FILE as PNG; runs 1 frame unless --frames says otherwise\n"
            "  --help              print this text and exit\n";
 }
 
@@ -92,6 +97,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
                 return result;
             }
             options.frames = frames;
+        } else if (Matches(arg, "--screenshot")) {
+            if (!TakeValue(args, i, "--screenshot", value, result.error)) return result;
+            options.screenshot = value;
         } else if (Matches(arg, "--log-level")) {
             if (!TakeValue(args, i, "--log-level", value, result.error)) return result;
             auto level = engine::Log::ParseLevel(value);
@@ -106,6 +114,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
         }
     }
     if (!dataDirGiven) options.dataDir = DefaultDataDir(environment);
+    if (!options.screenshot.empty() && !options.frames) options.frames = 1;
     result.options = std::move(options);
     return result;
 }
@@ -140,6 +149,10 @@ ExitCode SalonApp::Start() {
 
     auto clock = std::make_unique<engine::ManualClock>();
     _clock = clock.get();
+    if (!_options.screenshot.empty()) {
+        if (!engine::GlesRenderBackend::Install()) return ExitCode::Failure;
+        _installedGles = true;
+    }
     _engine = std::make_unique<engine::Engine>(std::move(clock));
     engine::ContentLoader::Install();
 
@@ -169,6 +182,8 @@ void SalonApp::Stop() {
     engine::ContentLoader::Uninstall();
     _engine.reset();
     _clock = nullptr;
+    if (_installedGles) engine::Graphics::SetBackend(nullptr);
+    _installedGles = false;
 }
 
 ExitCode SalonApp::Run() {
@@ -195,6 +210,8 @@ ExitCode SalonApp::Run() {
             std::this_thread::sleep_until(nextFrame);
         }
     }
+    ExitCode code = ExitCode::Ok;
+    if (!_options.screenshot.empty() && !Screenshot::Capture(_options.screenshot)) code = ExitCode::Failure;
     if (!_engine->QuitRequested()) {
         // Interrupted (or zero frames): components still get OnApplicationQuit, at the end of one more frame.
         _engine->Quit();
@@ -203,7 +220,7 @@ ExitCode SalonApp::Run() {
     }
     engine::Log::Info("Stopped after " + std::to_string(_framesRun) + " frames");
     Stop();
-    return ExitCode::Ok;
+    return code;
 }
 
 int Main(int argc, char** argv) {

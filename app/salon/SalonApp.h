@@ -25,6 +25,7 @@ struct Options {
     std::optional<std::int64_t> frames;     ///< frames to run before exiting; none runs until quit
     engine::LogType logLevel = engine::LogType::Log;  ///< lowest severity printed
     bool help = false;                      ///< print the usage and exit
+    std::filesystem::path screenshot;       ///< PNG of the main camera written after the last frame; empty for none
 };
 
 /// Outcome of ParseArguments: options, or an error message for the user.
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<engine::Engine> _engine;
     engine::ManualClock* _clock = nullptr;  // owned by _engine
     std::atomic<bool> _quitRequested{false};
+    bool _installedGles = false;  // the GL ES back end was installed for a screenshot
     std::int64_t _framesRun = 0;
 };
 
