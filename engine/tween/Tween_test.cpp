@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Log.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/TweenManager.h"
 
@@ -224,6 +226,17 @@ TEST_F(TweenTest, VectorAndCustomEaseTweens) {
         .SetEase([](float t) { return t * t; });
     Run(0.5f);
     EXPECT_EQ(p, Vector3(0.5f, 1.0f, -0.5f));
+    Vector2 uv;
+    Tween::FromTo<Vector2>([&](Vector2 v) { uv = v; }, Vector2(0, 0), Vector2(4, 8), 1.0f).SetEase(Ease::Linear);
+    Color c(1, 1, 1, 1);
+    Tween::To([&] { return c; }, [&](Color v) { c = v; }, Color(1, 0, 1, 0), 1.0f).SetEase(Ease::Linear);
+    Quaternion q = Quaternion::Identity();
+    Tween::To([&] { return q; }, [&](Quaternion v) { q = v; }, Quaternion::Euler(0, 90, 0), 1.0f).SetEase(Ease::Linear);
+    Run(0.5f);
+    EXPECT_EQ(uv, Vector2(2, 4));
+    EXPECT_FLOAT_EQ(c.g, 0.5f);
+    EXPECT_FLOAT_EQ(c.a, 0.5f);
+    EXPECT_EQ(q, Quaternion::Euler(0, 45, 0));
     float seen = -1.0f;
     Tween::Value(10.0f, 20.0f, 1.0f, [&](float v) { seen = v; }).SetEase(Ease::Linear);
     Run(0.25f);
