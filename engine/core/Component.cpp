@@ -4,6 +4,16 @@
 
 namespace engine {
 
+const std::string& Component::Name() const { return _gameObject ? _gameObject->Name() : Object::Name(); }
+
+void Component::SetName(std::string name) {
+    if (_gameObject) {
+        _gameObject->SetName(std::move(name));
+    } else {
+        Object::SetName(std::move(name));
+    }
+}
+
 Transform* Component::GetTransform() const { return _gameObject ? _gameObject->GetTransform() : nullptr; }
 
 const std::string& Component::Tag() const {

@@ -23,6 +23,10 @@ struct DependentType {
 /// re-entrantly for the same component, and an exception thrown from one is logged and the frame goes on.
 class Component : public Object {
 public:
+    /// Name of its object.
+    const std::string& Name() const override;
+    /// Renames its object.
+    void SetName(std::string name) override;
     /// Object this component belongs to.
     GameObject* GetGameObject() const { return _gameObject; }
     /// Transform of that object.

@@ -73,7 +73,6 @@ Component* GameObject::AddComponentInternal(std::unique_ptr<Component> component
     raw->_hookMask = hookMask;
     raw->_executionOrder = order;
     raw->_isMonoBehaviour = dynamic_cast<MonoBehaviour*>(raw) != nullptr;
-    raw->SetName(Name());
     _components.push_back(std::move(component));
     detail::World::Require().OnComponentAdded(raw);
     return raw;

@@ -45,10 +45,10 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    /// Display name.
-    const std::string& Name() const { return _name; }
-    /// Renames.
-    void SetName(std::string name) { _name = std::move(name); }
+    /// Display name (a component reports its object's name).
+    virtual const std::string& Name() const { return _name; }
+    /// Renames (renaming a component renames its object).
+    virtual void SetName(std::string name) { _name = std::move(name); }
     /// Id unique among all objects of the process (never 0).
     int GetInstanceID() const { return _instanceId; }
     /// True once the destruction has taken effect; handles read as null from then on.
