@@ -598,18 +598,12 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     };
     set(a, b);
     set(b, a);
-    // Existing pairs were accepted under the old matrix; re-adding every object re-runs the filter.
-    std::vector<ColliderRec*> all;
+    // Existing pairs were accepted under the old matrix; re-adding every object re-runs the filter. Re-adding
+    // reorders Bullet's object list, so walk a copy.
     btCollisionObjectArray& objects = _impl->world.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-        btCollisionObject* o = objects[i];
-        _impl->world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(o->getBroadphaseHandle(),
-                                                                                     &_impl->dispatcher);
-    }
-    for (int i = 0; i < objects.size(); ++i) {
-        btCollisionObject* o = objects[i];
-        RefreshObject(o);
-    }
+    std::vector<btCollisionObject*> all(objects.size());
+    for (int i = 0; i < objects.size(); ++i) all[static_cast<std::size_t>(i)] = objects[i];
+    for (btCollisionObject* o : all) RefreshObject(o);
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
