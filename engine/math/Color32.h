@@ -29,9 +29,9 @@ struct Color32 {
     constexpr std::uint8_t operator[](int i) const { return i == 0 ? r : (i == 1 ? g : (i == 2 ? b : a)); }
 
     /// Interpolates all channels with t clamped to [0, 1], truncating towards zero.
-    static constexpr Color32 Lerp(Color32 x, Color32 y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
+    static Color32 Lerp(Color32 x, Color32 y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
     /// Interpolates all channels, truncating towards zero; extrapolation wraps like a byte cast.
-    static constexpr Color32 LerpUnclamped(Color32 x, Color32 y, float t) {
+    static Color32 LerpUnclamped(Color32 x, Color32 y, float t) {
         return {Step(x.r, y.r, t), Step(x.g, y.g, t), Step(x.b, y.b, t), Step(x.a, y.a, t)};
     }
 
@@ -44,9 +44,9 @@ private:
     static std::uint8_t ToByte(float channel) {
         return static_cast<std::uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(channel) * 255.0f));
     }
-    static constexpr std::uint8_t Step(std::uint8_t from, std::uint8_t to, float t) {
-        // Through an int so out-of-range extrapolation wraps instead of being undefined.
-        return static_cast<std::uint8_t>(static_cast<int>(from + (to - from) * t) & 0xFF);
+    static std::uint8_t Step(std::uint8_t from, std::uint8_t to, float t) {
+        // Through a saturated int so out-of-range extrapolation wraps like a byte cast instead of being undefined.
+        return static_cast<std::uint8_t>(Mathf::SaturatingInt(from + (to - from) * t) & 0xFF);
     }
 };
 

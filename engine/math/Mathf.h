@@ -108,12 +108,19 @@ struct Mathf {
     static constexpr float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
     /// Rounds to the nearest integer, halves to even.
     static float Round(float f) { return std::nearbyint(f); }
-    /// Rounds to the nearest int, halves to even.
-    static int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
-    /// Largest integer not above f.
-    static int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-    /// Smallest integer not below f.
-    static int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
+    /// Rounds to the nearest int, halves to even (saturating; NaN gives 0).
+    static int RoundToInt(float f) { return SaturatingInt(std::nearbyint(f)); }
+    /// Largest integer not above f (saturating; NaN gives 0).
+    static int FloorToInt(float f) { return SaturatingInt(std::floor(f)); }
+    /// Smallest integer not below f (saturating; NaN gives 0).
+    static int CeilToInt(float f) { return SaturatingInt(std::ceil(f)); }
+    /// f truncated towards zero, clamped to the int range; NaN gives 0 (as the phones' ARM cores convert).
+    static int SaturatingInt(double f) {
+        if (std::isnan(f)) return 0;
+        if (f >= 2147483647.0) return std::numeric_limits<int>::max();
+        if (f <= -2147483648.0) return std::numeric_limits<int>::min();
+        return static_cast<int>(f);
+    }
     /// Largest integer not above f, as float.
     static float Floor(float f) { return std::floor(f); }
     /// Smallest integer not below f, as float.

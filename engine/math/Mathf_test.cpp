@@ -18,6 +18,11 @@ TEST(Mathf, RoundingSendsHalvesToEven) {
     EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
     EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
     EXPECT_EQ(Mathf::CeilToInt(1.01f), 2);
+    // Out-of-range and NaN inputs saturate instead of overflowing the conversion.
+    EXPECT_EQ(Mathf::RoundToInt(3e9f), 2147483647);
+    EXPECT_EQ(Mathf::FloorToInt(-3e9f), -2147483647 - 1);
+    EXPECT_EQ(Mathf::CeilToInt(std::nanf("")), 0);
+    EXPECT_EQ(Mathf::RoundToInt(Mathf::Infinity), 2147483647);
 }
 
 TEST(Mathf, SignTreatsZeroAsPositive) {
