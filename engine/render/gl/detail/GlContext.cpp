@@ -17,43 +17,53 @@ std::string EglErrorText(const char* what) {
     return std::string(what) + " failed (EGL error " + code + ")";
 }
 
+// One surfaceless display for the process. Terminating it unloads Mesa's driver, which loses memory each time
+// (leak checkers see it); contexts come and go on the one display instead.
+EGLDisplay SurfacelessDisplay(std::string& error) {
+    static EGLDisplay display = EGL_NO_DISPLAY;
+    static std::string failure;
+    if (display != EGL_NO_DISPLAY) return display;
+    if (!failure.empty()) {
+        error = failure;
+        return EGL_NO_DISPLAY;
+    }
+    const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    EGLDisplay candidate = EGL_NO_DISPLAY;
+    if (!extensions || !std::strstr(extensions, "EGL_MESA_platform_surfaceless")) {
+        failure = "EGL has no surfaceless platform (EGL_MESA_platform_surfaceless)";
+    } else if (!getPlatformDisplay) {
+        failure = "EGL lacks eglGetPlatformDisplayEXT";
+    } else if ((candidate = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) ==
+               EGL_NO_DISPLAY) {
+        failure = EglErrorText("eglGetPlatformDisplayEXT(surfaceless)");
+    } else if (!eglInitialize(candidate, nullptr, nullptr)) {
+        failure = EglErrorText("eglInitialize");
+    } else {
+        display = candidate;
+        return display;
+    }
+    error = failure;
+    return EGL_NO_DISPLAY;
+}
+
 }  // namespace
 
 GlContext::~GlContext() {
     if (_sdlContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_sdlContext));
     if (_window) SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
-    if (_sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (_eglDisplay) {
         EGLDisplay display = static_cast<EGLDisplay>(_eglDisplay);
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (_eglContext) eglDestroyContext(display, static_cast<EGLContext>(_eglContext));
-        eglTerminate(display);
-        eglReleaseThread();
     }
 }
 
 std::unique_ptr<GlContext> GlContext::CreateOffscreen(std::string& error) {
-    const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-    if (!extensions || !std::strstr(extensions, "EGL_MESA_platform_surfaceless")) {
-        error = "EGL has no surfaceless platform (EGL_MESA_platform_surfaceless)";
-        return nullptr;
-    }
-    auto getPlatformDisplay =
-        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-    if (!getPlatformDisplay) {
-        error = "EGL lacks eglGetPlatformDisplayEXT";
-        return nullptr;
-    }
-    EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    if (display == EGL_NO_DISPLAY) {
-        error = EglErrorText("eglGetPlatformDisplayEXT(surfaceless)");
-        return nullptr;
-    }
+    EGLDisplay display = SurfacelessDisplay(error);
+    if (display == EGL_NO_DISPLAY) return nullptr;
     std::unique_ptr<GlContext> context(new GlContext());
-    if (!eglInitialize(display, nullptr, nullptr)) {
-        error = EglErrorText("eglInitialize");
-        return nullptr;
-    }
     context->_eglDisplay = display;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         error = EglErrorText("eglBindAPI(OpenGL ES)");
@@ -89,12 +99,22 @@ std::unique_ptr<GlContext> GlContext::CreateWindowed(int width, int height, cons
     // ES contexts through EGL on every video driver, so the same GL ES library serves both editions.
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("SDL video could not start: ") + SDL_GetError();
-        return nullptr;
+    // Video and the GL library stay loaded for the process once started: unloading them terminates the EGL
+    // display, and Mesa loses memory each time it does.
+    static bool videoStarted = false;
+    if (!videoStarted) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("SDL video could not start: ") + SDL_GetError();
+            return nullptr;
+        }
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            error = std::string("SDL could not load OpenGL ES: ") + SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return nullptr;
+        }
+        videoStarted = true;
     }
     std::unique_ptr<GlContext> context(new GlContext());
-    context->_sdlVideo = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);

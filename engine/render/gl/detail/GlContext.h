@@ -35,7 +35,6 @@ private:
     void* _eglContext = nullptr;
     void* _window = nullptr;     // SDL_Window*
     void* _sdlContext = nullptr; // SDL_GLContext
-    bool _sdlVideo = false;
 };
 
 }  // namespace engine::detail
