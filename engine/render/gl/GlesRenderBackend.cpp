@@ -579,6 +579,7 @@ void GlesRenderBackend::EndFrame() {
 void GlesRenderBackend::RenderCamera(const CameraView& view, const std::vector<DrawItem>& items,
                                      const std::vector<LightView>& lights, RenderTexture* target) {
     Impl& g = *_impl;
+    g.context->MakeCurrent();
     int width = 0, height = 0;
     if (!g.BindTargetOrWindow(target, width, height)) return;
     const int vx = static_cast<int>(std::lround(view.viewport.x * width));
@@ -656,6 +657,7 @@ void GlesRenderBackend::RenderCamera(const CameraView& view, const std::vector<D
 void GlesRenderBackend::DrawMeshNow(const Mesh& mesh, int subMesh, const Matrix4x4& clipFromObject,
                                     const Material& material, int /*pass*/, RenderTexture* target, bool invertCulling) {
     Impl& g = *_impl;
+    g.context->MakeCurrent();
     const Shader* shader = material.GetShader();
     if (!shader || mesh.IsDestroyed()) return;
     const ShaderBinding binding = BindingOf(*shader);
@@ -679,6 +681,7 @@ void GlesRenderBackend::DrawMeshNow(const Mesh& mesh, int subMesh, const Matrix4
 
 void GlesRenderBackend::Clear(RenderTexture* target, bool clearDepth, bool clearColor, const Color& color) {
     Impl& g = *_impl;
+    g.context->MakeCurrent();
     if (!clearDepth && !clearColor) return;
     int width = 0, height = 0;
     if (!g.BindTargetOrWindow(target, width, height)) return;

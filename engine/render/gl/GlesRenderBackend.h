@@ -20,7 +20,8 @@ struct GlesOptions {
 /// cameras, immediate draws and clears draw into render textures (framebuffers) or the window; pixels drawn
 /// on the GPU come back to the CPU copy when the CPU reads them. Shaders without a GPU program of their own
 /// draw with the nearest built-in one in cameras, and with their CPU function in immediate draws.
-/// Main thread only; the context is current on the thread that made the back end.
+/// Main thread only. Pixels drawn on the GPU and not yet read by the CPU go with the back end when it is
+/// replaced, so read what must survive (or release it) before switching back ends.
 class GlesRenderBackend : public IRenderBackend {
 public:
     /// A back end, or null with the reason in error (no EGL, no GL ES 3.1, no display for a window).

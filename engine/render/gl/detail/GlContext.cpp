@@ -48,9 +48,12 @@ EGLDisplay SurfacelessDisplay(std::string& error) {
     return EGL_NO_DISPLAY;
 }
 
+const GlContext* current = nullptr;  // the context this (main) thread last made current
+
 }  // namespace
 
 GlContext::~GlContext() {
+    current = nullptr;  // unbinding below may leave no context current at all
     if (_sdlContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_sdlContext));
     if (_window) SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
     if (_eglDisplay) {
@@ -91,6 +94,7 @@ std::unique_ptr<GlContext> GlContext::CreateOffscreen(std::string& error) {
         error = EglErrorText("eglMakeCurrent(surfaceless)");
         return nullptr;
     }
+    current = context.get();
     return context;
 }
 
@@ -133,11 +137,14 @@ std::unique_ptr<GlContext> GlContext::CreateWindowed(int width, int height, cons
         return nullptr;
     }
     context->_sdlContext = gl;
+    current = context.get();
     SDL_GL_SetSwapInterval(1);
     return context;
 }
 
 void GlContext::MakeCurrent() {
+    if (current == this) return;
+    current = this;
     if (_sdlContext) {
         SDL_GL_MakeCurrent(static_cast<SDL_Window*>(_window), static_cast<SDL_GLContext>(_sdlContext));
     } else if (_eglDisplay) {
@@ -147,7 +154,10 @@ void GlContext::MakeCurrent() {
 }
 
 void GlContext::Present() {
-    if (_window) SDL_GL_SwapWindow(static_cast<SDL_Window*>(_window));
+    if (!_window) return;
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(_window));
+    // Keeps the window answering the desktop; the events stay queued for whoever reads input.
+    SDL_PumpEvents();
 }
 
 void GlContext::DrawableSize(int& width, int& height) const {
