@@ -14,11 +14,11 @@ namespace {
 engine::Routine ReviewRoutine(std::shared_ptr<engine::IStoreReview> review) {
   auto requested = std::make_shared<std::optional<bool>>();
   review->RequestReviewFlow([requested](bool success) { *requested = success; });
-  co_await engine::Wait::Until([requested] { return requested->has_value(); });
+  while (!requested->has_value()) co_await engine::Wait::NextFrame();
   if (!**requested) co_return;  // a failed request shows nothing
   auto closed = std::make_shared<bool>(false);
   review->LaunchReviewFlow([closed] { *closed = true; });
-  co_await engine::Wait::Until([closed] { return *closed; });
+  while (!*closed) co_await engine::Wait::NextFrame();
 }
 }  // namespace
 

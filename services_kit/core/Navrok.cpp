@@ -342,7 +342,7 @@ engine::Routine Navrok::FetchAdsRemoteConfig() {
   auto request = std::make_shared<engine::WebRequest>(url);
   const float requestStart = TimeUtils::GetSecondsSinceProcessStarted();
   request->Send();
-  co_await engine::Wait::Until([request] { return request->IsDone(); });
+  while (!request->IsDone()) co_await engine::Wait::NextFrame();
   if (request->Result() != engine::WebRequestResult::Success) {
     Logger()->LogError(LoggerOrigin, std::string("Remote config download error ") + ResultName(request->Result()),
                        nullptr);

@@ -295,7 +295,7 @@ void Skelvar::HardOutcome(int amount, int total, const std::string& place) {
 }
 
 engine::Routine Skelvar::SendAttributionRoutine(std::vector<std::string> v) {
-  co_await engine::Wait::Until([] { return CurrentState() == State::Initialized; });
+  while (CurrentState() != State::Initialized) co_await engine::Wait::NextFrame();
   auto& s = State_();
   s.source = v[0];
   s.campaign = v[1];
@@ -323,7 +323,7 @@ void Skelvar::SendAttribution(const std::string& source, const std::string& camp
 }
 
 engine::Routine Skelvar::SendConversionDataRoutine(std::map<std::string, std::string> data, std::string text) {
-  co_await engine::Wait::Until([] { return CurrentState() == State::Initialized; });
+  while (CurrentState() != State::Initialized) co_await engine::Wait::NextFrame();
   try {
     auto& s = State_();
     SendEvent("conversion_data", text);

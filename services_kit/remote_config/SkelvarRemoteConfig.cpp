@@ -164,7 +164,8 @@ engine::Routine SkelvarRemoteConfig::RemoteConfigRoutine(bool firstConfigLoaded)
   request->SetRequestHeader("Authorization", "Bearer " + Skelvar::appToken());
   request->SetTimeout(S().timeout);
   request->Send();
-  co_await engine::Wait::Until([request] { return request->IsDone(); });
+  // Polled rather than awaited through a predicate: GCC 12 may destroy a capturing temporary of a co_await twice.
+  while (!request->IsDone()) co_await engine::Wait::NextFrame();
   HandleResponse(request->Response(), firstConfigLoaded, gameId);
   S().initialized = true;
 }
