@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include "engine/platform/Application.h"
+
 #include "engine/core/IClock.h"
 #include "engine/core/detail/TimeState.h"
 #include "engine/io/Log.h"
@@ -74,8 +76,9 @@ std::chrono::system_clock::time_point Time::UtcNow() {
     return t.clock ? t.clock->UtcNow() : std::chrono::system_clock::now();
 }
 
-int Time::TargetFrameRate() { return TimeState::Get().targetFrameRate; }
+// The application owns the frame-rate setting; Time only forwards, so the two can never disagree.
+int Time::TargetFrameRate() { return Application::TargetFrameRate(); }
 
-void Time::SetTargetFrameRate(int framesPerSecond) { TimeState::Get().targetFrameRate = framesPerSecond; }
+void Time::SetTargetFrameRate(int framesPerSecond) { Application::SetTargetFrameRate(framesPerSecond); }
 
 }  // namespace engine

@@ -22,7 +22,6 @@ struct TimeState {
     float timeScale = 1.0f;
     float maximumDeltaTime = 1.0f / 3.0f;  ///< seconds
     std::int64_t frameCount = 0;
-    int targetFrameRate = -1;
     bool inPhysicsStep = false;
     const IClock* clock = nullptr;
 
