@@ -33,8 +33,9 @@ using detail::PixelLayout;
 constexpr int kProgramCount = static_cast<int>(GpuProgramKind::Count);
 constexpr int kTransparentQueue = 2500;
 
-// Mirrors are keyed by address, and the engine does not tell us when an asset's memory is freed without
-// Destroy(); a sampled fingerprint of the data tells a new asset at a recycled address from the old one.
+// Mirrors are keyed by address. Assets tell the installed back end when they go, but one that went while another
+// back end was installed did not tell this one; a sampled fingerprint of the data tells a new asset at a recycled
+// address from the old one.
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h;

@@ -161,6 +161,29 @@ TEST_F(GlesTest, TexturesKeepTheirOrientationAndReuploadOnlyWhenChanged) {
     EXPECT_TRUE(ColorNear(Pixel(*target, 4, 4), Color(1, 1, 0, 1), kByte));
 }
 
+TEST_F(GlesTest, ANewTextureAtAFreedTexturesAddressIsNotMistakenForIt) {
+    auto target = std::make_shared<RenderTexture>(8, 8);
+    Camera* camera = MakeCamera({0, 0, -1}, Vector3::Zero(), target, Color(0, 0, 0, 1));
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(0.5f);
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/Texture"));
+    MakeMeshObject(test::MakeQuadMesh(1.0f), material, Vector3::Zero());
+    // Two textures made by the same calls (so the same version) in the same memory, one after the other; the
+    // first goes while another back end is installed, so this one never hears of it.
+    alignas(Texture2D) unsigned char storage[sizeof(Texture2D)];
+    for (const Color colour : {Color(1, 0, 0, 1), Color(0, 0, 1, 1)}) {
+        auto* texture = new (storage) Texture2D(4, 4);
+        texture->SetPixels(std::vector<Color>(16, colour));
+        texture->Apply();
+        material->SetMainTexture(std::shared_ptr<Texture>(texture, [](Texture* t) { t->~Texture(); }));
+        Step();
+        EXPECT_TRUE(ColorNear(Pixel(*target, 4, 4), colour, kByte));
+        auto gles = Graphics::SetBackend(nullptr);
+        material->SetMainTexture(nullptr);
+        Graphics::SetBackend(std::move(gles));
+    }
+}
+
 TEST_F(GlesTest, RenderTextureDrawnByACameraReadsBackOnTheCpu) {
     auto target = std::make_shared<RenderTexture>(16, 16, 16);
     Camera* camera = MakeCamera({0, 0, -1}, Vector3::Zero(), target, Color(0, 0, 1, 1));
@@ -261,6 +284,29 @@ TEST_F(GlesTest, HairShowsWherePaintedAndCoversMoreWhenLonger) {
     const int shortHair = coverage(0.25f), longHair = coverage(1.0f);
     EXPECT_GT(shortHair, 0);
     EXPECT_GT(longHair, shortHair + shortHair / 4) << "short " << shortHair << ", long " << longHair;
+}
+
+TEST(GlesShadersOnTheCpu, HairShowsItsColourOnlyWhereLengthIsPainted) {
+    GlesShaders::Register();
+    auto height = std::make_shared<Texture2D>(2, 1, TextureFormat::R8);
+    height->SetFilterMode(FilterMode::Point);
+    height->SetPixels({Color(0, 0, 0, 1), Color(0.5f, 0, 0, 1)});
+    auto colour = std::make_shared<Texture2D>(1, 1);
+    colour->SetPixel(0, 0, Color(0, 1, 0, 1));
+    Material hair(Shader::Find(GlesShaders::kHair));
+    hair.SetTexture("_HairHeight", height);
+    hair.SetTexture("_HairColorTex", colour);
+    auto target = std::make_shared<RenderTexture>(8, 8);
+    RenderTexture::SetActive(target);
+    GL::Clear(false, true, Color(0, 0, 0, 1));
+    GL::PushMatrix();
+    GL::LoadOrtho();
+    ASSERT_TRUE(hair.SetPass(0));
+    Graphics::DrawMeshNow(*test::MakeQuadMesh(1.0f), Matrix4x4::Translate({0.5f, 0.5f, 0}));
+    GL::PopMatrix();
+    RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(ColorNear(target->CpuPixels().GetClamped(1, 4), Color(0, 0, 0, 1), kByte));
+    EXPECT_TRUE(ColorNear(target->CpuPixels().GetClamped(6, 4), Color(0, 1, 0, 1), kByte));
 }
 
 // Chooses SDL's video driver for one test and restores the previous choice.
