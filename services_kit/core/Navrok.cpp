@@ -175,7 +175,6 @@ bool Navrok::RunStep(const char* what, const std::function<void()>& step) {
 
 engine::Routine Navrok::InitSkelvar() {
   using RemoteConfig::Skelvar;
-  // Start-up tracker times come with the load-time tracking; the timestamps are read here all the same.
   if (Skelvar::CurrentState() == Skelvar::State::Initial) Skelvar::Init();
   const float start = engine::Time::RealtimeSinceStartup();
   while (Skelvar::CurrentState() != Skelvar::State::Initialized) {

@@ -147,5 +147,20 @@ TEST_F(SkelvarTest, AttributionWaitsForInitialisationThenSaves) {
   EXPECT_NE(saved->find("\"campaign\":\"camp\""), std::string::npos);
 }
 
+TEST_F(SkelvarTest, EngineExceptionsAreForwardedOnceInitializedWithSceneMessageAndStack) {
+  Skelvar::Init();
+  engine::Log::Exception("too early");  // dropped: the client is not initialised yet
+  ASSERT_TRUE(StepUntil([] { return Skelvar::CurrentState() == Skelvar::State::Initialized; }));
+  journal->Clear();
+  engine::Log::Error("an error is not an exception");
+  engine::Log::Exception("boom");
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].args[0], "engine_exception");
+  SkelvarEngineException record;
+  ASSERT_TRUE(engine::FromJson(sent[0].args[3], record));
+  EXPECT_EQ(record.exception, "boom");
+}
+
 }  // namespace
 }  // namespace Services::RemoteConfig
