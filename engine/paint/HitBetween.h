@@ -10,6 +10,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class Transform;
 
 /// Casts from its own position towards PointB every Interval seconds and hits the receivers (brushes) on its
@@ -50,6 +53,7 @@ protected:
     void OnDisabled() override { BreakHits(); _timer = 0.0f; }
 
 private:
+    friend struct RecordFields<HitBetween>;  // serialized fields, listed where the type registers
     Ref<Transform> _pointB;
     float _interval = 0.05f;
     bool _preview = false;

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 /// While enabled, hits the receivers (brushes) on its own object at its own position every Interval seconds;
 /// with ConnectHits each hit is a line from the previous position, so fast moves leave no gaps.
 class HitNearby : public MonoBehaviour {
@@ -33,6 +36,7 @@ protected:
     void OnDisabled() override { BreakHits(); _timer = 0.0f; }
 
 private:
+    friend struct RecordFields<HitNearby>;  // serialized fields, listed where the type registers
     float _interval = 0.05f;
     bool _preview = false;
     bool _connect = true;

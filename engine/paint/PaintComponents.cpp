@@ -10,6 +10,51 @@
 
 namespace engine {
 
+// Serialized fields under their content names (camelCase), read from the components' private members.
+template <>
+struct RecordFields<PaintSphere> {
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("color", &PaintSphere::_color), Field("radius", &PaintSphere::_radius),
+                               Field("hardness", &PaintSphere::_hardness), Field("opacity", &PaintSphere::_opacity),
+                               Field("channelMask", &PaintSphere::_mask), Field("blendMode", &PaintSphere::_blendMode),
+                               Field("group", &PaintSphere::_group));
+    }
+};
+template <>
+struct RecordFields<PaintDecal> {
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("color", &PaintDecal::_color), Field("radius", &PaintDecal::_radius),
+                               Field("scale", &PaintDecal::_scale), Field("angle", &PaintDecal::_angle),
+                               Field("opacity", &PaintDecal::_opacity), Field("hardness", &PaintDecal::_hardness),
+                               Field("channelMask", &PaintDecal::_mask), Field("blendMode", &PaintDecal::_blendMode),
+                               Field("group", &PaintDecal::_group));
+    }
+};
+template <>
+struct RecordFields<PaintableTexture> {
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("group", &PaintableTexture::_group), Field("slotIndex", &PaintableTexture::_slotIndex),
+                               Field("slotName", &PaintableTexture::_slotName), Field("color", &PaintableTexture::_fill),
+                               Field("width", &PaintableTexture::_width), Field("height", &PaintableTexture::_height),
+                               Field("format", &PaintableTexture::_format), Field("undoRedo", &PaintableTexture::_undo),
+                               Field("statesLimit", &PaintableTexture::_statesLimit));
+    }
+};
+template <>
+struct RecordFields<HitNearby> {
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("interval", &HitNearby::_interval), Field("preview", &HitNearby::_preview),
+                               Field("connectHits", &HitNearby::_connect), Field("pressure", &HitNearby::_pressure));
+    }
+};
+template <>
+struct RecordFields<HitBetween> {
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("interval", &HitBetween::_interval), Field("preview", &HitBetween::_preview),
+                               Field("connectHits", &HitBetween::_connect), Field("pressure", &HitBetween::_pressure));
+    }
+};
+
 void RegisterPaintComponents() {
     ComponentRegistry::Register<Paintable>("Paintable").Method("Activate", &Paintable::Activate);
     ComponentRegistry::Register<PaintableModel>("PaintableModel");

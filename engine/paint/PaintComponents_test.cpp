@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/paint/PaintSphere.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "testing/EngineFixture.h"
@@ -25,6 +27,24 @@ TEST_F(ComponentRegistrationTest, RenderAndPaintComponentsCanBeMadeAndCalledByNa
     ps->SetPlayOnAwake(false);
     EXPECT_TRUE(ComponentRegistry::Invoke(*ps, "Play"));
     EXPECT_TRUE(ps->IsPlaying());
+}
+
+
+TEST_F(ComponentRegistrationTest, SerializedFieldsLoadUnderTheirContentNames) {
+    RegisterRenderComponents();
+    RegisterPaintComponents();
+    GameObject* go = GameObject::Create("Brush");
+    const ComponentType* type = ComponentRegistry::Find("PaintSphere");
+    auto* brush = dynamic_cast<PaintSphere*>(type->AddTo(*go));
+    ASSERT_NE(brush, nullptr);
+    JsonReadContext context;
+    type->ReadFields(*brush, Json::parse(R"({"radius": 0.02, "blendMode": 3, "group": 2, "opacity": 0.5})"), context);
+    EXPECT_FLOAT_EQ(brush->Radius(), 0.02f);
+    EXPECT_EQ(brush->GetBlendMode(), BlendMode::Replace);
+    EXPECT_EQ(brush->Group(), 2);
+    EXPECT_FLOAT_EQ(brush->Opacity(), 0.5f);
+    EXPECT_FLOAT_EQ(brush->Hardness(), 1.0f);  // absent keys keep their defaults
+    EXPECT_NE(ComponentRegistry::Find("Camera")->FindField("fieldOfView"), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class PaintableModel;
 class Texture;
 
@@ -60,6 +63,7 @@ public:
     int LastChangedCount() const { return _lastChanged; }
 
 private:
+    friend struct RecordFields<PaintDecal>;  // serialized fields, listed where the type registers
     std::shared_ptr<Texture> _texture, _shape;
     Color _color{1, 1, 1, 1};
     float _radius = 0.1f;

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class PaintableModel;
 
 /// Brush that paints every texel whose surface point lies inside a sphere (a capsule for line hits) into
@@ -46,6 +49,7 @@ public:
     int LastChangedCount() const { return _lastChanged; }
 
 private:
+    friend struct RecordFields<PaintSphere>;  // serialized fields, listed where the type registers
     Color _color{1, 1, 1, 1};
     float _radius = 0.1f;
     float _hardness = 1.0f;

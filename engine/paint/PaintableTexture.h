@@ -12,6 +12,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class Paintable;
 class RenderTexture;
 class Texture;
@@ -102,6 +105,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    friend struct RecordFields<PaintableTexture>;  // serialized fields, listed where the type registers
     void ShowInSlot(const std::shared_ptr<Texture>& texture);
 
     int _group = 0;

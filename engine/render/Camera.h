@@ -13,6 +13,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class RenderTexture;
 
 /// A view into the scene, drawn into its target texture or the window by Render() (every enabled camera
@@ -96,6 +99,7 @@ protected:
     void OnDisabled() override;
 
 private:
+    friend struct RecordFields<Camera>;  // serialized fields, listed where the type registers
     float _fieldOfView = 60.0f;
     float _near = 0.3f, _far = 1000.0f;
     bool _orthographic = false;

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 /// A light source as state the back end reads; enabled lights register themselves.
 class Light : public Behaviour {
 public:
@@ -38,6 +41,7 @@ protected:
     void OnDisabled() override;
 
 private:
+    friend struct RecordFields<Light>;  // serialized fields, listed where the type registers
     LightType _type = LightType::Directional;
     Color _color{1, 1, 1, 1};
     float _intensity = 1.0f;

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class Mesh;
 
 /// A polyline drawn as a ribbon facing the rendering camera, with widths and colours blended along it.
@@ -50,6 +53,7 @@ public:
     void CollectDrawItems(std::vector<DrawItem>& items) const override;
 
 private:
+    friend struct RecordFields<LineRenderer>;  // serialized fields, listed where the type registers
     std::vector<Vector3> _positions;
     bool _worldSpace = true;
     bool _loop = false;

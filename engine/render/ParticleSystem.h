@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 /// Particle emission as a state model: play, stop, emit, emission rate, start values and the shape's cone,
 /// with particles that age and die, so game code and tests can read what would be on screen. Particles move
 /// in the object's local space at their start speed along the cone's axis (+z); nothing is drawn.
@@ -88,6 +91,7 @@ protected:
     void OnFrame() override;
 
 private:
+    friend struct RecordFields<ParticleSystem>;  // serialized fields, listed where the type registers
     void Spawn();
 
     std::vector<Particle> _particles;

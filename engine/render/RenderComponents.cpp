@@ -13,6 +13,56 @@
 
 namespace engine {
 
+// Serialized fields under their content names (camelCase), read from the components' private members.
+template <>
+struct RecordFields<Camera> {
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("fieldOfView", &Camera::_fieldOfView), Field("nearClipPlane", &Camera::_near),
+                               Field("farClipPlane", &Camera::_far), Field("orthographic", &Camera::_orthographic),
+                               Field("orthographicSize", &Camera::_orthographicSize),
+                               Field("clearFlags", &Camera::_clearFlags), Field("backgroundColor", &Camera::_background),
+                               Field("cullingMask", &Camera::_cullingMask), Field("depth", &Camera::_depth));
+    }
+};
+template <>
+struct RecordFields<Light> {
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("type", &Light::_type), Field("color", &Light::_color),
+                               Field("intensity", &Light::_intensity), Field("range", &Light::_range),
+                               Field("spotAngle", &Light::_spotAngle));
+    }
+};
+template <>
+struct RecordFields<ParticleSystem> {
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("startColor", &ParticleSystem::_startColor),
+                               Field("startSize", &ParticleSystem::_startSize),
+                               Field("startSpeed", &ParticleSystem::_startSpeed),
+                               Field("startLifetime", &ParticleSystem::_startLifetime),
+                               Field("rateOverTime", &ParticleSystem::_rate),
+                               Field("maxParticles", &ParticleSystem::_maxParticles),
+                               Field("shapeAngle", &ParticleSystem::_shapeAngle),
+                               Field("duration", &ParticleSystem::_duration), Field("looping", &ParticleSystem::_looping),
+                               Field("playOnAwake", &ParticleSystem::_playOnAwake));
+    }
+};
+template <>
+struct RecordFields<LineRenderer> {
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("positions", &LineRenderer::_positions),
+                               Field("useWorldSpace", &LineRenderer::_worldSpace), Field("loop", &LineRenderer::_loop),
+                               Field("startWidth", &LineRenderer::_startWidth), Field("endWidth", &LineRenderer::_endWidth),
+                               Field("startColor", &LineRenderer::_startColor), Field("endColor", &LineRenderer::_endColor));
+    }
+};
+template <>
+struct RecordFields<SpriteRenderer> {
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("color", &SpriteRenderer::_color), Field("flipX", &SpriteRenderer::_flipX),
+                               Field("flipY", &SpriteRenderer::_flipY));
+    }
+};
+
 void RegisterRenderComponents() {
     ComponentRegistry::Register<Camera>("Camera").Method("Render", &Camera::Render);
     ComponentRegistry::Register<Light>("Light");

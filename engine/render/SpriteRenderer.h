@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class Material;
 class Mesh;
 class Sprite;
@@ -35,6 +38,7 @@ public:
     void CollectDrawItems(std::vector<DrawItem>& items) const override;
 
 private:
+    friend struct RecordFields<SpriteRenderer>;  // serialized fields, listed where the type registers
     std::shared_ptr<Sprite> _sprite;
     Color _color{1, 1, 1, 1};
     bool _flipX = false, _flipY = false;
