@@ -9,8 +9,17 @@ namespace Services {
 BuildInfoService::BuildInfoService(ILoggerService& logger) {
   if (engine::Resources::Exists(BuildInfoFileName)) {
     if (auto text = engine::Resources::LoadText(BuildInfoFileName)) {
-      Services::BuildInfo info;
-      if (engine::FromJson(*text, info)) _buildInfo = info;
+      // Build pipelines write the id as a number or as text; both name the build.
+      engine::Json json;
+      std::string error;
+      if (engine::TryParseJson(*text, json, error) && json.is_object()) {
+        auto field = [&](const char* key) -> std::string {
+          auto it = json.find(key);
+          if (it == json.end() || it->is_null()) return "";
+          return it->is_string() ? it->get<std::string>() : it->dump();
+        };
+        _buildInfo = Services::BuildInfo{field("Id"), field("GitRef")};
+      }
     }
   }
   if (_buildInfo)
