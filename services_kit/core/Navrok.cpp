@@ -24,6 +24,7 @@
 #include "engine/routine/Wait.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -34,6 +35,8 @@ namespace {
 struct NavrokState {
   bool loading = false;
   engine::Ref<Navrok> instance;
+  // Initialized() is read from SDK threads (the logger's outputs); handles are main-thread only.
+  std::atomic<bool> initialized{false};
   std::optional<AppRegistrySettings> settings;
   std::shared_ptr<ILoggerService> logger;
   std::shared_ptr<Ads::AdsService> ads;
@@ -99,11 +102,12 @@ IThreadingService& Navrok::Threading() {
   return *s.threading;
 }
 
-bool Navrok::Initialized() { return static_cast<bool>(S().instance); }
+bool Navrok::Initialized() { return S().initialized.load(); }
 
 Navrok& Navrok::Instance() {
-  if (!Initialized()) throw NavrokNotInitializedError();
-  return *S().instance;
+  auto* kit = S().instance.Get();
+  if (!Initialized() || !kit) throw NavrokNotInitializedError();
+  return *kit;
 }
 
 std::shared_ptr<IDataService> Navrok::Data() { return Instance()._dataService; }
@@ -156,6 +160,7 @@ void Navrok::OnCreated() {
 void Navrok::OnDestroyed() {
   // Only the kit's own object releases the shared registrations; a destroyed duplicate leaves them alone.
   if (!_ownsKit) return;
+  S().initialized = false;
   try {
     S().lifecycle->Dispose();
   } catch (...) {
@@ -316,6 +321,7 @@ engine::Routine Navrok::StartupRoutine() {
     Logger()->Log(LoggerOrigin, "Initialized @ " + F2(loaded->ProcessTime) + "s");
   });
   s.instance = engine::Ref<Navrok>(this);
+  s.initialized = true;
   if (loaded) s.analytics->TrackEvent(loaded);
   StartCoroutine(PostInit());
 }
