@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/events/Event.h"
+#include "engine/xr/InputDevice.h"
+
+namespace engine {
+
+/// The connected tracked devices of the current engine.
+class InputDevices {
+public:
+    /// Every connected device, in connection order.
+    static std::vector<InputDevice> GetDevices();
+    /// Connected devices having every characteristic in wanted (None matches all).
+    static std::vector<InputDevice> GetDevicesWithCharacteristics(InputDeviceCharacteristics wanted);
+    /// First device having every characteristic in wanted, or an invalid handle.
+    static InputDevice GetDeviceAtCharacteristics(InputDeviceCharacteristics wanted);
+    /// Fires when a device connects.
+    static Event<InputDevice>& OnDeviceConnected();
+    /// Fires when a device disconnects (the handle is already invalid).
+    static Event<InputDevice>& OnDeviceDisconnected();
+};
+
+}  // namespace engine
