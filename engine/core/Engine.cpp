@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/math/Mathf.h"
+
 #include "engine/core/RealClock.h"
+#include "engine/core/Time.h"
 #include "engine/core/detail/TimeState.h"
 #include "engine/core/detail/World.h"
 
@@ -15,6 +18,8 @@ Engine::Engine(std::unique_ptr<IClock> clock) : _clock(clock ? std::move(clock) 
     t.clock = _clock.get();
     t.clockStart = t.lastClock = _clock->MonotonicSeconds();
     _current = this;
+    // Smoothing helpers that take no delta time use the frame's.
+    Mathf::SetDefaultDeltaTimeSource(&Time::DeltaTime);
     _world = std::make_unique<detail::World>(*this);
 }
 
@@ -27,6 +32,7 @@ Engine::~Engine() {
     }
     _world.reset();
     detail::TimeState::Get() = detail::TimeState{};
+    Mathf::SetDefaultDeltaTimeSource(nullptr);
     _current = nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/math/Mathf.h"
 #include "testing/EngineFixture.h"
 
 namespace engine {
@@ -74,6 +75,15 @@ TEST_F(TimeTest, PhysicsStepSeesTheFixedStepAsItsDelta) {
     EXPECT_NEAR(probe->times[0], 0.05f, 1e-6f);
     EXPECT_NEAR(probe->times[1], 0.1f, 1e-6f);
     EXPECT_NEAR(Time::DeltaTime(), 0.1f, 1e-6f);  // outside the step, the frame's delta again
+}
+
+TEST_F(TimeTest, SmoothingWithoutADeltaUsesTheFrames) {
+    Step(1, 0.1f);
+    float velocity = 0;
+    const float moved = Mathf::SmoothDamp(0.f, 10.f, velocity, 0.3f);
+    float explicitVelocity = 0;
+    EXPECT_GT(moved, 0.f);
+    EXPECT_FLOAT_EQ(moved, Mathf::SmoothDamp(0.f, 10.f, explicitVelocity, 0.3f, Mathf::Infinity, 0.1f));
 }
 
 }  // namespace
