@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -37,7 +38,7 @@ public:
 class SalonScreenshot : public testing::Test {
 protected:
     void SetUp() override {
-        if (!engine::ComponentRegistry::Find("Camera")) engine::ComponentRegistry::Register<engine::Camera>("Camera");
+        engine::RegisterRenderComponents();
         engine::ComponentRegistry::Register<YellowCube>("YellowCube");
         Write("Scenes/BuildSettings.json", R"({"scenes":["Shot"]})");
         _options.dataDir = _data.Path();
