@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "engine/routine/Routine.h"
 
@@ -24,6 +26,13 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
+
+template <class Predicate>
+constexpr void RequireTriviallyDestructible() {
+    static_assert(std::is_trivially_destructible_v<std::decay_t<Predicate>>,
+                  "a wait predicate must be trivially destructible: capture by reference or pointer "
+                  "(GCC 12 destroys non-trivial temporaries of a co_await expression twice)");
+}
 }  // namespace detail
 
 /// Things a Routine can `co_await`. Frame waits resume after OnFrame; time is sampled once per frame.
@@ -42,12 +51,19 @@ inline detail::WaitAwaiter Seconds(float seconds) { return {detail::WaitKind::Se
 /// Resumes in the first later frame where `seconds` of unscaled time have passed.
 inline detail::WaitAwaiter RealSeconds(float seconds) { return {detail::WaitKind::RealSeconds, 0, seconds, {}}; }
 /// Continues at once when predicate is true, else checks it once a frame and resumes when it is.
-inline detail::WaitAwaiter Until(std::function<bool()> predicate) {
-    return {detail::WaitKind::Until, 0, 0.0, std::move(predicate)};
+/// The predicate must be trivially destructible (capture by reference or pointer, e.g. `[this]`):
+/// GCC 12 destroys a temporary with a non-trivial destructor inside a `co_await` expression twice.
+template <class Predicate>
+detail::WaitAwaiter Until(Predicate&& predicate) {
+    detail::RequireTriviallyDestructible<Predicate>();
+    return {detail::WaitKind::Until, 0, 0.0, std::function<bool()>(std::forward<Predicate>(predicate))};
 }
 /// Continues at once when predicate is false, else checks it once a frame and resumes when it turns false.
-inline detail::WaitAwaiter While(std::function<bool()> predicate) {
-    return {detail::WaitKind::While, 0, 0.0, std::move(predicate)};
+/// Same rule for the predicate as Until.
+template <class Predicate>
+detail::WaitAwaiter While(Predicate&& predicate) {
+    detail::RequireTriviallyDestructible<Predicate>();
+    return {detail::WaitKind::While, 0, 0.0, std::function<bool()>(std::forward<Predicate>(predicate))};
 }
 
 }  // namespace Wait
