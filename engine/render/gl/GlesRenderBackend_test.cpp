@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/AsyncGPUReadback.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
@@ -206,12 +207,27 @@ TEST_F(GlesTest, RenderTextureDrawnByACameraReadsBackOnTheCpu) {
     EXPECT_TRUE(ColorNear(copy.GetPixel(1, 1), Color(0, 0, 1, 1), kByte));
     EXPECT_EQ(CountNear(*target, Color(1, 0.5f, 0, 1), kByte), 8 * 8);
 
+    // Asynchronously, as painting and comparison code reads it: the texels of the frame it was asked in.
+    material->SetMainColor(Color(0, 1, 1, 1));
+    Step();
+    auto request = AsyncGPUReadback::Request(target);
+    material->SetMainColor(Color(1, 1, 1, 1));
+    for (int frame = 0; frame < 3 && !request->Done(); ++frame) Step();
+    ASSERT_TRUE(request->Done());
+    ASSERT_FALSE(request->HasError());
+    const auto& data = request->GetData();
+    ASSERT_EQ(data.size(), 16u * 16u * 4u);
+    const std::size_t centre = (8 * 16 + 8) * 4;
+    EXPECT_EQ(data[centre], 0);
+    EXPECT_EQ(data[centre + 1], 255);
+    EXPECT_EQ(data[centre + 2], 255);
+
     // A CPU edit of the read-back pixels goes back up before the next draw, which then covers it.
     target->EditPixels().Fill(Color(0, 1, 0, 1));
     camera->SetClearFlags(CameraClearFlags::Nothing);
     Step();
     EXPECT_TRUE(ColorNear(Pixel(*target, 1, 1), Color(0, 1, 0, 1), kByte));
-    EXPECT_TRUE(ColorNear(Pixel(*target, 8, 8), Color(1, 0.5f, 0, 1), kByte));
+    EXPECT_TRUE(ColorNear(Pixel(*target, 8, 8), Color(1, 1, 1, 1), kByte));
 }
 
 TEST_F(GlesTest, FloatRenderTexturesKeepValuesAboveOne) {
