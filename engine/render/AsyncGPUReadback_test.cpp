@@ -96,3 +96,42 @@ TEST_F(ReadbackTest, CancelEndsRequestsWithoutCallingBack) {
 
 }  // namespace
 }  // namespace engine
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "testing/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+// Asks for a read-back in its first frame, as the hair evaluators do.
+class Asker : public MonoBehaviour {
+public:
+    std::shared_ptr<RenderTexture> source = std::make_shared<RenderTexture>(2, 2);
+    std::shared_ptr<AsyncGPUReadbackRequest> request;
+    int completedInFrame = -1;
+    int frame = 0;
+
+protected:
+    void OnFrame() override {
+        ++frame;
+        if (!request)
+            request = AsyncGPUReadback::Request(source, TextureFormat::RGBA32,
+                                                [this](const AsyncGPUReadbackRequest&) { completedInFrame = frame; });
+    }
+};
+
+using ReadbackFrameTest = test::EngineFixture;
+
+TEST_F(ReadbackFrameTest, ARequestFromAFrameCompletesInTheNextFramesRendering) {
+    auto* asker = GameObject::Create("Evaluator")->AddComponent<Asker>();
+    Step();
+    ASSERT_TRUE(asker->request);
+    EXPECT_FALSE(asker->request->Done());
+    Step();
+    EXPECT_TRUE(asker->request->Done());
+    EXPECT_EQ(asker->completedInFrame, 2);
+}
+
+}  // namespace
+}  // namespace engine
