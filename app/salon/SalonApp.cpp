@@ -8,6 +8,8 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/paint/PaintComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ManualClock.h"
@@ -155,6 +157,8 @@ ExitCode SalonApp::Start() {
     }
     _engine = std::make_unique<engine::Engine>(std::move(clock));
     engine::ContentLoader::Install();
+    engine::RegisterRenderComponents();
+    engine::RegisterPaintComponents();
 
     try {
         for (auto& step : _startupSteps) step(*_engine);
