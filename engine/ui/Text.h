@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// Where text sits in its rectangle.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                        LowerCenter, LowerRight };
+
+/// Layout of one visible character.
+struct UICharInfo {
+    std::size_t sourceIndex = 0;  ///< byte offset of the character in Text()
+    std::size_t byteLength = 1;   ///< bytes of its UTF-8 sequence
+    Vector2 position;             ///< lower-left corner, local units
+    float advance = 0.0f;         ///< width, local units
+    int line = 0;                 ///< line index from the top
+};
+
+/// A run of text. Rich-text tags (<b>, <i>, <color=...>, <size=...>, <material=...>, <quad ...>) are stripped for
+/// layout. Layout uses fixed metrics (each character FontSize()*0.5 wide, lines FontSize()*LineSpacing() tall) so
+/// caret and hit positions are the same on every machine; a renderer draws the glyphs into the same cells.
+class Text : public Graphic {
+public:
+    Text() = default;
+    /// The text as set, tags included.
+    const std::string& GetText() const { return _text; }
+    /// Sets the text.
+    void SetText(std::string text);
+    /// Font size, units.
+    int FontSize() const { return _fontSize; }
+    /// Sets the font size (at least 1).
+    void SetFontSize(int size);
+    /// Line height multiplier.
+    float LineSpacing() const { return _lineSpacing; }
+    /// Sets the line spacing.
+    void SetLineSpacing(float spacing) { _lineSpacing = spacing; _dirty = true; }
+    /// Whether tags are parsed.
+    bool SupportRichText() const { return _richText; }
+    /// Sets rich-text parsing.
+    void SetSupportRichText(bool value) { _richText = value; _dirty = true; }
+    /// Alignment in the rectangle.
+    TextAnchor Alignment() const { return _alignment; }
+    /// Sets the alignment.
+    void SetAlignment(TextAnchor anchor) { _alignment = anchor; _dirty = true; }
+
+    /// The text without tags.
+    const std::string& ParsedText() const;
+    /// Layout of every visible character (newlines excluded), in order.
+    const std::vector<UICharInfo>& CharacterInfos() const;
+    /// Width of the longest line, units.
+    float PreferredWidth() const;
+    /// Height of all lines, units.
+    float PreferredHeight() const;
+
+    /// Strips the tags of text (for callers that lay out elsewhere).
+    static std::string StripRichText(const std::string& text);
+
+private:
+    void Layout() const;
+    std::string _text;
+    int _fontSize = 14;
+    float _lineSpacing = 1.0f;
+    bool _richText = true;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    mutable bool _dirty = true;
+    mutable std::string _parsed;
+    mutable std::vector<UICharInfo> _chars;
+    mutable float _width = 0.0f;
+    mutable float _height = 0.0f;
+    mutable Rect _laidRect{0, 0, -1, -1};
+};
+
+}  // namespace engine
