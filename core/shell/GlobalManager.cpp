@@ -1,0 +1,303 @@
+#include "core/shell/GlobalManager.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/analytics/AppAnalytics.h"
+#include "core/io/Loaders.h"
+#include "core/shell/BootKit.h"
+#include "core/shell/Platforms.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/routine/Wait.h"
+#include "services_kit/ads/AdsService.h"
+#include "services_kit/ads/RateLimitedAdsService.h"
+
+namespace Game {
+
+namespace {
+GlobalManager::ScenarioChooser& Chooser() {
+    static GlobalManager::ScenarioChooser chooser;
+    return chooser;
+}
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+const char* QualityName(GameQualityMode mode) {
+    switch (mode) {
+        case GameQualityMode::None: return "None";
+        case GameQualityMode::Low: return "Low";
+        case GameQualityMode::Main: return "Main";
+    }
+    return "None";
+}
+}  // namespace
+
+GlobalManager::GlobalManager() = default;
+GlobalManager::~GlobalManager() = default;
+
+void GlobalManager::SetScenarioChooser(ScenarioChooser chooser) { Chooser() = std::move(chooser); }
+
+bool GlobalManager::IsReady() {
+    const GlobalManager* instance = Instance();
+    return instance && instance->_isReady;
+}
+
+bool GlobalManager::IsRemoteConfigLoaded() {
+    IBootKit& kit = BootKit::Current();
+    return kit.Initialized() && kit.HasGameConfig();
+}
+
+void GlobalManager::OnCreated() {
+    if (!Instance()) {
+        Singleton<GlobalManager>::OnCreated();
+        _registered = true;
+        GetTransform()->SetParent(nullptr);
+        engine::Object::DontDestroyOnLoad(GetGameObject());
+    } else {
+        // The copy that comes with a later scene's content removes itself.
+        engine::Object::Destroy(GetGameObject());
+    }
+    engine::Time::SetTargetFrameRate(targetFrameRate);
+    if (!masterMixer) {
+        masterMixer = std::make_shared<engine::AudioMixer>("MasterMixer");
+        masterMixer->ExposeVolume(VolumeKeySFX, masterMixer->AddGroup("SFX"));
+        masterMixer->ExposeVolume(VolumeKeyMusic, masterMixer->AddGroup("Music"));
+    }
+}
+
+void GlobalManager::OnStarted() {
+    if (_registered) StartCoroutine(Boot());
+}
+
+void GlobalManager::OnDestroyed() {
+    if (_registered) {
+        IO::Loaders::OnSettingsChanged.Unsubscribe(_settingsSubscription);
+        engine::SceneManager::OnActiveSceneChanged().Unsubscribe(_sceneSubscription);
+        _qualityUpdate.Kill();
+    }
+    Singleton<GlobalManager>::OnDestroyed();
+}
+
+engine::Routine GlobalManager::WaitForKit(bool needConfig) {
+    const float deadline = engine::Time::UnscaledTime() + kitWaitTimeout;
+    while (!(needConfig ? IsRemoteConfigLoaded() : BootKit::Current().Initialized())) {
+        if (engine::Time::UnscaledTime() >= deadline) {
+            if (!_kitTimedOut)
+                engine::Log::Warning("GlobalManager. The services kit is not ready after " +
+                                     std::to_string(static_cast<int>(kitWaitTimeout)) +
+                                     " s; booting with the default configuration");
+            _kitTimedOut = true;
+            co_return;
+        }
+        co_await engine::Wait::NextFrame();
+    }
+}
+
+engine::Routine GlobalManager::Boot() {
+    SetIsPaused(false);
+    Lumbrix::Analytics::AppAnalytics::Initialize();
+    co_await WaitForKit(true);
+    // The XR managers have nothing to set up here; the quality profile follows.
+    SetCurrentGameQualityMode(GameQualityMode::Main);
+    _sceneSubscription = engine::SceneManager::OnActiveSceneChanged().Subscribe(
+        [this](engine::Scene* current, engine::Scene* next) { HandleSceneChange(current, next); });
+    co_await engine::Wait::NextFrame();
+    if (Chooser()) {
+        Chooser()(*this);
+    } else {
+        engine::Log::Warning("GlobalManager. No chapter content is installed; no scenario is chosen");
+    }
+    _settingsSubscription = IO::Loaders::OnSettingsChanged.Subscribe([this] { OnSettingsChanged(); });
+    LoadIO();
+    if (!_kitTimedOut) co_await WaitForKit(false);
+    PatchNavrok();
+    IBootKit& kit = BootKit::Current();
+    engine::Log::Info("RemoteConfig version: " + (kit.Initialized() ? kit.CurrentConfigVersion() : std::string("not_ready")));
+    if (!Platforms::Initialized()) Platforms::Initialize();
+    _isReady = true;
+    engine::Log::Info("GlobalManager. Ready");
+    Lumbrix::Analytics::AppAnalytics::TrackEvent("app_start");
+}
+
+void GlobalManager::RunWhenReady(std::function<void()> action) {
+    if (!action) return;
+    if (_isReady) {
+        action();
+        return;
+    }
+    StartCoroutine(RunWhenReadyRoutine(std::move(action)));
+}
+
+engine::Routine GlobalManager::RunWhenReadyRoutine(std::function<void()> action) {
+    co_await engine::Wait::Until([this] { return _isReady; });
+    action();
+}
+
+void GlobalManager::LoadScene(const std::string& sceneName, bool asyncLoad, bool fadeOut) {
+    if (_sceneLoadRunning) return;
+    _sceneLoadRunning = true;
+    _sceneLoadRoutine = StartCoroutine(LoadSceneRoutine(sceneName, asyncLoad, fadeOut));
+    if (!_sceneLoadRoutine) _sceneLoadRunning = false;
+}
+
+void GlobalManager::LoadMenu() { LoadScene("Scene_Menu", false, true); }
+
+engine::Routine GlobalManager::LoadSceneRoutine(std::string sceneName, bool asyncLoad, bool fadeOut) {
+    co_await engine::Wait::NextFrame();
+    _isLoadingGame = true;
+    // No screen fader exists in this edition, so a fading load goes on without covering.
+    (void)fadeOut;
+    if (asyncLoad) {
+        co_await BackgroundLoadSceneRoutine(sceneName);
+    } else {
+        engine::SceneManager::LoadScene(sceneName);
+    }
+    _sceneLoadRunning = false;
+    _isLoadingGame = false;
+}
+
+engine::Routine GlobalManager::BackgroundLoadSceneRoutine(std::string sceneName) {
+    co_await engine::Wait::NextFrame();
+    co_await engine::Wait::Frames(5);
+    _asyncSceneLoadOperation = engine::SceneManager::LoadSceneAsync(sceneName);
+    _asyncSceneLoadOperation->SetAllowSceneActivation(false);
+    engine::Log::Info("GlobalManager. Loading scene " + sceneName + " in the background");
+    while (true) {
+        if (_asyncSceneLoadOperation->IsDone()) {
+            if (_asyncSceneLoadOperation->Failed())
+                engine::Log::Error("GlobalManager. Could not load scene " + sceneName + ": " +
+                                   _asyncSceneLoadOperation->Error());
+            _asyncSceneLoadOperation.reset();
+            _sceneLoadRunning = false;
+            co_return;
+        }
+        if (_asyncSceneLoadOperation->Progress() >= 0.9f && _canSwitchScene)
+            _asyncSceneLoadOperation->SetAllowSceneActivation(true);
+        co_await engine::Wait::NextFrame();
+    }
+}
+
+void GlobalManager::HandleSceneChange(engine::Scene*, engine::Scene* next) {
+    LoadIO();
+    _onGamePaused.Clear();
+    if (next) engine::Log::Info("GlobalManager. Active scene: " + next->Name());
+}
+
+void GlobalManager::LoadIO() {
+    IO::Loaders::Load();
+    OnSettingsChanged();
+}
+
+void GlobalManager::OnSettingsChanged() {
+    const auto& settings = *IO::Loaders::settings;
+    SetSFXVolume(settings.sfxOn ? 1.0f : 0.0f);
+    SetMusicVolume(settings.musicOn ? 1.0f : 0.0f);
+    // Haptics, rotation and locomotion options have no device or rig to reach in this edition.
+}
+
+bool GlobalManager::SoundsActive() const { return IO::Loaders::settings->sfxOn; }
+void GlobalManager::SetSoundsActive(bool value) {
+    IO::Loaders::settings->sfxOn = value;
+    IO::Loaders::SaveSettings();
+    Lumbrix::Analytics::AppAnalytics::TrackEvent(
+        "switch_sounds", {&Lumbrix::Analytics::AppAnalytics::GetParam()->Set("state", value)});
+    UpdateVolume(VolumeKeySFX, value ? 1.0f : 0.0f);
+}
+
+bool GlobalManager::MusicActive() const { return IO::Loaders::settings->musicOn; }
+void GlobalManager::SetMusicActive(bool value) {
+    IO::Loaders::settings->musicOn = value;
+    IO::Loaders::SaveSettings();
+    Lumbrix::Analytics::AppAnalytics::TrackEvent(
+        "switch_music", {&Lumbrix::Analytics::AppAnalytics::GetParam()->Set("state", value)});
+    UpdateVolume(VolumeKeyMusic, value ? 1.0f : 0.0f);
+}
+
+bool GlobalManager::HapticActive() const { return IO::Loaders::settings->hapticOn; }
+void GlobalManager::SetHapticActive(bool value) {
+    IO::Loaders::settings->hapticOn = value;
+    IO::Loaders::SaveSettings();
+}
+
+std::string GlobalManager::CurrentLanguageCode() const { return IO::Loaders::settings->language; }
+void GlobalManager::SetCurrentLanguageCode(const std::string& value) {
+    IO::Loaders::settings->language = value;
+    IO::Loaders::SaveSettings();
+}
+
+float GlobalManager::GetVolume(float rawPerc) {
+    const float p = std::clamp(std::isnan(rawPerc) ? 0.0f : rawPerc, 0.0f, 1.0f);
+    return 20.0f * std::log(p * 0.999f + 0.001f);
+}
+
+void GlobalManager::UpdateVolume(std::string_view key, float perc) {
+    float current = 0.0f;
+    if (masterMixer && masterMixer->GetFloat(key, current)) {
+        masterMixer->SetFloat(key, GetVolume(perc));
+        return;
+    }
+    engine::Log::Warning("WARNING: Mixer " + (masterMixer ? masterMixer->Name() : std::string("null")) +
+                         " missing key: " + std::string(key));
+}
+
+void GlobalManager::SetIsPaused(bool paused) {
+    if (paused == _isPaused) return;
+    _isPaused = paused;
+    engine::Time::SetTimeScale(paused ? 0.001f : 1.0f);
+    _onGamePaused.Invoke(paused);
+}
+
+void GlobalManager::SetCurrentGameQualityMode(GameQualityMode mode) {
+    if (mode == _gameQualityMode) return;
+    _gameQualityMode = mode;
+    _qualityUpdate.Kill();
+    _qualityUpdate = engine::Tween::DelayedCall(0.5f, [this] { UpdateQualityProfile(); }).SetLink(this);
+}
+
+void GlobalManager::UpdateQualityProfile() {
+    engine::Log::Info(std::string("UpdateQualityProfile to ") + QualityName(_gameQualityMode));
+    if (engine::Application::QualityLevel() + 1 != static_cast<int>(_gameQualityMode))
+        engine::Application::SetQualityLevel(QualityProfileIndex());
+}
+
+void GlobalManager::PatchNavrok() {
+    try {
+        auto adsService = BootKit::Current().Ads();
+        if (!adsService) {
+            engine::Log::Warning("PatchNavrok. Navrok.Ads is null");
+            return;
+        }
+        auto item = adsService->Container().GetItem();
+        std::shared_ptr<Services::Ads::RateLimitedAdsService> rateLimited;
+        if (item) {
+            rateLimited = std::dynamic_pointer_cast<Services::Ads::RateLimitedAdsService>(item);
+            if (!rateLimited)
+                engine::Log::Warning("PatchNavrok. rateLimitedAdsService has undefined type: " + TypeName(typeid(*item)));
+        }
+        if (!rateLimited) {
+            engine::Log::Warning("PatchNavrok. rateLimitedAdsService is null");
+            return;
+        }
+        rateLimited->SetLastInterstitialPerformedAt(-9999.0f);
+        rateLimited->SetLastRewardedPerformedAt(-9999.0f);
+        engine::Log::Info("PatchNavrok. last performed fields were reset");
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e);
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/utils/Singleton.h"
+#include "engine/content/JsonMapper.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/events/Event.h"
+#include "engine/routine/Coroutine.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class AudioMixer;
+class Scene;
+}  // namespace engine
+
+namespace Game {
+
+/// Chosen graphics profile; the engine quality level is the mode minus 1.
+enum class GameQualityMode : int { None = 0, Low = 1, Main = 2 };
+
+/// The application shell that lives for the whole run: boots the game behind the start-up logo, gates scene
+/// activation, owns settings, volumes, pause and quality, and re-reads the saves on every scene change.
+class GlobalManager final : public Quendal::Utils::Singleton<GlobalManager> {
+public:
+    static constexpr const char* VolumeKeySFX = "VolumeOfSFX";
+    static constexpr const char* VolumeKeyMusic = "VolumeOfMusic";
+
+    int targetFrameRate = 30;  ///< frames per second applied when the object is created
+    /// Longest wait for the services kit and its configuration (seconds of unscaled time); the kit gives up on its
+    /// publisher client after its own time-out, so the boot goes on with the defaults a little after that.
+    float kitWaitTimeout = 40.0f;
+    /// Mixer with the exposed volumes; one with both parameters is made when none is given.
+    std::shared_ptr<engine::AudioMixer> masterMixer;
+
+    GlobalManager();
+    ~GlobalManager() override;
+
+    /// True when a GlobalManager is registered and ready.
+    static bool IsReady();
+    /// This instance's readiness.
+    bool isReady() const { return _isReady; }
+    /// Sets this instance's readiness.
+    void SetIsReady(bool ready) { _isReady = ready; }
+    /// Runs action now when ready, else once on the first frame that finds this instance ready.
+    void RunWhenReady(std::function<void()> action);
+    /// The kit holds its configuration (the kit is asked for it only once initialised).
+    static bool IsRemoteConfigLoaded();
+
+    /// Starts a load unless one runs (then the call is ignored).
+    void LoadScene(const std::string& sceneName, bool asyncLoad, bool fadeOut);
+    /// LoadScene("Scene_Menu", false, true).
+    void LoadMenu();
+    /// The activation gate of background loads.
+    bool CanSwitchScene() const { return _canSwitchScene; }
+    /// Opens or closes the gate.
+    void SetCanSwitchScene(bool can) { _canSwitchScene = can; }
+    /// True from the second frame of a load to its end.
+    bool IsLoadingGame() const { return _isLoadingGame; }
+
+    /// Reads every save file and applies the settings.
+    void LoadIO();
+    /// Applies all settings (volumes, haptics, rig options).
+    void OnSettingsChanged();
+    /// Sound effects on or off: saved, volume applied.
+    bool SoundsActive() const;
+    void SetSoundsActive(bool value);
+    /// Music on or off: saved, volume applied.
+    bool MusicActive() const;
+    void SetMusicActive(bool value);
+    /// Haptics on or off: saved.
+    bool HapticActive() const;
+    void SetHapticActive(bool value);
+    /// Chosen language code: saved.
+    std::string CurrentLanguageCode() const;
+    void SetCurrentLanguageCode(const std::string& value);
+    /// Sets the sound-effects volume (0..1).
+    void SetSFXVolume(float perc) { UpdateVolume(VolumeKeySFX, perc); }
+    /// Sets the music volume (0..1).
+    void SetMusicVolume(float perc) { UpdateVolume(VolumeKeyMusic, perc); }
+    /// Sets an exposed mixer volume to GetVolume(perc) dB; warns when the mixer lacks the key.
+    void UpdateVolume(std::string_view key, float perc);
+    /// 20 ln(p 0.999 + 0.001) dB for p = rawPerc clamped to 0..1.
+    static float GetVolume(float rawPerc);
+
+    /// Pause state.
+    bool IsPaused() const { return _isPaused; }
+    /// Pauses (time scale 0.001) or resumes (1); raises OnGamePaused on a change only.
+    void SetIsPaused(bool paused);
+    /// Raised on every pause change; cleared on every scene change.
+    engine::Event<bool>& OnGamePaused() { return _onGamePaused; }
+
+    /// Chosen quality profile.
+    GameQualityMode CurrentGameQualityMode() const { return _gameQualityMode; }
+    /// Changes the profile; a real change schedules one profile update 0.5 s later.
+    void SetCurrentGameQualityMode(GameQualityMode mode);
+    /// A mode is chosen.
+    bool IsGameQualityProfileLoaded() const { return _gameQualityMode != GameQualityMode::None; }
+    /// Engine quality level of the mode.
+    int QualityProfileIndex() const { return static_cast<int>(_gameQualityMode) - 1; }
+    /// Applies the mode to the engine's quality level.
+    void UpdateQualityProfile();
+
+    /// Lets the first interstitial of a run be limited only by the kit's start-of-run rule.
+    void PatchNavrok();
+    /// Re-reads the saves and resets per-scene state on every active-scene change.
+    void HandleSceneChange(engine::Scene* current, engine::Scene* next);
+
+    /// Chooses the chapter and scenario at boot (the content model installs it); none: no scenario.
+    using ScenarioChooser = std::function<void(GlobalManager&)>;
+    static void SetScenarioChooser(ScenarioChooser chooser);
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+    ENGINE_FIELDS(GlobalManager, targetFrameRate, kitWaitTimeout)
+
+private:
+    engine::Routine Boot();
+    engine::Routine WaitForKit(bool needConfig);
+    engine::Routine RunWhenReadyRoutine(std::function<void()> action);
+    engine::Routine LoadSceneRoutine(std::string sceneName, bool asyncLoad, bool fadeOut);
+    engine::Routine BackgroundLoadSceneRoutine(std::string sceneName);
+
+    bool _isReady = false;
+    bool _canSwitchScene = true;
+    bool _isLoadingGame = false;
+    bool _isPaused = false;
+    bool _registered = false;
+    bool _kitTimedOut = false;
+    GameQualityMode _gameQualityMode = GameQualityMode::None;
+    engine::Coroutine _sceneLoadRoutine;
+    bool _sceneLoadRunning = false;
+    std::shared_ptr<engine::AsyncOperation> _asyncSceneLoadOperation;
+    engine::Tween _qualityUpdate;
+    engine::Event<bool> _onGamePaused;
+    engine::SubscriptionId _settingsSubscription = 0;
+    engine::SubscriptionId _sceneSubscription = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,43 @@
+#include "core/shell/InitGame.h"
+
+#include "core/shell/GlobalManager.h"
+#include "core/shell/InitLogo.h"
+#include "core/shell/Scenes.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Resources.h"
+#include "engine/io/Log.h"
+#include "engine/routine/Wait.h"
+
+namespace Game {
+
+void InitGame::OnCreated() {
+    auto content = engine::Resources::Load<engine::GameObject>("Prefabs/InitSceneContent");
+    if (!content) {
+        engine::Log::Error("InitGame. The start-up template Prefabs/InitSceneContent is missing");
+        return;
+    }
+    engine::Object::Instantiate(content.get());
+}
+
+void InitGame::OnStarted() { StartCoroutine(StartRoutine()); }
+
+engine::Routine InitGame::StartRoutine() {
+    GlobalManager* manager = GlobalManager::Instance();
+    InitLogo* logo = engine::Object::FindObjectOfType<InitLogo>();
+    if (!manager || !logo) {
+        engine::Log::Error("InitGame. The start-up scene needs a GlobalManager and an InitLogo");
+        co_return;
+    }
+    manager->SetCanSwitchScene(false);
+    manager->LoadScene(Scenes::Chapter1, true, false);
+    logo->FadeIn();
+    co_await engine::Wait::Seconds(sceneLoadDelay);
+    for (int i = 0; i < preloadShaders; ++i) co_await engine::Wait::NextFrame();
+    co_await engine::Wait::Until([] { return GlobalManager::IsReady(); });
+    logo->FadeOut();
+    co_await engine::Wait::Until([logo] { return logo->Completed(); });
+    engine::Log::Info("InitGame. Logo hidden; the main scene may activate");
+    if (GlobalManager* registered = GlobalManager::Instance()) registered->SetCanSwitchScene(true);
+}
+
+}  // namespace Game

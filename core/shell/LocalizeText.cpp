@@ -1,0 +1,41 @@
+#include "core/shell/LocalizeText.h"
+
+#include "engine/routine/Wait.h"
+#include "engine/ui/Text.h"
+#include "services_kit/remote_config/Skelvar.h"
+
+namespace Game {
+
+namespace {
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+}  // namespace
+
+void LocalizeText::OnStarted() {
+    l10nKey = Trim(l10nKey);
+    _isStarted = true;
+    TryToLocalize();
+}
+
+void LocalizeText::OnEnabled() {
+    if (_isStarted) TryToLocalize();
+}
+
+void LocalizeText::TryToLocalize() {
+    if (_localized) return;
+    StopCoroutine(_localizationRoutine);
+    _localizationRoutine = StartCoroutine(LocalizationRoutine());
+}
+
+engine::Routine LocalizeText::LocalizationRoutine() {
+    using Services::RemoteConfig::Skelvar;
+    co_await engine::Wait::Until([] { return Skelvar::CurrentState() == Skelvar::State::Initialized; });
+    if (auto* text = GetComponent<engine::Text>()) text->SetText(Skelvar::GetLocalizedText(l10nKey));
+    _localized = true;
+}
+
+}  // namespace Game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/content/JsonMapper.h"
+#include "engine/core/MonoBehaviour.h"
+
+namespace Game {
+
+/// Shows the translation of its key on the text component of its object once the publisher client is ready.
+/// A text localises once; later language changes do not reach it.
+class LocalizeText final : public engine::MonoBehaviour {
+public:
+    std::string l10nKey;  ///< the localisation key
+
+    /// True once the translation is set.
+    bool Localized() const { return _localized; }
+    /// Starts (or restarts) the wait for the client unless already localised.
+    void TryToLocalize();
+
+    void OnStarted() override;
+    void OnEnabled() override;
+
+    ENGINE_FIELDS(LocalizeText, l10nKey)
+
+private:
+    engine::Routine LocalizationRoutine();
+    bool _isStarted = false;
+    bool _localized = false;
+    engine::Coroutine _localizationRoutine;
+};
+
+}  // namespace Game

@@ -1,0 +1,21 @@
+#include "core/shell/ShellComponents.h"
+
+#include "core/analytics/MetadataUnlockable.h"
+#include "core/shell/GlobalManager.h"
+#include "core/shell/InitGame.h"
+#include "core/shell/InitLogo.h"
+#include "core/shell/LocalizeText.h"
+#include "engine/content/ComponentRegistry.h"
+
+namespace Game {
+
+void RegisterShellComponents(engine::Engine&) {
+    engine::ComponentRegistry::Register<GlobalManager>("GlobalManager");
+    engine::ComponentRegistry::Register<InitGame>("InitGame");
+    engine::ComponentRegistry::Register<InitLogo>("InitLogo");
+    engine::ComponentRegistry::Register<LocalizeText>("LocalizeText");
+    engine::ComponentRegistry::Register<RatingUnlocks>("RatingUnlocks");
+    engine::ComponentRegistry::Register<CombUnlock>("CombUnlock");
+}
+
+}  // namespace Game
