@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataFolder.h"
 #include "services_kit/core/NavrokBootstrap.h"
+#include "core/shell/ShellComponents.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlesRenderBackend.h"
 #include "app/salon/Screenshot.h"
@@ -243,6 +244,7 @@ int Main(int argc, char** argv) {
     std::signal(SIGTERM, OnTerminationSignal);
     SalonApp app(std::move(*parsed.options));
     app.AddStartupStep(Services::NavrokBootstrap::Install);
+    app.AddStartupStep(Game::RegisterShellComponents);
     const ExitCode code = app.Run();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
