@@ -5,6 +5,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 /// A pressable widget: a click (press and release on it) or submit fires OnClick once while interactable.
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
@@ -16,6 +19,7 @@ public:
     void OnSubmit(BaseEventData& eventData) override;
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     SerializedEvent<> _onClick;
 };
 

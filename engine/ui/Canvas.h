@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class Camera;
 class RectTransform;
 
@@ -74,6 +77,7 @@ public:
     void OnLateFrame() override;
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     int _sortingOrder = 0;
     bool _overrideSorting = false;

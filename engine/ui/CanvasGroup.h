@@ -4,6 +4,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 /// Fades and gates a UI subtree: alpha multiplies down the tree, and interactable or blocksRaycasts off switches
 /// every element below off, up to a group that ignores its parents.
 class CanvasGroup : public MonoBehaviour {
@@ -34,6 +37,7 @@ public:
     static bool AllowsRaycasts(const GameObject& object);
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     float _alpha = 1.0f;
     bool _interactable = true;
     bool _blocksRaycasts = true;

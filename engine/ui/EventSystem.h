@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class BaseInputModule;
 
 /// Runs the UI's input: each frame the first enabled input module on its object turns device input into pointer
@@ -45,6 +48,7 @@ public:
     void OnFrame() override;
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     Ref<GameObject> _selected;
     int _dragThreshold = 10;
     bool _sendNavigation = true;

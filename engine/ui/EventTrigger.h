@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 /// The UI events an EventTrigger can forward.
 enum class EventTriggerType {
     PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4, Drag = 5, Drop = 6,
@@ -54,6 +57,7 @@ public:
     void OnCancel(BaseEventData& e) override { Fire(EventTriggerType::Cancel, e); }
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     void Fire(EventTriggerType type, BaseEventData& data);
     std::vector<Entry> _triggers;
 };

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class Camera;
 class Canvas;
 class RectTransform;
@@ -42,6 +45,7 @@ protected:
     Graphic() = default;
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     Color _color = Color::White();
     Color _tint = Color::White();
     bool _raycastTarget = true;

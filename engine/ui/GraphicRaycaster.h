@@ -4,6 +4,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class Canvas;
 
 /// Hits the graphics of its canvas: raycast targets that are active, not fully blocked by canvas groups, and under
@@ -20,6 +23,7 @@ public:
     Camera* EventCamera() const override;
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     bool _blockedByPhysics = false;
 };
 

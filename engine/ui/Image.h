@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class Sprite;
 class Texture;
 
@@ -51,6 +54,7 @@ public:
     void SetNativeSize();
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     std::shared_ptr<Sprite> _sprite;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;
@@ -74,6 +78,7 @@ public:
     void SetUvRect(Rect uv) { _uvRect = uv; }
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     std::shared_ptr<Texture> _texture;
     Rect _uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };

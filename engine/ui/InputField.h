@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class Text;
 
 /// A one-line text entry: a click focuses it; typed text goes in at the caret; backspace, delete, arrows, home and
@@ -62,6 +65,7 @@ public:
     void OnDisabled() override;
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     void Set(const std::string& text, bool notify);
     void Insert(const std::string& typed);
     std::string Filter(const std::string& in, std::size_t caretByte) const;

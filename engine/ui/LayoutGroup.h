@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class RectTransform;
 
 /// Inner margins, units.
@@ -45,6 +48,7 @@ protected:
     float AlignOffset(int axis, float blockSize) const;
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     RectOffset _padding;
     TextAnchor _alignment = TextAnchor::UpperLeft;
 };
@@ -66,6 +70,7 @@ protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     bool _vertical;
     float _spacing = 0.0f;
     bool _controlWidth = false;
@@ -104,6 +109,7 @@ public:
     void SetLayout() override;
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     Vector2 _cellSize{100.0f, 100.0f};
     Vector2 _spacing;
     Constraint _constraint = Constraint::Flexible;

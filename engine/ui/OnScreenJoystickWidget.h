@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class RectTransform;
 
 /// On-screen joystick: this object's rectangle is the round background, a child rectangle the handle. Pointer
@@ -43,6 +46,7 @@ public:
     void OnDisabled() override { Release(); }
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     void Sync();
     float PixelsPerUnit() const;
     Ref<RectTransform> _handle;

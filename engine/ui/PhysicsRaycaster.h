@@ -4,6 +4,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 /// Hits 3D colliders seen through the camera on its object (or the main camera), so world objects get pointer events.
 class PhysicsRaycaster : public BaseRaycaster {
 public:
@@ -21,6 +24,7 @@ public:
     Camera* EventCamera() const override;
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     int _eventMask = -1;
     float _maxDistance = 1000.0f;
 };

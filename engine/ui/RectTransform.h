@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 /// The rectangle of a UI element inside its parent's rectangle. It places its object's Transform (local x and y,
 /// in the parent's units) whenever a value changes, and re-places its child elements too.
 class RectTransform : public Component {
@@ -56,6 +59,7 @@ public:
     void SetRootSize(Vector2 size);
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};

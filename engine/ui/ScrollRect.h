@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class RectTransform;
 
 /// A viewport the content is dragged or scrolled in. The content's pivot should be at its top-left for vertical
@@ -83,6 +86,7 @@ public:
     void OnLateFrame() override;
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     // Content's pivot offset range so its bounds cover the viewport: min..max per axis, in viewport units.
     void Bounds(Vector2& min, Vector2& max) const;
     void MoveContentTo(Vector2 anchored, bool clamp);

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class Graphic;
 
 /// Visual state of a selectable.
@@ -65,6 +68,7 @@ protected:
     void UpdateVisual();
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     bool _interactable = true;
     Ref<Graphic> _targetGraphic;
     ColorBlock _colors;

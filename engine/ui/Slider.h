@@ -5,6 +5,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class RectTransform;
 
 /// A value between a minimum and a maximum picked by dragging along the widget.
@@ -52,6 +55,7 @@ public:
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     void Set(float value, bool notify);
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& eventData);

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class T>
+struct RecordFields;
+
 class ToggleGroup;
 
 /// An on/off widget; a click flips it. In a group, turning one on turns the others off.
@@ -33,6 +36,7 @@ public:
     void OnDestroyed() override;
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     friend class ToggleGroup;
     void Set(bool on, bool notify);
     bool _isOn = false;
@@ -57,6 +61,7 @@ public:
     void SetAllTogglesOff(bool sendCallback = true);
 
 private:
+    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     friend class Toggle;
     void Register(Toggle* toggle);
     void Unregister(Toggle* toggle);
