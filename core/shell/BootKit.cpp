@@ -1,8 +1,9 @@
 #include "core/shell/BootKit.h"
 
+#include "core/shell/HairGameConfig.h"
+
 #include "services_kit/ads/AdsService.h"
 #include "services_kit/core/Navrok.h"
-#include "services_kit/core/RemoteGameConfig.h"
 #include "services_kit/remote_config/IDataService.h"
 
 namespace Game {
@@ -11,9 +12,8 @@ namespace {
 class NavrokBootKit final : public IBootKit {
 public:
     bool Initialized() const override { return Services::Navrok::Initialized(); }
-    // Any record parsed from the game_config text proves the text is there.
-    bool HasGameConfig() const override {
-        return Services::Navrok::Data()->GetCustomConfig<Services::RemoteGameConfig>() != nullptr;
+    std::shared_ptr<HairGameConfig> GameConfig() const override {
+        return Services::Navrok::Data()->GetCustomConfig<HairGameConfig>();
     }
     std::string CurrentConfigVersion() const override { return Services::Navrok::Data()->CurrentConfigVersion(); }
     std::shared_ptr<Services::Ads::AdsService> Ads() const override { return Services::Navrok::Ads(); }

@@ -9,14 +9,17 @@ class AdsService;
 
 namespace Game {
 
+struct HairGameConfig;
+
 /// What the boot needs of the services kit; the real kit by default, a stand-in in tests.
 class IBootKit {
 public:
     virtual ~IBootKit() = default;
     /// The kit finished its start-up.
     virtual bool Initialized() const = 0;
-    /// The kit holds the game's part of the remote configuration (asked only once Initialized).
-    virtual bool HasGameConfig() const = 0;
+    /// The game's part of the remote configuration, parsed once by the kit; null while it holds none (asked
+    /// only once Initialized).
+    virtual std::shared_ptr<HairGameConfig> GameConfig() const = 0;
     /// Version of the configuration in use (asked only once Initialized).
     virtual std::string CurrentConfigVersion() const = 0;
     /// The kit's ads facade; null before the kit's object was created.

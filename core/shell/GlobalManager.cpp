@@ -8,6 +8,8 @@
 
 #include "core/analytics/AppAnalytics.h"
 #include "core/io/Loaders.h"
+#include "core/shell/HairGameConfig.h"
+#include "engine/content/Resources.h"
 #include "core/shell/BootKit.h"
 #include "core/shell/Platforms.h"
 #include "engine/audio/AudioMixer.h"
@@ -23,11 +25,6 @@
 namespace Game {
 
 namespace {
-GlobalManager::ScenarioChooser& Chooser() {
-    static GlobalManager::ScenarioChooser chooser;
-    return chooser;
-}
-
 std::string TypeName(const std::type_info& type) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -49,8 +46,6 @@ const char* QualityName(GameQualityMode mode) {
 GlobalManager::GlobalManager() = default;
 GlobalManager::~GlobalManager() = default;
 
-void GlobalManager::SetScenarioChooser(ScenarioChooser chooser) { Chooser() = std::move(chooser); }
-
 bool GlobalManager::IsReady() {
     const GlobalManager* instance = Instance();
     return instance && instance->_isReady;
@@ -58,7 +53,24 @@ bool GlobalManager::IsReady() {
 
 bool GlobalManager::IsRemoteConfigLoaded() {
     IBootKit& kit = BootKit::Current();
-    return kit.Initialized() && kit.HasGameConfig();
+    return kit.Initialized() && kit.GameConfig() != nullptr;
+}
+
+std::shared_ptr<HairGameConfig> GlobalManager::RemoteConfig() const {
+    IBootKit& kit = BootKit::Current();
+    if (kit.Initialized())
+        if (auto config = kit.GameConfig()) return config;
+    static const auto defaults = std::make_shared<HairGameConfig>();
+    return defaults;
+}
+
+std::shared_ptr<Chapters> GlobalManager::GetChapters() {
+    if (!_chapters) _chapters = engine::Resources::Load<Chapters>(Chapters::ResourceName);
+    return _chapters;
+}
+
+void GlobalManager::LoadCorrectScenario(const Chapter& chapter) {
+    _scenarios.LoadCorrectScenario(chapter, RemoteConfig()->levelDesign);
 }
 
 void GlobalManager::OnCreated() {
@@ -116,10 +128,14 @@ engine::Routine GlobalManager::Boot() {
     _sceneSubscription = engine::SceneManager::OnActiveSceneChanged().Subscribe(
         [this](engine::Scene* current, engine::Scene* next) { HandleSceneChange(current, next); });
     co_await engine::Wait::NextFrame();
-    if (Chooser()) {
-        Chooser()(*this);
+    if (auto chapters = GetChapters()) SetCurrentChapter(chapters->GetChapter(ChapterId::Barbershop));
+    if (const auto chapter = CurrentChapter()) {
+        LoadCorrectScenario(*chapter);
+        if (const auto& scenario = CurrentScenario())
+            engine::Log::Info("GlobalManager. Current scenario: " + scenario->id + " (level " +
+                              std::to_string(scenario->ScenarioIndex()) + ")");
     } else {
-        engine::Log::Warning("GlobalManager. No chapter content is installed; no scenario is chosen");
+        engine::Log::Warning("GlobalManager. No Barbershop chapter in GameChapters; no scenario is chosen");
     }
     _settingsSubscription = IO::Loaders::OnSettingsChanged.Subscribe([this] { OnSettingsChanged(); });
     LoadIO();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/content/ScenarioSelector.h"
 #include "core/utils/Singleton.h"
 #include "engine/content/JsonMapper.h"
 #include "engine/core/AsyncOperation.h"
@@ -18,6 +19,8 @@ class Scene;
 }  // namespace engine
 
 namespace Game {
+
+struct HairGameConfig;
 
 /// Chosen graphics profile; the engine quality level is the mode minus 1.
 enum class GameQualityMode : int { None = 0, Low = 1, Main = 2 };
@@ -49,6 +52,21 @@ public:
     void RunWhenReady(std::function<void()> action);
     /// The kit holds its configuration (the kit is asked for it only once initialised).
     static bool IsRemoteConfigLoaded();
+    /// The game's records of the remote configuration: the kit's shared record once the kit holds one, else (a kit
+    /// that timed out) the records' defaults, so readers after readiness always get a record.
+    std::shared_ptr<HairGameConfig> RemoteConfig() const;
+    /// The chapters asset, loaded from "GameChapters" on first use; null when the resource is missing.
+    std::shared_ptr<Chapters> GetChapters();
+    /// The chapter being played.
+    const std::shared_ptr<Chapter>& CurrentChapter() const { return _scenarios.CurrentChapter(); }
+    /// Sets the chapter being played.
+    void SetCurrentChapter(std::shared_ptr<Chapter> chapter) { _scenarios.SetCurrentChapter(std::move(chapter)); }
+    /// The level being played; null until chosen.
+    const std::shared_ptr<Scenario>& CurrentScenario() const { return _scenarios.CurrentScenario(); }
+    /// The scenario choice.
+    ScenarioSelector& Scenarios() { return _scenarios; }
+    /// Re-reads the saves and chooses chapter's current scenario from the remote level order.
+    void LoadCorrectScenario(const Chapter& chapter);
 
     /// Starts a load unless one runs (then the call is ignored).
     void LoadScene(const std::string& sceneName, bool asyncLoad, bool fadeOut);
@@ -109,10 +127,6 @@ public:
     /// Re-reads the saves and resets per-scene state on every active-scene change.
     void HandleSceneChange(engine::Scene* current, engine::Scene* next);
 
-    /// Chooses the chapter and scenario at boot (the content model installs it); none: no scenario.
-    using ScenarioChooser = std::function<void(GlobalManager&)>;
-    static void SetScenarioChooser(ScenarioChooser chooser);
-
     void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;
@@ -126,6 +140,8 @@ private:
     engine::Routine LoadSceneRoutine(std::string sceneName, bool asyncLoad, bool fadeOut);
     engine::Routine BackgroundLoadSceneRoutine(std::string sceneName);
 
+    ScenarioSelector _scenarios;
+    std::shared_ptr<Chapters> _chapters;
     bool _isReady = false;
     bool _canSwitchScene = true;
     bool _isLoadingGame = false;

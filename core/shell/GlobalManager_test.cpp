@@ -9,6 +9,7 @@
 #include "core/analytics/AppAnalytics.h"
 #include "core/io/Loaders.h"
 #include "core/shell/BootKit.h"
+#include "core/shell/HairGameConfig.h"
 #include "core/shell/Platforms.h"
 #include "core/shell/ShellComponents.h"
 #include "engine/audio/AudioMixer.h"
@@ -33,10 +34,10 @@ namespace {
 class RecordingKit final : public IBootKit {
 public:
     bool initialized = false;
-    bool hasConfig = true;
+    std::shared_ptr<HairGameConfig> config = std::make_shared<HairGameConfig>();
     std::shared_ptr<Services::Ads::AdsService> ads;
     bool Initialized() const override { return initialized; }
-    bool HasGameConfig() const override { return hasConfig; }
+    std::shared_ptr<HairGameConfig> GameConfig() const override { return config; }
     std::string CurrentConfigVersion() const override { return "7.1"; }
     std::shared_ptr<Services::Ads::AdsService> Ads() const override { return ads; }
 };
@@ -134,6 +135,8 @@ TEST_F(BootTest, LoadStartsOnTheSeventhFrameAndActivatesOnlyAfterTheLogoFadesOut
     EXPECT_FLOAT_EQ(rateLimited->LastInterstitialPerformedAt(), -9999.0f);
     EXPECT_FLOAT_EQ(rateLimited->LastRewardedPerformedAt(), -9999.0f);
     EXPECT_TRUE(Logged("RemoteConfig version: 7.1"));
+    ASSERT_TRUE(GlobalManager::Instance()->CurrentChapter());
+    EXPECT_TRUE(GlobalManager::Instance()->CurrentScenario()) << "the boot chooses the Barbershop scenario";
     Step(150);
     ASSERT_TRUE(logoHiddenFrame);
     ASSERT_TRUE(mainActivatedFrame);
