@@ -160,16 +160,4 @@ engine::Color32 Chapter::GetRandomSkinColor(const Character& character) {
     return RandomUtils::GetRandomObject(std::span<const engine::Color32>(character.sandboxSkinTones), index);
 }
 
-std::shared_ptr<Chapter> Chapters::GetChapter(Game::ChapterId id) const {
-    return id == Game::ChapterId::Barbershop ? barbershop : nullptr;
-}
-
-int Chapters::GetLevelId(const Chapter& chapter, const Scenario& scenario) {
-    return chapter.isSpecialEvent ? -1 : scenario.ScenarioIndex();
-}
-
-int Chapters::TotalCollectedStars() {
-    return IO::Loaders::userData->TotalCollectedStars();
-}
-
 }  // namespace Game

@@ -1,4 +1,5 @@
 #include "core/content/Chapter.h"
+#include "core/content/Chapters.h"
 
 #include <gtest/gtest.h>
 

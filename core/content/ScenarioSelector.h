@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/content/Chapter.h"
+#include "core/content/Chapters.h"
 #include "core/io/Loaders.h"
 
 namespace Game {
