@@ -13,7 +13,18 @@ std::string Trim(const std::string& text) {
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
 }
+std::function<bool()>& ReadyCheck() {
+    static std::function<bool()> check;
+    return check;
+}
+
+bool ClientReady() {
+    using Services::RemoteConfig::Skelvar;
+    return ReadyCheck() ? ReadyCheck()() : Skelvar::CurrentState() == Skelvar::State::Initialized;
+}
 }  // namespace
+
+void LocalizeText::SetClientReadyCheckForTests(std::function<bool()> ready) { ReadyCheck() = std::move(ready); }
 
 void LocalizeText::OnStarted() {
     l10nKey = Trim(l10nKey);
@@ -33,7 +44,7 @@ void LocalizeText::TryToLocalize() {
 
 engine::Routine LocalizeText::LocalizationRoutine() {
     using Services::RemoteConfig::Skelvar;
-    co_await engine::Wait::Until([] { return Skelvar::CurrentState() == Skelvar::State::Initialized; });
+    co_await engine::Wait::Until([] { return ClientReady(); });
     if (auto* text = GetComponent<engine::Text>()) text->SetText(Skelvar::GetLocalizedText(l10nKey));
     _localized = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/content/JsonMapper.h"
@@ -17,6 +18,8 @@ public:
     bool Localized() const { return _localized; }
     /// Starts (or restarts) the wait for the client unless already localised.
     void TryToLocalize();
+    /// Replaces the test of the publisher client's readiness (tests); empty restores the client's state.
+    static void SetClientReadyCheckForTests(std::function<bool()> ready);
 
     void OnStarted() override;
     void OnEnabled() override;

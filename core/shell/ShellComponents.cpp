@@ -4,6 +4,8 @@
 #include "core/shell/GlobalManager.h"
 #include "core/shell/InitGame.h"
 #include "core/shell/InitLogo.h"
+#include "core/shell/LoadGameVersionText.h"
+#include "core/shell/LoadingTextAnimation.h"
 #include "core/shell/LocalizeText.h"
 #include "engine/content/ComponentRegistry.h"
 
@@ -14,6 +16,8 @@ void RegisterShellComponents(engine::Engine&) {
     engine::ComponentRegistry::Register<InitGame>("InitGame");
     engine::ComponentRegistry::Register<InitLogo>("InitLogo");
     engine::ComponentRegistry::Register<LocalizeText>("LocalizeText");
+    engine::ComponentRegistry::Register<LoadingTextAnimation>("LoadingTextAnimation");
+    engine::ComponentRegistry::Register<LoadGameVersionText>("LoadGameVersionText");
     engine::ComponentRegistry::Register<RatingUnlocks>("RatingUnlocks");
     engine::ComponentRegistry::Register<CombUnlock>("CombUnlock");
 }
