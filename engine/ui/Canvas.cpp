@@ -15,7 +15,12 @@ namespace {
 std::optional<Vector2> screenOverride;
 }
 
-void Canvas::SetScreenSizeOverride(Vector2 pixels) { screenOverride = pixels; }
+void Canvas::SetScreenSizeOverride(Vector2 pixels) {
+    if (pixels.x > 0.0f && pixels.y > 0.0f)
+        screenOverride = pixels;
+    else
+        screenOverride.reset();
+}
 
 Vector2 Canvas::ScreenSize() {
     if (screenOverride) return *screenOverride;
@@ -63,7 +68,10 @@ void Canvas::OnLateFrame() {
 
 void Canvas::UpdateLayout() {
     RectTransform* rt = EnsureRectTransform(*GetGameObject());
-    if (_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
+    if (_renderMode == RenderMode::WorldSpace || !IsRootCanvas()) {
+        rt->ClearRootSize();  // world and nested canvases are sized like any element
+        return;
+    }
     const Vector2 screen = ScreenSize();
     _laidOutFor = screen;
     float scale = _constantScale;

@@ -68,7 +68,7 @@ public:
     Canvas* RootCanvas() const;
     /// Resizes and places a screen-space root to the current screen; world canvases are left alone.
     void UpdateLayout();
-    /// Screen size used (the window by default; tests set their own).
+    /// Screen size used instead of the window's (tests set their own); a zero size goes back to the window.
     static void SetScreenSizeOverride(Vector2 pixels);
     /// Screen size in pixels.
     static Vector2 ScreenSize();

@@ -31,7 +31,11 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera, Vector3& worldPo
         distance = 0.0f;
         return rt->ContainsWorldPoint(worldPoint);
     }
-    const Ray ray = eventCamera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f));
+    return Raycast(eventCamera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f)), worldPoint, distance);
+}
+
+bool Graphic::Raycast(const Ray& ray, Vector3& worldPoint, float& distance) const {
+    const RectTransform* rt = GetRectTransform();
     const Plane plane(GetTransform()->Forward(), GetTransform()->Position());
     float enter = 0.0f;
     if (!plane.Raycast(ray, enter) || enter < 0.0f) return false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Color.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ public:
     /// True when screenPoint (pixels) falls on its rectangle as seen by eventCamera (null for overlay); writes the
     /// world point hit and the camera distance.
     bool Raycast(Vector2 screenPoint, Camera* eventCamera, Vector3& worldPoint, float& distance) const;
+
+    /// True when the world ray meets its rectangle in front of the origin; writes the point and distance.
+    bool Raycast(const Ray& ray, Vector3& worldPoint, float& distance) const;
 
     void OnCreated() override;
 

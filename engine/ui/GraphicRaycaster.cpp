@@ -19,12 +19,16 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->IsActiveAndEnabled()) return;
     Camera* camera = EventCamera();
-    if (canvas->GetRenderMode() != RenderMode::ScreenSpaceOverlay && !camera) return;
+    const bool rayPointer = eventData.worldRay.has_value();
+    // A ray pointer lives in the world: it can only meet canvases that are there too.
+    if (rayPointer && canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay) return;
+    if (!rayPointer && canvas->GetRenderMode() != RenderMode::ScreenSpaceOverlay && !camera) return;
     float blockDistance = Physics::Infinity;
-    if (_blockedByPhysics && camera) {
+    if (_blockedByPhysics && (camera || rayPointer)) {
         RaycastHit hit;
-        if (Physics::Raycast(camera->ScreenPointToRay(Vector3(eventData.position.x, eventData.position.y, 0)), hit))
-            blockDistance = hit.distance;
+        const Ray ray = rayPointer ? *eventData.worldRay
+                                   : camera->ScreenPointToRay(Vector3(eventData.position.x, eventData.position.y, 0));
+        if (Physics::Raycast(ray, hit)) blockDistance = hit.distance;
     }
     // Depth-first order is draw order: later graphics are drawn over earlier ones.
     const std::vector<Graphic*> graphics = GetComponentsInChildren<Graphic>();
@@ -35,14 +39,16 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (!CanvasGroup::AllowsRaycasts(*g->GetGameObject())) continue;
         Vector3 point;
         float distance = 0.0f;
-        if (!g->Raycast(eventData.position, camera, point, distance) || distance > blockDistance) continue;
+        const bool hit = rayPointer ? g->Raycast(*eventData.worldRay, point, distance)
+                                    : g->Raycast(eventData.position, camera, point, distance);
+        if (!hit || distance > blockDistance) continue;
         RaycastResult r;
         r.gameObject = g->GetGameObject();
         r.module = this;
         r.distance = distance;
         r.sortingOrder = canvas->SortingOrder();
         r.depth = depth;
-        r.overlay = camera == nullptr;
+        r.overlay = !rayPointer && canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
         r.screenPosition = eventData.position;
         r.worldPosition = point;
         r.worldNormal = -g->GetTransform()->Forward();

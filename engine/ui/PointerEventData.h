@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -68,6 +70,7 @@ public:
     bool useDragThreshold = true;         ///< drags start only past the system's threshold
     int clickCount = 0;                   ///< clicks in quick succession
     float clickTime = 0.0f;               ///< unscaled time of the last press
+    std::optional<Ray> worldRay;          ///< set by ray pointers (headset hands): raycasters cast it, not the screen point
     /// True when the pointer moved this frame.
     bool IsPointerMoving() const { return delta.SqrMagnitude() > 0.0f; }
 };

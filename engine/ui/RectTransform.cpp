@@ -16,6 +16,12 @@ void RectTransform::SetRootSize(Vector2 size) {
     Apply();
 }
 
+void RectTransform::ClearRootSize() {
+    if (!_hasRootSize) return;
+    _hasRootSize = false;
+    Apply();
+}
+
 RectTransform* RectTransform::ParentRect() const {
     Transform* parent = GetTransform() ? GetTransform()->Parent() : nullptr;
     return parent ? parent->GetGameObject()->GetComponent<RectTransform>() : nullptr;

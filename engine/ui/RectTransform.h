@@ -57,6 +57,8 @@ public:
 
     /// Rectangle size the parent gives when there is no parent element (canvases set it).
     void SetRootSize(Vector2 size);
+    /// Goes back to sizing by the size delta (a world-space canvas root).
+    void ClearRootSize();
 
 private:
     template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
