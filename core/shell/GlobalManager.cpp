@@ -11,6 +11,7 @@
 #include "core/shell/HairGameConfig.h"
 #include "engine/content/Resources.h"
 #include "core/shell/BootKit.h"
+#include "core/shell/FadeScreen.h"
 #include "core/shell/Platforms.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/SceneManager.h"
@@ -175,8 +176,11 @@ void GlobalManager::LoadMenu() { LoadScene("Scene_Menu", false, true); }
 engine::Routine GlobalManager::LoadSceneRoutine(std::string sceneName, bool asyncLoad, bool fadeOut) {
     co_await engine::Wait::NextFrame();
     _isLoadingGame = true;
-    // No screen fader exists in this edition, so a fading load goes on without covering.
-    (void)fadeOut;
+    if (FadeScreen* fade = fadeOut ? FadeScreen::Instance() : nullptr) {
+        fade->FadeIn(fade->fadeInTime, 0.0f);
+        // The load starts before a default 0.75 s cover has finished.
+        co_await engine::Wait::Seconds(fade->FadeOutTime() + 0.1f);
+    }
     if (asyncLoad) {
         co_await BackgroundLoadSceneRoutine(sceneName);
     } else {

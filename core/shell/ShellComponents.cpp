@@ -1,6 +1,7 @@
 #include "core/shell/ShellComponents.h"
 
 #include "core/analytics/MetadataUnlockable.h"
+#include "core/shell/FadeScreen.h"
 #include "core/shell/GlobalManager.h"
 #include "core/shell/InitGame.h"
 #include "core/shell/InitLogo.h"
@@ -14,6 +15,7 @@ namespace Game {
 void RegisterShellComponents(engine::Engine&) {
     engine::ComponentRegistry::Register<GlobalManager>("GlobalManager");
     engine::ComponentRegistry::Register<InitGame>("InitGame");
+    engine::ComponentRegistry::Register<FadeScreen>("FadeScreen");
     engine::ComponentRegistry::Register<InitLogo>("InitLogo");
     engine::ComponentRegistry::Register<LocalizeText>("LocalizeText");
     engine::ComponentRegistry::Register<LoadingTextAnimation>("LoadingTextAnimation");
