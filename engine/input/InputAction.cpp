@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/detail/InputSystem.h"
 #include "engine/io/Log.h"
+#include "engine/xr/InputDevices.h"
 
 namespace engine {
 
@@ -34,6 +35,30 @@ KeyCode KeyByName(const std::string& name) {
 }
 
 Vector2 Pressed(bool on) { return on ? Vector2(1.0f, 0.0f) : Vector2::Zero(); }
+
+// Control names of hand controllers to the device usages that carry them.
+std::string XRUsage(const std::string& control) {
+    static const std::map<std::string, std::string> aliases = {
+        {"triggerPressed", "TriggerButton"}, {"gripPressed", "GripButton"},    {"thumbstick", "Primary2DAxis"},
+        {"joystick", "Primary2DAxis"},      {"thumbstickClicked", "Primary2DAxisClick"},
+        {"thumbstickTouched", "Primary2DAxisTouch"}, {"menu", "MenuButton"},
+    };
+    if (auto it = aliases.find(control); it != aliases.end()) return it->second;
+    std::string usage = control;
+    if (!usage.empty()) usage[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(usage[0])));
+    return usage;
+}
+
+Vector2 ReadXR(InputDeviceCharacteristics hand, const std::string& usage) {
+    const InputDevice device = InputDevices::GetDeviceAtCharacteristics(hand | InputDeviceCharacteristics::Controller);
+    float f = 0.0f;
+    if (device.TryGetFeatureValue(InputFeatureUsage<float>{usage}, f)) return Vector2(f, 0.0f);
+    bool b = false;
+    if (device.TryGetFeatureValue(InputFeatureUsage<bool>{usage}, b)) return Pressed(b);
+    Vector2 v;
+    if (device.TryGetFeatureValue(InputFeatureUsage<Vector2>{usage}, v)) return v;
+    return Vector2::Zero();
+}
 
 }  // namespace
 
@@ -65,6 +90,13 @@ std::function<Vector2()> InputAction::Resolve(const std::string& path) {
         };
     } else if (path == "<Touchscreen>/primaryTouch/position") {
         return [] { return Input::TouchCount() > 0 ? Input::GetTouch(0).position : Vector2::Zero(); };
+    }
+    for (const auto& [prefix, hand] : {std::pair{std::string("<XRController>{LeftHand}/"), InputDeviceCharacteristics::Left},
+                                       std::pair{std::string("<XRController>{RightHand}/"), InputDeviceCharacteristics::Right}}) {
+        if (path.rfind(prefix, 0) == 0 && path.size() > prefix.size()) {
+            const std::string usage = XRUsage(path.substr(prefix.size()));
+            return [hand, usage] { return ReadXR(hand, usage); };
+        }
     }
     Log::Warning("InputAction '" + _name + "': unknown control path \"" + path + "\"");
     return [] { return Vector2::Zero(); };

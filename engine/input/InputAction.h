@@ -21,7 +21,9 @@ enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };
 /// A named action with bindings to device controls. Paths: "<Keyboard>/space", "<Keyboard>/a" (letters, digits,
 /// "enter", "escape", "tab", "backspace", "leftShift", "upArrow" ...), "<Mouse>/leftButton", "<Mouse>/rightButton",
 /// "<Mouse>/middleButton", "<Mouse>/position", "<Mouse>/scroll", "<Touchscreen>/press",
-/// "<Touchscreen>/primaryTouch/position". Custom bindings read any source (an XR feature, a joystick widget).
+/// "<Touchscreen>/primaryTouch/position", and hand controllers "<XRController>{LeftHand}/trigger" (or {RightHand};
+/// the control is the feature usage with a lower-case first letter, plus "triggerPressed", "gripPressed",
+/// "thumbstick", "thumbstickClicked", "menu"). Custom bindings read any source (an XR feature, a joystick widget).
 /// Evaluated at each frame start while enabled; callbacks fire then.
 class InputAction {
 public:
@@ -53,6 +55,8 @@ public:
     InputActionPhase Phase() const { return _phase; }
     /// True in the frame the action performed.
     bool WasPerformedThisFrame() const { return _performedThisFrame; }
+    /// Same as WasPerformedThisFrame.
+    bool Triggered() const { return _performedThisFrame; }
 
     /// Current value: float (magnitude or x), bool (actuated) or Vector2.
     template <class T>

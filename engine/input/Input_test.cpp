@@ -6,6 +6,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/input/InputAction.h"
 #include "engine/input/InputTestDevice.h"
+#include "engine/xr/SimulatedXRDevice.h"
 
 namespace engine {
 namespace {
@@ -126,6 +127,30 @@ TEST_F(InputTest, CompositeValueActionReadsVector) {
     Frame();
     EXPECT_FLOAT_EQ(move.ReadValue<Vector2>().x, 1.0f);
     EXPECT_EQ(performed, 2);
+}
+
+TEST_F(InputTest, XRControllerBindingsReadTheSimulatedHands) {
+    auto rig = SimulatedXRDevice::ConnectRig();
+    InputAction grab("Grab");
+    grab.AddBinding("<XRController>{RightHand}/gripPressed");
+    InputAction stick("Stick", InputActionType::Value);
+    stick.AddBinding("<XRController>{LeftHand}/thumbstick");
+    InputAction squeeze("Squeeze", InputActionType::Value);
+    squeeze.AddBinding("<XRController>{LeftHand}/trigger");
+    grab.Enable();
+    stick.Enable();
+    squeeze.Enable();
+    rig[2].Set("GripButton", true);
+    rig[1].Set("Primary2DAxis", Vector2(0, -1));
+    rig[1].Set("Trigger", 0.3f);
+    rig[1].Set("GripButton", false);
+    Frame();
+    EXPECT_TRUE(grab.Triggered());
+    EXPECT_FLOAT_EQ(stick.ReadValue<Vector2>().y, -1.0f);
+    EXPECT_FLOAT_EQ(squeeze.ReadValue<float>(), 0.3f);
+    rig[2].Disconnect();
+    Frame();
+    EXPECT_EQ(grab.Phase(), InputActionPhase::Waiting) << "a lost controller cancels its actions";
 }
 
 TEST(InputActionLifetime, OutlivingItsEngineIsSafe) {

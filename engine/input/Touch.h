@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/content/EnumNames.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
 
 /// Where a finger is in its life.
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+ENGINE_ENUM_NAMES(TouchPhase, Began, Moved, Stationary, Ended, Canceled)
 
 /// One finger on the screen during a frame.
 struct Touch {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/content/EnumNames.h"
+
 namespace engine {
 
 /// What a tracked device is; devices are looked up by a set of these.
@@ -35,5 +37,6 @@ constexpr bool HasAll(InputDeviceCharacteristics have, InputDeviceCharacteristic
 
 /// How tracked poses are measured: from the device's start point, or from the floor.
 enum class TrackingOriginModeFlags : std::uint32_t { Unknown = 0, Device = 1, Floor = 2, TrackingReference = 4, Unbounded = 8 };
+ENGINE_ENUM_NAMES(TrackingOriginModeFlags, Unknown, Device, Floor, TrackingReference, Unbounded)
 
 }  // namespace engine

@@ -106,6 +106,7 @@ TEST_F(XRTest, TrackingOriginAndRefreshRate) {
     EXPECT_FALSE(XRSettings::TrySetTrackingOriginMode(TrackingOriginModeFlags::Unbounded));
     EXPECT_FALSE(XRSettings::TrySetTrackingOriginMode(static_cast<TrackingOriginModeFlags>(3)));
     EXPECT_EQ(updates, 1);
+    EXPECT_EQ(EnumNames<TrackingOriginModeFlags>::Name(XRSettings::TrackingOriginMode()), "Floor");
     EXPECT_FLOAT_EQ(XRSettings::RefreshRate(), 90.0f);
     EXPECT_TRUE(XRSettings::TryRequestRefreshRate(72.0f));
     EXPECT_FALSE(XRSettings::TryRequestRefreshRate(120.0f));
