@@ -17,7 +17,7 @@ class EventSystem;
 /// One thing under the pointer.
 struct RaycastResult {
     Ref<GameObject> gameObject;      ///< the hit object (null: nothing)
-    BaseRaycaster* module = nullptr; ///< raycaster that found it (valid during the frame)
+    Ref<BaseRaycaster> module;       ///< raycaster that found it (null once destroyed)
     float distance = 0.0f;           ///< metres from the camera (0 for overlay UI)
     int sortingOrder = 0;            ///< canvas order
     int depth = 0;                   ///< draw order within the canvas; higher is in front
