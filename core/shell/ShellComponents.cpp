@@ -1,5 +1,6 @@
 #include "core/shell/ShellComponents.h"
 
+#include "core/analytics/ClickButtonAnalytics.h"
 #include "core/analytics/MetadataUnlockable.h"
 #include "core/shell/FadeScreen.h"
 #include "core/shell/GlobalManager.h"
@@ -22,6 +23,8 @@ void RegisterShellComponents(engine::Engine&) {
     engine::ComponentRegistry::Register<LoadGameVersionText>("LoadGameVersionText");
     engine::ComponentRegistry::Register<RatingUnlocks>("RatingUnlocks");
     engine::ComponentRegistry::Register<CombUnlock>("CombUnlock");
+    engine::ComponentRegistry::Register<Lumbrix::Analytics::ClickButtonAnalytics>("ClickButtonAnalytics")
+        .Method("OnClick", &Lumbrix::Analytics::ClickButtonAnalytics::OnClick);
 }
 
 }  // namespace Game
