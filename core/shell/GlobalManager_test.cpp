@@ -9,6 +9,7 @@
 #include "core/analytics/AppAnalytics.h"
 #include "core/io/Loaders.h"
 #include "core/shell/BootKit.h"
+#include "core/shell/FadeScreen.h"
 #include "core/shell/HairGameConfig.h"
 #include "core/shell/Platforms.h"
 #include "core/shell/ShellComponents.h"
@@ -183,6 +184,29 @@ TEST_F(BootTest, SettingsReachTheMixerInDecibelsAndEverySceneChangeRereadsTheSav
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Scene_Menu");
     EXPECT_FALSE(IO::Loaders::settings->sfxOn);
     EXPECT_LE(Volume(GlobalManager::VolumeKeySFX), -80.0f);
+}
+
+TEST_F(BootTest, FadingLoadCoversFirstAndASecondLoadWhileOneRunsIsIgnored) {
+    kit->initialized = true;
+    Start();
+    Step(200);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Scene_Main");
+    auto* overlay = engine::GameObject::Create("Fade");
+    auto* fade = overlay->AddComponent<FadeScreen>();
+    GlobalManager& manager = *GlobalManager::Instance();
+    manager.LoadMenu();
+    manager.LoadScene("Scene_Creative", false, false);
+    Step(2);
+    EXPECT_TRUE(manager.IsLoadingGame());
+    EXPECT_GT(fade->Alpha(), 0.0f) << "the overlay starts covering";
+    Step(16);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Scene_Main") << "0.6 s pass before the load";
+    Step(4);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Scene_Menu");
+    EXPECT_FALSE(manager.IsLoadingGame());
+    manager.LoadScene("Scene_Creative", false, false);
+    Step(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Scene_Creative") << "a new load works once one ended";
 }
 
 TEST_F(BootTest, RunWhenReadyPauseAndQuality) {
