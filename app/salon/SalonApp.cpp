@@ -8,7 +8,9 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/paint/PaintComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Engine.h"
@@ -159,6 +161,8 @@ ExitCode SalonApp::Start() {
     _engine = std::make_unique<engine::Engine>(std::move(clock));
     engine::ContentLoader::Install();
     engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterAudioComponents();
     engine::RegisterPaintComponents();
 
     try {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/MonoBehaviour.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ class AudioSystem;
 
 /// How a 3D sound fades with distance.
 enum class AudioRolloffMode { Logarithmic = 0, Linear = 1, Custom = 2 };
+ENGINE_ENUM_NAMES(AudioRolloffMode, Logarithmic, Linear, Custom)
 
 /// Plays clips. Playback advances with unscaled frame time times the pitch (so pausing game time does not stop
 /// sound); a clip that ends without Loop stops, and IsPlaying turns false in that frame.

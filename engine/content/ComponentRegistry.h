@@ -77,6 +77,8 @@ template <class A>
 bool ToArgument(const MethodArgument& in, A& out);
 template <class T, class R, class... A>
 ComponentMethod MakeMethod(std::string name, R (T::*method)(A...));
+template <class T, class C, class G, class S>
+ComponentField MakeProperty(std::string name, G (C::*getter)() const, void (C::*setter)(S));
 }  // namespace detail
 
 /// Adds methods to a type as it registers: `ComponentRegistry::Register<Door>("Door").Method("Open", &Door::Open)`.
@@ -89,6 +91,15 @@ public:
     ComponentTypeBuilder& Method(std::string name, R (T::*method)(A...)) {
         static_assert(sizeof...(A) <= 1, "methods called by name take at most one argument");
         _type._methods.push_back(detail::MakeMethod<T>(std::move(name), method));
+        return *this;
+    }
+    /// Adds a serialized field read and written through an accessor pair, for state a setter must see (clamping,
+    /// rebuilt shapes): `.Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass)`. A pointer to a component or
+    /// game object is an object reference, handed to the setter once the load resolves it.
+    template <class C, class G, class S>
+    ComponentTypeBuilder& Property(std::string name, G (C::*getter)() const, void (C::*setter)(S)) {
+        static_assert(std::is_base_of_v<C, T>, "the accessors belong to the type or one of its bases");
+        _type._fields.push_back(detail::MakeProperty<T>(std::move(name), getter, setter));
         return *this;
     }
 
@@ -229,6 +240,50 @@ ComponentMethod MakeMethod(std::string name, R (T::*method)(A...)) {
         }
     };
     return info;
+}
+
+template <class T, class C, class G, class S>
+ComponentField MakeProperty(std::string name, G (C::*getter)() const, void (C::*setter)(S)) {
+    using Value = std::remove_cvref_t<G>;
+    static_assert(std::is_same_v<Value, std::remove_cvref_t<S>>, "getter and setter must agree on the value type");
+    ComponentField field;
+    field.name = std::move(name);
+    if constexpr (std::is_pointer_v<Value> && std::is_base_of_v<Object, std::remove_pointer_t<Value>>) {
+        using Target = std::remove_pointer_t<Value>;
+        field.write = [getter](const Component& c, Json& out, JsonWriteContext& context) {
+            WriteJsonValue(out, Ref<Target>((static_cast<const T&>(c).*getter)()), context);
+        };
+        field.read = [getter, setter](Component& c, const Json& in, JsonReadContext& context) {
+            T* self = &static_cast<T&>(c);
+            if (in.is_null()) return (self->*setter)(nullptr);
+            if (!context.references) {
+                context.Warn("object references are only resolved when loading content; left unset");
+                return;
+            }
+            // The reference resolves at the end of the load; the setter sees the object then.
+            auto resolved = std::make_shared<Ref<Target>>((self->*getter)());
+            ReadJsonValue(in, *resolved, context);
+            context.references->Defer([self, setter, resolved] { (self->*setter)(resolved->Get()); });
+        };
+    } else {
+        field.write = [getter](const Component& c, Json& out, JsonWriteContext& context) {
+            WriteJsonValue(out, static_cast<const Value&>((static_cast<const T&>(c).*getter)()), context);
+        };
+        field.read = [getter, setter](Component& c, const Json& in, JsonReadContext& context) {
+            // Non-finite numbers write as null (JSON has no infinities): null keeps the current value.
+            if constexpr (std::is_floating_point_v<Value>)
+                if (in.is_null()) return;
+            T& self = static_cast<T&>(c);
+            Value value = (self.*getter)();
+            const std::size_t warningsBefore = context.warnings.size();
+            ReadJsonValue(in, value, context);
+            // A value of the wrong type keeps the current one, as with plain fields; a record read in part still
+            // goes through the setter with what it got.
+            if (context.warnings.size() != warningsBefore && !in.is_object() && !in.is_array()) return;
+            (self.*setter)(std::move(value));
+        };
+    }
+    return field;
 }
 
 }  // namespace detail

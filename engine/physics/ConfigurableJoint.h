@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/content/EnumNames.h"
 #include "engine/physics/Joint.h"
 
 namespace engine {
 
 /// Freedom of one joint axis.
 enum class ConfigurableJointMotion { Locked = 0, Limited = 1, Free = 2 };
+ENGINE_ENUM_NAMES(ConfigurableJointMotion, Locked, Limited, Free)
 /// Which angular drives act: the x and yz pair, or one slerp drive for all three.
 enum class RotationDriveMode { XYAndZ = 0, Slerp = 1 };
+ENGINE_ENUM_NAMES(RotationDriveMode, XYAndZ, Slerp)
 
 /// A spring drive on an axis.
 struct JointDrive {

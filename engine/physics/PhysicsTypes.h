@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/EnumNames.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -30,6 +31,8 @@ enum class RigidbodyConstraints : int {
     FreezeRotation = 112,
     FreezeAll = 126,
 };
+ENGINE_ENUM_NAMES(RigidbodyConstraints, None, FreezePositionX, FreezePositionY, FreezePositionZ, FreezeRotationX,
+                  FreezeRotationY, FreezeRotationZ, FreezePosition, FreezeRotation, FreezeAll)
 /// Union of constraint flags.
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
     return static_cast<RigidbodyConstraints>(static_cast<int>(a) | static_cast<int>(b));
@@ -41,9 +44,11 @@ constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstr
 
 /// Smoothing of a body's drawn pose between steps (kept for game code; poses are written at each step).
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
+ENGINE_ENUM_NAMES(RigidbodyInterpolation, None, Interpolate, Extrapolate)
 
 /// How a body avoids passing through thin colliders at speed.
 enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
+ENGINE_ENUM_NAMES(CollisionDetectionMode, Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative)
 
 /// Whether a query reports trigger colliders.
 enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
