@@ -124,7 +124,7 @@ engine::Routine GlobalManager::Boot() {
     SetIsPaused(false);
     Lumbrix::Analytics::AppAnalytics::Initialize();
     co_await WaitForKit(true);
-    // The XR managers have nothing to set up here; the quality profile follows.
+    _isXRManagerReady = true;  // no XR managers to set up in this edition
     SetCurrentGameQualityMode(GameQualityMode::Main);
     _sceneSubscription = engine::SceneManager::OnActiveSceneChanged().Subscribe(
         [this](engine::Scene* current, engine::Scene* next) { HandleSceneChange(current, next); });
@@ -140,6 +140,9 @@ engine::Routine GlobalManager::Boot() {
     }
     _settingsSubscription = IO::Loaders::OnSettingsChanged.Subscribe([this] { OnSettingsChanged(); });
     LoadIO();
+    // The headset relays: the stub wrapper never raises these, so the pause never changes through them.
+    _platformEventWrapper->OnHMDMounted.Subscribe([this](bool flag) { OnHMDMountedCallback(flag); });
+    _platformEventWrapper->OnGameFocus.Subscribe([this](bool flag) { OnGameFocusCallback(flag); });
     if (!_kitTimedOut) co_await WaitForKit(false);
     PatchNavrok();
     IBootKit& kit = BootKit::Current();
@@ -214,6 +217,7 @@ engine::Routine GlobalManager::BackgroundLoadSceneRoutine(std::string sceneName)
 void GlobalManager::HandleSceneChange(engine::Scene*, engine::Scene* next) {
     LoadIO();
     _onGamePaused.Clear();
+    _isXRManagerReady = true;
     if (next) engine::Log::Info("GlobalManager. Active scene: " + next->Name());
 }
 
@@ -279,6 +283,24 @@ void GlobalManager::SetIsPaused(bool paused) {
     _isPaused = paused;
     engine::Time::SetTimeScale(paused ? 0.001f : 1.0f);
     _onGamePaused.Invoke(paused);
+}
+
+void GlobalManager::CheckIfPauseNeeded() {
+    if (_isHMDMounted && _hasInputFocus) {
+        if (_isPaused) SetIsPaused(false);
+    } else if (!_isPaused) {
+        SetIsPaused(true);
+    }
+}
+
+void GlobalManager::OnHMDMountedCallback(bool flag) {
+    _isHMDMounted = flag;
+    CheckIfPauseNeeded();
+}
+
+void GlobalManager::OnGameFocusCallback(bool flag) {
+    _hasInputFocus = flag;
+    CheckIfPauseNeeded();
 }
 
 void GlobalManager::SetCurrentGameQualityMode(GameQualityMode mode) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/content/ScenarioSelector.h"
+#include "core/shell/PlatformEventWrapper.h"
 #include "core/utils/Singleton.h"
 #include "engine/content/JsonMapper.h"
 #include "engine/core/AsyncOperation.h"
@@ -111,6 +112,23 @@ public:
     /// Raised on every pause change; cleared on every scene change.
     engine::Event<bool>& OnGamePaused() { return _onGamePaused; }
 
+    /// Headset on the head (stays false on the phone).
+    bool IsHMDMounted() const { return _isHMDMounted; }
+    void SetIsHMDMounted(bool value) { _isHMDMounted = value; }
+    /// The application has input focus.
+    bool HasInputFocus() const { return _hasInputFocus; }
+    void SetHasInputFocus(bool value) { _hasInputFocus = value; }
+    /// Set once the XR managers were (trivially) initialised.
+    bool IsXRManagerReady() const { return _isXRManagerReady; }
+    /// Unpauses when mounted and focused, else pauses.
+    void CheckIfPauseNeeded();
+    /// Stores the mount state, then CheckIfPauseNeeded.
+    void OnHMDMountedCallback(bool flag);
+    /// Stores the focus, then CheckIfPauseNeeded.
+    void OnGameFocusCallback(bool flag);
+    /// Source of the platform's headset events (a stub here).
+    PlatformEventWrapper& GetPlatformEventWrapper() { return *_platformEventWrapper; }
+
     /// Chosen quality profile.
     GameQualityMode CurrentGameQualityMode() const { return _gameQualityMode; }
     /// Changes the profile; a real change schedules one profile update 0.5 s later.
@@ -142,6 +160,10 @@ private:
 
     ScenarioSelector _scenarios;
     std::shared_ptr<Chapters> _chapters;
+    std::unique_ptr<PlatformEventWrapper> _platformEventWrapper = std::make_unique<StubEventWrapper>();
+    bool _isHMDMounted = false;
+    bool _hasInputFocus = true;
+    bool _isXRManagerReady = false;
     bool _isReady = false;
     bool _canSwitchScene = true;
     bool _isLoadingGame = false;
