@@ -209,6 +209,16 @@ TEST_F(BootTest, FadingLoadCoversFirstAndASecondLoadWhileOneRunsIsIgnored) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Scene_Creative") << "a new load works once one ended";
 }
 
+TEST_F(BootTest, PatchNavrokNamesTheMissingLinkAndTheBootGoesOn) {
+    kit->ads = std::make_shared<Services::Ads::AdsService>();  // still holding the no-op service
+    kit->initialized = true;
+    Start();
+    Step(20);
+    EXPECT_TRUE(GlobalManager::IsReady());
+    EXPECT_TRUE(Logged("PatchNavrok. rateLimitedAdsService has undefined type: Services::Ads::NoopAdsService"));
+    EXPECT_TRUE(Logged("PatchNavrok. rateLimitedAdsService is null"));
+}
+
 TEST_F(BootTest, RunWhenReadyPauseAndQuality) {
     kit->initialized = true;
     Start();
