@@ -22,6 +22,7 @@
 #include "engine/routine/Wait.h"
 #include "services_kit/ads/AdsService.h"
 #include "services_kit/ads/RateLimitedAdsService.h"
+#include "services_kit/core/Navrok.h"
 
 namespace Game {
 
@@ -44,7 +45,10 @@ const char* QualityName(GameQualityMode mode) {
 }
 }  // namespace
 
-GlobalManager::GlobalManager() = default;
+// The kit gives up on its publisher client after its own time-out and then starts with the packaged
+// configuration; the boot allows that plus a margin for the kit's remaining start-up frames.
+GlobalManager::GlobalManager()
+    : kitWaitTimeout(Services::Navrok::SkelvarInitTimeoutSeconds + Services::Navrok::PostInitDelay + 9.0f) {}
 GlobalManager::~GlobalManager() = default;
 
 bool GlobalManager::IsReady() {

@@ -34,8 +34,8 @@ public:
     static constexpr const char* VolumeKeyMusic = "VolumeOfMusic";
 
     int targetFrameRate = 30;  ///< frames per second applied when the object is created
-    /// Longest wait for the services kit and its configuration (seconds of unscaled time); the kit gives up on its
-    /// publisher client after its own time-out, so the boot goes on with the defaults a little after that.
+    /// Longest wait for the services kit and its configuration (seconds of unscaled time): the kit's own
+    /// publisher-client time-out plus a margin (40 s); then the boot goes on with the defaults and a warning.
     float kitWaitTimeout = 40.0f;
     /// Mixer with the exposed volumes; one with both parameters is made when none is given.
     std::shared_ptr<engine::AudioMixer> masterMixer;
