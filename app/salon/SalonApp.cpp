@@ -12,6 +12,7 @@
 #include "engine/paint/PaintComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ManualClock.h"
@@ -164,6 +165,7 @@ ExitCode SalonApp::Start() {
     engine::RegisterPhysicsComponents();
     engine::RegisterAudioComponents();
     engine::RegisterPaintComponents();
+    engine::RegisterUiComponents();
 
     try {
         for (auto& step : _startupSteps) step(*_engine);
