@@ -9,6 +9,7 @@
 #include "services_kit/core/LifecycleManager.h"
 #include "services_kit/core/NavrokMainThreadDispatcher.h"
 #include "services_kit/core/NavrokSessionTracker.h"
+#include "services_kit/core/NavrokSettingsContainer.h"
 #include "services_kit/core/NavrokUtils.h"
 #include "services_kit/core/TimeUtils.h"
 #include "services_kit/core/UAService.h"
@@ -149,6 +150,8 @@ void Navrok::OnCreated() {
   if (!s.instance && !s.loading) {
     s.loading = true;
     _ownsKit = true;
+    // The SDK object is not the kit's own: without it the kit still starts, so a miss is only logged.
+    RunStep("instantiating the Adjust SDK object", [this] { InstantiateAdjustSdk(); });
     engine::Object::DontDestroyOnLoad(GetGameObject());
     StartCoroutine(StartupRoutine());
     StartCoroutine(FetchAdsRemoteConfig());
@@ -176,6 +179,14 @@ bool Navrok::RunStep(const char* what, const std::function<void()>& step) {
     Logger()->LogError(LoggerOrigin, std::string("Failure while ") + what, std::current_exception());
     return false;
   }
+}
+
+void Navrok::InstantiateAdjustSdk() {
+  if (!_settingsContainer) throw std::runtime_error("the kit has no settings container");
+  const engine::GameObject* sdkTemplate = _settingsContainer->adjustSdkTemplate.Get();
+  if (!sdkTemplate)
+    throw std::runtime_error("the settings container \"" + _settingsContainer->Name() + "\" has no Adjust SDK template");
+  engine::Object::Instantiate(sdkTemplate);
 }
 
 engine::Routine Navrok::InitSkelvar() {

@@ -21,6 +21,7 @@ class ILifecycleManager;
 class IAppStoreService;
 class NavrokExceptionTracker;
 class NavrokSessionTracker;
+class NavrokSettingsContainer;
 namespace Analytics {
 class IAnalyticsService;
 class LazyAnalyticsService;
@@ -92,6 +93,10 @@ class Navrok final : public engine::MonoBehaviour {
 
   /// Optional authored extension; used only when set.
   INavrokExtension* extension = nullptr;
+  /// Authored container of the Adjust SDK object's template; must be set before the component is created.
+  std::shared_ptr<NavrokSettingsContainer> SettingsContainer() const { return _settingsContainer; }
+  /// Sets the container (content sets it as the object loads).
+  void SetSettingsContainer(std::shared_ptr<NavrokSettingsContainer> container) { _settingsContainer = std::move(container); }
 
   void OnCreated() override;
   void OnDestroyed() override;
@@ -108,6 +113,8 @@ class Navrok final : public engine::MonoBehaviour {
   void ValidateRemoteConfig();
   /// Runs one start-up step; a failure is logged as "Failure while <what>" and start-up goes on.
   bool RunStep(const char* what, const std::function<void()>& step);
+  /// Copies the container's Adjust SDK template into the scene; throws when there is none.
+  void InstantiateAdjustSdk();
 
   NavrokExceptionTracker* _exceptionTracker = nullptr;
   NavrokSessionTracker* _sessionTracker = nullptr;
@@ -115,6 +122,7 @@ class Navrok final : public engine::MonoBehaviour {
   std::shared_ptr<IDataService> _dataService;
   std::shared_ptr<IUAService> _uaService;
   std::shared_ptr<IAppStoreService> _appStoreService;
+  std::shared_ptr<NavrokSettingsContainer> _settingsContainer;
   bool _ownsKit = false;  // the component that runs start-up; duplicates never touch shared state
 };
 

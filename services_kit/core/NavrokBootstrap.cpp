@@ -3,9 +3,13 @@
 #include "services_kit/ads/AdsService.h"
 #include "services_kit/core/Navrok.h"
 #include "services_kit/core/NavrokPlatform.h"
+#include "services_kit/core/NavrokSettingsContainer.h"
 #include "services_kit/remote_config/SkelvarLocalization.h"
+#include "services_kit/remote_config/SkelvarLocalizationText.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/Resources.h"
+#include "engine/core/ConstructionScope.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -26,14 +30,21 @@ void NavrokBootstrap::Install(engine::Engine& engine) {
         std::string code = lang ? lang : "";
         return code.substr(0, code.find_first_of("_.@"));
       });
-  engine::ComponentRegistry::Register<Navrok>("Navrok");
+  engine::ComponentRegistry::Register<Navrok>("Navrok").Property("settingsContainer", &Navrok::SettingsContainer,
+                                                                  &Navrok::SetSettingsContainer);
+  engine::ComponentRegistry::Register<RemoteConfig::SkelvarLocalizationText>("SkelvarLocalizationText");
 
   auto id = std::make_shared<engine::FrameCallbackId>();
   *id = engine.AddFrameCallback(engine::FramePhase::FrameStart, [&engine, id] {
     if (engine::Time::FrameCount() < 2) return;  // the first scene's own start comes first
     engine.RemoveFrameCallback(*id);
     if (Navrok::Ads()) return;                      // a kit component exists already
-    engine::GameObject::Create("Navrok")->AddComponent<Navrok>();
+    // The container is authored on the kit's object; this object is made here, so it gets the packaged one
+    // before its creation hook reads it.
+    engine::ConstructionScope scope;
+    auto* kit = engine::GameObject::Create("Navrok")->AddComponent<Navrok>();
+    if (engine::Resources::Exists(NavrokSettingsContainer::ResourceName()))
+      kit->SetSettingsContainer(engine::Resources::Load<NavrokSettingsContainer>(NavrokSettingsContainer::ResourceName()));
   });
 }
 
