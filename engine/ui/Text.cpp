@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
+#include "engine/render/Mesh.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -37,6 +39,45 @@ void Text::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
     _dirty = true;
+    OnAnyTextChanged().Invoke(*this);
+}
+
+Event<Text&>& Text::OnAnyTextChanged() {
+    static Event<Text&> changed;
+    return changed;
+}
+
+Mesh* Text::GetMesh() const {
+    Layout();
+    if (_meshVersion != _layoutVersion) BuildMesh();
+    return _mesh.get();
+}
+
+void Text::ForceMeshUpdate() {
+    _dirty = true;
+    Layout();
+    BuildMesh();
+}
+
+void Text::BuildMesh() const {
+    if (!_mesh) _mesh = std::make_shared<Mesh>("TextMesh");
+    const float height = static_cast<float>(_fontSize);
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    for (const UICharInfo& c : _chars) {
+        if (!c.isVisible) continue;
+        const Vector2 p = c.position;
+        vertices.insert(vertices.end(), {Vector3(p.x, p.y, 0), Vector3(p.x, p.y + height, 0),
+                                         Vector3(p.x + c.advance, p.y + height, 0), Vector3(p.x + c.advance, p.y, 0)});
+        const int v = c.vertexIndex;
+        triangles.insert(triangles.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
+    }
+    _mesh->SetTriangles({});
+    // Long texts outgrow 16-bit indices.
+    if (vertices.size() > 65535) _mesh->SetIndexFormat(IndexFormat::UInt32);
+    _mesh->SetVertices(std::move(vertices));
+    _mesh->SetTriangles(triangles);
+    _meshVersion = _layoutVersion;
 }
 
 void Text::SetFontSize(int size) {
@@ -83,12 +124,14 @@ void Text::Layout() const {
     const bool moved = r.x != _laidRect.x || r.y != _laidRect.y || r.width != _laidRect.width || r.height != _laidRect.height;
     if (!_dirty && !moved) return;
     _dirty = false;
+    ++_layoutVersion;
     _laidRect = r;
     _parsed.clear();
     _chars.clear();
     const float cell = static_cast<float>(_fontSize) * 0.5f;
     const float lineHeight = static_cast<float>(_fontSize) * _lineSpacing;
     std::vector<float> lineWidths{0.0f};
+    int visibleCount = 0;
     for (std::size_t i = 0; i < _text.size();) {
         if (_richText && _text[i] == '<') {
             if (const std::size_t n = TagLength(_text, i)) {
@@ -108,6 +151,8 @@ void Text::Layout() const {
         info.byteLength = len;
         info.advance = cell;
         info.line = static_cast<int>(lineWidths.size()) - 1;
+        info.isVisible = len > 1 || !std::isspace(static_cast<unsigned char>(_text[i]));
+        if (info.isVisible) info.vertexIndex = 4 * visibleCount++;
         info.position = Vector2(lineWidths.back(), 0.0f);
         lineWidths.back() += cell;
         _chars.push_back(info);

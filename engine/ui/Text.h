@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/events/Event.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
 
@@ -10,6 +12,8 @@ namespace engine {
 
 template <class T>
 struct RecordFields;
+
+class Mesh;
 
 /// Where text sits in its rectangle.
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
@@ -22,6 +26,8 @@ struct UICharInfo {
     Vector2 position;             ///< lower-left corner, local units
     float advance = 0.0f;         ///< width, local units
     int line = 0;                 ///< line index from the top
+    bool isVisible = false;       ///< drawn (not a blank); only visible characters have a quad in GetMesh()
+    int vertexIndex = 0;          ///< first of its four quad vertices in GetMesh(), when visible
 };
 
 /// A run of text. Rich-text tags (<b>, <i>, <color=...>, <size=...>, <material=...>, <quad ...>) are stripped for
@@ -63,9 +69,18 @@ public:
     /// Strips the tags of text (for callers that lay out elsewhere).
     static std::string StripRichText(const std::string& text);
 
+    /// One quad per visible character (lower-left, upper-left, upper-right, lower-right, local units), rebuilt
+    /// when the layout changes; callers may reshape its vertices until then.
+    Mesh* GetMesh() const;
+    /// Rebuilds the layout and the mesh now, dropping any reshaped vertices.
+    void ForceMeshUpdate();
+    /// Raised with the text after any text's content changed.
+    static Event<Text&>& OnAnyTextChanged();
+
 private:
     template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     void Layout() const;
+    void BuildMesh() const;
     std::string _text;
     int _fontSize = 14;
     float _lineSpacing = 1.0f;
@@ -77,6 +92,9 @@ private:
     mutable float _width = 0.0f;
     mutable float _height = 0.0f;
     mutable Rect _laidRect{0, 0, -1, -1};
+    mutable std::shared_ptr<Mesh> _mesh;
+    mutable unsigned _layoutVersion = 0;  // bumped by every real re-layout so the mesh follows it
+    mutable unsigned _meshVersion = ~0u;
 };
 
 }  // namespace engine
