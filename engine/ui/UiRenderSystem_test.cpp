@@ -1,0 +1,113 @@
+#include "engine/ui/UiRenderSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTestFixture.h"
+
+namespace engine {
+namespace {
+
+// Overlay canvases drawn by the null back end into an 800x600 render texture standing in for the screen.
+class UiRenderTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        UiRenderSystem::EnsureInstalled();
+        _screen = std::make_shared<RenderTexture>(800, 600);
+        UiRenderSystem::SetOverlayTarget(_screen);
+    }
+    void TearDown() override {
+        UiRenderSystem::SetOverlayTarget(nullptr);
+        RenderTexture::SetActive(nullptr);
+    }
+    Image* Box(Canvas* canvas, Vector2 centre, Vector2 size, Color color) {
+        Image* image = Element<Image>(canvas->GetTransform(), "Image", centre, size);
+        image->SetColor(color);
+        return image;
+    }
+    Color At(int x, int y) const { return _screen->CpuPixels().GetClamped(x, y); }
+    static bool Near(Color a, Color b) {
+        return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
+    }
+    std::shared_ptr<RenderTexture> _screen;
+};
+
+const Color kRed(1, 0, 0, 1), kBlue(0, 0, 1, 1), kBlack(0, 0, 0, 0);
+
+TEST_F(UiRenderTest, LaterImageDrawsOverEarlierInsideItsRect) {
+    Canvas* canvas = MakeCanvas(0);
+    Box(canvas, {400, 300}, {800, 600}, kBlue);
+    Box(canvas, {200, 150}, {100, 60}, kRed);
+    Frame();
+    EXPECT_TRUE(Near(At(200, 150), kRed));
+    EXPECT_TRUE(Near(At(155, 125), kRed));
+    EXPECT_TRUE(Near(At(245, 175), kRed));
+    for (auto [x, y] : {std::pair{140, 150}, {260, 150}, {200, 110}, {200, 190}, {5, 5}, {795, 595}})
+        EXPECT_TRUE(Near(At(x, y), kBlue)) << x << "," << y;
+}
+
+TEST_F(UiRenderTest, CanvasGroupAlphaZeroDrawsNothingAndHalfBlends) {
+    Canvas* canvas = MakeCanvas(0);
+    Box(canvas, {400, 300}, {800, 600}, kRed);
+    CanvasGroup* group = canvas->GetGameObject()->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.0f);
+    Frame();
+    EXPECT_TRUE(Near(At(400, 300), kBlack));
+
+    _screen->EditPixels().Fill(kBlue);
+    group->SetAlpha(0.5f);
+    Frame();
+    EXPECT_TRUE(Near(At(400, 300), Color(0.5f, 0, 0.5f, 1)));
+}
+
+TEST_F(UiRenderTest, SortingOrderDecidesWhichCanvasIsOnTop) {
+    Canvas* top = MakeCanvas(5);
+    Canvas* bottom = MakeCanvas(1);
+    Box(top, {400, 300}, {200, 200}, kRed);
+    Box(bottom, {400, 300}, {800, 600}, kBlue);
+    Frame();
+    EXPECT_TRUE(Near(At(400, 300), kRed));
+    EXPECT_TRUE(Near(At(10, 10), kBlue));
+
+    top->SetSortingOrder(0);
+    Frame();
+    EXPECT_TRUE(Near(At(400, 300), kBlue));
+}
+
+TEST_F(UiRenderTest, FilledImagesShowTheirShare) {
+    struct Case { Image::FillMethod method; int origin; std::pair<int, int> shown, hidden; };
+    const Case cases[] = {
+        {Image::FillMethod::Horizontal, 0, {110, 300}, {490, 300}},
+        {Image::FillMethod::Horizontal, 1, {490, 300}, {110, 300}},
+        {Image::FillMethod::Vertical, 0, {300, 110}, {300, 490}},
+        {Image::FillMethod::Vertical, 1, {300, 490}, {300, 110}},
+    };
+    Canvas* canvas = MakeCanvas(0);
+    Image* image = Box(canvas, {300, 300}, {400, 400}, kRed);
+    image->SetType(Image::Type::Filled);
+    image->SetFillAmount(0.25f);
+    for (const Case& c : cases) {
+        _screen->EditPixels().Fill(kBlue);
+        image->SetFillMethod(c.method);
+        image->SetFillOrigin(c.origin);
+        Frame();
+        EXPECT_TRUE(Near(At(c.shown.first, c.shown.second), kRed)) << static_cast<int>(c.method) << c.origin;
+        EXPECT_TRUE(Near(At(c.hidden.first, c.hidden.second), kBlue)) << static_cast<int>(c.method) << c.origin;
+    }
+}
+
+TEST_F(UiRenderTest, InactiveAndDisabledGraphicsAreNotDrawn) {
+    Canvas* canvas = MakeCanvas(0);
+    Image* a = Box(canvas, {200, 300}, {100, 100}, kRed);
+    Image* b = Box(canvas, {600, 300}, {100, 100}, kRed);
+    a->SetEnabled(false);
+    b->GetGameObject()->SetActive(false);
+    Frame();
+    EXPECT_TRUE(Near(At(200, 300), kBlack));
+    EXPECT_TRUE(Near(At(600, 300), kBlack));
+}
+
+}  // namespace
+}  // namespace engine
