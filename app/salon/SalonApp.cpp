@@ -22,6 +22,7 @@
 #include "core/shell/ShellComponents.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlesRenderBackend.h"
+#include "app/salon/DesktopWindow.h"
 #include "app/salon/Screenshot.h"
 
 namespace salon::app {
@@ -47,6 +48,18 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string
     return true;
 }
 
+// "WxH" with both sides whole numbers in 1..16384.
+bool ParseSize(const std::string& value, int& width, int& height) {
+    const auto x = value.find('x');
+    if (x == std::string::npos) return false;
+    const char* begin = value.data();
+    const char* end = value.data() + value.size();
+    auto w = std::from_chars(begin, begin + x, width);
+    auto h = std::from_chars(begin + x + 1, end, height);
+    return w.ec == std::errc() && w.ptr == begin + x && h.ec == std::errc() && h.ptr == end && width >= 1 &&
+           height >= 1 && width <= 16384 && height <= 16384;
+}
+
 bool Matches(std::string_view arg, std::string_view name) {
     return arg == name || (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=');
 }
@@ -65,8 +78,8 @@ std::filesystem::path DefaultDataDir(const EnvironmentLookup& environment) {
 std::string Usage() {
     return "Usage: salon [options]\n"
            "\n"
-           "Runs the salon game headless: starts the engine, loads the first scene of the build list and runs\n"
-           "frames of 1/30 s of game time each.\n"
+           "Runs the salon game (headless unless --window): starts the engine, loads the first scene of the build\n"
+           "list and runs frames of 1/30 s of game time each.\n"
            "\n"
            "Options:\n"
            "  --data-dir DIR      persistent data folder (default $XDG_DATA_HOME/salon, else ~/.local/share/salon)\n"
@@ -75,6 +88,8 @@ std::string Usage() {
            "  --content-dir DIR   content folder (default $SALON_CONTENT_DIR, else the repository's content/)\n"
            "  --screenshot FILE   draw the main camera with OpenGL ES (offscreen) after the last frame and\n"
            "                      write it to FILE as PNG; runs 1 frame unless --frames says otherwise\n"
+           "  --window            run in a desktop window with sound, at 30 frames a second of the real clock\n"
+           "  --size WxH          window size in pixels with --window (default 1280x720)\n"
            "  --help              print this text and exit\n";
 }
 
@@ -82,6 +97,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
     ParsedArguments result;
     Options options;
     bool dataDirGiven = false;
+    bool sizeGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string value;
@@ -106,6 +122,15 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
         } else if (Matches(arg, "--screenshot")) {
             if (!TakeValue(args, i, "--screenshot", value, result.error)) return result;
             options.screenshot = value;
+        } else if (arg == "--window") {
+            options.window = true;
+        } else if (Matches(arg, "--size")) {
+            if (!TakeValue(args, i, "--size", value, result.error)) return result;
+            if (!ParseSize(value, options.windowWidth, options.windowHeight)) {
+                result.error = "--size needs WIDTHxHEIGHT in pixels, such as 1280x720; got \"" + value + "\"";
+                return result;
+            }
+            sizeGiven = true;
         } else if (Matches(arg, "--log-level")) {
             if (!TakeValue(args, i, "--log-level", value, result.error)) return result;
             auto level = engine::Log::ParseLevel(value);
@@ -118,6 +143,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
             result.error = "unknown option \"" + arg + "\"; see --help";
             return result;
         }
+    }
+    if (sizeGiven && !options.window) {
+        result.error = "--size only applies with --window";
+        return result;
     }
     if (!dataDirGiven) options.dataDir = DefaultDataDir(environment);
     if (!options.screenshot.empty() && !options.frames) options.frames = 1;
@@ -155,11 +184,19 @@ ExitCode SalonApp::Start() {
 
     auto clock = std::make_unique<engine::ManualClock>();
     _clock = clock.get();
-    if (!_options.screenshot.empty()) {
+    if (_options.window) {
+        std::string error;
+        _window = DesktopWindow::Open(_options.windowWidth, _options.windowHeight, error);
+        if (!_window) {
+            engine::Log::Error("Could not open the game window (is there a display?): " + error);
+            return ExitCode::Failure;
+        }
+    } else if (!_options.screenshot.empty()) {
         if (!engine::GlesRenderBackend::Install()) return ExitCode::Failure;
         _installedGles = true;
     }
     _engine = std::make_unique<engine::Engine>(std::move(clock));
+    if (_window) DesktopWindow::StartSound();
     engine::ContentLoader::Install();
     engine::RegisterRenderComponents();
     engine::RegisterPhysicsComponents();
@@ -189,10 +226,12 @@ ExitCode SalonApp::Start() {
 }
 
 void SalonApp::Stop() {
-    if (!_engine) return;
-    engine::ContentLoader::Uninstall();
-    _engine.reset();
-    _clock = nullptr;
+    if (_engine) {
+        engine::ContentLoader::Uninstall();
+        _engine.reset();
+        _clock = nullptr;
+    }
+    _window.reset();
     if (_installedGles) engine::Graphics::SetBackend(nullptr);
     _installedGles = false;
 }
@@ -204,20 +243,24 @@ ExitCode SalonApp::Run() {
         Stop();
         return started;
     }
-    const bool paced = !_options.frames.has_value();
+    const bool paced = _window || !_options.frames.has_value();
     auto nextFrame = std::chrono::steady_clock::now();
     const auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(kFrameSeconds));
     while (!_quitRequested.load() && !gSignalled.load() && !_engine->QuitRequested()) {
         if (_options.frames && _framesRun >= *_options.frames) break;
+        if (_window && !_window->PumpEvents(*_engine)) break;
         // The last counted frame delivers OnApplicationQuit at its end, so a run of N frames is exactly N frames.
         if (_options.frames && _framesRun + 1 == *_options.frames) _engine->Quit();
         _clock->Advance(kFrameSeconds);
         _engine->Step(static_cast<float>(kFrameSeconds));
         ++_framesRun;
-        // Unbounded runs keep to the target frame rate of the wall clock; game time stays 1/30 s a frame either way.
+        // Windowed and unbounded runs keep to the target frame rate of the wall clock; game time stays 1/30 s a
+        // frame either way. After a stall (a dragged window) the beat restarts rather than racing to catch up.
         if (paced) {
             nextFrame += frameLength;
+            const auto now = std::chrono::steady_clock::now();
+            if (now > nextFrame + frameLength) nextFrame = now;
             std::this_thread::sleep_until(nextFrame);
         }
     }

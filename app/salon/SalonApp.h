@@ -18,6 +18,8 @@ class ManualClock;
 
 namespace salon::app {
 
+class DesktopWindow;
+
 /// What the command line asked for.
 struct Options {
     std::filesystem::path dataDir;          ///< persistent data folder
@@ -26,6 +28,9 @@ struct Options {
     engine::LogType logLevel = engine::LogType::Log;  ///< lowest severity printed
     bool help = false;                      ///< print the usage and exit
     std::filesystem::path screenshot;       ///< PNG of the main camera written after the last frame; empty for none
+    bool window = false;                    ///< run in an SDL2 window with sound instead of headless
+    int windowWidth = 1280;                 ///< window width, pixels
+    int windowHeight = 720;                 ///< window height, pixels
 };
 
 /// Outcome of ParseArguments: options, or an error message for the user.
@@ -47,7 +52,7 @@ std::filesystem::path DefaultDataDir(const EnvironmentLookup& environment);
 /// Exit codes of the executable.
 enum class ExitCode : int { Ok = 0, Failure = 1, Usage = 2 };
 
-/// The running game: sets up the engine headless, loads the first scene of the build list and runs frames.
+/// The running game: sets up the engine (headless, or in a desktop window), loads the first scene of the build list and runs frames.
 /// Start-up work is a list of steps run in order once the engine exists, so later systems add theirs.
 class SalonApp {
 public:
@@ -84,6 +89,7 @@ private:
     engine::ManualClock* _clock = nullptr;  // owned by _engine
     std::atomic<bool> _quitRequested{false};
     bool _installedGles = false;  // the GL ES back end was installed for a screenshot
+    std::unique_ptr<DesktopWindow> _window;  // set in windowed runs
     std::int64_t _framesRun = 0;
 };
 

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <iostream>
 #include <map>
+#include <optional>
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
@@ -12,6 +17,8 @@
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/IRenderBackend.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -43,6 +50,27 @@ TEST(SalonAppArguments, ValidCommandLines) {
     EXPECT_EQ(ParseArguments({"--frames=0"}, env).options->frames, 0);
 }
 
+TEST(SalonAppArguments, WindowAndSize) {
+    const auto env = Environment({});
+    auto parsed = ParseArguments({}, env);
+    ASSERT_TRUE(parsed.options);
+    EXPECT_FALSE(parsed.options->window);  // headless stays the default
+    parsed = ParseArguments({"--window"}, env);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->window);
+    EXPECT_EQ(parsed.options->windowWidth, 1280);
+    EXPECT_EQ(parsed.options->windowHeight, 720);
+    EXPECT_FALSE(parsed.options->frames.has_value());
+    for (const auto& args : {std::vector<std::string>{"--size", "640x480", "--window"},
+                             std::vector<std::string>{"--window", "--size=640x480"}}) {
+        parsed = ParseArguments(args, env);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_TRUE(parsed.options->window);
+        EXPECT_EQ(parsed.options->windowWidth, 640);
+        EXPECT_EQ(parsed.options->windowHeight, 480);
+    }
+}
+
 TEST(SalonAppArguments, DataDirDefaults) {
     struct Case {
         std::map<std::string, std::string> env;
@@ -71,7 +99,15 @@ TEST(SalonAppArguments, BadCommandLinesExplainThemselves) {
                           Case{{"--log-level", "loud"}, "--log-level must be error, warning or info"},
                           Case{{"--data-dir="}, "needs a non-empty value"},
                           Case{{"--fly"}, "unknown option \"--fly\""},
-                          Case{{"--framesx=3"}, "unknown option"}}) {
+                          Case{{"--framesx=3"}, "unknown option"},
+                          Case{{"--window", "--size", "0x480"}, "--size needs WIDTHxHEIGHT"},
+                          Case{{"--window", "--size", "640"}, "--size needs WIDTHxHEIGHT"},
+                          Case{{"--window", "--size", "640x"}, "--size needs WIDTHxHEIGHT"},
+                          Case{{"--window", "--size", "640x480x2"}, "--size needs WIDTHxHEIGHT"},
+                          Case{{"--window", "--size", "99999x480"}, "--size needs WIDTHxHEIGHT"},
+                          Case{{"--window", "--size"}, "option --size needs a value"},
+                          Case{{"--size", "640x480"}, "--size only applies with --window"},
+                          Case{{"--window=yes"}, "unknown option"}}) {
         auto parsed = ParseArguments(c.args, Environment({}));
         EXPECT_FALSE(parsed.options) << c.args[0];
         EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
@@ -139,6 +175,108 @@ TEST_F(SalonAppRun, MissingSceneOrContentFailsWithAMessage) {
     salon::app::SalonApp app(_options);
     EXPECT_EQ(app.Run(), salon::app::ExitCode::Failure);
     EXPECT_TRUE(_log.Contains(engine::LogType::Error, "does not exist; pass --content-dir"));
+}
+
+// Sets an environment variable for one test and restores the previous value.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (_old) setenv(_name.c_str(), _old->c_str(), 1);
+        else unsetenv(_name.c_str());
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string _name;
+    std::optional<std::string> _old;
+};
+
+// Posts SDL's quit event (what closing the window sends) on its second frame.
+class QuitPoster : public engine::MonoBehaviour {
+public:
+    void OnFrame() override {
+        if (++frames != 2) return;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+    inline static int frames = 0;
+};
+
+// Runs on SDL's display-less drivers: a real window surface and a sound device without a screen or speakers.
+class SalonAppWindow : public SalonAppRun {
+protected:
+    void SetUp() override {
+        SalonAppRun::SetUp();
+        engine::ComponentRegistry::Register<QuitPoster>("QuitPoster");
+        QuitPoster::frames = 0;
+        _options.window = true;
+        _options.windowWidth = 64;
+        _options.windowHeight = 48;
+    }
+    // Skips when this machine's SDL cannot give a GL ES window even offscreen.
+    bool WindowAvailable() {
+        salon::app::Options probe = _options;
+        probe.frames = 0;
+        salon::app::SalonApp app(probe);
+        const bool ok = app.Run() == salon::app::ExitCode::Ok;
+        _log.Clear();
+        return ok;
+    }
+
+    ScopedEnv _video{"SDL_VIDEODRIVER", "offscreen"};
+    ScopedEnv _audio{"SDL_AUDIODRIVER", "dummy"};
+};
+
+TEST_F(SalonAppWindow, RunsTheGivenFramesInAWindowAndQuitsCleanly) {
+    Write("Scenes/Start.json", R"({"objects":[{"name":"Counter","components":[{"type":"FrameCounter"}]}]})");
+    if (!WindowAvailable()) GTEST_SKIP() << "no GL ES window on SDL's offscreen driver here";
+    FrameCounter::frames = FrameCounter::quits = 0;
+    _options.frames = 3;
+    salon::app::SalonApp app(_options);
+    EXPECT_EQ(app.Run(), salon::app::ExitCode::Ok);
+    EXPECT_EQ(app.FramesRun(), 3);
+    EXPECT_EQ(FrameCounter::frames, 3);
+    EXPECT_EQ(FrameCounter::quits, 1);
+    EXPECT_EQ(engine::Graphics::Backend()->Name(), "null");  // the window's back end goes with the run
+    EXPECT_EQ(_log.Count(engine::LogType::Error), 0u);
+}
+
+TEST_F(SalonAppWindow, ClosingTheWindowEndsAnUnboundedRun) {
+    Write("Scenes/Start.json",
+          R"({"objects":[{"name":"Counter","components":[{"type":"FrameCounter"},{"type":"QuitPoster"}]}]})");
+    if (!WindowAvailable()) GTEST_SKIP() << "no GL ES window on SDL's offscreen driver here";
+    FrameCounter::frames = FrameCounter::quits = QuitPoster::frames = 0;
+    salon::app::SalonApp app(_options);
+    EXPECT_EQ(app.Run(), salon::app::ExitCode::Ok);
+    EXPECT_EQ(app.FramesRun(), 2);  // the quit posted in frame 2 is read before frame 3
+    EXPECT_EQ(FrameCounter::quits, 1);
+    EXPECT_EQ(_log.Count(engine::LogType::Error), 0u);
+}
+
+// SDL video stays started for the process once a window opened, so this runs in a fresh process of its own.
+using SalonAppWindowDeathTest = SalonAppWindow;
+
+TEST_F(SalonAppWindowDeathTest, WithoutADisplayTheRunFailsWithAClearError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Write("Scenes/Start.json", R"({"objects":[]})");
+    _options.frames = 3;
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+            salon::app::SalonApp app(_options);
+            const auto code = app.Run();
+            if (app.FramesRun() == 0 &&
+                _log.Contains(engine::LogType::Error, "Could not open the game window (is there a display?)"))
+                std::cerr << "failed with a clear error";
+            std::exit(static_cast<int>(code));
+        },
+        testing::ExitedWithCode(1), "failed with a clear error");
 }
 
 }  // namespace
