@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
+#include "engine/input/Input.h"
 #include "engine/io/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/IRenderBackend.h"
@@ -196,16 +197,25 @@ private:
     std::optional<std::string> _old;
 };
 
-// Posts SDL's quit event (what closing the window sends) on its second frame.
+// Presses a key on SDL's queue in its first frame, sees it as input in the second, then posts SDL's quit event
+// (what closing the window sends).
 class QuitPoster : public engine::MonoBehaviour {
 public:
     void OnFrame() override {
-        if (++frames != 2) return;
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        ++frames;
+        SDL_Event event{};
+        if (frames == 1) {
+            event.type = SDL_KEYDOWN;
+            event.key.keysym.sym = SDLK_a;
+            SDL_PushEvent(&event);
+        } else if (frames == 2) {
+            sawKey = engine::Input::GetKey(engine::KeyCode::A);
+            event.type = SDL_QUIT;
+            SDL_PushEvent(&event);
+        }
     }
     inline static int frames = 0;
+    inline static bool sawKey = false;
 };
 
 // Runs on SDL's display-less drivers: a real window surface and a sound device without a screen or speakers.
@@ -247,13 +257,15 @@ TEST_F(SalonAppWindow, RunsTheGivenFramesInAWindowAndQuitsCleanly) {
     EXPECT_EQ(_log.Count(engine::LogType::Error), 0u);
 }
 
-TEST_F(SalonAppWindow, ClosingTheWindowEndsAnUnboundedRun) {
+TEST_F(SalonAppWindow, RoutesInputAndClosingTheWindowEndsAnUnboundedRun) {
     Write("Scenes/Start.json",
           R"({"objects":[{"name":"Counter","components":[{"type":"FrameCounter"},{"type":"QuitPoster"}]}]})");
     if (!WindowAvailable()) GTEST_SKIP() << "no GL ES window on SDL's offscreen driver here";
     FrameCounter::frames = FrameCounter::quits = QuitPoster::frames = 0;
+    QuitPoster::sawKey = false;
     salon::app::SalonApp app(_options);
     EXPECT_EQ(app.Run(), salon::app::ExitCode::Ok);
+    EXPECT_TRUE(QuitPoster::sawKey);  // SDL events reach the input devices
     EXPECT_EQ(app.FramesRun(), 2);  // the quit posted in frame 2 is read before frame 3
     EXPECT_EQ(FrameCounter::quits, 1);
     EXPECT_EQ(_log.Count(engine::LogType::Error), 0u);
