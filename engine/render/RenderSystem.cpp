@@ -31,6 +31,8 @@ void RenderSystem::RenderFrame() {
     IRenderBackend* backend = Graphics::Backend();
     backend->BeginFrame();
     for (Camera* camera : Camera::AllCameras()) camera->Render();
+    // A windowed back end presents in EndFrame, so the overlay has to be drawn before it.
+    if (_overlayPass) _overlayPass();
     backend->EndFrame();
     AsyncGPUReadback::Update();
     RenderTexture::CollectTemporaries();

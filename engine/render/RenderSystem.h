@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -18,9 +19,12 @@ public:
     static void EnsureInstalled();
     /// One frame's rendering (the Render phase calls it).
     void RenderFrame();
+    /// Sets what draws over the cameras before the frame is presented (the UI); an empty function clears it.
+    void SetOverlayPass(std::function<void()> pass) { _overlayPass = std::move(pass); }
 
 private:
     std::uint64_t _callback = 0;
+    std::function<void()> _overlayPass;
 };
 
 }  // namespace engine

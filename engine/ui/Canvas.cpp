@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderSystem.h"
 
 namespace engine {
 
@@ -60,7 +61,10 @@ Canvas* Canvas::RootCanvas() const {
     return root;
 }
 
-void Canvas::OnEnabled() { UpdateLayout(); }
+void Canvas::OnEnabled() {
+    UiRenderSystem::EnsureInstalled();
+    UpdateLayout();
+}
 
 void Canvas::OnLateFrame() {
     if (_renderMode != RenderMode::WorldSpace && !(ScreenSize() == _laidOutFor)) UpdateLayout();

@@ -10,6 +10,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
@@ -83,13 +84,14 @@ void SetUvRect(Quad& q, Rect uv) {
 UiRenderSystem::UiRenderSystem() {
     _quad = std::make_shared<Mesh>("UI quad");
     _material = std::make_shared<Material>(Shader::Find("UI/Default"), "UI");
-    // After the render system's own callback, so canvases land over what the cameras drew.
-    if (Engine* engine = Engine::Current())
-        _callback = engine->AddFrameCallback(FramePhase::Render, [this] { RenderCanvases(); }, 1);
+    // Drawn by the render system after its cameras and before it presents the frame.
+    if (Engine* engine = Engine::Current()) engine->Service<RenderSystem>().SetOverlayPass([this] { RenderCanvases(); });
 }
 
 UiRenderSystem::~UiRenderSystem() {
-    if (Engine* engine = Engine::Current(); engine && _callback) engine->RemoveFrameCallback(_callback);
+    // The render system was made before this service, so it is torn down after it.
+    if (Engine* engine = Engine::Current())
+        if (auto* render = engine->FindService<RenderSystem>()) render->SetOverlayPass(nullptr);
     OverlayTargetSlot().reset();
 }
 

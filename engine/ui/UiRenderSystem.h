@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -27,12 +26,11 @@ public:
     /// Current overlay target.
     static std::shared_ptr<RenderTexture> OverlayTarget();
 
-    /// Draws every enabled canvas (the Render phase calls it).
+    /// Draws every enabled canvas (the render system calls it after its cameras).
     void RenderCanvases();
 
 private:
     void DrawCanvas(const Canvas& canvas);
-    std::uint64_t _callback = 0;
     std::shared_ptr<Mesh> _quad;
     std::shared_ptr<Material> _material;
 };

@@ -9,12 +9,11 @@
 namespace engine {
 namespace {
 
-// Overlay canvases drawn by the null back end into an 800x600 render texture standing in for the screen.
+// Overlay canvases (which install the UI renderer themselves) drawn by the null back end into an 800x600 render texture standing in for the screen.
 class UiRenderTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        UiRenderSystem::EnsureInstalled();
         _screen = std::make_shared<RenderTexture>(800, 600);
         UiRenderSystem::SetOverlayTarget(_screen);
     }
