@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlesRenderBackend.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTestFixture.h"
 
@@ -106,6 +109,37 @@ TEST_F(UiRenderTest, InactiveAndDisabledGraphicsAreNotDrawn) {
     Frame();
     EXPECT_TRUE(Near(At(200, 300), kBlack));
     EXPECT_TRUE(Near(At(600, 300), kBlack));
+}
+
+// The same quads through the GL ES back end, read back on the CPU; a textured raw image shows its texels.
+class UiRenderGlesTest : public UiRenderTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        auto backend = GlesRenderBackend::Create({}, &error);
+        ASSERT_TRUE(backend) << error;
+        Graphics::SetBackend(std::move(backend));
+        UiRenderTest::SetUp();
+    }
+    void TearDown() override {
+        UiRenderTest::TearDown();
+        Graphics::SetBackend(nullptr);
+    }
+};
+
+TEST_F(UiRenderGlesTest, OverlayImagesAndRawImagesDrawOnTheGpu) {
+    Canvas* canvas = MakeCanvas(0);
+    Box(canvas, {400, 300}, {800, 600}, kBlue);
+    Box(canvas, {200, 150}, {100, 60}, kRed);
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->SetPixels(std::vector<Color>(4, Color(0, 1, 0, 1)));
+    texture->Apply();
+    Element<RawImage>(canvas->GetTransform(), "Raw", {600, 450}, {100, 100})->SetTexture(texture);
+    Frame();
+    EXPECT_TRUE(Near(At(200, 150), kRed));
+    EXPECT_TRUE(Near(At(600, 450), Color(0, 1, 0, 1)));
+    EXPECT_TRUE(Near(At(400, 300), kBlue));
+    EXPECT_TRUE(Near(At(260, 150), kBlue));
 }
 
 }  // namespace
