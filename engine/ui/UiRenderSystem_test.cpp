@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -109,6 +110,26 @@ TEST_F(UiRenderTest, InactiveAndDisabledGraphicsAreNotDrawn) {
     Frame();
     EXPECT_TRUE(Near(At(200, 300), kBlack));
     EXPECT_TRUE(Near(At(600, 300), kBlack));
+}
+
+TEST_F(UiRenderTest, CameraCanvasDrawsIntoItsCamerasTargetOverTheClear) {
+    auto target = std::make_shared<RenderTexture>(800, 600, 24);
+    GameObject* eye = GameObject::Create("Camera");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(kBlue);
+    camera->SetTargetTexture(target);
+    Canvas* canvas = MakeCanvas(0);
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(10.0f);
+    Box(canvas, {400, 300}, {400, 300}, kRed);
+    Frame();
+    const auto& pixels = target->CpuPixels();
+    EXPECT_TRUE(Near(pixels.GetClamped(400, 300), kRed));
+    EXPECT_TRUE(Near(pixels.GetClamped(20, 20), kBlue));
+    EXPECT_TRUE(Near(pixels.GetClamped(780, 580), kBlue));
+    EXPECT_TRUE(Near(At(400, 300), kBlack));  // not on the overlay target
 }
 
 // The same quads through the GL ES back end, read back on the CPU; a textured raw image shows its texels.
