@@ -33,18 +33,12 @@ void HandleTable::Release(std::uint32_t index) {
 }
 
 void ForEachSceneComponent(bool includeInactive, const std::function<bool(Component*)>& visit) {
-    World* world = World::Find();
-    if (!world) return;
-    const auto& objects = world->Objects();
-    const std::size_t count = objects.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        GameObject* o = objects[i].get();
-        if (o->IsDestroyed() || o->GetScene() == world->TemplateScene()) continue;
-        if (!includeInactive && !o->ActiveInHierarchy()) continue;
+    ForEachSceneObject(includeInactive, [&](GameObject* o) {
         for (std::size_t k = 0; k < o->ComponentCount(); ++k) {
-            if (!visit(o->GetComponentAt(k))) return;
+            if (!visit(o->GetComponentAt(k))) return false;
         }
-    }
+        return true;
+    });
 }
 
 void ForEachSceneObject(bool includeInactive, const std::function<bool(GameObject*)>& visit) {
