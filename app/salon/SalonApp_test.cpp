@@ -164,6 +164,12 @@ TEST_F(SalonAppRun, RunsTheFirstSceneForTheGivenFramesAndQuitsCleanly) {
     EXPECT_EQ(_log.Count(engine::LogType::Error), 0u);
 }
 
+// Content creates these by name, and nothing in the game references their object files.
+TEST(SalonAppComponents, SelfRegisteredGameComponentsAreLinkedIn) {
+    for (const char* name : {"UIPulse", "FPSBreak", "MaterialCloner", "DepthCurvedText"})
+        EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
+}
+
 TEST_F(SalonAppRun, MissingSceneOrContentFailsWithAMessage) {
     _options.frames = 1;
     {
