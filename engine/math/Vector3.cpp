@@ -1,5 +1,7 @@
 #include "engine/math/Vector3.h"
 
+#include "engine/math/detail/SmoothDamp.h"
+
 #include "engine/math/detail/Basis.h"
 
 namespace engine {
@@ -57,25 +59,7 @@ void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent) {
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    Vector3 change = current - target;
-    const Vector3 originalTo = target;
-    const float maxChange = maxSpeed * smoothTime;
-    const float sq = change.SqrMagnitude();
-    if (sq > maxChange * maxChange) change = change / std::sqrt(sq) * maxChange;
-    target = current - change;
-    const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    Vector3 output = target + (change + temp) * exp;
-    // Landing past the target snaps onto it at rest (0 rather than 0/deltaTime, NaN for a zero frame).
-    if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-        output = originalTo;
-        currentVelocity = Zero();
-    }
-    return output;
+    return detail::SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 }  // namespace engine
