@@ -39,7 +39,8 @@ void GlesFrame(benchmark::State& state, bool readBack) {
         material->SetMainTexture(texture);
         for (int i = 0; i < 1000; ++i) {
             GameObject* go = GameObject::Create("R");
-            go->GetTransform()->SetPosition(Vector3(static_cast<float>(i % 40) - 20, static_cast<float>(i / 40) - 12, 30));
+            go->GetTransform()->SetPosition(
+                    Vector3(static_cast<float>(i % 40) - 20, static_cast<float>(i / 40) - 12, 30));
             go->GetTransform()->SetEulerAngles(Vector3(20, static_cast<float>(i), 0));
             go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
             go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
@@ -54,7 +55,7 @@ void GlesFrame(benchmark::State& state, bool readBack) {
             if (readBack) benchmark::DoNotOptimize(target->CpuPixels().Bytes().data());
         }
         state.counters["draws/frame"] =
-            static_cast<double>(gles->DrawCallCount() - draws) / static_cast<double>(state.iterations());
+                static_cast<double>(gles->DrawCallCount() - draws) / static_cast<double>(state.iterations());
     }
     Graphics::SetBackend(nullptr);
 }

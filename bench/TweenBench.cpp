@@ -17,8 +17,8 @@ void BM_StepFloatTweens(benchmark::State& state) {
     std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
     for (float& v : values) {
         engine::Tween::To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 1.0f)
-            .SetEase(engine::Ease::InOutSine)
-            .SetCycles(-1, engine::CycleMode::Yoyo);
+                .SetEase(engine::Ease::InOutSine)
+                .SetCycles(-1, engine::CycleMode::Yoyo);
     }
     for (auto _ : state) {
         manager.Step(1.0f / 60.0f, 1.0f / 60.0f);
@@ -37,9 +37,9 @@ void BM_StepVectorTweensWithUpdates(benchmark::State& state) {
     int updates = 0;
     for (engine::Vector3& v : values) {
         engine::Tween::To([&v] { return v; }, [&v](engine::Vector3 x) { v = x; }, engine::Vector3(1, 2, 3), 2.0f)
-            .SetEase(engine::Ease::OutBack)
-            .SetCycles(-1, engine::CycleMode::Restart)
-            .OnUpdate([&updates] { ++updates; });
+                .SetEase(engine::Ease::OutBack)
+                .SetCycles(-1, engine::CycleMode::Restart)
+                .OnUpdate([&updates] { ++updates; });
     }
     for (auto _ : state) {
         manager.Step(1.0f / 60.0f, 1.0f / 60.0f);

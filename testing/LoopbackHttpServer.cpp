@@ -90,7 +90,8 @@ LoopbackHttpServer::LoopbackHttpServer() : _impl(std::make_unique<Impl>()) {
     if (_port <= 0) throw std::runtime_error("loopback server: cannot bind a port on 127.0.0.1");
     _impl->thread = std::thread([impl = _impl.get()] { impl->server.listen_after_bind(); });
     // Accepting starts at once after bind (the socket already listens), but wait so is_running() is true for Stop.
-    for (int i = 0; i < 2000 && !_impl->server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 2000 && !_impl->server.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
@@ -110,13 +111,17 @@ void LoopbackHttpServer::Route(std::string method, std::string path, HttpHandler
     _impl->routes[{std::move(method), std::move(path)}] = std::move(handler);
 }
 
-void LoopbackHttpServer::Get(std::string path, HttpHandler handler) { Route("GET", std::move(path), std::move(handler)); }
+void LoopbackHttpServer::Get(std::string path, HttpHandler handler) {
+    Route("GET", std::move(path), std::move(handler));
+}
 
 void LoopbackHttpServer::Get(std::string path, HttpReply reply) {
     Route("GET", std::move(path), [reply = std::move(reply)](const HttpRequestRecord&) { return reply; });
 }
 
-void LoopbackHttpServer::Post(std::string path, HttpHandler handler) { Route("POST", std::move(path), std::move(handler)); }
+void LoopbackHttpServer::Post(std::string path, HttpHandler handler) {
+    Route("POST", std::move(path), std::move(handler));
+}
 
 std::string LoopbackHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
 

@@ -12,11 +12,11 @@ namespace engine::test {
 
 /// A request as the loopback server saw it.
 struct HttpRequestRecord {
-    std::string method;                          ///< "GET", "POST", ...
-    std::string path;                            ///< path without the query
+    std::string method;                               ///< "GET", "POST", ...
+    std::string path;                                 ///< path without the query
     std::multimap<std::string, std::string> headers;  ///< names as sent
-    std::map<std::string, std::string> query;    ///< decoded query parameters
-    std::string body;                            ///< request body
+    std::map<std::string, std::string> query;         ///< decoded query parameters
+    std::string body;                                 ///< request body
 
     /// First value of a header (case-insensitive name), empty when absent.
     std::string Header(std::string_view name) const;
@@ -24,12 +24,12 @@ struct HttpRequestRecord {
 
 /// What a route answers.
 struct HttpReply {
-    int status = 200;                            ///< HTTP status code
-    std::string body;                            ///< response body
-    std::string contentType = "text/plain";      ///< Content-Type header
+    int status = 200;                                          ///< HTTP status code
+    std::string body;                                          ///< response body
+    std::string contentType = "text/plain";                    ///< Content-Type header
     std::vector<std::pair<std::string, std::string>> headers;  ///< extra response headers
-    double delaySeconds = 0.0;                   ///< wait before answering (cut short when the server stops)
-    bool chunked = false;                        ///< send without Content-Length, in chunks
+    double delaySeconds = 0.0;  ///< wait before answering (cut short when the server stops)
+    bool chunked = false;       ///< send without Content-Length, in chunks
 };
 
 /// Route handler; runs on a server thread.

@@ -10,7 +10,8 @@ namespace engine::test {
 TempDir::TempDir(std::string_view prefix) {
     std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     // mkdtemp gives a unique, private folder even when tests run in parallel processes.
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder at " + pattern);
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot create a temporary folder at " + pattern);
     _path = pattern;
 }
 

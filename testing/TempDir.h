@@ -18,7 +18,9 @@ public:
     /// The folder.
     const std::filesystem::path& Path() const { return _path; }
     /// Path of a file inside the folder.
-    std::filesystem::path operator/(std::string_view name) const { return _path / std::filesystem::path(std::string(name)); }
+    std::filesystem::path operator/(std::string_view name) const {
+        return _path / std::filesystem::path(std::string(name));
+    }
 
 private:
     std::filesystem::path _path;

@@ -36,10 +36,17 @@ bool DesktopWindow::PumpEvents(engine::Engine& engine) {
             _closeRequested = true;
         } else if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: _closeRequested = true; break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetApplicationFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetApplicationFocus(false); break;
-                default: break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    _closeRequested = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine.SetApplicationFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    engine.SetApplicationFocus(false);
+                    break;
+                default:
+                    break;
             }
         } else {
             // Sizes are read per event so a resized window maps pointer positions right.

@@ -154,7 +154,6 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
     return result;
 }
 
-
 namespace {
 
 // Set from the signal handler; the loop polls it once a frame.
@@ -246,7 +245,7 @@ ExitCode SalonApp::Run() {
     const bool paced = _window || !_options.frames.has_value();
     auto nextFrame = std::chrono::steady_clock::now();
     const auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(kFrameSeconds));
+            std::chrono::duration<double>(kFrameSeconds));
     while (!_quitRequested.load() && !gSignalled.load() && !_engine->QuitRequested()) {
         if (_options.frames && _framesRun >= *_options.frames) break;
         if (_window && !_window->PumpEvents(*_engine)) break;

@@ -14,7 +14,7 @@
 namespace engine {
 class Engine;
 class ManualClock;
-}
+}  // namespace engine
 
 namespace salon::app {
 
@@ -22,15 +22,15 @@ class DesktopWindow;
 
 /// What the command line asked for.
 struct Options {
-    std::filesystem::path dataDir;          ///< persistent data folder
-    std::filesystem::path contentDir;       ///< content root; empty for the engine's default
-    std::optional<std::int64_t> frames;     ///< frames to run before exiting; none runs until quit
+    std::filesystem::path dataDir;                    ///< persistent data folder
+    std::filesystem::path contentDir;                 ///< content root; empty for the engine's default
+    std::optional<std::int64_t> frames;               ///< frames to run before exiting; none runs until quit
     engine::LogType logLevel = engine::LogType::Log;  ///< lowest severity printed
-    bool help = false;                      ///< print the usage and exit
-    std::filesystem::path screenshot;       ///< PNG of the main camera written after the last frame; empty for none
-    bool window = false;                    ///< run in an SDL2 window with sound instead of headless
-    int windowWidth = 1280;                 ///< window width, pixels
-    int windowHeight = 720;                 ///< window height, pixels
+    bool help = false;                                ///< print the usage and exit
+    std::filesystem::path screenshot;  ///< PNG of the main camera written after the last frame; empty for none
+    bool window = false;               ///< run in an SDL2 window with sound instead of headless
+    int windowWidth = 1280;            ///< window width, pixels
+    int windowHeight = 720;            ///< window height, pixels
 };
 
 /// Outcome of ParseArguments: options, or an error message for the user.
@@ -88,7 +88,7 @@ private:
     std::unique_ptr<engine::Engine> _engine;
     engine::ManualClock* _clock = nullptr;  // owned by _engine
     std::atomic<bool> _quitRequested{false};
-    bool _installedGles = false;  // the GL ES back end was installed for a screenshot
+    bool _installedGles = false;             // the GL ES back end was installed for a screenshot
     std::unique_ptr<DesktopWindow> _window;  // set in windowed runs
     std::int64_t _framesRun = 0;
 };

@@ -35,7 +35,8 @@ salon::app::EnvironmentLookup Environment(std::map<std::string, std::string> val
 
 TEST(SalonAppArguments, ValidCommandLines) {
     const auto env = Environment({{"HOME", "/home/ann"}});
-    auto parsed = ParseArguments({"--frames", "10", "--data-dir=/tmp/d", "--log-level", "warning", "--content-dir", "c"}, env);
+    auto parsed = ParseArguments(
+            {"--frames", "10", "--data-dir=/tmp/d", "--log-level", "warning", "--content-dir", "c"}, env);
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->frames, 10);
     EXPECT_EQ(parsed.options->dataDir, "/tmp/d");
@@ -92,23 +93,21 @@ TEST(SalonAppArguments, BadCommandLinesExplainThemselves) {
         std::vector<std::string> args;
         const char* message;
     };
-    for (const auto& c : {Case{{"--frames"}, "option --frames needs a value"},
-                          Case{{"--data-dir", "--frames", "3"}, "option --data-dir needs a value"},
-                          Case{{"--frames", "ten"}, "--frames needs a whole number"},
-                          Case{{"--frames", "-3"}, "--frames needs a whole number"},
-                          Case{{"--frames", "5x"}, "--frames needs a whole number"},
-                          Case{{"--log-level", "loud"}, "--log-level must be error, warning or info"},
-                          Case{{"--data-dir="}, "needs a non-empty value"},
-                          Case{{"--fly"}, "unknown option \"--fly\""},
-                          Case{{"--framesx=3"}, "unknown option"},
-                          Case{{"--window", "--size", "0x480"}, "--size needs WIDTHxHEIGHT"},
-                          Case{{"--window", "--size", "640"}, "--size needs WIDTHxHEIGHT"},
-                          Case{{"--window", "--size", "640x"}, "--size needs WIDTHxHEIGHT"},
-                          Case{{"--window", "--size", "640x480x2"}, "--size needs WIDTHxHEIGHT"},
-                          Case{{"--window", "--size", "99999x480"}, "--size needs WIDTHxHEIGHT"},
-                          Case{{"--window", "--size"}, "option --size needs a value"},
-                          Case{{"--size", "640x480"}, "--size only applies with --window"},
-                          Case{{"--window=yes"}, "unknown option"}}) {
+    for (const auto& c :
+         {Case{{"--frames"}, "option --frames needs a value"},
+          Case{{"--data-dir", "--frames", "3"}, "option --data-dir needs a value"},
+          Case{{"--frames", "ten"}, "--frames needs a whole number"},
+          Case{{"--frames", "-3"}, "--frames needs a whole number"},
+          Case{{"--frames", "5x"}, "--frames needs a whole number"},
+          Case{{"--log-level", "loud"}, "--log-level must be error, warning or info"},
+          Case{{"--data-dir="}, "needs a non-empty value"}, Case{{"--fly"}, "unknown option \"--fly\""},
+          Case{{"--framesx=3"}, "unknown option"}, Case{{"--window", "--size", "0x480"}, "--size needs WIDTHxHEIGHT"},
+          Case{{"--window", "--size", "640"}, "--size needs WIDTHxHEIGHT"},
+          Case{{"--window", "--size", "640x"}, "--size needs WIDTHxHEIGHT"},
+          Case{{"--window", "--size", "640x480x2"}, "--size needs WIDTHxHEIGHT"},
+          Case{{"--window", "--size", "99999x480"}, "--size needs WIDTHxHEIGHT"},
+          Case{{"--window", "--size"}, "option --size needs a value"},
+          Case{{"--size", "640x480"}, "--size only applies with --window"}, Case{{"--window=yes"}, "unknown option"}}) {
         auto parsed = ParseArguments(c.args, Environment({}));
         EXPECT_FALSE(parsed.options) << c.args[0];
         EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
@@ -192,8 +191,10 @@ public:
         setenv(name, value, 1);
     }
     ~ScopedEnv() {
-        if (_old) setenv(_name.c_str(), _old->c_str(), 1);
-        else unsetenv(_name.c_str());
+        if (_old)
+            setenv(_name.c_str(), _old->c_str(), 1);
+        else
+            unsetenv(_name.c_str());
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
@@ -272,7 +273,7 @@ TEST_F(SalonAppWindow, RoutesInputAndClosingTheWindowEndsAnUnboundedRun) {
     salon::app::SalonApp app(_options);
     EXPECT_EQ(app.Run(), salon::app::ExitCode::Ok);
     EXPECT_TRUE(QuitPoster::sawKey);  // SDL events reach the input devices
-    EXPECT_EQ(app.FramesRun(), 2);  // the quit posted in frame 2 is read before frame 3
+    EXPECT_EQ(app.FramesRun(), 2);    // the quit posted in frame 2 is read before frame 3
     EXPECT_EQ(FrameCounter::quits, 1);
     EXPECT_EQ(_log.Count(engine::LogType::Error), 0u);
 }
@@ -285,16 +286,16 @@ TEST_F(SalonAppWindowDeathTest, WithoutADisplayTheRunFailsWithAClearError) {
     Write("Scenes/Start.json", R"({"objects":[]})");
     _options.frames = 3;
     EXPECT_EXIT(
-        {
-            setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-            salon::app::SalonApp app(_options);
-            const auto code = app.Run();
-            if (app.FramesRun() == 0 &&
-                _log.Contains(engine::LogType::Error, "Could not open the game window (is there a display?)"))
-                std::cerr << "failed with a clear error";
-            std::exit(static_cast<int>(code));
-        },
-        testing::ExitedWithCode(1), "failed with a clear error");
+            {
+                setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+                salon::app::SalonApp app(_options);
+                const auto code = app.Run();
+                if (app.FramesRun() == 0 &&
+                    _log.Contains(engine::LogType::Error, "Could not open the game window (is there a display?)"))
+                    std::cerr << "failed with a clear error";
+                std::exit(static_cast<int>(code));
+            },
+            testing::ExitedWithCode(1), "failed with a clear error");
 }
 
 }  // namespace

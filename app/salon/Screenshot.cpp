@@ -22,9 +22,9 @@ bool Screenshot::Capture(const std::filesystem::path& file) {
     if (target && target->IsDestroyed()) target = nullptr;
     if (!target) {
         // Stands in for the window: what the camera would show on a screen of the current size.
-        target = std::make_shared<engine::RenderTexture>(engine::Graphics::ScreenWidth(), engine::Graphics::ScreenHeight(),
-                                                         24, engine::RenderTextureFormat::ARGB32,
-                                                         engine::RenderTextureReadWrite::Default, "Screenshot");
+        target = std::make_shared<engine::RenderTexture>(
+                engine::Graphics::ScreenWidth(), engine::Graphics::ScreenHeight(), 24,
+                engine::RenderTextureFormat::ARGB32, engine::RenderTextureReadWrite::Default, "Screenshot");
         camera->SetTargetTexture(target);
         camera->Render();
         camera->SetTargetTexture(nullptr);
@@ -35,7 +35,8 @@ bool Screenshot::Capture(const std::filesystem::path& file) {
     engine::Texture2D picture(target->Width(), target->Height(), engine::TextureFormat::RGBA32, false);
     const auto previous = engine::RenderTexture::Active();
     engine::RenderTexture::SetActive(target);
-    picture.ReadPixels(engine::Rect(0, 0, static_cast<float>(target->Width()), static_cast<float>(target->Height())), 0, 0);
+    picture.ReadPixels(engine::Rect(0, 0, static_cast<float>(target->Width()), static_cast<float>(target->Height())), 0,
+                       0);
     engine::RenderTexture::SetActive(previous);
     // A picture file has no use for the clear colour's alpha.
     auto& bytes = picture.EditPixels().Bytes();

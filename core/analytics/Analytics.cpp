@@ -63,9 +63,15 @@ void Analytics::TrackLevel(LevelKind kind, int level, const std::string& world, 
         IAnalytics& backend = *_backends[i];
         const ParamList& list = RepackLongParameters(_parametersListCache, backend.MaxParameterLength());
         switch (kind) {
-            case LevelKind::Start: backend.TrackLevelStart(level, world, list); break;
-            case LevelKind::Complete: backend.TrackLevelComplete(level, world, duration, list); break;
-            case LevelKind::Fail: backend.TrackLevelFail(level, world, list); break;
+            case LevelKind::Start:
+                backend.TrackLevelStart(level, world, list);
+                break;
+            case LevelKind::Complete:
+                backend.TrackLevelComplete(level, world, duration, list);
+                break;
+            case LevelKind::Fail:
+                backend.TrackLevelFail(level, world, list);
+                break;
         }
     }
     ReleaseCached();
@@ -94,7 +100,8 @@ void Analytics::RepackLongParameter(const Param& p, int max) {
     _repackedParameterListCache.clear();
     const auto chunks = EnumerableEx::SplitBy(p.StringValue, max);
     for (std::size_t k = 0; k < chunks.size(); ++k)
-        _repackedParameterListCache.push_back(&GetParam()->Set(k == 0 ? p.Name : p.Name + std::to_string(k), chunks[k]));
+        _repackedParameterListCache.push_back(
+                &GetParam()->Set(k == 0 ? p.Name : p.Name + std::to_string(k), chunks[k]));
 }
 
 void Analytics::ReleaseCached() {

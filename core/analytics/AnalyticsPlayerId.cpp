@@ -6,7 +6,8 @@
 namespace Lumbrix::Analytics {
 
 std::string AnalyticsPlayerId::Value() {
-    if (!engine::PlayerPrefs::HasKey(PlayerIdKey)) engine::PlayerPrefs::SetString(PlayerIdKey, engine::Guid::NewGuid().ToString("D"));
+    if (!engine::PlayerPrefs::HasKey(PlayerIdKey))
+        engine::PlayerPrefs::SetString(PlayerIdKey, engine::Guid::NewGuid().ToString("D"));
     return engine::PlayerPrefs::GetString(PlayerIdKey);
 }
 

@@ -43,9 +43,12 @@ private:
         for (const Param* p : parameters) {
             line += " " + p->Name + "=";
             const auto value = p->ObjectValue();
-            if (auto* s = std::get_if<std::string>(&value)) line += *s;
-            else if (auto* l = std::get_if<std::int64_t>(&value)) line += std::to_string(*l);
-            else line += std::to_string(std::get<double>(value));
+            if (auto* s = std::get_if<std::string>(&value))
+                line += *s;
+            else if (auto* l = std::get_if<std::int64_t>(&value))
+                line += std::to_string(*l);
+            else
+                line += std::to_string(std::get<double>(value));
         }
         calls.push_back(line);
     }
@@ -106,15 +109,15 @@ TEST(AnalyticsHubTest, LongStringsAreSplitForABackEndWithASmallLimit) {
 TEST(AnalyticsHubTest, ParamAndSplitEdgeCases) {
     Param fresh;
     EXPECT_THROW(
-        {
-            try {
-                (void)fresh.ObjectValue();
-            } catch (const std::logic_error& e) {
-                EXPECT_STREQ(e.what(), "Param '' has no value");
-                throw;
-            }
-        },
-        std::logic_error);
+            {
+                try {
+                    (void)fresh.ObjectValue();
+                } catch (const std::logic_error& e) {
+                    EXPECT_STREQ(e.what(), "Param '' has no value");
+                    throw;
+                }
+            },
+            std::logic_error);
     EXPECT_EQ(fresh.ToString(), "NULL value");
     EXPECT_EQ(Param().Set("n", std::int64_t{5}).ToString(), "'n: 5' <color=grey>(long)</color>");
     EXPECT_THROW(EnumerableEx::SplitBy("", 3), std::invalid_argument);

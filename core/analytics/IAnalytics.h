@@ -29,7 +29,8 @@ public:
     /// A level start.
     virtual void TrackLevelStart(int level, const std::string& world, const ParamList& parameters) = 0;
     /// A level completion; duration in seconds.
-    virtual void TrackLevelComplete(int level, const std::string& world, float duration, const ParamList& parameters) = 0;
+    virtual void TrackLevelComplete(int level, const std::string& world, float duration,
+                                    const ParamList& parameters) = 0;
     /// A level failure.
     virtual void TrackLevelFail(int level, const std::string& world, const ParamList& parameters) = 0;
 };

@@ -43,7 +43,9 @@ public:
     /// Of this level.
     LevelFailEvent(Services::Analytics::LevelContext levelContext, double duration,
                    std::optional<LevelProgress> progress, std::string failReason)
-        : LevelContext(std::move(levelContext)), Duration(duration), Progress(progress),
+        : LevelContext(std::move(levelContext)),
+          Duration(duration),
+          Progress(progress),
           FailReason(std::move(failReason)) {}
     std::string ToString() const override { return "LevelContext: " + LevelContext.ToString() + ", " + FailReason; }
     Services::Analytics::LevelContext LevelContext;

@@ -32,7 +32,8 @@ ParamList LevelAnalytics::CreateLevelStartParams(const Game::Scenario& scenario)
 ParamList LevelAnalytics::CreateLevelCompleteParams(const Game::Scenario& scenario,
                                                     std::chrono::system_clock::time_point startSessionTime, int score) {
     ParamList list = CreateLevelStartParams(scenario);
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(engine::Time::UtcNow() - startSessionTime).count();
+    const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(engine::Time::UtcNow() - startSessionTime).count();
     list.push_back(&AppAnalytics::GetParam()->Set("result", static_cast<std::int64_t>(score)));
     list.push_back(&AppAnalytics::GetParam()->Set("session_time", static_cast<std::int64_t>(seconds)));
     return list;

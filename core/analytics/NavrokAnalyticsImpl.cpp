@@ -31,21 +31,23 @@ void NavrokAnalyticsImpl::TrackTypedEvent(std::type_index type,
 void NavrokAnalyticsImpl::TrackLevelStart(int level, const std::string& world, const ParamList&) {
     if (!_trackEvents) return;
     if (auto service = Service())
-        service->TrackEvent(std::make_shared<LevelStartEvent>(Services::Analytics::LevelContext(kLevelType, level, world)));
+        service->TrackEvent(
+                std::make_shared<LevelStartEvent>(Services::Analytics::LevelContext(kLevelType, level, world)));
 }
 
 void NavrokAnalyticsImpl::TrackLevelComplete(int level, const std::string& world, float duration, const ParamList&) {
     if (!_trackEvents) return;
     if (auto service = Service())
-        service->TrackEvent(std::make_shared<LevelCompleteEvent>(
-            Services::Analytics::LevelContext(kLevelType, level, world), static_cast<double>(duration), std::nullopt));
+        service->TrackEvent(
+                std::make_shared<LevelCompleteEvent>(Services::Analytics::LevelContext(kLevelType, level, world),
+                                                     static_cast<double>(duration), std::nullopt));
 }
 
 void NavrokAnalyticsImpl::TrackLevelFail(int level, const std::string& world, const ParamList&) {
     if (!_trackEvents) return;
     if (auto service = Service())
-        service->TrackEvent(std::make_shared<LevelFailEvent>(Services::Analytics::LevelContext(kLevelType, level, world),
-                                                             0.0, std::nullopt, std::string()));
+        service->TrackEvent(std::make_shared<LevelFailEvent>(
+                Services::Analytics::LevelContext(kLevelType, level, world), 0.0, std::nullopt, std::string()));
 }
 
 std::string NavrokAnalyticsImpl::ConvertSkelvarParameters(const ParamList& parameters) {

@@ -65,8 +65,10 @@ std::string DoubleText(double value) {
 
 std::string Param::ToString() const {
     if (HasStringValue) return "'" + Name + ": " + StringValue + "' " + LogUtils::Colorize("(string)", "grey");
-    if (HasLongValue) return "'" + Name + ": " + std::to_string(LongValue) + "' " + LogUtils::Colorize("(long)", "grey");
-    if (HasDoubleValue) return "'" + Name + ": " + DoubleText(DoubleValue) + "' " + LogUtils::Colorize("(double)", "grey");
+    if (HasLongValue)
+        return "'" + Name + ": " + std::to_string(LongValue) + "' " + LogUtils::Colorize("(long)", "grey");
+    if (HasDoubleValue)
+        return "'" + Name + ": " + DoubleText(DoubleValue) + "' " + LogUtils::Colorize("(double)", "grey");
     if (HasBoolValue)
         return "'" + Name + ": " + (BoolValue ? "True" : "False") + "' " + LogUtils::Colorize("(bool)", "grey");
     return "NULL value";

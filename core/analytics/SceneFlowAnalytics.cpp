@@ -40,9 +40,9 @@ void SceneFlowAnalytics::TrackSceneStart(const std::string& name) {
 
 void SceneFlowAnalytics::TrackSceneExit(const std::string& name, std::chrono::system_clock::time_point start) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(engine::Time::UtcNow() - start).count();
-    AppAnalytics::TrackEvent(SceneExitEventName, {&AppAnalytics::GetParam()->Set(SceneNameParamName, name),
-                                                  &AppAnalytics::GetParam()->Set(SceneTimeParamName,
-                                                                                 static_cast<std::int64_t>(seconds))});
+    AppAnalytics::TrackEvent(SceneExitEventName,
+                             {&AppAnalytics::GetParam()->Set(SceneNameParamName, name),
+                              &AppAnalytics::GetParam()->Set(SceneTimeParamName, static_cast<std::int64_t>(seconds))});
 }
 
 }  // namespace Lumbrix::Analytics

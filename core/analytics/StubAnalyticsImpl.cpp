@@ -32,8 +32,8 @@ void StubAnalyticsImpl::TrackEvent(const std::string&, const ParamList&) {}
 void StubAnalyticsImpl::TrackTypedEvent(std::type_index type,
                                         std::shared_ptr<const Services::Analytics::IAnalyticsEvent> e, EventExtender) {
     if (!_enableLogs || !e) return;
-    engine::Log::Info("Analytics event: '" + LogUtils::Colorize(ShortTypeName(type), "green") + "'. Body: " +
-                      e->ToString());
+    engine::Log::Info("Analytics event: '" + LogUtils::Colorize(ShortTypeName(type), "green") +
+                      "'. Body: " + e->ToString());
 }
 
 void StubAnalyticsImpl::LogLevel(const char* eventName, int level, const std::string& world, const std::string& extra,
@@ -41,8 +41,8 @@ void StubAnalyticsImpl::LogLevel(const char* eventName, int level, const std::st
     if (!_enableLogs) return;
     engine::Log::Info("Analytics event: '" + LogUtils::Colorize(eventName, "green") + "'. world: '" +
                       (world.empty() ? std::string("none") : world) + "'. level: '" +
-                      LogUtils::Colorize(std::to_string(level), "yellow") + "'. " + extra + "Params: " +
-                      Join(parameters));
+                      LogUtils::Colorize(std::to_string(level), "yellow") + "'. " + extra +
+                      "Params: " + Join(parameters));
 }
 
 void StubAnalyticsImpl::TrackLevelStart(int level, const std::string& world, const ParamList& parameters) {

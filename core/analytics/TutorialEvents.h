@@ -28,7 +28,9 @@ public:
     BaseTutorialEvent(Services::Analytics::LevelContext levelContext, std::string tutorialId)
         : LevelContext(std::move(levelContext)), TutorialId(std::move(tutorialId)) {}
     /// "LevelContext: …, TutorialId: …".
-    std::string ToString() const override { return "LevelContext: " + LevelContext.ToString() + ", TutorialId: " + TutorialId; }
+    std::string ToString() const override {
+        return "LevelContext: " + LevelContext.ToString() + ", TutorialId: " + TutorialId;
+    }
     Services::Analytics::LevelContext LevelContext;
     std::string TutorialId;
 };

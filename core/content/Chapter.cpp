@@ -24,13 +24,9 @@ IO::Loaders::Progress::Chapter& Chapter::GetChapterProgressData() const {
     return IO::Loaders::progress->ResolveChapterData(chapterId);
 }
 
-int Chapter::TotalCollectedStars() const {
-    return IO::Loaders::userData->TotalCollectedStars();
-}
+int Chapter::TotalCollectedStars() const { return IO::Loaders::userData->TotalCollectedStars(); }
 
-bool Chapter::IsJustUnlocked() const {
-    return IO::Loaders::metadata->tmp.IsItemEnabled(unlockIOKey);
-}
+bool Chapter::IsJustUnlocked() const { return IO::Loaders::metadata->tmp.IsItemEnabled(unlockIOKey); }
 
 void Chapter::SetJustUnlocked(bool flag) const {
     if (unlockIOKey.empty()) return;
@@ -55,7 +51,7 @@ std::shared_ptr<Scenario> Chapter::GenerateSandboxScenario(int scenarioIndex) {
     }
     int index = 0;
     auto character = RandomUtils::GetRandomObjectNonRepeat(
-        std::span<const std::shared_ptr<Character>>(characters->characters), lastCharacterIndex, index);
+            std::span<const std::shared_ptr<Character>>(characters->characters), lastCharacterIndex, index);
     lastCharacterIndex = index;
     auto result = character ? GenerateRandomCharacterResult(*character) : nullptr;
     if (!result) {

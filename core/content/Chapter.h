@@ -26,7 +26,7 @@ public:
     ResultType chapterResultType = ResultType::Hairstyle;
     int requiredStars = 0;  ///< total stars of all chapters that unlock it
     bool isSpecialEvent = false;
-    std::string unlockIOKey;  ///< tmp metadata flag marking it as just unlocked; empty: none
+    std::string unlockIOKey;                   ///< tmp metadata flag marking it as just unlocked; empty: none
     float sandboxGlassesSpawnChange = 0.5f;    ///< chance that a generated look wears glasses
     float sandboxEarringsSpawnChange = 0.33f;  ///< chance that a generated look wears earrings
 
@@ -38,14 +38,14 @@ public:
     int lastBodyMaterialIndex = -1;
 
     const std::vector<std::shared_ptr<Scenario>>& ScenarioList() const { return scenarios; }  ///< levels
-    const std::shared_ptr<Game::Characters>& Characters() const { return characters; }  ///< customer types
-    Game::ChapterId ChapterId() const { return chapterId; }  ///< id
-    const std::string& SceneName() const { return sceneName; }  ///< scene to load
-    const std::string& AnalyticsId() const { return analyticsId; }  ///< analytics name
-    const std::string& L10nNameKey() const { return l10nNameKey; }  ///< title key
-    ResultType ChapterResultType() const { return chapterResultType; }  ///< star rule
-    int RequiredStars() const { return requiredStars; }  ///< unlock threshold
-    bool IsSpecialEvent() const { return isSpecialEvent; }  ///< special event
+    const std::shared_ptr<Game::Characters>& Characters() const { return characters; }        ///< customer types
+    Game::ChapterId ChapterId() const { return chapterId; }                                   ///< id
+    const std::string& SceneName() const { return sceneName; }                                ///< scene to load
+    const std::string& AnalyticsId() const { return analyticsId; }                            ///< analytics name
+    const std::string& L10nNameKey() const { return l10nNameKey; }                            ///< title key
+    ResultType ChapterResultType() const { return chapterResultType; }                        ///< star rule
+    int RequiredStars() const { return requiredStars; }                                       ///< unlock threshold
+    bool IsSpecialEvent() const { return isSpecialEvent; }                                    ///< special event
 
     /// The chapter's user record (stars, environment); std::out_of_range naming "chapterId" for a bad id.
     IO::Loaders::UserData::UserChapterData& GetChapterUserData() const;

@@ -10,8 +10,6 @@ int Chapters::GetLevelId(const Chapter& chapter, const Scenario& scenario) {
     return chapter.isSpecialEvent ? -1 : scenario.ScenarioIndex();
 }
 
-int Chapters::TotalCollectedStars() {
-    return IO::Loaders::userData->TotalCollectedStars();
-}
+int Chapters::TotalCollectedStars() { return IO::Loaders::userData->TotalCollectedStars(); }
 
 }  // namespace Game

@@ -23,20 +23,24 @@ int IndexOf(const std::vector<std::shared_ptr<T>>& list, const T* item) {
 
 engine::Ref<engine::GameObject> Character::GetStandingCharacterTemplate(ChapterId chapterId) const {
     switch (chapterId) {
-        case ChapterId::Barbershop: return standingCharacter;
+        case ChapterId::Barbershop:
+            return standingCharacter;
         case ChapterId::TattooSalon:
         case ChapterId::CreativeMode:
-        case ChapterId::DreadCabin: return standingCharacterTattoo;
+        case ChapterId::DreadCabin:
+            return standingCharacterTattoo;
     }
     throw ChapterIdOutOfRange(chapterId);
 }
 
 engine::Ref<engine::GameObject> Character::GetSittingCharacterTemplate(ChapterId chapterId) const {
     switch (chapterId) {
-        case ChapterId::Barbershop: return sittingCharacter;
+        case ChapterId::Barbershop:
+            return sittingCharacter;
         case ChapterId::TattooSalon:
         case ChapterId::CreativeMode:
-        case ChapterId::DreadCabin: return sittingCharacterTattoo;
+        case ChapterId::DreadCabin:
+            return sittingCharacterTattoo;
     }
     throw ChapterIdOutOfRange(chapterId);
 }
@@ -44,10 +48,12 @@ engine::Ref<engine::GameObject> Character::GetSittingCharacterTemplate(ChapterId
 std::shared_ptr<CharacterResult> Character::GetRandomCharResultItem(int lastIndex, ResultType resultType,
                                                                     int& index) const {
     switch (resultType) {
-        case ResultType::Tattoo: return Draw(tatooCharResults, lastIndex, index);
+        case ResultType::Tattoo:
+            return Draw(tatooCharResults, lastIndex, index);
         case ResultType::Hairstyle:
         case ResultType::Creative:
-        case ResultType::Dreads: return Draw(charResults, lastIndex, index);
+        case ResultType::Dreads:
+            return Draw(charResults, lastIndex, index);
     }
     throw std::out_of_range("Argument out of range (parameter 'resultType'): " +
                             std::to_string(static_cast<int>(resultType)));
@@ -86,8 +92,6 @@ const std::vector<engine::Color32>& Character::AvailableColors() {
     return _availableColors;
 }
 
-int Characters::GetCharacterIndex(const Character* character) const {
-    return IndexOf(characters, character);
-}
+int Characters::GetCharacterIndex(const Character* character) const { return IndexOf(characters, character); }
 
 }  // namespace Game

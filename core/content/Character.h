@@ -33,7 +33,7 @@ struct CharHair {
 struct CharacterSpecialEventData {
     std::string takeTextL10nKey = "level.sphere.take";
     std::string resultTextL10nKey = "game.result.special_event";
-    const std::string& TakeTextL10NKey() const { return takeTextL10nKey; }  ///< localisation key
+    const std::string& TakeTextL10NKey() const { return takeTextL10nKey; }      ///< localisation key
     const std::string& ResultTextL10NKey() const { return resultTextL10nKey; }  ///< localisation key
     ENGINE_FIELDS(CharacterSpecialEventData, takeTextL10nKey, resultTextL10nKey)
 };
@@ -50,26 +50,28 @@ public:
     engine::Ref<engine::GameObject> sittingCharacterTattoo;   ///< template of chapters 2 to 4
     CharHair charHair;
     std::shared_ptr<engine::Texture2D> hairLineMaskTexture;
-    std::vector<std::shared_ptr<CharacterResult>> charResults;      ///< Hairstyle, Creative and Dreads chapters
+    std::vector<std::shared_ptr<CharacterResult>> charResults;       ///< Hairstyle, Creative and Dreads chapters
     std::vector<std::shared_ptr<CharacterResult>> tatooCharResults;  ///< Tattoo chapters
     std::vector<std::string> bodyMaterials;  ///< outfit material names; a result picks one by index
     std::vector<engine::Color32> sandboxSkinTones{{240, 168, 120, 255}, {111, 77, 55, 255}, {58, 38, 25, 255}};
     std::vector<engine::Color32> shelfSkinTones{
-        {255, 222, 201, 255}, {250, 174, 124, 255}, {156, 111, 82, 255}, {120, 67, 32, 255}, {161, 88, 40, 255},
-        {79, 52, 34, 255},    {58, 38, 25, 255},    {255, 255, 255, 255}, {58, 81, 190, 255}, {70, 195, 63, 255},
-        {219, 61, 86, 255},   {255, 158, 0, 255},   {61, 219, 195, 255}, {178, 61, 173, 255}};
+            {255, 222, 201, 255}, {250, 174, 124, 255}, {156, 111, 82, 255},  {120, 67, 32, 255}, {161, 88, 40, 255},
+            {79, 52, 34, 255},    {58, 38, 25, 255},    {255, 255, 255, 255}, {58, 81, 190, 255}, {70, 195, 63, 255},
+            {219, 61, 86, 255},   {255, 158, 0, 255},   {61, 219, 195, 255},  {178, 61, 173, 255}};
     std::vector<engine::Color32> creativeCharMenuSkinTones{{240, 168, 120, 255}, {111, 77, 55, 255}, {58, 38, 25, 255}};
     float pitch = 1.0f;  ///< pitch of the customer's emotion sounds
     CharacterSpecialEventData specialEventData;
 
     /// Display name (Name() stays the asset's resource name, which content and ids refer to).
     const std::string& CharacterName() const { return characterName; }
-    const std::vector<std::string>& BodyMaterials() const { return bodyMaterials; }  ///< outfits
+    const std::vector<std::string>& BodyMaterials() const { return bodyMaterials; }                        ///< outfits
     const std::shared_ptr<engine::Texture2D>& HairLineMaskTexture() const { return hairLineMaskTexture; }  ///< mask
     const std::vector<engine::Color32>& SandboxSkinTones() const { return sandboxSkinTones; }  ///< generated tones
-    const std::vector<engine::Color32>& ShelfSkinTones() const { return shelfSkinTones; }  ///< colour balls
-    const std::vector<engine::Color32>& CreativeCharMenuSkinTones() const { return creativeCharMenuSkinTones; }  ///< picker
-    float Pitch() const { return pitch; }  ///< emotion pitch
+    const std::vector<engine::Color32>& ShelfSkinTones() const { return shelfSkinTones; }      ///< colour balls
+    const std::vector<engine::Color32>& CreativeCharMenuSkinTones() const {
+        return creativeCharMenuSkinTones;
+    }                                                                                       ///< picker
+    float Pitch() const { return pitch; }                                                   ///< emotion pitch
     const CharacterSpecialEventData& SpecialEventData() const { return specialEventData; }  ///< special-event texts
 
     /// Barbershop: the standing template; chapters 2 to 4: the tattoo one; std::out_of_range naming "chapterId" else.

@@ -24,14 +24,14 @@ struct ResultTexture {
     float twoStarTreshold = 0.85f;
     float threeStarTreshold = 0.95f;
 
-    const std::shared_ptr<engine::Texture2D>& Texture() const { return texture; }  ///< the target
+    const std::shared_ptr<engine::Texture2D>& Texture() const { return texture; }              ///< the target
     void SetTexture(std::shared_ptr<engine::Texture2D> value) { texture = std::move(value); }  ///< sets the target
-    const SimilaritySettingsItem& Settings() const { return settings; }  ///< comparison settings
-    void SetSettings(SimilaritySettingsItem value) { settings = std::move(value); }  ///< sets them
-    float OneStarThreshold() const { return oneStarTreshold; }  ///< always 0.2
-    float TwoStarThreshold() const { return twoStarTreshold; }  ///< match for two stars
-    void SetTwoStarThreshold(float value) { twoStarTreshold = value; }  ///< sets it
-    float ThreeStarThreshold() const { return threeStarTreshold; }  ///< match for three stars
+    const SimilaritySettingsItem& Settings() const { return settings; }                        ///< comparison settings
+    void SetSettings(SimilaritySettingsItem value) { settings = std::move(value); }            ///< sets them
+    float OneStarThreshold() const { return oneStarTreshold; }                                 ///< always 0.2
+    float TwoStarThreshold() const { return twoStarTreshold; }                                 ///< match for two stars
+    void SetTwoStarThreshold(float value) { twoStarTreshold = value; }                         ///< sets it
+    float ThreeStarThreshold() const { return threeStarTreshold; }          ///< match for three stars
     void SetThreeStarThreshold(float value) { threeStarTreshold = value; }  ///< sets it
     /// Both the texture and the mask are set.
     bool CanEvaluate() const { return texture && settings.maskTexture; }
@@ -80,8 +80,23 @@ struct CharacterLookData {
 
 /// Prop of the better-look offer.
 enum class BetterLookPropId : int {
-    Random = 0, None = 1, Arrow = 10, Crown = 20, Headphones = 30, Prop4 = 40, Prop5 = 50, Prop6 = 60, Prop7 = 70,
-    Prop8 = 80, Prop9 = 90, Prop10 = 100, Prop11 = 110, Prop12 = 120, Prop13 = 130, Prop14 = 140, Prop15 = 150,
+    Random = 0,
+    None = 1,
+    Arrow = 10,
+    Crown = 20,
+    Headphones = 30,
+    Prop4 = 40,
+    Prop5 = 50,
+    Prop6 = 60,
+    Prop7 = 70,
+    Prop8 = 80,
+    Prop9 = 90,
+    Prop10 = 100,
+    Prop11 = 110,
+    Prop12 = 120,
+    Prop13 = 130,
+    Prop14 = 140,
+    Prop15 = 150,
     Prop16 = 160,
 };
 ENGINE_ENUM_NAMES(BetterLookPropId, Random, None, Arrow, Crown, Headphones, Prop4, Prop5, Prop6, Prop7, Prop8, Prop9,
@@ -90,9 +105,9 @@ ENGINE_ENUM_NAMES(BetterLookPropId, Random, None, Arrow, Crown, Headphones, Prop
 /// The better-look offer of a level; switched off: never valid, its prop always reads as None.
 struct BetterLookData {
     BetterLookPropId propId = BetterLookPropId::Random;
-    bool IsValid() const { return false; }                          ///< always false
-    BetterLookPropId PropId() const { return BetterLookPropId::None; }  ///< always None
-    void SetPropId(BetterLookPropId value) { propId = value; }       ///< stores the unread value
+    bool IsValid() const { return false; }                                               ///< always false
+    BetterLookPropId PropId() const { return BetterLookPropId::None; }                   ///< always None
+    void SetPropId(BetterLookPropId value) { propId = value; }                           ///< stores the unread value
     BetterLookData DeepClone() const { return BetterLookData{BetterLookPropId::None}; }  ///< a None record
     ENGINE_FIELDS(BetterLookData, propId)
 };
@@ -109,13 +124,13 @@ public:
     TattooResultItem tattooTargetResult;
     ResultItem baldResult;
 
-    engine::Color SkinColor() const { return skinColor; }  ///< skin colour
-    void SetSkinColor(engine::Color value) { skinColor = value; }  ///< sets it
-    int BodyMaterial() const { return bodyMaterial; }  ///< outfit index
-    void SetBodyMaterial(int value) { bodyMaterial = value; }  ///< sets it
-    StartingLook& StartLook() { return startingLook; }  ///< starting look
+    engine::Color SkinColor() const { return skinColor; }                  ///< skin colour
+    void SetSkinColor(engine::Color value) { skinColor = value; }          ///< sets it
+    int BodyMaterial() const { return bodyMaterial; }                      ///< outfit index
+    void SetBodyMaterial(int value) { bodyMaterial = value; }              ///< sets it
+    StartingLook& StartLook() { return startingLook; }                     ///< starting look
     TattooResultItem& TattooTargetResult() { return tattooTargetResult; }  ///< stencils
-    ResultItem& BaldResult() { return baldResult; }  ///< shaved reference
+    ResultItem& BaldResult() { return baldResult; }                        ///< shaved reference
     /// The remote override when one is set, else the authored target; every reader of the target goes here.
     const ResultItem& TargetResult() const { return _override ? *_override : targetResult; }
     /// Writes the authored target.

@@ -15,7 +15,8 @@ LevelConfig Scenario::ToConfig() const {
         level.color2Stars = target.color.twoStarTreshold;
         level.color3Stars = target.color.threeStarTreshold;
     }
-    level.betterLookProp = std::string(engine::EnumNames<BetterLookPropId>::Name(betterLookData.PropId()).value_or("None"));
+    level.betterLookProp =
+            std::string(engine::EnumNames<BetterLookPropId>::Name(betterLookData.PropId()).value_or("None"));
     return level;
 }
 

@@ -27,14 +27,14 @@ public:
     void SetScenarioCharacter(std::shared_ptr<Character> value) { scenarioCharacter = std::move(value); }  ///< sets it
     const std::shared_ptr<CharacterResult>& ExpectedResult() const { return expectedResult; }  ///< the result
     void SetExpectedResult(std::shared_ptr<CharacterResult> value) { expectedResult = std::move(value); }  ///< sets it
-    const std::string& ID() const { return id; }  ///< level id
-    void SetID(std::string value) { id = std::move(value); }  ///< sets it
-    bool IsSandboxScenario() const { return _isSandbox; }  ///< generated endless level
-    void SetIsSandboxScenario(bool value) { _isSandbox = value; }  ///< marks it
-    int ScenarioIndex() const { return _scenarioIndex; }  ///< level number; -1 until chosen
-    void SetScenarioIndex(int value) { _scenarioIndex = value; }  ///< sets it
+    const std::string& ID() const { return id; }                                                           ///< level id
+    void SetID(std::string value) { id = std::move(value); }                                               ///< sets it
+    bool IsSandboxScenario() const { return _isSandbox; }                          ///< generated endless level
+    void SetIsSandboxScenario(bool value) { _isSandbox = value; }                  ///< marks it
+    int ScenarioIndex() const { return _scenarioIndex; }                           ///< level number; -1 until chosen
+    void SetScenarioIndex(int value) { _scenarioIndex = value; }                   ///< sets it
     const Game::BetterLookData& BetterLookData() const { return betterLookData; }  ///< better-look offer
-    const ToolId& TutorialTool() const { return tutorialTool; }  ///< tutorial tool
+    const ToolId& TutorialTool() const { return tutorialTool; }                    ///< tutorial tool
     /// The level record of this scenario: its name, id and effective thresholds; betterLookProp "None".
     LevelConfig ToConfig() const;
 

@@ -52,7 +52,7 @@ void ScenarioSelector::LoadCorrectScenario(const IO::Loaders::Progress::Chapter*
 }
 
 std::vector<std::shared_ptr<Scenario>> ScenarioSelector::SortCurrentChapterScenarios(
-    const LevelDesignConfig& levelDesign) {
+        const LevelDesignConfig& levelDesign) {
     std::vector<std::shared_ptr<Scenario>> ordered;
     if (!_currentChapter) return ordered;
     for (const auto& level : levelDesign.levels) {
@@ -114,8 +114,6 @@ void ScenarioSelector::SaveCompletion() {
     IO::Loaders::SaveProgression();
 }
 
-int ScenarioSelector::CountCompletedScenarios() {
-    return IO::Loaders::progress->CountCompletedScenarios();
-}
+int ScenarioSelector::CountCompletedScenarios() { return IO::Loaders::progress->CountCompletedScenarios(); }
 
 }  // namespace Game

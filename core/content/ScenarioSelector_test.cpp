@@ -83,14 +83,14 @@ TEST_F(ScenarioSelectorTest, TheRemoteOrderAndTheCompletionListDecide) {
         std::string expected;
     };
     const Case cases[] = {
-        {{}, {"b", "a"}, "b"},
-        {{"b"}, {"b", "a"}, "a"},
-        {{"b", "a"}, {"b", "a"}, "Sandbox[One:One:3]"},
-        {{"x"}, {"b"}, "b"},
-        {{"x", "b"}, {"b"}, "Sandbox[One:One:3]"},
-        {{}, {"z", "b"}, "b"},
-        {{"b"}, {}, "Sandbox[One:One:2]"},
-        {{"B"}, {"b", "a"}, "b"},  // ids compare exactly
+            {{}, {"b", "a"}, "b"},
+            {{"b"}, {"b", "a"}, "a"},
+            {{"b", "a"}, {"b", "a"}, "Sandbox[One:One:3]"},
+            {{"x"}, {"b"}, "b"},
+            {{"x", "b"}, {"b"}, "Sandbox[One:One:3]"},
+            {{}, {"z", "b"}, "b"},
+            {{"b"}, {}, "Sandbox[One:One:2]"},
+            {{"B"}, {"b", "a"}, "b"},  // ids compare exactly
     };
     for (const auto& c : cases) {
         _chapter->lastCharacterIndex = 1;  // so the sandbox customer is the first one

@@ -13,22 +13,32 @@ std::string NameOf(E value) {
 bool ToolId::IsSame(const ToolId& other) const {
     if (toolType != other.toolType) return false;
     switch (toolType) {
-        case ToolType::ColorSpray: return sprayColor == other.sprayColor;
-        case ToolType::DecalCan: return decalType == other.decalType;
-        case ToolType::Grower: return growerType == other.growerType;
-        case ToolType::Trimmer: return trimmerType == other.trimmerType;
-        default: return true;
+        case ToolType::ColorSpray:
+            return sprayColor == other.sprayColor;
+        case ToolType::DecalCan:
+            return decalType == other.decalType;
+        case ToolType::Grower:
+            return growerType == other.growerType;
+        case ToolType::Trimmer:
+            return trimmerType == other.trimmerType;
+        default:
+            return true;
     }
 }
 
 std::string ToolId::ToString() const {
     const std::string kind = NameOf(toolType);
     switch (toolType) {
-        case ToolType::ColorSpray: return kind + ": " + NameOf(sprayColor);
-        case ToolType::DecalCan: return kind + ": " + NameOf(decalType);
-        case ToolType::Grower: return kind + ": " + NameOf(growerType);
-        case ToolType::Trimmer: return kind + ": " + NameOf(trimmerType);
-        default: return kind;
+        case ToolType::ColorSpray:
+            return kind + ": " + NameOf(sprayColor);
+        case ToolType::DecalCan:
+            return kind + ": " + NameOf(decalType);
+        case ToolType::Grower:
+            return kind + ": " + NameOf(growerType);
+        case ToolType::Trimmer:
+            return kind + ": " + NameOf(trimmerType);
+        default:
+            return kind;
     }
 }
 

@@ -60,10 +60,10 @@ ENGINE_ENUM_NAMES(TrimmerType, None, Length2mm, Length5mm, Length15mm)
 
 /// One tool variant: its kind plus the variant field that kind uses. Stored in the progress save file.
 struct ToolId {
-    ToolType toolType = ToolType::None;        ///< tool kind
-    SprayColor sprayColor = SprayColor::None;  ///< variant of a ColorSpray
-    DecalType decalType = DecalType::None;     ///< variant of a DecalCan
-    GrowerType growerType = GrowerType::None;  ///< variant of a Grower
+    ToolType toolType = ToolType::None;           ///< tool kind
+    SprayColor sprayColor = SprayColor::None;     ///< variant of a ColorSpray
+    DecalType decalType = DecalType::None;        ///< variant of a DecalCan
+    GrowerType growerType = GrowerType::None;     ///< variant of a Grower
     TrimmerType trimmerType = TrimmerType::None;  ///< variant of a Trimmer
 
     /// Same kind and, for the four kinds with variants, the same variant; other variant fields are ignored.

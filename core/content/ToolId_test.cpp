@@ -16,20 +16,21 @@ TEST(ToolIdTest, IsSameComparesOnlyTheVariantOfItsKind) {
         bool same;
     };
     const Case cases[] = {
-        {Make(ToolType::Razor, SprayColor::Blue), Make(ToolType::Razor, SprayColor::Gold), true},
-        {Make(ToolType::Razor), Make(ToolType::Comb), false},
-        {Make(ToolType::ColorSpray, SprayColor::Blue), Make(ToolType::ColorSpray, SprayColor::Gold), false},
-        {Make(ToolType::ColorSpray, SprayColor::Blue, DecalType::Star), Make(ToolType::ColorSpray, SprayColor::Blue),
-         true},
-        {Make(ToolType::DecalCan, {}, DecalType::Star), Make(ToolType::DecalCan, {}, DecalType::Heart), false},
-        {Make(ToolType::DecalCan, SprayColor::Blue, DecalType::Star), Make(ToolType::DecalCan, {}, DecalType::Star),
-         true},
-        {Make(ToolType::Grower, {}, {}, GrowerType::Spike), Make(ToolType::Grower, {}, {}, GrowerType::Bubble), false},
-        {Make(ToolType::Trimmer, {}, {}, {}, TrimmerType::Length2mm),
-         Make(ToolType::Trimmer, {}, {}, {}, TrimmerType::Length5mm), false},
-        {Make(ToolType::Trimmer, {}, {}, GrowerType::Spike, TrimmerType::Length2mm),
-         Make(ToolType::Trimmer, {}, {}, {}, TrimmerType::Length2mm), true},
-        {Make(ToolType::Scissors, {}, {}, {}, TrimmerType::Length2mm), Make(ToolType::Scissors), true},
+            {Make(ToolType::Razor, SprayColor::Blue), Make(ToolType::Razor, SprayColor::Gold), true},
+            {Make(ToolType::Razor), Make(ToolType::Comb), false},
+            {Make(ToolType::ColorSpray, SprayColor::Blue), Make(ToolType::ColorSpray, SprayColor::Gold), false},
+            {Make(ToolType::ColorSpray, SprayColor::Blue, DecalType::Star),
+             Make(ToolType::ColorSpray, SprayColor::Blue), true},
+            {Make(ToolType::DecalCan, {}, DecalType::Star), Make(ToolType::DecalCan, {}, DecalType::Heart), false},
+            {Make(ToolType::DecalCan, SprayColor::Blue, DecalType::Star), Make(ToolType::DecalCan, {}, DecalType::Star),
+             true},
+            {Make(ToolType::Grower, {}, {}, GrowerType::Spike), Make(ToolType::Grower, {}, {}, GrowerType::Bubble),
+             false},
+            {Make(ToolType::Trimmer, {}, {}, {}, TrimmerType::Length2mm),
+             Make(ToolType::Trimmer, {}, {}, {}, TrimmerType::Length5mm), false},
+            {Make(ToolType::Trimmer, {}, {}, GrowerType::Spike, TrimmerType::Length2mm),
+             Make(ToolType::Trimmer, {}, {}, {}, TrimmerType::Length2mm), true},
+            {Make(ToolType::Scissors, {}, {}, {}, TrimmerType::Length2mm), Make(ToolType::Scissors), true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.a.IsSame(c.b), c.same) << c.a.ToString() << " vs " << c.b.ToString();

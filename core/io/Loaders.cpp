@@ -20,13 +20,16 @@ bool LoadRecord(Packers::Processor& processor, std::shared_ptr<T>& record) {
         std::unique_ptr<T> loaded;
         switch (processor.TryLoad(loaded)) {
             case LoadOutcome::Loaded:
-            case LoadOutcome::LoadedBackup: record = std::shared_ptr<T>(std::move(loaded)); return true;
+            case LoadOutcome::LoadedBackup:
+                record = std::shared_ptr<T>(std::move(loaded));
+                return true;
             case LoadOutcome::Rejected:
                 engine::Log::Warning("Save file " + processor.SaveFilePacker()->FileNameWithExtension() +
                                      " had no valid pair; using the defaults");
                 record = std::make_shared<T>();
                 return true;
-            case LoadOutcome::Missing: return false;
+            case LoadOutcome::Missing:
+                return false;
         }
     } catch (const std::exception& e) {
         // A save file must never stop the boot.
@@ -52,10 +55,14 @@ int Loaders::UserData::TotalCollectedStars() const {
 
 Loaders::UserData::UserChapterData& Loaders::UserData::ResolveChapterData(Game::ChapterId chapterId) {
     switch (chapterId) {
-        case Game::ChapterId::Barbershop: return ch1;
-        case Game::ChapterId::TattooSalon: return ch2;
-        case Game::ChapterId::CreativeMode: return ch3;
-        case Game::ChapterId::DreadCabin: return ch4Dreads;
+        case Game::ChapterId::Barbershop:
+            return ch1;
+        case Game::ChapterId::TattooSalon:
+            return ch2;
+        case Game::ChapterId::CreativeMode:
+            return ch3;
+        case Game::ChapterId::DreadCabin:
+            return ch4Dreads;
     }
     throw Game::ChapterIdOutOfRange(chapterId);
 }
@@ -79,10 +86,14 @@ int Loaders::Progress::CountCompletedScenarios() const {
 
 Loaders::Progress::Chapter& Loaders::Progress::ResolveChapterData(Game::ChapterId chapterId) {
     switch (chapterId) {
-        case Game::ChapterId::Barbershop: return chapter1;
-        case Game::ChapterId::TattooSalon: return chapter2;
-        case Game::ChapterId::CreativeMode: return chapter3;
-        case Game::ChapterId::DreadCabin: return chapter4Dreads;
+        case Game::ChapterId::Barbershop:
+            return chapter1;
+        case Game::ChapterId::TattooSalon:
+            return chapter2;
+        case Game::ChapterId::CreativeMode:
+            return chapter3;
+        case Game::ChapterId::DreadCabin:
+            return chapter4Dreads;
     }
     throw Game::ChapterIdOutOfRange(chapterId);
 }
@@ -157,9 +168,7 @@ void Loaders::Load() {
     LoadTutorials();
 }
 
-void Loaders::LoadProgress() {
-    LoadRecord(Packers::Progress::SaveGameProcessor(), progress);
-}
+void Loaders::LoadProgress() { LoadRecord(Packers::Progress::SaveGameProcessor(), progress); }
 
 void Loaders::LoadMetadata() {
     if (!LoadRecord(Packers::Metadata::SaveGameProcessor(), metadata)) return;
@@ -167,9 +176,7 @@ void Loaders::LoadMetadata() {
     OnMetadataChanged.Invoke();
 }
 
-void Loaders::LoadTutorials() {
-    LoadRecord(Packers::Tutorials::SaveGameProcessor(), tutorials);
-}
+void Loaders::LoadTutorials() { LoadRecord(Packers::Tutorials::SaveGameProcessor(), tutorials); }
 
 void Loaders::Save() {
     SaveUser();
@@ -194,17 +201,11 @@ void Loaders::SaveMetadata() {
     OnMetadataChanged.Invoke();
 }
 
-void Loaders::SaveAdCounters() {
-    SaveRecord(Packers::AdCounters::SaveGameProcessor(), adCounters);
-}
+void Loaders::SaveAdCounters() { SaveRecord(Packers::AdCounters::SaveGameProcessor(), adCounters); }
 
-void Loaders::SaveTutorials() {
-    SaveRecord(Packers::Tutorials::SaveGameProcessor(), tutorials);
-}
+void Loaders::SaveTutorials() { SaveRecord(Packers::Tutorials::SaveGameProcessor(), tutorials); }
 
-void Loaders::SaveProgression() {
-    SaveRecord(Packers::Progress::SaveGameProcessor(), progress);
-}
+void Loaders::SaveProgression() { SaveRecord(Packers::Progress::SaveGameProcessor(), progress); }
 
 void Loaders::DeleteUser() { Packers::User::SaveGameProcessor().SaveFilePacker()->Delete(); }
 void Loaders::DeleteSettings() { Packers::Settings::SaveGameProcessor().SaveFilePacker()->Delete(); }

@@ -62,7 +62,7 @@ public:
         static constexpr const char* Tone4 = "tone4";
         static constexpr const char* Tone5 = "tone5";
         static constexpr const char* Tone6 = "tone6";
-        static constexpr const char* Tone7 = "tone7";  ///< darkest
+        static constexpr const char* Tone7 = "tone7";        ///< darkest
         static constexpr const char* DefaultTone = "tone2";  ///< tone of a new settings record
         /// Index of a tone ("tone1" 0 … "tone7" 6); any other text counts as "tone2", so 1.
         static int GetIndexByTone(const std::string& tone);
@@ -85,7 +85,9 @@ public:
         /// Index of skinTone.
         int HandMaterialID() const { return SkinTones::GetIndexByTone(skinTone); }
         /// Sets skinTone from an index; "tone2" for an index that names no tone.
-        void SetHandMaterialID(int value) { skinTone = SkinTones::GetToneByIndex(value).value_or(SkinTones::DefaultTone); }
+        void SetHandMaterialID(int value) {
+            skinTone = SkinTones::GetToneByIndex(value).value_or(SkinTones::DefaultTone);
+        }
 
         ENGINE_FIELDS(Settings, sfxOn, musicOn, hapticOn, chairControlOn, snapRotate, extraControls, rightHandUiPointer,
                       skinTone, language)

@@ -144,8 +144,7 @@ TEST_F(LoadersTest, MetadataFlagsAndResetKeepThePermanentOnes) {
 TEST_F(LoadersTest, ATamperedFileGivesDefaultsAWarningAndIsKeptAside) {
     Loaders::userData->ch1.SetCollectedStars(9);
     Loaders::SaveUser();
-    Files::WriteAllText(_dir / "usr.crv.d",
-                        Files::ReadAllText(_dir / "usr.crv.d").value() + " ");
+    Files::WriteAllText(_dir / "usr.crv.d", Files::ReadAllText(_dir / "usr.crv.d").value() + " ");
     Loaders::settings->musicOn = false;
     Loaders::SaveSettings();
     _userEvents = 0;

@@ -32,7 +32,8 @@ public:
 
     private:
         std::string _name;
-        Quendal::Zorvik::IO::Serialized::SerializationType _type = Quendal::Zorvik::IO::Serialized::SerializationType::JSON;
+        Quendal::Zorvik::IO::Serialized::SerializationType _type =
+                Quendal::Zorvik::IO::Serialized::SerializationType::JSON;
     };
 
     /// Processor of one game save file; makes its packer on first use and keeps it.
@@ -51,17 +52,29 @@ public:
     };
 
     /// "usr": the user record.
-    struct User { static Processor& SaveGameProcessor(); };
+    struct User {
+        static Processor& SaveGameProcessor();
+    };
     /// "set": the settings record.
-    struct Settings { static Processor& SaveGameProcessor(); };
+    struct Settings {
+        static Processor& SaveGameProcessor();
+    };
     /// "pro": the progress record.
-    struct Progress { static Processor& SaveGameProcessor(); };
+    struct Progress {
+        static Processor& SaveGameProcessor();
+    };
     /// "md": the metadata record.
-    struct Metadata { static Processor& SaveGameProcessor(); };
+    struct Metadata {
+        static Processor& SaveGameProcessor();
+    };
     /// "ads": the interstitial counter.
-    struct AdCounters { static Processor& SaveGameProcessor(); };
+    struct AdCounters {
+        static Processor& SaveGameProcessor();
+    };
     /// "tutorial": the tutorial flags.
-    struct Tutorials { static Processor& SaveGameProcessor(); };
+    struct Tutorials {
+        static Processor& SaveGameProcessor();
+    };
 };
 
 }  // namespace IO

@@ -58,13 +58,9 @@ std::filesystem::path SaveFile::GetDataPath(std::string_view fileName) {
     return engine::DataFolder::Path() / std::filesystem::path(std::string(fileName));
 }
 
-void SaveFile::PackerBase::Delete() {
-    engine::Files::Delete(SaveFilePath());
-}
+void SaveFile::PackerBase::Delete() { engine::Files::Delete(SaveFilePath()); }
 
-bool SaveFile::PackerBase::HasSaveFile() const {
-    return engine::Files::Exists(SaveFilePath());
-}
+bool SaveFile::PackerBase::HasSaveFile() const { return engine::Files::Exists(SaveFilePath()); }
 
 std::string SaveFile::PackerBase::GetHash(std::string_view data) const {
     std::string text(data);
@@ -77,31 +73,19 @@ bool SaveFile::PackerBase::IsHashValid(std::string_view data, std::string_view h
     return GetHash(data) == hash;
 }
 
-std::string SaveFile::PackerBase::Sha256Sum(std::string_view text) {
-    return engine::Hashing::Sha256Hex(text);
-}
+std::string SaveFile::PackerBase::Sha256Sum(std::string_view text) { return engine::Hashing::Sha256Hex(text); }
 
 namespace Serialized {
 
-void Packer::SetSaveStepHook(std::function<void(SaveStep)> hook) {
-    StepHook() = std::move(hook);
-}
+void Packer::SetSaveStepHook(std::function<void(SaveStep)> hook) { StepHook() = std::move(hook); }
 
-std::filesystem::path Packer::HashFilePath() const {
-    return WithSuffix(SaveFilePath(), HashFileExtension);
-}
+std::filesystem::path Packer::HashFilePath() const { return WithSuffix(SaveFilePath(), HashFileExtension); }
 
-std::filesystem::path Packer::BackupFilePath() const {
-    return WithSuffix(SaveFilePath(), BackupExtension);
-}
+std::filesystem::path Packer::BackupFilePath() const { return WithSuffix(SaveFilePath(), BackupExtension); }
 
-std::filesystem::path Packer::BackupHashFilePath() const {
-    return WithSuffix(BackupFilePath(), HashFileExtension);
-}
+std::filesystem::path Packer::BackupHashFilePath() const { return WithSuffix(BackupFilePath(), HashFileExtension); }
 
-bool Packer::HasHashFile() const {
-    return engine::Files::Exists(HashFilePath());
-}
+bool Packer::HasHashFile() const { return engine::Files::Exists(HashFilePath()); }
 
 void Packer::Delete() {
     SaveFile::PackerBase::Delete();

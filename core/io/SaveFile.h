@@ -20,7 +20,8 @@ public:
     /// Fixed text between the JSON and the salt in the hashed text: 12 characters, 30 bytes of UTF-8. Part of the
     /// file format: files written under another separator never validate, so it never changes.
     static constexpr std::string_view Separator =
-        "\xC2\xA7\xE2\x86\x92\xC2\xA4\xE2\x97\x86\xC2\xB6\xE2\x98\x85\xC3\x97\xE2\x99\xA0\xC3\xB7\xE2\x99\xA3\xC2\xB5\xE2\x9C\x93";
+            "\xC2\xA7\xE2\x86\x92\xC2\xA4\xE2\x97\x86\xC2\xB6\xE2\x98\x85\xC3\x97\xE2\x99\xA0\xC3\xB7\xE2\x99\xA3\xC2"
+            "\xB5\xE2\x9C\x93";
 
     /// The persistent data folder joined with fileName.
     static std::filesystem::path GetDataPath(std::string_view fileName);

@@ -87,18 +87,18 @@ TEST_F(SaveFileTest, EditedOrIncompletePairsDoNotValidate) {
         void (*spoil)(const std::filesystem::path& data, const std::filesystem::path& hash);
     };
     const Case cases[] = {
-        {"one character of the JSON changed",
-         [](auto& data, auto&) { Files::WriteAllText(data, R"({"value":8,"text":"x"})"); }},
-        {"a line break after the hash",
-         [](auto&, auto& hash) { Files::WriteAllText(hash, Files::ReadAllText(hash).value() + "\n"); }},
-        {"upper-case hash digits",
-         [](auto&, auto& hash) {
-             std::string h = Files::ReadAllText(hash).value();
-             for (char& c : h) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-             Files::WriteAllText(hash, h);
-         }},
-        {"hash file deleted", [](auto&, auto& hash) { Files::Delete(hash); }},
-        {"save file deleted", [](auto& data, auto&) { Files::Delete(data); }},
+            {"one character of the JSON changed",
+             [](auto& data, auto&) { Files::WriteAllText(data, R"({"value":8,"text":"x"})"); }},
+            {"a line break after the hash",
+             [](auto&, auto& hash) { Files::WriteAllText(hash, Files::ReadAllText(hash).value() + "\n"); }},
+            {"upper-case hash digits",
+             [](auto&, auto& hash) {
+                 std::string h = Files::ReadAllText(hash).value();
+                 for (char& c : h) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                 Files::WriteAllText(hash, h);
+             }},
+            {"hash file deleted", [](auto&, auto& hash) { Files::Delete(hash); }},
+            {"save file deleted", [](auto& data, auto&) { Files::Delete(data); }},
     };
     for (const auto& c : cases) {
         _packer.Delete();
@@ -134,8 +134,8 @@ TEST_F(SaveFileTest, ACrashAtAnyStepLosesAtMostTheLastChange) {
         int expected;
     };
     const Case cases[] = {
-        {SaveStep::TempDataWritten, 2},   {SaveStep::TempHashWritten, 2}, {SaveStep::BackupDataWritten, 2},
-        {SaveStep::BackupHashWritten, 2}, {SaveStep::DataRenamed, 2},     {SaveStep::HashRenamed, 3},
+            {SaveStep::TempDataWritten, 2},   {SaveStep::TempHashWritten, 2}, {SaveStep::BackupDataWritten, 2},
+            {SaveStep::BackupHashWritten, 2}, {SaveStep::DataRenamed, 2},     {SaveStep::HashRenamed, 3},
     };
     for (const auto& c : cases) {
         _packer.Delete();

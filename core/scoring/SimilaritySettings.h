@@ -22,8 +22,8 @@ struct SimilaritySettingsCommon {
 /// Settings of one compared texture.
 struct SimilaritySettingsItem {
     std::shared_ptr<engine::Texture2D> maskTexture;  ///< where to compare: pixels with r + g + b above 10
-    float treshold = 0.05f;                           ///< tolerance of the pixel test
-    int blurRadius = 4;                               ///< box blur in pixels; 0 or less: none
+    float treshold = 0.05f;                          ///< tolerance of the pixel test
+    int blurRadius = 4;                              ///< box blur in pixels; 0 or less: none
     ComparisonType comparisonType = ComparisonType::YUV;
     ENGINE_FIELDS(SimilaritySettingsItem, maskTexture, treshold, blurRadius, comparisonType)
 };

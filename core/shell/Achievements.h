@@ -54,7 +54,9 @@ public:
     /// The achieved flag of the entry at the value; std::out_of_range outside the map.
     template <class E>
     static bool IsAchievementAchieved(E achievement) {
-        return AchievementsList().at(static_cast<std::size_t>(static_cast<std::underlying_type_t<E>>(achievement))).achieved;
+        return AchievementsList()
+                .at(static_cast<std::size_t>(static_cast<std::underlying_type_t<E>>(achievement)))
+                .achieved;
     }
 };
 

@@ -23,9 +23,11 @@ public:
     /// Adds the pair; std::invalid_argument when either side is already paired with another value.
     void Set(const TFirst& first, const TSecond& second) {
         auto a = _firstToSecond.find(first);
-        if (a != _firstToSecond.end() && !(a->second == second)) throw std::invalid_argument(Format(_duplicateFirstErrorMessage, first));
+        if (a != _firstToSecond.end() && !(a->second == second))
+            throw std::invalid_argument(Format(_duplicateFirstErrorMessage, first));
         auto b = _secondToFirst.find(second);
-        if (b != _secondToFirst.end() && !(b->second == first)) throw std::invalid_argument(Format(_duplicateSecondErrorMessage, second));
+        if (b != _secondToFirst.end() && !(b->second == first))
+            throw std::invalid_argument(Format(_duplicateSecondErrorMessage, second));
         _firstToSecond.emplace(first, second);
         _secondToFirst.emplace(second, first);
     }

@@ -35,9 +35,9 @@ void FadeScreen::FadeIn(float time, float delay) {
     SetAlpha(0.0f);
     SetActive(true);
     _fadeAction = engine::Tween::To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 1.0f, time)
-                      .SetEase(engine::Ease::OutCubic)
-                      .SetDelay(delay)
-                      .SetLink(this);
+                          .SetEase(engine::Ease::OutCubic)
+                          .SetDelay(delay)
+                          .SetLink(this);
 }
 
 void FadeScreen::FadeInInstant() {
@@ -50,10 +50,10 @@ float FadeScreen::FadeOut(float time, float delay, bool stopPrevFadeAction) {
     if (stopPrevFadeAction) _fadeAction.Kill();
     SetActive(true);
     _fadeAction = engine::Tween::To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 0.0f, time)
-                      .SetEase(engine::Ease::InCubic)
-                      .SetDelay(delay)
-                      .OnComplete([this] { SetActive(false); })
-                      .SetLink(this);
+                          .SetEase(engine::Ease::InCubic)
+                          .SetDelay(delay)
+                          .OnComplete([this] { SetActive(false); })
+                          .SetLink(this);
     return time;
 }
 

@@ -37,9 +37,12 @@ std::string TypeName(const std::type_info& type) {
 
 const char* QualityName(GameQualityMode mode) {
     switch (mode) {
-        case GameQualityMode::None: return "None";
-        case GameQualityMode::Low: return "Low";
-        case GameQualityMode::Main: return "Main";
+        case GameQualityMode::None:
+            return "None";
+        case GameQualityMode::Low:
+            return "Low";
+        case GameQualityMode::Main:
+            return "Main";
     }
     return "None";
 }
@@ -131,7 +134,7 @@ engine::Routine GlobalManager::Boot() {
     _isXRManagerReady = true;  // no XR managers to set up in this edition
     SetCurrentGameQualityMode(GameQualityMode::Main);
     _sceneSubscription = engine::SceneManager::OnActiveSceneChanged().Subscribe(
-        [this](engine::Scene* current, engine::Scene* next) { HandleSceneChange(current, next); });
+            [this](engine::Scene* current, engine::Scene* next) { HandleSceneChange(current, next); });
     co_await engine::Wait::NextFrame();
     if (auto chapters = GetChapters()) SetCurrentChapter(chapters->GetChapter(ChapterId::Barbershop));
     if (const auto chapter = CurrentChapter()) {
@@ -150,7 +153,8 @@ engine::Routine GlobalManager::Boot() {
     if (!_kitTimedOut) co_await WaitForKit(false);
     PatchNavrok();
     IBootKit& kit = BootKit::Current();
-    engine::Log::Info("RemoteConfig version: " + (kit.Initialized() ? kit.CurrentConfigVersion() : std::string("not_ready")));
+    engine::Log::Info("RemoteConfig version: " +
+                      (kit.Initialized() ? kit.CurrentConfigVersion() : std::string("not_ready")));
     if (!Platforms::Initialized()) Platforms::Initialize();
     _isReady = true;
     engine::Log::Info("GlobalManager. Ready");
@@ -241,8 +245,8 @@ bool GlobalManager::SoundsActive() const { return IO::Loaders::settings->sfxOn; 
 void GlobalManager::SetSoundsActive(bool value) {
     IO::Loaders::settings->sfxOn = value;
     IO::Loaders::SaveSettings();
-    Lumbrix::Analytics::AppAnalytics::TrackEvent(
-        "switch_sounds", {&Lumbrix::Analytics::AppAnalytics::GetParam()->Set("state", value)});
+    Lumbrix::Analytics::AppAnalytics::TrackEvent("switch_sounds",
+                                                 {&Lumbrix::Analytics::AppAnalytics::GetParam()->Set("state", value)});
     UpdateVolume(VolumeKeySFX, value ? 1.0f : 0.0f);
 }
 
@@ -250,8 +254,8 @@ bool GlobalManager::MusicActive() const { return IO::Loaders::settings->musicOn;
 void GlobalManager::SetMusicActive(bool value) {
     IO::Loaders::settings->musicOn = value;
     IO::Loaders::SaveSettings();
-    Lumbrix::Analytics::AppAnalytics::TrackEvent(
-        "switch_music", {&Lumbrix::Analytics::AppAnalytics::GetParam()->Set("state", value)});
+    Lumbrix::Analytics::AppAnalytics::TrackEvent("switch_music",
+                                                 {&Lumbrix::Analytics::AppAnalytics::GetParam()->Set("state", value)});
     UpdateVolume(VolumeKeyMusic, value ? 1.0f : 0.0f);
 }
 
@@ -332,7 +336,8 @@ void GlobalManager::PatchNavrok() {
         if (item) {
             rateLimited = std::dynamic_pointer_cast<Services::Ads::RateLimitedAdsService>(item);
             if (!rateLimited)
-                engine::Log::Warning("PatchNavrok. rateLimitedAdsService has undefined type: " + TypeName(typeid(*item)));
+                engine::Log::Warning("PatchNavrok. rateLimitedAdsService has undefined type: " +
+                                     TypeName(typeid(*item)));
         }
         if (!rateLimited) {
             engine::Log::Warning("PatchNavrok. rateLimitedAdsService is null");

@@ -69,15 +69,18 @@ protected:
         _engine = std::make_unique<engine::Engine>(std::move(clock));
         engine::ContentLoader::Install();
         RegisterShellComponents(*_engine);
-        _sceneChanges = engine::SceneManager::OnActiveSceneChanged().Subscribe([this](engine::Scene*, engine::Scene* next) {
-            if (next && next->Name() == "Scene_Main") mainActivatedFrame = engine::Time::FrameCount();
-        });
-        _logListener = engine::Log::AddMessageListener([this](std::string_view message, std::string_view, engine::LogType) {
-            if (message.find("Loading scene Scene_Main in the background") != std::string_view::npos)
-                loadStartFrame = engine::Time::FrameCount();
-            if (message.find("Logo hidden") != std::string_view::npos) logoHiddenFrame = engine::Time::FrameCount();
-            logs.emplace_back(message);
-        });
+        _sceneChanges =
+                engine::SceneManager::OnActiveSceneChanged().Subscribe([this](engine::Scene*, engine::Scene* next) {
+                    if (next && next->Name() == "Scene_Main") mainActivatedFrame = engine::Time::FrameCount();
+                });
+        _logListener =
+                engine::Log::AddMessageListener([this](std::string_view message, std::string_view, engine::LogType) {
+                    if (message.find("Loading scene Scene_Main in the background") != std::string_view::npos)
+                        loadStartFrame = engine::Time::FrameCount();
+                    if (message.find("Logo hidden") != std::string_view::npos)
+                        logoHiddenFrame = engine::Time::FrameCount();
+                    logs.emplace_back(message);
+                });
         ASSERT_TRUE(engine::SceneManager::LoadScene("Init"));
     }
     void Stop() {
@@ -119,7 +122,7 @@ private:
 
 TEST_F(BootTest, LoadStartsOnTheSeventhFrameAndActivatesOnlyAfterTheLogoFadesOut) {
     auto rateLimited = std::make_shared<Services::Ads::RateLimitedAdsService>(
-        std::make_shared<Services::Ads::testing::RecordingAdsService>(), Services::NavrokBaseServices{});
+            std::make_shared<Services::Ads::testing::RecordingAdsService>(), Services::NavrokBaseServices{});
     kit->ads = std::make_shared<Services::Ads::AdsService>();
     kit->ads->ReplaceService(rateLimited);
     kit->initialized = true;
@@ -285,7 +288,8 @@ TEST_F(BootTest, TamperedSaveBetweenTwoBootsGivesDefaultsAWarningAndKeepsTheFile
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(_data.Path())) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("set", 0) == 0 && name != "set.crv.d" && name != "set.hsh" && name.find("bak") == std::string::npos)
+        if (name.rfind("set", 0) == 0 && name != "set.crv.d" && name != "set.hsh" &&
+            name.find("bak") == std::string::npos)
             ++kept;
     }
     EXPECT_GE(kept, 1) << "the tampered file is kept aside, not deleted";

@@ -47,14 +47,14 @@ struct RewardMultiplierConfig {
 
 /// Advertisement switches of the phone edition.
 struct GameAdConfig {
-    int firstInterstitialAfterLevel = 2;      ///< interstitials only from this scenario index on
+    int firstInterstitialAfterLevel = 2;  ///< interstitials only from this scenario index on
     bool interstitialOnEnterEditMode = false;
     bool interstitialOnExitEditMode = true;
-    float stuckInEditModeTime_s = 120.0f;     ///< seconds in edit mode before an interstitial; <= 0 never
+    float stuckInEditModeTime_s = 120.0f;  ///< seconds in edit mode before an interstitial; <= 0 never
     bool interstitialOnSkipExtraStars = true;
     bool interstitialOnDropProp = true;
     bool interstitialOnPreComplete = true;
-    float showRewardedPanelDelay = 3.0f;      ///< seconds of focus before a locked panel asks for a rewarded ad
+    float showRewardedPanelDelay = 3.0f;  ///< seconds of focus before a locked panel asks for a rewarded ad
     ENGINE_FIELDS(GameAdConfig, firstInterstitialAfterLevel, interstitialOnEnterEditMode, interstitialOnExitEditMode,
                   stuckInEditModeTime_s, interstitialOnSkipExtraStars, interstitialOnDropProp,
                   interstitialOnPreComplete, showRewardedPanelDelay)
@@ -77,8 +77,8 @@ struct ProgressionConfig {
 
 /// One level of the remote level order; thresholds below 0 keep the authored value.
 struct LevelConfig {
-    std::string name;            ///< display name
-    std::string id;              ///< the scenario id it names
+    std::string name;  ///< display name
+    std::string id;    ///< the scenario id it names
     float height2Stars = -1.0f;
     float height3Stars = -1.0f;
     float color2Stars = -1.0f;

@@ -53,7 +53,8 @@ TEST(HairGameConfigTest, AnOperationOutsideTheEnumIsAnArgumentError) {
         reward.operation = bad;
         EXPECT_THROW(reward.Operation(), std::invalid_argument) << bad;
     }
-    EXPECT_EQ((ProgressionUnlockEntry{"Trimmer-Length2mm", 4}.ToString()), "toolId: Trimmer-Length2mm, starsToUnlock: 4");
+    EXPECT_EQ((ProgressionUnlockEntry{"Trimmer-Length2mm", 4}.ToString()),
+              "toolId: Trimmer-Length2mm, starsToUnlock: 4");
 }
 
 TEST(VersionTest, NormalizeKeepsThreeLeadingDigitParts) {

@@ -25,17 +25,17 @@ void InitLogo::FadeIn() {
     _fade.Kill();
     SetAlpha(0.0f);
     _fade = engine::Tween::To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 1.0f, 0.75f)
-                .SetEase(engine::Ease::OutCubic)
-                .SetDelay(fadeInDelay)
-                .SetLink(this);
+                    .SetEase(engine::Ease::OutCubic)
+                    .SetDelay(fadeInDelay)
+                    .SetLink(this);
 }
 
 void InitLogo::FadeOut() {
     _fade.Kill();
     _fade = engine::Tween::To([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, 0.0f, 0.5f)
-                .SetEase(engine::Ease::InCubic)
-                .OnComplete([this] { _completed = true; })
-                .SetLink(this);
+                    .SetEase(engine::Ease::InCubic)
+                    .OnComplete([this] { _completed = true; })
+                    .SetLink(this);
 }
 
 }  // namespace Game

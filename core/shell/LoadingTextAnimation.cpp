@@ -29,15 +29,19 @@ void LoadingTextAnimation::ShowDots(int amount) {
     _currentDotAmount = ((amount % 4) + 4) % 4;
     if (_labelText) _labelText->SetText(_baseText + GetDotsText(amount));
     _nextUpdateDotsTime = engine::Time::UtcNow() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                                       std::chrono::duration<double>(showDotTime));
+                                                           std::chrono::duration<double>(showDotTime));
 }
 
 std::string LoadingTextAnimation::GetDotsText(int amount) {
     switch (amount) {
-        case 1: return OneDotText;
-        case 2: return TwoDotsText;
-        case 3: return ThreeDotsText;
-        default: return ZeroDotsText;
+        case 1:
+            return OneDotText;
+        case 2:
+            return TwoDotsText;
+        case 3:
+            return ThreeDotsText;
+        default:
+            return ZeroDotsText;
     }
 }
 

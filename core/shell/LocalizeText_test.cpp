@@ -20,7 +20,8 @@ using Services::RemoteConfig::SkelvarLocalization;
 class LocalizeTextTest : public engine::test::EngineFixture {
 protected:
     LocalizeTextTest() {
-        SkelvarLocalization::SetLanguageSources([] { return SkelvarLanguages::English; }, [] { return std::string("en"); });
+        SkelvarLocalization::SetLanguageSources([] { return SkelvarLanguages::English; },
+                                                [] { return std::string("en"); });
         LocalizationData loading;
         loading.code = "ui.loading";
         loading.en = "Loading";

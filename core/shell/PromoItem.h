@@ -20,9 +20,9 @@ struct PromoItem {
     std::string videoUri;
 
     const std::string& AppName() const { return appName; }            ///< display name
-    std::uint64_t AppId() const { return appId; }                      ///< store id
+    std::uint64_t AppId() const { return appId; }                     ///< store id
     const std::string& PackageName() const { return packageName; }    ///< package to open
-    bool Enabled() const { return enabled; }                           ///< shown at all
+    bool Enabled() const { return enabled; }                          ///< shown at all
     const std::string& GameNameText() const { return gameNameText; }  ///< title text
     const std::string& CTAText() const { return ctaText; }            ///< call-to-action text
     const std::string& LogoUri() const { return logoUri; }            ///< logo image

@@ -24,7 +24,7 @@ void RegisterShellComponents(engine::Engine&) {
     engine::ComponentRegistry::Register<RatingUnlocks>("RatingUnlocks");
     engine::ComponentRegistry::Register<CombUnlock>("CombUnlock");
     engine::ComponentRegistry::Register<Lumbrix::Analytics::ClickButtonAnalytics>("ClickButtonAnalytics")
-        .Method("OnClick", &Lumbrix::Analytics::ClickButtonAnalytics::OnClick);
+            .Method("OnClick", &Lumbrix::Analytics::ClickButtonAnalytics::OnClick);
 }
 
 }  // namespace Game

@@ -42,10 +42,10 @@ TEST_F(AIExtensionsTest, RefusesPathsItCannotMeasure) {
         std::vector<Vector3> corners;
     };
     const Case cases[] = {
-        {"off the mesh", false, false, NavMeshPathStatus::PathComplete, {{0, 0, 0}, {1, 0, 0}}},
-        {"still computing", true, true, NavMeshPathStatus::PathComplete, {{0, 0, 0}, {1, 0, 0}}},
-        {"invalid", true, false, NavMeshPathStatus::PathInvalid, {{0, 0, 0}, {1, 0, 0}}},
-        {"one corner", true, false, NavMeshPathStatus::PathComplete, {{0, 0, 0}}},
+            {"off the mesh", false, false, NavMeshPathStatus::PathComplete, {{0, 0, 0}, {1, 0, 0}}},
+            {"still computing", true, true, NavMeshPathStatus::PathComplete, {{0, 0, 0}, {1, 0, 0}}},
+            {"invalid", true, false, NavMeshPathStatus::PathInvalid, {{0, 0, 0}, {1, 0, 0}}},
+            {"one corner", true, false, NavMeshPathStatus::PathComplete, {{0, 0, 0}}},
     };
     for (const Case& c : cases) {
         auto* agent = MakeAgent(c.onMesh, c.status, c.corners);

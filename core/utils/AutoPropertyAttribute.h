@@ -9,8 +9,8 @@ enum class AutoPropertyMode { Children = 0, Parent = 1, Scene = 2, Asset = 3, An
 
 /// Marks a reference field that the authoring tools fill in automatically; no run-time behaviour.
 struct AutoPropertyAttribute {
-    AutoPropertyMode Mode = AutoPropertyMode::Children;       ///< where to search
-    std::string PredicateMethodName;                          ///< named filter method, empty for none
-    std::type_index PredicateMethodTarget = typeid(void);    ///< type declaring the filter method
-    bool AllowEmpty = false;                                  ///< whether the field may stay empty
+    AutoPropertyMode Mode = AutoPropertyMode::Children;    ///< where to search
+    std::string PredicateMethodName;                       ///< named filter method, empty for none
+    std::type_index PredicateMethodTarget = typeid(void);  ///< type declaring the filter method
+    bool AllowEmpty = false;                               ///< whether the field may stay empty
 };

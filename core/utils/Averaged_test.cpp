@@ -65,7 +65,7 @@ TEST(QuaternionAveraged, FlipsSamplesIntoTheFirstHemisphere) {
 
     engine::Vector4 cumulative;
     const engine::Quaternion mean =
-        QuaternionAveraged::AverageQuaternion(cumulative, engine::Quaternion(0, 0, 0, 3), engine::Quaternion(), 1);
+            QuaternionAveraged::AverageQuaternion(cumulative, engine::Quaternion(0, 0, 0, 3), engine::Quaternion(), 1);
     EXPECT_EQ(mean.w, 1.0f);
     EXPECT_EQ(cumulative.w, 3.0f);
 }

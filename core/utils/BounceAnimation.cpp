@@ -18,8 +18,8 @@ void BounceAnimation::OnStarted() {
 void BounceAnimation::DoAnimate() {
     _tween.Kill();
     _tween = engine::TransformTween::Scale(GetTransform(), _startScale, targetScale, duration)
-                 .SetEase(ease)
-                 .SetCycles(-1, engine::CycleMode::Yoyo);
+                     .SetEase(ease)
+                     .SetCycles(-1, engine::CycleMode::Yoyo);
 }
 
 void BounceAnimation::Stop() {

@@ -29,7 +29,8 @@ Vector3 CatmullRomPath::GetCatmullRomPosition(float t, Vector3 p0, Vector3 p1, V
 
 void CatmullRomPath::AddCurvePoints(std::vector<Vector3>& out, Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3) const {
     for (int k = 1; k <= _segmentsPerCurve; ++k)
-        out.push_back(GetCatmullRomPosition(static_cast<float>(k) / static_cast<float>(_segmentsPerCurve), p0, p1, p2, p3));
+        out.push_back(
+                GetCatmullRomPosition(static_cast<float>(k) / static_cast<float>(_segmentsPerCurve), p0, p1, p2, p3));
 }
 
 std::vector<Vector3> CatmullRomPath::GetPathPoints() const {

@@ -28,9 +28,9 @@ TEST(CatmullRomPathTest, LerpRunsFromTheSecondToTheSecondToLastSample) {
     std::vector<Vector3> pts{A, B, C};
     CatmullRomPath path(pts, true, 10, false);
     const auto& q = path.PathPoints();
-    EXPECT_EQ(path.Lerp(0.0f), q[1]);                                   // first curve at t = 0.2
+    EXPECT_EQ(path.Lerp(0.0f), q[1]);  // first curve at t = 0.2
     EXPECT_EQ(path.Lerp(0.0f), CatmullRomPath::GetCatmullRomPosition(0.2f, A, A, B, C));
-    EXPECT_EQ(path.Lerp(1.0f), q[18]);                                  // last curve at t = 0.9
+    EXPECT_EQ(path.Lerp(1.0f), q[18]);  // last curve at t = 0.9
     EXPECT_EQ(path.Lerp(1.0f), CatmullRomPath::GetCatmullRomPosition(0.9f, A, B, C, C));
     EXPECT_FALSE(path.Lerp(1.0f) == C);
     // Midway: s = 17 * 0.5 = 8.5 -> samples 8..11 at u = 0.5.
@@ -52,10 +52,10 @@ TEST(CatmullRomPathTest, TooFewControlPointsWarnAndGiveNoSamples) {
 TEST(CatmullRomPathTest, LoopAddsTwoClosingCurves) {
     std::vector<Vector3> pts{A, B, C, Vector3(1, 5, 1)};
     CatmullRomPath path(pts, false, 4, true);
-    ASSERT_EQ(path.PathPoints().size(), 12u);  // one open curve and two closing ones
-    EXPECT_EQ(path.PathPoints()[3], C);        // the open curve ends at P[2]
+    ASSERT_EQ(path.PathPoints().size(), 12u);           // one open curve and two closing ones
+    EXPECT_EQ(path.PathPoints()[3], C);                 // the open curve ends at P[2]
     EXPECT_EQ(path.PathPoints()[7], Vector3(1, 5, 1));  // the first closing curve at P[3]
-    EXPECT_EQ(path.PathPoints()[11], A);       // the second back at P[0]
+    EXPECT_EQ(path.PathPoints()[11], A);                // the second back at P[0]
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace Game::Utils {
 namespace {
 
@@ -82,7 +81,7 @@ TEST(CircularFixedQueue, RangeErrorsAndDefaults) {
 }
 
 TEST(CircularFixedQueue, SearchesSwapAndIndexMaps) {
-    Fixture f(4);  // starts at slot 2
+    Fixture f(4);                        // starts at slot 2
     f.queue.PushBackObtain().value = 1;  // slot 2
     f.queue.PushBackObtain().value = 2;  // slot 3
     f.array[0].value = 7;                // slot 0, not live

@@ -25,8 +25,8 @@ public:
     engine::Ref<engine::GameObject> otherObject;
     engine::Ref<engine::Rigidbody> rigidbody;  ///< may be empty
     engine::Ref<engine::Collider> collider;
-    engine::Vector3 relativeVelocity;           ///< metres per second
-    engine::Vector3 impulse;                    ///< newton seconds
+    engine::Vector3 relativeVelocity;  ///< metres per second
+    engine::Vector3 impulse;           ///< newton seconds
     std::vector<engine::ContactPoint> contacts;
 
     /// The rigid body's transform when there is one, else the collider's (null when both are gone).

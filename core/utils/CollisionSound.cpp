@@ -64,9 +64,10 @@ void CollisionSound::OnCollisionEnter(const engine::Collision& collision) {
         } else if (!_warnedMissingBody) {
             // Without the body the kinematic test cannot run; the hit is treated as from a moving body.
             _warnedMissingBody = true;
-            engine::Log::Warning("CollisionSound on " + GetGameObject()->Name() +
-                                     " mutes when kinematic but has no rigidbody set; set one or turn muteWhenKinematic off",
-                                 this);
+            engine::Log::Warning(
+                    "CollisionSound on " + GetGameObject()->Name() +
+                            " mutes when kinematic but has no rigidbody set; set one or turn muteWhenKinematic off",
+                    this);
         }
     }
     IHeldItem* held = grabbable.Get();

@@ -28,9 +28,9 @@ class CollisionSound : public engine::MonoBehaviour {
 public:
     /// Settings of one component, or shared through a CollisionSoundConfig asset.
     struct Config {
-        float timeThreshold = 0.2f;                  ///< seconds between two sounds of one component
-        float minVelocity = 0.1f;                    ///< metres per second a hit must exceed
-        engine::Vector2 volumeRange{0.25f, 1.0f};    ///< lowest and highest volume
+        float timeThreshold = 0.2f;                ///< seconds between two sounds of one component
+        float minVelocity = 0.1f;                  ///< metres per second a hit must exceed
+        engine::Vector2 volumeRange{0.25f, 1.0f};  ///< lowest and highest volume
         std::vector<std::shared_ptr<engine::AudioClip>> collisionAudio;  ///< clips to pick from
 
         ENGINE_FIELDS(Config, timeThreshold, minVelocity, volumeRange)
@@ -41,12 +41,12 @@ public:
 
     CollisionSound() = default;
 
-    engine::Ref<IHeldItem> grabbable;                         ///< may be empty
-    engine::Ref<engine::Rigidbody> rigidbody;                 ///< needed when muteWhenKinematic is on
+    engine::Ref<IHeldItem> grabbable;          ///< may be empty
+    engine::Ref<engine::Rigidbody> rigidbody;  ///< needed when muteWhenKinematic is on
     std::shared_ptr<engine::AudioMixerGroup> outputMixerGroup;
     bool muteWhenKinematic = true;
     bool muteWhenGrabbed = true;
-    std::shared_ptr<CollisionSoundConfig> sharedConfig;       ///< wins over ownConfig when set
+    std::shared_ptr<CollisionSoundConfig> sharedConfig;  ///< wins over ownConfig when set
     Config ownConfig;
 
     ENGINE_FIELDS(CollisionSound, muteWhenKinematic, muteWhenGrabbed, ownConfig)

@@ -68,13 +68,9 @@ TEST_F(CollisionSoundTest, VolumeFollowsImpactSpeed) {
         bool plays;
         float volume;
     } cases[] = {
-        {3, true, false, true, 0.3f},
-        {1, true, false, true, 0.25f},
-        {20, true, false, true, 1.0f},
-        {0.05f, false, true, true, 0.25f},
-        {0.05f, false, false, false, 0},
-        {0.05f, true, false, false, 0},
-        {3, true, true, false, 0},  // held items stay quiet
+            {3, true, false, true, 0.3f},      {1, true, false, true, 0.25f},   {20, true, false, true, 1.0f},
+            {0.05f, false, true, true, 0.25f}, {0.05f, false, false, false, 0}, {0.05f, true, false, false, 0},
+            {3, true, true, false, 0},  // held items stay quiet
     };
     for (const Case& c : cases) {
         CollisionSound* sound = MakeProp("Prop");

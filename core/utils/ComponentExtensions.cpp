@@ -31,7 +31,8 @@ void RequireComponent(const engine::MonoBehaviour* component) {
 
 }  // namespace
 
-engine::Coroutine ComponentExtensions::StartCoroutineIfActive(engine::MonoBehaviour* component, engine::Routine routine) {
+engine::Coroutine ComponentExtensions::StartCoroutineIfActive(engine::MonoBehaviour* component,
+                                                              engine::Routine routine) {
     if (!component || component->IsDestroyed()) {
         engine::Log::Info("StartCoroutineIfActive: the component passed in is missing");
         return {};

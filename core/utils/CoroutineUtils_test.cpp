@@ -16,8 +16,8 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using Quendal::Utils::ComponentExtensions;
+using ::testing::ElementsAre;
 
 struct Host : engine::MonoBehaviour {
     std::vector<std::string>* trace = nullptr;

@@ -6,7 +6,8 @@
 
 namespace Game::Utils {
 
-ENGINE_REGISTER_COMPONENT(FloatingAnimation, [](auto& type) { type.Method("DoAnimate", &FloatingAnimation::DoAnimate); });
+ENGINE_REGISTER_COMPONENT(FloatingAnimation,
+                          [](auto& type) { type.Method("DoAnimate", &FloatingAnimation::DoAnimate); });
 
 void FloatingAnimation::OnStarted() {
     _startLocalPos = GetTransform()->LocalPosition();
@@ -17,8 +18,8 @@ void FloatingAnimation::DoAnimate() {
     _tween.Kill();
     _tween = engine::TransformTween::LocalMove(GetTransform(), _startLocalPos,
                                                _startLocalPos + engine::Vector3::Up() * floatDistance, duration)
-                 .SetEase(ease)
-                 .SetCycles(-1, engine::CycleMode::Yoyo);
+                     .SetEase(ease)
+                     .SetCycles(-1, engine::CycleMode::Yoyo);
 }
 
 }  // namespace Game::Utils

@@ -19,17 +19,17 @@ void ImageFade::DoFade() {
     }
     engine::Ref<engine::Image> ref = image;
     engine::Tween::FromTo<float>(
-        [ref](float alpha) {
-            if (engine::Image* i = ref.Get()) {
-                engine::Color c = i->GetColor();
-                c.a = alpha;
-                i->SetColor(c);
-            }
-        },
-        fromOpacity, toOpacity, duration)
-        .SetEase(ease)
-        .SetCycles(1, engine::CycleMode::Restart)
-        .SetLink(target);
+            [ref](float alpha) {
+                if (engine::Image* i = ref.Get()) {
+                    engine::Color c = i->GetColor();
+                    c.a = alpha;
+                    i->SetColor(c);
+                }
+            },
+            fromOpacity, toOpacity, duration)
+            .SetEase(ease)
+            .SetCycles(1, engine::CycleMode::Restart)
+            .SetLink(target);
 }
 
 }  // namespace Game::Utils

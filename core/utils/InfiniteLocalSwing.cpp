@@ -6,8 +6,9 @@
 
 namespace Game::Utils {
 
-ENGINE_REGISTER_COMPONENT(InfiniteLocalSwing,
-                          [](auto& type) { type.Method("Play", &InfiniteLocalSwing::Play).Method("Stop", &InfiniteLocalSwing::Stop); });
+ENGINE_REGISTER_COMPONENT(InfiniteLocalSwing, [](auto& type) {
+    type.Method("Play", &InfiniteLocalSwing::Play).Method("Stop", &InfiniteLocalSwing::Stop);
+});
 
 void InfiniteLocalSwing::OnEnabled() {
     if (autoPlayOnEnable) Play();

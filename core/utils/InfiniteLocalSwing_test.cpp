@@ -54,8 +54,7 @@ TEST_F(InfiniteLocalSwingTest, AuthoredSettingsReadByNameAndDefaultsMatch) {
     ASSERT_NE(type, nullptr);
     auto* swing = engine::GameObject::Create("Camera")->AddComponent<InfiniteLocalSwing>();
     engine::JsonReadContext context;
-    type->ReadFields(*swing,
-                     engine::Json::parse(R"({"autoPlayOnEnable": false,
+    type->ReadFields(*swing, engine::Json::parse(R"({"autoPlayOnEnable": false,
                                             "settings": {"endValue": {"x": 0, "y": 15, "z": 0}, "ease": "OutQuad",
                                                          "cycleMode": 3}})"),
                      context);

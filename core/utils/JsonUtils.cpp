@@ -26,8 +26,12 @@ void Write(const engine::Json& value, const RoundFloatConverter& converter, std:
             out += ']';
             break;
         }
-        case engine::Json::value_t::number_float: out += converter.Write(value.get<double>()); break;
-        default: out += value.dump(); break;
+        case engine::Json::value_t::number_float:
+            out += converter.Write(value.get<double>());
+            break;
+        default:
+            out += value.dump();
+            break;
     }
 }
 

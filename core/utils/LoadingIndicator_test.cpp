@@ -32,12 +32,12 @@ TEST_F(SmallComponents, UIPulseCyclesEveryPointNineSeconds) {
     Step(1, 0.0001f);  // starts the sequence
     Step(6, 0.05f);    // 0.3 s: still waiting
     EXPECT_NEAR(go->GetTransform()->LocalScale().x, 1.0f, 1e-3f);
-    Step(6, 0.05f);    // 0.6 s: grown
+    Step(6, 0.05f);  // 0.6 s: grown
     EXPECT_NEAR(go->GetTransform()->LocalScale().x, 1.2f, 2e-3f);
     EXPECT_NEAR(go->GetTransform()->LocalScale().z, 0.0f, 2e-3f);
-    Step(6, 0.05f);    // 0.9 s: back
+    Step(6, 0.05f);  // 0.9 s: back
     EXPECT_NEAR(go->GetTransform()->LocalScale().x, 1.0f, 2e-3f);
-    Step(12, 0.05f);   // 1.5 s: grown again in the next cycle
+    Step(12, 0.05f);  // 1.5 s: grown again in the next cycle
     EXPECT_NEAR(go->GetTransform()->LocalScale().y, 1.2f, 2e-3f);
     engine::Object::DestroyImmediate(go);
     Step(2, 0.05f);  // the killed sequence no longer touches anything

@@ -12,7 +12,7 @@ void MaterialCloner::OnCreated() {
     engine::Renderer* renderer = GetGameObject()->GetComponent<engine::Renderer>();
     if (!renderer || !renderer->SharedMaterial()) {
         engine::Log::Warning("MaterialCloner on '" + GetGameObject()->Name() +
-                                 "' needs a renderer with a material; nothing was cloned",
+                                     "' needs a renderer with a material; nothing was cloned",
                              this);
         return;
     }

@@ -42,9 +42,9 @@ int MathUtils::RemapLinear(int input, int inputMin, int inputMax, int resultMin,
     // An empty input range would divide by zero (a crash in integer arithmetic).
     if (inputMax == inputMin) return resultMin;
     const std::int64_t offset = std::max<std::int64_t>(static_cast<std::int64_t>(input) - inputMin, inputMin);
-    const std::int64_t value = static_cast<std::int64_t>(resultMin) +
-                               (static_cast<std::int64_t>(resultMax) - resultMin) * offset /
-                                   (static_cast<std::int64_t>(inputMax) - inputMin);
+    const std::int64_t value =
+            static_cast<std::int64_t>(resultMin) + (static_cast<std::int64_t>(resultMax) - resultMin) * offset /
+                                                           (static_cast<std::int64_t>(inputMax) - inputMin);
     return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
@@ -84,7 +84,7 @@ float MathUtils::Max(Vector3 vec) { return std::max({vec.x, vec.y, vec.z}); }
 Quaternion MathUtils::FromToRotation(Vector3 aFrom, Vector3 aTo) {
     const float m = std::sqrt(aFrom.SqrMagnitude() * aTo.SqrMagnitude());
     const float angle =
-        m < 1e-15f ? 0.0f : std::acos(Mathf::Clamp(Vector3::Dot(aFrom, aTo) / m, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+            m < 1e-15f ? 0.0f : std::acos(Mathf::Clamp(Vector3::Dot(aFrom, aTo) / m, -1.0f, 1.0f)) * Mathf::Rad2Deg;
     return Quaternion::AngleAxis(angle, Vector3::Cross(aFrom, aTo).Normalized());
 }
 
@@ -100,8 +100,8 @@ Quaternion MathUtils::SmoothDampQuaternion(Quaternion current, Quaternion target
     Vector3 result;
     for (int i = 0; i < 3; ++i) {
         const float delta = Mathf::DeltaAngle(from[i], to[i]);
-        result[i] = Mathf::SmoothDamp(from[i], from[i] + delta, currentVelocity[i], smoothTime, Mathf::Infinity,
-                                      deltaTime);
+        result[i] =
+                Mathf::SmoothDamp(from[i], from[i] + delta, currentVelocity[i], smoothTime, Mathf::Infinity, deltaTime);
     }
     return Quaternion::Euler(result);
 }

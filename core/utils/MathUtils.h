@@ -39,8 +39,7 @@ public:
                                                    engine::Vector3& currentVelocity, float smoothTime);
     /// SmoothDampQuaternion over an explicit step of deltaTime seconds.
     static engine::Quaternion SmoothDampQuaternion(engine::Quaternion current, engine::Quaternion target,
-                                                   engine::Vector3& currentVelocity, float smoothTime,
-                                                   float deltaTime);
+                                                   engine::Vector3& currentVelocity, float smoothTime, float deltaTime);
     /// Position of element elementIndex of elementsAmount elements spaced `space` apart, centred on 0.
     static float CoordinateInLayout(float space, int elementIndex, int elementsAmount);
 };

@@ -12,10 +12,12 @@ using engine::Quaternion;
 using engine::Vector3;
 
 TEST(MathUtils, FloatRemaps) {
-    struct Case { float in, inMin, inMax, outMin, outMax, expected; };
+    struct Case {
+        float in, inMin, inMax, outMin, outMax, expected;
+    };
     const Case cases[] = {
-        {5, 0, 10, 0, 100, 50},  {-5, 0, 10, 0, 100, 0}, {15, 0, 10, 0, 100, 150},
-        {3, 2, 2, 0, 100, 1},    {0.5f, 0, 1, 10, 20, 15},
+            {5, 0, 10, 0, 100, 50}, {-5, 0, 10, 0, 100, 0},   {15, 0, 10, 0, 100, 150},
+            {3, 2, 2, 0, 100, 1},   {0.5f, 0, 1, 10, 20, 15},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(MathUtils::RemapLinear(c.in, c.inMin, c.inMax, c.outMin, c.outMax), c.expected) << c.in;
@@ -26,7 +28,7 @@ TEST(MathUtils, FloatRemaps) {
 TEST(MathUtils, IntegerRemapsTruncateAndSurviveEmptyRanges) {
     EXPECT_EQ(MathUtils::RemapLinear(7, 2, 12, 0, 100), 50);
     EXPECT_EQ(MathUtils::RemapLinear(3, 2, 12, 0, 100), 20);  // the offset 1 is raised to inputMin 2
-    EXPECT_EQ(MathUtils::RemapLinear(5, 0, 3, 0, 10), 16);     // 50 / 3 truncated
+    EXPECT_EQ(MathUtils::RemapLinear(5, 0, 3, 0, 10), 16);    // 50 / 3 truncated
     EXPECT_EQ(MathUtils::RemapToSegments(0.99f, 0, 1, 0, 4), 3);
     EXPECT_EQ(MathUtils::RemapToSegments(1.0f, 0, 1, 0, 4), 4);
     // An empty input range would divide by zero; it gives the lower end of the result.
@@ -36,8 +38,8 @@ TEST(MathUtils, IntegerRemapsTruncateAndSurviveEmptyRanges) {
     EXPECT_EQ(MathUtils::ClampPercentsProgress(50, 100, 100), 50);
     EXPECT_EQ(MathUtils::ClampPercentsProgress(333, 1000, 10), 100);  // capped
     EXPECT_EQ(MathUtils::ClampPercentsProgress(1, 3, 100), 33);
-    EXPECT_EQ(MathUtils::ClampPercentsProgress(0, 0, 100), 0);   // 0 / 0
-    EXPECT_EQ(MathUtils::ClampPercentsProgress(5, 0, 100), 100); // x / 0
+    EXPECT_EQ(MathUtils::ClampPercentsProgress(0, 0, 100), 0);    // 0 / 0
+    EXPECT_EQ(MathUtils::ClampPercentsProgress(5, 0, 100), 100);  // x / 0
     EXPECT_EQ(MathUtils::ClampPercentsProgress(-5, 0, 100), INT_MIN);
 }
 

@@ -8,15 +8,15 @@ namespace Game::Utils {
 
 ENGINE_REGISTER_COMPONENT(PressMoveAnimation, [](auto& type) {
     type.Method("ShowPressed", &PressMoveAnimation::ShowPressed)
-        .Method("CancelMoveAction", &PressMoveAnimation::CancelMoveAction);
+            .Method("CancelMoveAction", &PressMoveAnimation::CancelMoveAction);
 });
 
 void PressMoveAnimation::OnStarted() { _nonPressedLocalPos = GetTransform()->LocalPosition(); }
 
 void PressMoveAnimation::ShowPressed(bool isPressed) {
     _pressAction.Kill();
-    _pressAction = engine::TransformTween::LocalMove(GetTransform(), isPressed ? PressedLocalPos() : _nonPressedLocalPos,
-                                                     pressTime);
+    _pressAction = engine::TransformTween::LocalMove(GetTransform(),
+                                                     isPressed ? PressedLocalPos() : _nonPressedLocalPos, pressTime);
 }
 
 void PressMoveAnimation::CancelMoveAction() { _pressAction.Kill(); }

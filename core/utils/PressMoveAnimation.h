@@ -13,7 +13,7 @@ public:
     PressMoveAnimation() = default;
 
     engine::Vector3 pressMoveOffset{0.0f, -0.01f, 0.0f};  ///< metres, local
-    float pressTime = 0.1f;                                ///< seconds
+    float pressTime = 0.1f;                               ///< seconds
 
     /// Resting local position plus the offset.
     engine::Vector3 PressedLocalPos() const { return _nonPressedLocalPos + pressMoveOffset; }

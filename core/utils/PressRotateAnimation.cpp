@@ -8,15 +8,15 @@ namespace Game::Utils {
 
 ENGINE_REGISTER_COMPONENT(PressRotateAnimation, [](auto& type) {
     type.Method("ShowPressed", &PressRotateAnimation::ShowPressed)
-        .Method("CancelRotateAction", &PressRotateAnimation::CancelRotateAction);
+            .Method("CancelRotateAction", &PressRotateAnimation::CancelRotateAction);
 });
 
 void PressRotateAnimation::OnStarted() { _nonPressedLocalRot = GetTransform()->LocalEulerAngles(); }
 
 void PressRotateAnimation::ShowPressed(bool isPressed) {
     _pressAction.Kill();
-    _pressAction = engine::TransformTween::LocalRotate(GetTransform(), isPressed ? PressedLocalRot() : _nonPressedLocalRot,
-                                                       pressTime);
+    _pressAction = engine::TransformTween::LocalRotate(GetTransform(),
+                                                       isPressed ? PressedLocalRot() : _nonPressedLocalRot, pressTime);
 }
 
 void PressRotateAnimation::CancelRotateAction() { _pressAction.Kill(); }

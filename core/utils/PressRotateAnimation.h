@@ -13,7 +13,7 @@ public:
     PressRotateAnimation() = default;
 
     engine::Vector3 pressRotationOffset{10.0f, 0.0f, 0.0f};  ///< degrees, local Euler angles
-    float pressTime = 0.1f;                                   ///< seconds
+    float pressTime = 0.1f;                                  ///< seconds
 
     /// Resting local Euler angles plus the offset.
     engine::Vector3 PressedLocalRot() const { return _nonPressedLocalRot + pressRotationOffset; }

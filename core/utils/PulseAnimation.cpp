@@ -22,8 +22,8 @@ void PulseAnimation::DoAnimate() {
     TryToInit();
     _tween.Kill();
     _tween = engine::TransformTween::Scale(GetTransform(), _startLocalScale, _startLocalScale * scaleCoef, duration)
-                 .SetEase(ease)
-                 .SetCycles(-1, engine::CycleMode::Yoyo);
+                     .SetEase(ease)
+                     .SetCycles(-1, engine::CycleMode::Yoyo);
 }
 
 }  // namespace Game::Utils

@@ -21,7 +21,7 @@ TEST_F(PulseAnimationTest, RepeatedCallsKeepTheFirstScaleAsTheBase) {
     pulse->DoAnimate();  // restarts from the captured base, not from the grown scale
     Step(12, 0.125f);    // the end of the first leg
     EXPECT_EQ(go->GetTransform()->LocalScale(), engine::Vector3(2.1f, 2.1f, 2.1f));
-    Step(12, 0.125f);    // and back
+    Step(12, 0.125f);  // and back
     EXPECT_EQ(go->GetTransform()->LocalScale(), engine::Vector3(2, 2, 2));
 }
 

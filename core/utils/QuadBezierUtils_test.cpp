@@ -50,7 +50,10 @@ float BruteForceNearest(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 target) {
 TEST(QuadBezierUtils, ClosestPointIsTheTrulyNearest) {
     // On the curve, convex side, and the concave side where the cubic has three roots.
     const Vector3 targets[] = {QuadBezierUtils::EvalBezierPoint(kBowlP0, kBowlP1, kBowlP2, 0.3f),
-                               {0.1f, 2, 0}, {-0.3f, 3, 0}, {0.5f, -2, 1}, {2, 0, 0}};
+                               {0.1f, 2, 0},
+                               {-0.3f, 3, 0},
+                               {0.5f, -2, 1},
+                               {2, 0, 0}};
     for (const Vector3& target : targets) {
         const float t = QuadBezierUtils::EvalClosestPoint(kBowlP0, kBowlP1, kBowlP2, target);
         EXPECT_NEAR(t, BruteForceNearest(kBowlP0, kBowlP1, kBowlP2, target), 1e-3f) << target.x << "," << target.y;
@@ -113,7 +116,7 @@ TEST(QuadBezierUtils, ArcLengthAndSplit) {
     EXPECT_NEAR(QuadBezierUtils::EvalApproxArcLength(a, mid, b, 0.5f, 1.0f, 16), 1.0f, 1e-5f);
     EXPECT_EQ(QuadBezierUtils::EvalApproxArcLength(a, mid, b, 0.0f, 1.0f, 0), 0.0f);
     const float arch = QuadBezierUtils::EvalApproxArcLength(kArchP0, kArchP1, kArchP2, 0, 1, 16);
-    EXPECT_GT(arch, 2.8f);  // longer than the 2-unit chord ...
+    EXPECT_GT(arch, 2.8f);                    // longer than the 2-unit chord ...
     EXPECT_LT(arch, 2.0f * std::sqrt(5.0f));  // ... shorter than the control polygon
 
     const auto s0 = QuadBezierUtils::SplitAt(kArchP0, kArchP1, kArchP2, 0.0f);

@@ -104,7 +104,8 @@ void RTUtils::DrawText(const std::shared_ptr<RenderTexture>& rt, const TextMesh&
 
 void RTUtils::DrawQuad(const std::shared_ptr<RenderTexture>& rt, const Material& material, const Rect& rect) {
     DrawMesh(rt, *GetQuad(), material,
-             Matrix4x4::TRS(Vector3(rect.x, rect.y, 0), Quaternion::Identity(), Vector3(rect.width, rect.height, 0)), 0);
+             Matrix4x4::TRS(Vector3(rect.x, rect.y, 0), Quaternion::Identity(), Vector3(rect.width, rect.height, 0)),
+             0);
 }
 
 void RTUtils::DrawSprite(const std::shared_ptr<RenderTexture>& rt, std::shared_ptr<Texture> texture, const Rect& rect) {
@@ -129,8 +130,8 @@ void RTUtils::BlitMesh(const std::shared_ptr<RenderTexture>& rt, const Matrix4x4
     RenderTexture::SetActive(previous);
 }
 
-void RTUtils::BlitText(const std::shared_ptr<RenderTexture>& rt, const TextMesh& text, Vector2 pos, float size, bool clear,
-                       Color clearColor) {
+void RTUtils::BlitText(const std::shared_ptr<RenderTexture>& rt, const TextMesh& text, Vector2 pos, float size,
+                       bool clear, Color clearColor) {
     BlitText(rt, text, TextMatrix(rt, pos, size), clear, clearColor);
 }
 

@@ -60,8 +60,8 @@ public:
     static void DrawMesh(const std::shared_ptr<engine::RenderTexture>& rt, const engine::Mesh& mesh,
                          const engine::Material& material, const engine::Matrix4x4& objectMatrix, int pass = 0);
     /// Draws a text at a position with a size; the height is scaled by the target's aspect.
-    static void DrawText(const std::shared_ptr<engine::RenderTexture>& rt, const TextMesh& text, engine::Vector2 position,
-                         float size);
+    static void DrawText(const std::shared_ptr<engine::RenderTexture>& rt, const TextMesh& text,
+                         engine::Vector2 position, float size);
     /// Draws a text with an object matrix.
     static void DrawText(const std::shared_ptr<engine::RenderTexture>& rt, const TextMesh& text,
                          const engine::Matrix4x4& matrix);
@@ -86,15 +86,17 @@ public:
     /// Width / height.
     static float Aspect(const engine::Texture& texture);
     /// A new readable texture holding rt's pixels (no mipmaps); the previous active target is restored.
-    static std::shared_ptr<engine::Texture2D> ConvertToTexture2D(const std::shared_ptr<engine::RenderTexture>& rt,
-                                                                 engine::TextureFormat format = engine::TextureFormat::RGBA32,
-                                                                 engine::FilterMode filterMode = engine::FilterMode::Bilinear);
+    static std::shared_ptr<engine::Texture2D> ConvertToTexture2D(
+            const std::shared_ptr<engine::RenderTexture>& rt,
+            engine::TextureFormat format = engine::TextureFormat::RGBA32,
+            engine::FilterMode filterMode = engine::FilterMode::Bilinear);
     /// Draws a texture with the immediate-mode GUI at (0, 0) in its own pixel size.
     static void DrawTextureGUI(const std::shared_ptr<engine::Texture>& texture);
 
 private:
     static engine::Matrix4x4 CancelCameraView(const engine::Matrix4x4& projection);
-    static engine::Matrix4x4 TextMatrix(const std::shared_ptr<engine::RenderTexture>& rt, engine::Vector2 position, float size);
+    static engine::Matrix4x4 TextMatrix(const std::shared_ptr<engine::RenderTexture>& rt, engine::Vector2 position,
+                                        float size);
 };
 
 }  // namespace Vessar::Utils

@@ -39,8 +39,8 @@ TEST_F(RTUtilsTest, AMissingSpriteShaderIsLoggedAndLookedUpAgainNextTime) {
     Shader::Unregister("Sprites/Default");
     CapturingLogSink log;
     EXPECT_EQ(RTUtils::GetBlitShader(), nullptr);
-    EXPECT_TRUE(log.Contains(LogType::Error,
-                             "Sprites/Default shader not found, did you forget to include it in the project settings?"));
+    EXPECT_TRUE(log.Contains(
+            LogType::Error, "Sprites/Default shader not found, did you forget to include it in the project settings?"));
     Shader::Register("Sprites/Default", program);
     EXPECT_EQ(RTUtils::GetBlitShader(), Shader::Find("Sprites/Default"));
 }

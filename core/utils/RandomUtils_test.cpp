@@ -72,10 +72,16 @@ TEST(CollectionUtils, ShuffleAppendFind) {
     EXPECT_EQ(single, std::vector<int>{42});
     EXPECT_EQ(engine::Random::State(), before);
 
-    EXPECT_EQ(CollectionUtils::AppendAll<int>(std::vector<int>{1, 2}, std::vector<int>{3}), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(CollectionUtils::AppendAll<int>(std::vector<int>{1, 2}, std::vector<int>{3}),
+              (std::vector<int>{1, 2, 3}));
     int calls = 0;
     const std::vector<int> xs{5, 6, 7, 6};
-    EXPECT_EQ(CollectionUtils::FirstIndexOf<int>(xs, [&](int v) { ++calls; return v == 6; }), 1);
+    EXPECT_EQ(CollectionUtils::FirstIndexOf<int>(xs,
+                                                 [&](int v) {
+                                                     ++calls;
+                                                     return v == 6;
+                                                 }),
+              1);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(CollectionUtils::FirstIndexOf<int>({}, [](int) { return true; }), -1);
 }

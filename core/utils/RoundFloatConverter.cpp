@@ -17,6 +17,4 @@ std::string RoundFloatConverter::Write(double value) const {
     return std::string(buffer, result.ptr);
 }
 
-float RoundFloatConverter::Read(const engine::Json& token) {
-    return token.is_number() ? token.get<float>() : 0.0f;
-}
+float RoundFloatConverter::Read(const engine::Json& token) { return token.is_number() ? token.get<float>() : 0.0f; }

@@ -16,7 +16,9 @@ public:
     /// Sets layer on object, then on each child in child order, depth-first; a null object does nothing.
     static void SetLayerRecursively(engine::GameObject* object, int layer);
     /// True when mask already holds the bit of the object's layer.
-    static bool IsInLayerMask(const engine::GameObject& object, int mask) { return IsInLayerMask(object.Layer(), mask); }
+    static bool IsInLayerMask(const engine::GameObject& object, int mask) {
+        return IsInLayerMask(object.Layer(), mask);
+    }
     /// True when mask already holds the bit of layer, taken modulo 32 (layer 33 tests bit 1).
     static bool IsInLayerMask(int layer, int mask) {
         const unsigned bits = static_cast<unsigned>(mask);

@@ -48,9 +48,7 @@ public:
     /// Writes x, y, z, w of q into array.
     static void ReadFromQuaternion(Components& array, engine::Quaternion q) { array = {q.x, q.y, q.z, q.w}; }
     /// Quaternion from (x, y, z, w).
-    static engine::Quaternion ToQuaternion(const Components& array) {
-        return {array[0], array[1], array[2], array[3]};
-    }
+    static engine::Quaternion ToQuaternion(const Components& array) { return {array[0], array[1], array[2], array[3]}; }
     /// Copies four floats.
     static void CopyArray(const Components& src, Components& dst) { dst = src; }
 

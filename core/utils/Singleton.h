@@ -22,8 +22,8 @@ public:
     /// Registers this object unless another live instance is registered. Overrides call this first.
     void OnCreated() override {
         if (_instance) {
-            engine::Log::Error("Trying to instantiate a second instance of singleton class " + detail::TypeFullName<T>(),
-                               this);
+            engine::Log::Error(
+                    "Trying to instantiate a second instance of singleton class " + detail::TypeFullName<T>(), this);
             return;
         }
         _instance = static_cast<T*>(this);

@@ -27,7 +27,8 @@ public:
             created = object->AddComponent<T>();
             _instance = created;
         }
-        if (created && !created->IsDestroyed() && created->KeepAcrossScenes()) engine::Object::DontDestroyOnLoad(object);
+        if (created && !created->IsDestroyed() && created->KeepAcrossScenes())
+            engine::Object::DontDestroyOnLoad(object);
         return _instance.Get();
     }
 

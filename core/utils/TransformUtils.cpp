@@ -11,7 +11,9 @@ using engine::Transform;
 
 Pose TransformUtils::GetWorldPose(const Transform& t) { return {t.Position(), t.Rotation()}; }
 
-void TransformUtils::SetWorldPose(Transform& t, const Pose& pose) { t.SetPositionAndRotation(pose.position, pose.rotation); }
+void TransformUtils::SetWorldPose(Transform& t, const Pose& pose) {
+    t.SetPositionAndRotation(pose.position, pose.rotation);
+}
 
 void TransformUtils::SetWorldPose(Transform& t, const Transform& other) { SetWorldPose(t, GetWorldPose(other)); }
 

@@ -37,9 +37,8 @@ TEST_F(TweenCatmullRomPathTest, ToTransformEndsOnTheMovingTarget) {
     goal->SetPosition(Vector3(5, 5, 5));
     std::vector<Vector3> points{A, B, C};
     bool done = false;
-    TweenCatmullRomPath::PositionAlongPathToTransform(mover, points, goal, 1.0f, engine::Ease::OutCubic).OnComplete([&] {
-        done = true;
-    });
+    TweenCatmullRomPath::PositionAlongPathToTransform(mover, points, goal, 1.0f, engine::Ease::OutCubic)
+            .OnComplete([&] { done = true; });
     while (!done) {
         goal->SetPosition(goal->Position() + Vector3(0.1f, 0, 0));  // the target keeps moving
         Step(1, kDt);

@@ -10,12 +10,14 @@ using engine::Vector3;
 
 engine::Tween TweenPath::Custom(engine::Object* link, const Timing& timing, std::function<void(float)> onProgress) {
     engine::Tween t = engine::Tween::Create(timing.duration, std::move(onProgress));
-    if (timing.easing.ease == engine::Ease::Custom) t.SetEase(timing.easing.curve);
-    else t.SetEase(timing.easing.ease);
+    if (timing.easing.ease == engine::Ease::Custom)
+        t.SetEase(timing.easing.curve);
+    else
+        t.SetEase(timing.easing.ease);
     t.SetCycles(timing.cycles, timing.cycleMode)
-        .SetDelay(timing.startDelay)
-        .SetEndDelay(timing.endDelay)
-        .SetUnscaledTime(timing.useUnscaledTime);
+            .SetDelay(timing.startDelay)
+            .SetEndDelay(timing.endDelay)
+            .SetUnscaledTime(timing.useUnscaledTime);
     if (link != nullptr) t.SetLink(link);
     return t;
 }
@@ -29,9 +31,9 @@ engine::Tween TweenPath::PositionAlongPath(Transform* target, PathPtr path, floa
                                            engine::CycleMode cycleMode, float startDelay, float endDelay,
                                            bool useUnscaledTime) {
     if (target == nullptr) return {};
-    return Path<Transform>(target, std::move(path), duration,
-                           [](Transform* t, Vector3 p, float) { t->SetPosition(p); }, std::move(easing), cycles,
-                           cycleMode, startDelay, endDelay, useUnscaledTime);
+    return Path<Transform>(
+            target, std::move(path), duration, [](Transform* t, Vector3 p, float) { t->SetPosition(p); },
+            std::move(easing), cycles, cycleMode, startDelay, endDelay, useUnscaledTime);
 }
 
 engine::Tween TweenPath::PositionAlongPathToTransform(Transform* target, PathPtr path, Transform* toTransform,
@@ -39,9 +41,9 @@ engine::Tween TweenPath::PositionAlongPathToTransform(Transform* target, PathPtr
                                                       engine::CycleMode cycleMode, float startDelay, float endDelay,
                                                       bool useUnscaledTime) {
     if (target == nullptr) return {};
-    return PathToTransform<Transform>(target, std::move(path), toTransform, duration,
-                                      [](Transform* t, Vector3 p, float) { t->SetPosition(p); }, std::move(easing),
-                                      cycles, cycleMode, startDelay, endDelay, useUnscaledTime);
+    return PathToTransform<Transform>(
+            target, std::move(path), toTransform, duration, [](Transform* t, Vector3 p, float) { t->SetPosition(p); },
+            std::move(easing), cycles, cycleMode, startDelay, endDelay, useUnscaledTime);
 }
 
 }  // namespace Game::Utils

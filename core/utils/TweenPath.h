@@ -23,7 +23,7 @@ public:
     struct Easing {
         engine::Ease ease = engine::Ease::Default;
         engine::EaseCurve curve;
-        Easing(engine::Ease e = engine::Ease::Default) : ease(e) {}  // NOLINT: implicit by design
+        Easing(engine::Ease e = engine::Ease::Default) : ease(e) {}                       // NOLINT: implicit by design
         Easing(engine::EaseCurve c) : ease(engine::Ease::Custom), curve(std::move(c)) {}  // NOLINT
     };
 
@@ -72,18 +72,24 @@ private:
 
     template <class T>
     static auto Holder(T* target) {
-        if constexpr (std::is_base_of_v<engine::Object, T>) return engine::Ref<T>(target);
-        else return target;
+        if constexpr (std::is_base_of_v<engine::Object, T>)
+            return engine::Ref<T>(target);
+        else
+            return target;
     }
     template <class T>
     static engine::Object* LinkOf(T* target) {
-        if constexpr (std::is_base_of_v<engine::Object, T>) return target;
-        else return nullptr;
+        if constexpr (std::is_base_of_v<engine::Object, T>)
+            return target;
+        else
+            return nullptr;
     }
     template <class H>
     static auto Get(const H& holder) {
-        if constexpr (std::is_pointer_v<H>) return holder;
-        else return holder.Get();
+        if constexpr (std::is_pointer_v<H>)
+            return holder;
+        else
+            return holder.Get();
     }
 };
 
@@ -103,9 +109,9 @@ engine::Tween TweenPath::Path(T* target, PathPtr path, float duration,
 
 template <class T>
 engine::Tween TweenPath::PathToTransform(T* target, PathPtr path, engine::Transform* toTransform, float duration,
-                                         std::function<void(T*, engine::Vector3, float)> onValueChange,
-                                         Easing easing, int cycles, engine::CycleMode cycleMode, float startDelay,
-                                         float endDelay, bool useUnscaledTime) {
+                                         std::function<void(T*, engine::Vector3, float)> onValueChange, Easing easing,
+                                         int cycles, engine::CycleMode cycleMode, float startDelay, float endDelay,
+                                         bool useUnscaledTime) {
     if (!path) return {};
     auto holder = Holder(target);
     engine::Ref<engine::Transform> to(toTransform);

@@ -21,18 +21,19 @@ TEST(VectorUtils, NearestPointsAndSegments) {
     EXPECT_EQ(VectorUtils::NearestPointOnFiniteLine({0, 0, 0}, {4, 0, 0}, {-9, 1, 0}), Vector3(0, 0, 0));
     EXPECT_EQ(VectorUtils::NearestPointOnFiniteLine({1, 1, 1}, {1, 1, 1}, {9, 1, 0}), Vector3(1, 1, 1));
 
-    struct Case { Vector3 p, a, b, closest; };
+    struct Case {
+        Vector3 p, a, b, closest;
+    };
     const Case cases[] = {
-        {{1, 1, 0}, {0, 0, 0}, {2, 0, 0}, {1, 0, 0}},
-        {{-1, 1, 0}, {0, 0, 0}, {2, 0, 0}, {0, 0, 0}},
-        {{5, 1, 0}, {0, 0, 0}, {2, 0, 0}, {2, 0, 0}},
-        {{0.01f, 3, 0}, {0, 0, 0}, {0.01f, 0, 0}, {0, 0, 0}},  // too short: measured from a
+            {{1, 1, 0}, {0, 0, 0}, {2, 0, 0}, {1, 0, 0}},
+            {{-1, 1, 0}, {0, 0, 0}, {2, 0, 0}, {0, 0, 0}},
+            {{5, 1, 0}, {0, 0, 0}, {2, 0, 0}, {2, 0, 0}},
+            {{0.01f, 3, 0}, {0, 0, 0}, {0.01f, 0, 0}, {0, 0, 0}},  // too short: measured from a
     };
     for (const Case& c : cases) {
         EXPECT_EQ(VectorUtils::ClosestPointOnLineSegment(c.p, c.a, c.b), c.closest);
         EXPECT_FLOAT_EQ(VectorUtils::DistancePointToLineSegment(c.p, c.a, c.b), Vector3::Distance(c.p, c.closest));
-        EXPECT_FLOAT_EQ(VectorUtils::SqrDistancePointToLineSegment(c.p, c.a, c.b),
-                        (c.p - c.closest).SqrMagnitude());
+        EXPECT_FLOAT_EQ(VectorUtils::SqrDistancePointToLineSegment(c.p, c.a, c.b), (c.p - c.closest).SqrMagnitude());
     }
     const Vector3 pts[] = {{0, 0, 0}, {2, 4, 6}};
     EXPECT_EQ(VectorUtils::CenterOfVectors(pts), Vector3(1, 2, 3));

@@ -60,7 +60,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const 
     if (samples == nullptr) fail("missing data chunk");
     bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
     bool flt = format == 3 && bits == 32;
-    if (!pcm && !flt) fail("unsupported encoding (format " + std::to_string(format) + ", " + std::to_string(bits) + " bits)");
+    if (!pcm && !flt)
+        fail("unsupported encoding (format " + std::to_string(format) + ", " + std::to_string(bits) + " bits)");
     std::size_t width = static_cast<std::size_t>(bits / 8);
     std::size_t frames = sampleBytes / (width * channels);
     std::vector<float> data(frames * channels);

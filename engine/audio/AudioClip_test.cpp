@@ -10,8 +10,13 @@ namespace {
 // A WAV file image with the given format fields and raw sample bytes.
 std::vector<std::uint8_t> Wav(int format, int channels, int rate, int bits, const std::vector<std::uint8_t>& samples) {
     std::vector<std::uint8_t> b;
-    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
-    auto put16 = [&](std::uint16_t v) { b.push_back(v & 0xFF); b.push_back(v >> 8); };
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto put16 = [&](std::uint16_t v) {
+        b.push_back(v & 0xFF);
+        b.push_back(v >> 8);
+    };
     auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
     tag("RIFF");
     put32(static_cast<std::uint32_t>(36 + samples.size()));
@@ -60,10 +65,10 @@ TEST(AudioClipTest, BadFilesFailWithAClearMessage) {
         std::vector<std::uint8_t> bytes;
         const char* message;
     } cases[] = {
-        {"empty", {}, "not a RIFF/WAVE"},
-        {"not riff", std::vector<std::uint8_t>(64, 'x'), "not a RIFF/WAVE"},
-        {"adpcm", Wav(2, 1, 8000, 4, {1, 2}), "unsupported encoding"},
-        {"no channels", Wav(1, 0, 8000, 16, {1, 2}), "format chunk"},
+            {"empty", {}, "not a RIFF/WAVE"},
+            {"not riff", std::vector<std::uint8_t>(64, 'x'), "not a RIFF/WAVE"},
+            {"adpcm", Wav(2, 1, 8000, 4, {1, 2}), "unsupported encoding"},
+            {"no channels", Wav(1, 0, 8000, 16, {1, 2}), "format chunk"},
     };
     for (const Case& c : cases) {
         try {

@@ -37,7 +37,8 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, std::sha
 
 std::string AudioMixer::PathOf(const AudioMixerGroup& g) const {
     std::string path = g.Name();
-    for (const AudioMixerGroup* p = g.Parent().get(); p != nullptr; p = p->Parent().get()) path = p->Name() + "/" + path;
+    for (const AudioMixerGroup* p = g.Parent().get(); p != nullptr; p = p->Parent().get())
+        path = p->Name() + "/" + path;
     return path;
 }
 

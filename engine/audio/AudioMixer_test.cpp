@@ -12,7 +12,8 @@ TEST(AudioMixerTest, DecibelsMapToLinearGainAndBack) {
         float db;
         float gain;
     } cases[] = {
-        {0.0f, 1.0f}, {-6.0206f, 0.5f}, {-20.0f, 0.1f}, {-40.0f, 0.01f}, {6.0206f, 2.0f}, {-80.0f, 0.0f}, {-200.0f, 0.0f},
+            {0.0f, 1.0f},    {-6.0206f, 0.5f}, {-20.0f, 0.1f},  {-40.0f, 0.01f},
+            {6.0206f, 2.0f}, {-80.0f, 0.0f},   {-200.0f, 0.0f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(AudioMixer::DecibelsToLinear(c.db), c.gain, 1e-4f) << c.db;

@@ -57,7 +57,7 @@ void ComponentType::ReadFields(Component& component, const Json& in, JsonReadCon
     if (!context.warnUnknownKeys) return;
     for (const auto& [key, value] : in.items()) {
         const bool known =
-            std::any_of(_fields.begin(), _fields.end(), [&](const ComponentField& f) { return f.name == key; });
+                std::any_of(_fields.begin(), _fields.end(), [&](const ComponentField& f) { return f.name == key; });
         if (known) continue;
         JsonReadContext::Scope scope(context, key);
         context.Warn("unknown key \"" + key + "\" ignored (" + _name + " has no such field)");
@@ -73,7 +73,8 @@ ComponentType& ComponentRegistry::Add(std::string_view name, std::type_index typ
     }
     auto& slot = tables.byName[std::string(name)];
     if (slot && slot->_type != type) {
-        Log::Warning("Component type name \"" + std::string(name) + "\" registered for a second class; the new one wins");
+        Log::Warning("Component type name \"" + std::string(name) +
+                     "\" registered for a second class; the new one wins");
         tables.byType.erase(slot->_type);
     }
     slot = std::make_unique<ComponentType>();
@@ -117,7 +118,8 @@ std::vector<std::string> ComponentRegistry::EnumTypes() {
     return names;
 }
 
-bool ComponentRegistry::Invoke(Component& component, std::string_view method, std::span<const MethodArgument> arguments) {
+bool ComponentRegistry::Invoke(Component& component, std::string_view method,
+                               std::span<const MethodArgument> arguments) {
     const ComponentType* type = FindFor(component);
     if (!type) {
         Log::Warning("Cannot call \"" + std::string(method) + "\": the component's type is not registered", &component);
@@ -136,7 +138,7 @@ bool ComponentRegistry::Invoke(Component& component, std::string_view method, st
         return false;
     }
     Log::Warning("Cannot call " + type->Name() + "." + info->name + ": it takes " + std::to_string(info->arity) +
-                     " argument(s) of another type than given",
+                         " argument(s) of another type than given",
                  &component);
     return false;
 }

@@ -151,11 +151,11 @@ private:
 /// `ENGINE_REGISTER_COMPONENT(Door, [](auto& type) { type.Method("Open", &Door::Open); })`.
 /// The registration only runs when the linker keeps that file; code that creates the type from content alone should
 /// also call ComponentRegistry::Register explicitly (as the module's registration function does).
-#define ENGINE_REGISTER_COMPONENT(Type, ...)                                                            \
-    [[maybe_unused]] static const bool engineRegistered_##Type = [] {                                  \
-        [[maybe_unused]] auto builder = ::engine::ComponentRegistry::Register<Type>(#Type);             \
-        __VA_OPT__((__VA_ARGS__)(builder);)                                                             \
-        return true;                                                                                    \
+#define ENGINE_REGISTER_COMPONENT(Type, ...)                                                \
+    [[maybe_unused]] static const bool engineRegistered_##Type = [] {                       \
+        [[maybe_unused]] auto builder = ::engine::ComponentRegistry::Register<Type>(#Type); \
+        __VA_OPT__((__VA_ARGS__)(builder);)                                                 \
+        return true;                                                                        \
     }()
 
 template <class T>
@@ -165,18 +165,18 @@ ComponentTypeBuilder<T> ComponentRegistry::Register(std::string_view name) {
     type._add = [](GameObject& object) -> Component* { return object.AddComponent<T>(); };
     if constexpr (Record<T>) {
         std::apply(
-            [&](const auto&... field) {
-                (type._fields.push_back(ComponentField{
-                     std::string(field.name),
-                     [member = field.member](const Component& c, Json& out, JsonWriteContext& context) {
-                         WriteJsonValue(out, static_cast<const T&>(c).*member, context);
-                     },
-                     [member = field.member](Component& c, const Json& in, JsonReadContext& context) {
-                         ReadJsonValue(in, static_cast<T&>(c).*member, context);
-                     }}),
-                 ...);
-            },
-            FieldsOf<T>());
+                [&](const auto&... field) {
+                    (type._fields.push_back(ComponentField{
+                             std::string(field.name),
+                             [member = field.member](const Component& c, Json& out, JsonWriteContext& context) {
+                                 WriteJsonValue(out, static_cast<const T&>(c).*member, context);
+                             },
+                             [member = field.member](Component& c, const Json& in, JsonReadContext& context) {
+                                 ReadJsonValue(in, static_cast<T&>(c).*member, context);
+                             }}),
+                     ...);
+                },
+                FieldsOf<T>());
     }
     return ComponentTypeBuilder<T>(type);
 }
@@ -213,7 +213,8 @@ bool ToArgument(const MethodArgument& in, A& out) {
             return out != nullptr;
         }
     } else {
-        static_assert(sizeof(Plain) == 0, "method argument must be bool, an integer, an enum, float, string or Object*");
+        static_assert(sizeof(Plain) == 0,
+                      "method argument must be bool, an integer, an enum, float, string or Object*");
     }
     return false;
 }

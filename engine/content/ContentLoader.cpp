@@ -118,7 +118,8 @@ private:
                 }
             }
             if (!found)
-                return Warn(p, "object \"" + path + "\" has no component \"" + componentName + "\"; reference left unset");
+                return Warn(p,
+                            "object \"" + path + "\" has no component \"" + componentName + "\"; reference left unset");
             target = found;
         }
         if (!p.assign(target)) Warn(p, "object \"" + path + "\" has nothing of the field's type; reference left unset");
@@ -344,7 +345,8 @@ struct CopyPair {
     GameObject* copy;
 };
 
-void CopyObjects(const GameObject& original, GameObject& copy, CopyReferences& references, std::vector<CopyPair>& pairs) {
+void CopyObjects(const GameObject& original, GameObject& copy, CopyReferences& references,
+                 std::vector<CopyPair>& pairs) {
     copy.SetLayer(original.Layer());
     copy.SetTag(original.Tag());
     Transform* from = original.GetTransform();
@@ -361,7 +363,7 @@ void CopyObjects(const GameObject& original, GameObject& copy, CopyReferences& r
         const ComponentType* type = ComponentRegistry::FindFor(*component);
         if (!type) {
             Log::Warning("Instantiate: a component of unregistered type " + std::string(typeid(*component).name()) +
-                             " on \"" + original.Name() + "\" is not copied; register it with ComponentRegistry",
+                                 " on \"" + original.Name() + "\" is not copied; register it with ComponentRegistry",
                          &original);
             continue;
         }
@@ -550,8 +552,8 @@ bool ContentLoader::InvokeMethod(Object& target, const std::string& method, cons
     std::vector<MethodArgument> converted(arguments.size());
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (!ToMethodArgument(arguments[i], converted[i])) {
-            error = "argument " + std::to_string(i + 1) + " of " + method + " has a type that cannot be passed by name (" +
-                    arguments[i].type().name() + ")";
+            error = "argument " + std::to_string(i + 1) + " of " + method +
+                    " has a type that cannot be passed by name (" + arguments[i].type().name() + ")";
             return false;
         }
     }
@@ -595,21 +597,21 @@ namespace detail {
 
 Json PersistentArgumentToJson(const PersistentArgument& argument, JsonWriteContext& context) {
     return std::visit(
-        [&](const auto& value) -> Json {
-            using V = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<V, std::monostate>) {
-                return nullptr;
-            } else if constexpr (std::is_same_v<V, Ref<Object>>) {
-                Object* target = value.Get();
-                Json reference = target && context.references ? context.references->Write(*target) : Json();
-                return Json{{"object", std::move(reference)}};
-            } else if constexpr (std::is_same_v<V, float>) {
-                return FloatToJson(value);
-            } else {
-                return Json(value);
-            }
-        },
-        argument);
+            [&](const auto& value) -> Json {
+                using V = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<V, std::monostate>) {
+                    return nullptr;
+                } else if constexpr (std::is_same_v<V, Ref<Object>>) {
+                    Object* target = value.Get();
+                    Json reference = target && context.references ? context.references->Write(*target) : Json();
+                    return Json{{"object", std::move(reference)}};
+                } else if constexpr (std::is_same_v<V, float>) {
+                    return FloatToJson(value);
+                } else {
+                    return Json(value);
+                }
+            },
+            argument);
 }
 
 void WritePersistentListeners(Json& out, const SerializedEventBase& event, JsonWriteContext& context) {
@@ -654,10 +656,13 @@ void ReadPersistentListeners(const Json& in, SerializedEventBase& event, JsonRea
                     context.Warn("listener targets are only resolved when loading content; left unset");
                     continue;
                 }
-                context.references->Read(value, [listeners, index](Object* object) {
-                    (*listeners)[index].target = object;
-                    return true;
-                }, context);
+                context.references->Read(
+                        value,
+                        [listeners, index](Object* object) {
+                            (*listeners)[index].target = object;
+                            return true;
+                        },
+                        context);
             } else if (key == "argument") {
                 if (value.is_boolean()) {
                     listener.argument = value.get<bool>();
@@ -672,10 +677,13 @@ void ReadPersistentListeners(const Json& in, SerializedEventBase& event, JsonRea
                 } else if (value.is_object() && value.contains("object")) {
                     listener.argument = Ref<Object>();
                     if (context.references && !value["object"].is_null()) {
-                        context.references->Read(value["object"], [listeners, index](Object* object) {
-                            (*listeners)[index].argument = Ref<Object>(object);
-                            return true;
-                        }, context);
+                        context.references->Read(
+                                value["object"],
+                                [listeners, index](Object* object) {
+                                    (*listeners)[index].argument = Ref<Object>(object);
+                                    return true;
+                                },
+                                context);
                     }
                 } else if (!value.is_null()) {
                     context.WrongType("a bool, number, string or {\"object\": reference}", value);

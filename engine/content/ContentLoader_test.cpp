@@ -56,9 +56,9 @@ class ContentLoaderTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine::ComponentRegistry::Register<Spinner>("Spinner")
-            .Method("Spin", &Spinner::Spin)
-            .Method("AddSpins", &Spinner::AddSpins)
-            .Method("Fail", &Spinner::Fail);
+                .Method("Spin", &Spinner::Spin)
+                .Method("AddSpins", &Spinner::AddSpins)
+                .Method("Fail", &Spinner::Fail);
         engine::ComponentRegistry::Register<Marker>("Marker");
         engine::ComponentRegistry::RegisterEnum<Mode>("Mode");
     }
@@ -238,7 +238,8 @@ TEST_F(ContentLoaderTest, DataAssetsReferToTemplates) {
     ASSERT_NE(ann, nullptr);
     EXPECT_EQ(ann->prefab.Get(), engine::ContentLoader::LoadTemplate("Prefabs/Customer"));
     EXPECT_EQ(ann->stray.Get(), nullptr);
-    EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "Ann.json at /stray: a data asset can only refer to templates"));
+    EXPECT_TRUE(
+            _log.Contains(engine::LogType::Warning, "Ann.json at /stray: a data asset can only refer to templates"));
 }
 
 TEST_F(ContentLoaderTest, FileProblemsWarnWithFileAndPath) {
@@ -253,13 +254,14 @@ TEST_F(ContentLoaderTest, FileProblemsWarnWithFileAndPath) {
     EXPECT_EQ(spinner->speed, 2.5f);
     EXPECT_EQ(GameObject::Find("A")->Layer(), 0);
     for (const char* text : {
-             "Scenes/Main.json at /objects/0/colour: unknown key \"colour\" ignored",
-             "Scenes/Main.json at /objects/0/layer: layer must be 0..31",
-             "Scenes/Main.json at /objects/0/components/0/fields/speed: expected a number, got a string",
-             "Scenes/Main.json at /objects/0/components/0/fields/sped: unknown key \"sped\"",
-             "Scenes/Main.json at /objects/0/components/0/fields/target: no object at path \"Nowhere/Thing\"",
-             "Scenes/Main.json at /objects/0/components/0/fields/partner: object \"Plain\" has nothing of the field's type",
-             "Scenes/Main.json at /objects/0/components/1: unknown component type \"Teleporter\"",
+                 "Scenes/Main.json at /objects/0/colour: unknown key \"colour\" ignored",
+                 "Scenes/Main.json at /objects/0/layer: layer must be 0..31",
+                 "Scenes/Main.json at /objects/0/components/0/fields/speed: expected a number, got a string",
+                 "Scenes/Main.json at /objects/0/components/0/fields/sped: unknown key \"sped\"",
+                 "Scenes/Main.json at /objects/0/components/0/fields/target: no object at path \"Nowhere/Thing\"",
+                 "Scenes/Main.json at /objects/0/components/0/fields/partner: object \"Plain\" has nothing of the "
+                 "field's type",
+                 "Scenes/Main.json at /objects/0/components/1: unknown component type \"Teleporter\"",
          }) {
         EXPECT_TRUE(_log.Contains(engine::LogType::Warning, text)) << text;
     }
@@ -320,7 +322,8 @@ TEST_F(ContentLoaderTest, RegistryKnowsFieldsDefaultsEnumsAndMethods) {
     engine::Json fields;
     engine::JsonWriteContext write;
     type->WriteFields(*spinner, fields, write);
-    EXPECT_EQ(fields.dump(), R"({"speed":2.5,"mode":0,"target":null,"partner":null,"pivot":null,"waypoints":[],"onSpun":[]})");
+    EXPECT_EQ(fields.dump(),
+              R"({"speed":2.5,"mode":0,"target":null,"partner":null,"pivot":null,"waypoints":[],"onSpun":[]})");
 
     // Tools set one field by name through the same mapping.
     engine::JsonReadContext read;

@@ -21,7 +21,7 @@ struct EnumEntry {
 /// True when an enum has a name table declared with ENGINE_ENUM_NAMES (found by argument-dependent look-up).
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
-    { EnumNameTable(e) };
+    {EnumNameTable(e)};
 };
 
 /// Enum <-> name table of an enum declared with ENGINE_ENUM_NAMES; usable from any code.
@@ -51,9 +51,9 @@ struct EnumNames {
 
 /// Declares the names of an enum at namespace scope, beside the enum:
 /// `ENGINE_ENUM_NAMES(ToolType, None, Razor, Brush)`.
-#define ENGINE_ENUM_NAMES(Enum, ...)                                                                 \
-    constexpr auto EnumNameTable(Enum) {                                                           \
-        using EngineEnumSelf = Enum;                                                                 \
+#define ENGINE_ENUM_NAMES(Enum, ...)                                                                               \
+    constexpr auto EnumNameTable(Enum) {                                                                           \
+        using EngineEnumSelf = Enum;                                                                               \
         return std::to_array<::engine::EnumEntry<Enum>>({ENGINE_FOR_EACH(ENGINE_DETAIL_ENUM_ENTRY, __VA_ARGS__)}); \
     }
 

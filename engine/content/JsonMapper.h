@@ -44,7 +44,10 @@ struct RecordFields;
 
 /// A type mapped field by field: it declares `static constexpr auto Fields()` or has RecordFields specialised.
 template <class T>
-concept Record = requires { T::Fields(); } || requires { RecordFields<T>::Fields(); };
+concept Record = requires {
+    T::Fields();
+}
+|| requires { RecordFields<T>::Fields(); };
 
 /// The field list of a record as a tuple of FieldDef.
 template <Record T>
@@ -260,7 +263,8 @@ struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
                 if (auto parsed = EnumNames<T>::Parse(in.get_ref<const std::string&>()))
                     value = *parsed;
                 else
-                    context.Warn(std::string("unknown enum name \"") + in.get_ref<const std::string&>() + "\"; keeping the current value");
+                    context.Warn(std::string("unknown enum name \"") + in.get_ref<const std::string&>() +
+                                 "\"; keeping the current value");
                 return;
             }
         }
@@ -320,7 +324,8 @@ struct JsonCodec<M, std::enable_if_t<detail::IsStringMap<M>::value>> {
         members.reserve(value.size());
         // Keys are unique already, so members are appended without the linear search of operator[].
         if constexpr (std::is_same_v<M, std::map<std::string, Mapped>>) {
-            for (const auto& [key, item] : value) WriteJsonValue(members.emplace_back(key, Json()).second, item, context);
+            for (const auto& [key, item] : value)
+                WriteJsonValue(members.emplace_back(key, Json()).second, item, context);
         } else {
             // Hash maps have no stable order: write them sorted so the same record writes the same text.
             std::vector<const typename M::value_type*> sorted;
@@ -384,13 +389,13 @@ struct JsonCodec<T> {
         out = Json::object();
         auto& members = out.get_ref<Json::object_t&>();
         std::apply(
-            [&](const auto&... field) {
-                members.reserve(sizeof...(field));
-                (WriteJsonValue(members.emplace_back(std::string(field.name), Json()).second, value.*(field.member),
-                                context),
-                 ...);
-            },
-            FieldsOf<T>());
+                [&](const auto&... field) {
+                    members.reserve(sizeof...(field));
+                    (WriteJsonValue(members.emplace_back(std::string(field.name), Json()).second, value.*(field.member),
+                                    context),
+                     ...);
+                },
+                FieldsOf<T>());
     }
     static void Read(const Json& in, T& value, JsonReadContext& context) {
         if (!in.is_object()) {
@@ -398,17 +403,17 @@ struct JsonCodec<T> {
             return;
         }
         std::apply(
-            [&](const auto&... field) {
-                (
-                    [&] {
-                        auto it = in.find(field.name);
-                        if (it == in.end()) return;
-                        JsonReadContext::Scope scope(context, field.name);
-                        ReadJsonValue(*it, value.*(field.member), context);
-                    }(),
-                    ...);
-            },
-            FieldsOf<T>());
+                [&](const auto&... field) {
+                    (
+                            [&] {
+                                auto it = in.find(field.name);
+                                if (it == in.end()) return;
+                                JsonReadContext::Scope scope(context, field.name);
+                                ReadJsonValue(*it, value.*(field.member), context);
+                            }(),
+                            ...);
+                },
+                FieldsOf<T>());
         if (context.warnUnknownKeys) {
             for (const auto& [key, item] : in.items()) {
                 if (detail::IsFieldName<T>(key)) continue;
@@ -482,20 +487,20 @@ JsonReadResult FromJson(std::string_view text, T& record) {
 
 /// Declares a record's serialized fields inside its body, keys named after the members, in this order:
 /// `ENGINE_FIELDS(Settings, volume, language, items)`.
-#define ENGINE_FIELDS(Type, ...)                                                     \
-    static constexpr auto Fields() {                                                 \
-        using EngineFieldsSelf = Type;                                               \
-        return ::engine::detail::MakeFieldTuple(ENGINE_FOR_EACH(ENGINE_DETAIL_FIELD, __VA_ARGS__) \
-                                                    ::engine::detail::FieldListEnd{}); \
+#define ENGINE_FIELDS(Type, ...)                                                                    \
+    static constexpr auto Fields() {                                                                \
+        using EngineFieldsSelf = Type;                                                              \
+        return ::engine::detail::MakeFieldTuple(                                                    \
+                ENGINE_FOR_EACH(ENGINE_DETAIL_FIELD, __VA_ARGS__)::engine::detail::FieldListEnd{}); \
     }
 
 /// The same for a type that adds fields to a base record or component: the base's fields come first.
-#define ENGINE_FIELDS_WITH_BASE(Type, Base, ...)                                     \
-    static constexpr auto Fields() {                                                 \
-        using EngineFieldsSelf = Type;                                               \
-        return std::tuple_cat(::engine::FieldsOf<Base>(),                            \
-                              ::engine::detail::MakeFieldTuple(ENGINE_FOR_EACH(ENGINE_DETAIL_FIELD, __VA_ARGS__) \
-                                                                   ::engine::detail::FieldListEnd{})); \
+#define ENGINE_FIELDS_WITH_BASE(Type, Base, ...)                                                           \
+    static constexpr auto Fields() {                                                                       \
+        using EngineFieldsSelf = Type;                                                                     \
+        return std::tuple_cat(::engine::FieldsOf<Base>(),                                                  \
+                              ::engine::detail::MakeFieldTuple(ENGINE_FOR_EACH(                            \
+                                      ENGINE_DETAIL_FIELD, __VA_ARGS__)::engine::detail::FieldListEnd{})); \
     }
 
 // The maths types' field lists belong with the mapper: any record may hold a vector or a colour.

@@ -37,12 +37,11 @@ struct Extended : Settings {
 TEST(JsonMapper, WritesCompactJsonInDeclarationOrderWithEnumsAsIntegers) {
     Settings s;
     s.best = 4;
-    EXPECT_EQ(engine::ToJson(s),
-              R"({"volume":5,"gain":0.5,"muted":false,"language":"en","tool":100,)"
-              R"("main":{"id":"unnamed","count":1,"tags":[7]},)"
-              R"("items":[{"id":"a","count":2,"tags":[]},{"id":"b","count":3,"tags":[]}],)"
-              R"("scores":{"x":1},"best":4,"position":{"x":1.0,"y":2.0,"z":3.0},)"
-              R"("rotation":{"x":0.0,"y":0.0,"z":0.0,"w":1.0}})");
+    EXPECT_EQ(engine::ToJson(s), R"({"volume":5,"gain":0.5,"muted":false,"language":"en","tool":100,)"
+                                 R"("main":{"id":"unnamed","count":1,"tags":[7]},)"
+                                 R"("items":[{"id":"a","count":2,"tags":[]},{"id":"b","count":3,"tags":[]}],)"
+                                 R"("scores":{"x":1},"best":4,"position":{"x":1.0,"y":2.0,"z":3.0},)"
+                                 R"("rotation":{"x":0.0,"y":0.0,"z":0.0,"w":1.0}})");
 }
 
 TEST(JsonMapper, FloatsWriteTheirShortestText) {
@@ -97,63 +96,63 @@ TEST_P(JsonMapperReads, AppliesTheRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rules, JsonMapperReads,
-    testing::Values(
-        ReadCase{"AbsentKeysKeepDefaults", R"({"volume":8})",
-                 [](const Settings& s) {
-                     EXPECT_EQ(s.volume, 8);
-                     EXPECT_EQ(s.language, "en");
-                     EXPECT_EQ(s.items.size(), 2u);
-                     EXPECT_EQ(s.position.z, 3.0f);
-                 }},
-        ReadCase{"GivenArrayReplacesTheDefault", R"({"items":[{"id":"only"}]})",
-                 [](const Settings& s) {
-                     ASSERT_EQ(s.items.size(), 1u);
-                     EXPECT_EQ(s.items[0].id, "only");
-                 }},
-        ReadCase{"EmptyArrayEmptiesTheDefault", R"({"items":[]})",
-                 [](const Settings& s) { EXPECT_TRUE(s.items.empty()); }},
-        // Elements start from a fresh element, not from the default list's element at that index.
-        ReadCase{"ArrayElementsStartFromElementDefaults", R"({"items":[{"id":"n"},{"count":4}]})",
-                 [](const Settings& s) {
-                     ASSERT_EQ(s.items.size(), 2u);
-                     EXPECT_EQ(s.items[0].count, 1);
-                     EXPECT_EQ(s.items[0].tags, std::vector<int>{7});
-                     EXPECT_EQ(s.items[1].id, "unnamed");
-                     EXPECT_EQ(s.items[1].count, 4);
-                 }},
-        ReadCase{"NestedRecordKeepsItsAbsentFields", R"({"main":{"count":3}})",
-                 [](const Settings& s) {
-                     EXPECT_EQ(s.main.count, 3);
-                     EXPECT_EQ(s.main.id, "unnamed");
-                 }},
-        ReadCase{"EnumFromIntegerOrName", R"({"tool":200})",
-                 [](const Settings& s) { EXPECT_EQ(s.tool, Tool::Brush); }},
-        ReadCase{"EnumFromName", R"({"tool":"None"})", [](const Settings& s) { EXPECT_EQ(s.tool, Tool::None); }},
-        ReadCase{"UnknownKeysIgnored", R"({"nope":1,"volume":2,"main":{"zzz":[]}})",
-                 [](const Settings& s) { EXPECT_EQ(s.volume, 2); }},
-        ReadCase{"MapReplacedAndOptionalSet", R"({"scores":{"k":3},"best":12})",
-                 [](const Settings& s) {
-                     EXPECT_EQ(s.scores, (std::map<std::string, int>{{"k", 3}}));
-                     EXPECT_EQ(s.best, 12);
-                 }},
-        ReadCase{"WholeFloatReadsAsInteger", R"({"volume":3.0,"gain":2})",
-                 [](const Settings& s) {
-                     EXPECT_EQ(s.volume, 3);
-                     EXPECT_EQ(s.gain, 2.0f);
-                 }},
-        ReadCase{"PartialVectorKeepsOtherComponents", R"({"position":{"y":-4}})",
-                 [](const Settings& s) {
-                     EXPECT_EQ(s.position.x, 1.0f);
-                     EXPECT_EQ(s.position.y, -4.0f);
-                 }}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+        Rules, JsonMapperReads,
+        testing::Values(ReadCase{"AbsentKeysKeepDefaults", R"({"volume":8})",
+                                 [](const Settings& s) {
+                                     EXPECT_EQ(s.volume, 8);
+                                     EXPECT_EQ(s.language, "en");
+                                     EXPECT_EQ(s.items.size(), 2u);
+                                     EXPECT_EQ(s.position.z, 3.0f);
+                                 }},
+                        ReadCase{"GivenArrayReplacesTheDefault", R"({"items":[{"id":"only"}]})",
+                                 [](const Settings& s) {
+                                     ASSERT_EQ(s.items.size(), 1u);
+                                     EXPECT_EQ(s.items[0].id, "only");
+                                 }},
+                        ReadCase{"EmptyArrayEmptiesTheDefault", R"({"items":[]})",
+                                 [](const Settings& s) { EXPECT_TRUE(s.items.empty()); }},
+                        // Elements start from a fresh element, not from the default list's element at that index.
+                        ReadCase{"ArrayElementsStartFromElementDefaults", R"({"items":[{"id":"n"},{"count":4}]})",
+                                 [](const Settings& s) {
+                                     ASSERT_EQ(s.items.size(), 2u);
+                                     EXPECT_EQ(s.items[0].count, 1);
+                                     EXPECT_EQ(s.items[0].tags, std::vector<int>{7});
+                                     EXPECT_EQ(s.items[1].id, "unnamed");
+                                     EXPECT_EQ(s.items[1].count, 4);
+                                 }},
+                        ReadCase{"NestedRecordKeepsItsAbsentFields", R"({"main":{"count":3}})",
+                                 [](const Settings& s) {
+                                     EXPECT_EQ(s.main.count, 3);
+                                     EXPECT_EQ(s.main.id, "unnamed");
+                                 }},
+                        ReadCase{"EnumFromIntegerOrName", R"({"tool":200})",
+                                 [](const Settings& s) { EXPECT_EQ(s.tool, Tool::Brush); }},
+                        ReadCase{"EnumFromName", R"({"tool":"None"})",
+                                 [](const Settings& s) { EXPECT_EQ(s.tool, Tool::None); }},
+                        ReadCase{"UnknownKeysIgnored", R"({"nope":1,"volume":2,"main":{"zzz":[]}})",
+                                 [](const Settings& s) { EXPECT_EQ(s.volume, 2); }},
+                        ReadCase{"MapReplacedAndOptionalSet", R"({"scores":{"k":3},"best":12})",
+                                 [](const Settings& s) {
+                                     EXPECT_EQ(s.scores, (std::map<std::string, int>{{"k", 3}}));
+                                     EXPECT_EQ(s.best, 12);
+                                 }},
+                        ReadCase{"WholeFloatReadsAsInteger", R"({"volume":3.0,"gain":2})",
+                                 [](const Settings& s) {
+                                     EXPECT_EQ(s.volume, 3);
+                                     EXPECT_EQ(s.gain, 2.0f);
+                                 }},
+                        ReadCase{"PartialVectorKeepsOtherComponents", R"({"position":{"y":-4}})",
+                                 [](const Settings& s) {
+                                     EXPECT_EQ(s.position.x, 1.0f);
+                                     EXPECT_EQ(s.position.y, -4.0f);
+                                 }}),
+        [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 TEST(JsonMapper, WrongTypesKeepTheValueAndSaySoWithThePath) {
     Settings s;
     const auto result = engine::FromJson(
-        R"({"volume":"loud","muted":1,"items":{"a":1},"main":{"count":2.5},"tool":"Hammer","best":"many","position":{"x":"far"}})",
-        s);
+            R"({"volume":"loud","muted":1,"items":{"a":1},"main":{"count":2.5},"tool":"Hammer","best":"many","position":{"x":"far"}})",
+            s);
     ASSERT_TRUE(result);
     EXPECT_EQ(s.volume, 5);
     EXPECT_FALSE(s.muted);

@@ -70,11 +70,14 @@ struct JsonCodec<Ref<T>> {
         // The field lives in a heap-allocated component (or a container already at its final size), so its
         // address holds until the loader resolves the references at the end of the load.
         Ref<T>* field = &value;
-        context.references->Read(in, [field](Object* object) {
-            T* target = detail::ReferencedAs<T>(object);
-            *field = Ref<T>(target);
-            return target != nullptr || object == nullptr;
-        }, context);
+        context.references->Read(
+                in,
+                [field](Object* object) {
+                    T* target = detail::ReferencedAs<T>(object);
+                    *field = Ref<T>(target);
+                    return target != nullptr || object == nullptr;
+                },
+                context);
     }
 };
 

@@ -250,7 +250,8 @@ public:
             if (!root)
                 Log::Warning(p.where + ": missing template \"" + p.name + "\"; reference left unset");
             else if (!p.assign(root))
-                Log::Warning(p.where + ": template \"" + p.name + "\" is not of the field's type; reference left unset");
+                Log::Warning(p.where + ": template \"" + p.name +
+                             "\" is not of the field's type; reference left unset");
         }
         for (auto& work : _deferred) work();
     }

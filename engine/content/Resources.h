@@ -33,8 +33,8 @@ concept DataAssetType = std::is_base_of_v<DataAsset, T> && Record<T> && std::is_
 
 /// One file found for a resource name.
 struct ResourceFile {
-    std::string name;             ///< the name asked for, without extension ("Textures/Logo")
-    std::filesystem::path path;   ///< the file on disk
+    std::string name;            ///< the name asked for, without extension ("Textures/Logo")
+    std::filesystem::path path;  ///< the file on disk
 };
 
 /// Loader of a type that is not a data asset (textures, meshes, templates); specialise it with
@@ -188,7 +188,9 @@ std::vector<std::shared_ptr<T>> Resources::LoadAll(std::string_view folder) {
 
 /// A type Resources can load: a data asset or a type with a ResourceLoader.
 template <class T>
-concept LoadableResource = DataAssetType<T> || requires { ResourceLoader<T>::Extensions(); };
+concept LoadableResource = DataAssetType<T> || requires {
+    ResourceLoader<T>::Extensions();
+};
 
 /// A field holding an asset (data asset, texture ...) refers to it by resource name; null or "" is no asset.
 template <LoadableResource T>
@@ -207,7 +209,8 @@ struct JsonCodec<std::shared_ptr<T>> {
             if (asset)
                 value = std::move(asset);
             else
-                context.Warn(std::string("missing asset \"") + in.get_ref<const std::string&>() + "\"; keeping the current value");
+                context.Warn(std::string("missing asset \"") + in.get_ref<const std::string&>() +
+                             "\"; keeping the current value");
         } else {
             context.WrongType("an asset name", in);
         }

@@ -38,10 +38,14 @@ public:
 
     /// First component of type T on the same object.
     template <class T>
-    T* GetComponent() const { return Owner<T>()->template GetComponent<T>(); }
+    T* GetComponent() const {
+        return Owner<T>()->template GetComponent<T>();
+    }
     /// All components of type T on the same object.
     template <class T>
-    std::vector<T*> GetComponents() const { return Owner<T>()->template GetComponents<T>(); }
+    std::vector<T*> GetComponents() const {
+        return Owner<T>()->template GetComponents<T>();
+    }
     /// First T on the object or its descendants (depth-first).
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -96,17 +100,16 @@ private:
     friend class Behaviour;
 
     GameObject* _gameObject = nullptr;
-    std::uint64_t _sequence = 0;     // order of addition, ties execution order
-    std::uint32_t _hookMask = 0;     // per-frame hooks the class overrides
+    std::uint64_t _sequence = 0;  // order of addition, ties execution order
+    std::uint32_t _hookMask = 0;  // per-frame hooks the class overrides
     int _executionOrder = 0;
-    bool _enabled = true;            // only Behaviour lets this change
-    bool _created = false;           // OnCreated ran
-    bool _live = false;              // active and enabled as last notified (OnEnabled without OnDisabled)
+    bool _enabled = true;   // only Behaviour lets this change
+    bool _created = false;  // OnCreated ran
+    bool _live = false;     // active and enabled as last notified (OnEnabled without OnDisabled)
     bool _started = false;
     bool _startQueued = false;
-    bool _destroying = false;        // OnDisabled/OnDestroyed under way
+    bool _destroying = false;  // OnDisabled/OnDestroyed under way
     bool _isMonoBehaviour = false;
 };
 
 }  // namespace engine
-

@@ -39,17 +39,17 @@ protected:
 
 TEST_F(EngineTest, OneFrameRunsHooksAndCallbacksInOrder) {
     const std::pair<FramePhase, const char*> phases[] = {
-        {FramePhase::FrameStart, "FrameStart"},
-        {FramePhase::BeforePhysicsStep, "BeforePhysicsStep"},
-        {FramePhase::PhysicsStep, "PhysicsStep"},
-        {FramePhase::AfterPhysicsStep, "AfterPhysicsStep"},
-        {FramePhase::AfterUpdate, "AfterUpdate"},
-        {FramePhase::Tweens, "Tweens"},
-        {FramePhase::AfterLateUpdate, "AfterLateUpdate"},
-        {FramePhase::Render, "Render"},
-        {FramePhase::BeforeImmediateGui, "BeforeImmediateGui"},
-        {FramePhase::AfterImmediateGui, "AfterImmediateGui"},
-        {FramePhase::EndOfFrame, "EndOfFrame"},
+            {FramePhase::FrameStart, "FrameStart"},
+            {FramePhase::BeforePhysicsStep, "BeforePhysicsStep"},
+            {FramePhase::PhysicsStep, "PhysicsStep"},
+            {FramePhase::AfterPhysicsStep, "AfterPhysicsStep"},
+            {FramePhase::AfterUpdate, "AfterUpdate"},
+            {FramePhase::Tweens, "Tweens"},
+            {FramePhase::AfterLateUpdate, "AfterLateUpdate"},
+            {FramePhase::Render, "Render"},
+            {FramePhase::BeforeImmediateGui, "BeforeImmediateGui"},
+            {FramePhase::AfterImmediateGui, "AfterImmediateGui"},
+            {FramePhase::EndOfFrame, "EndOfFrame"},
     };
     // Registered backwards so only the phase, not the registration order, decides.
     for (auto it = std::rbegin(phases); it != std::rend(phases); ++it) {
@@ -113,7 +113,8 @@ TEST_F(EngineTest, CallbacksMayRemoveThemselvesOrOthersAndThrow) {
     });
     second = GetEngine().AddFrameCallback(FramePhase::AfterUpdate, [] { g_calls.push_back("second"); });
     GetEngine().AddFrameCallback(FramePhase::AfterUpdate, [] { throw std::runtime_error("callback failed"); });
-    GetEngine().AddFrameCallback(FramePhase::AfterUpdate, [] { g_calls.push_back("early"); }, -1);
+    GetEngine().AddFrameCallback(
+            FramePhase::AfterUpdate, [] { g_calls.push_back("early"); }, -1);
     Step();
     EXPECT_THAT(g_calls, ElementsAre("early", "first"));
     g_calls.clear();

@@ -41,7 +41,7 @@ void GameObject::SetActive(bool active) { detail::World::Require().SetActive(thi
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Log::Error("A game object can only be in one layer, and the layer must be in 0..31 (got " +
-                       std::to_string(layer) + ")",
+                           std::to_string(layer) + ")",
                    this);
         return;
     }
@@ -80,9 +80,7 @@ Component* GameObject::AddComponentInternal(std::unique_ptr<Component> component
 
 namespace {
 
-bool Searchable(const GameObject* o) {
-    return o && !o->IsDestroyed() && o->ActiveInHierarchy();
-}
+bool Searchable(const GameObject* o) { return o && !o->IsDestroyed() && o->ActiveInHierarchy(); }
 
 }  // namespace
 

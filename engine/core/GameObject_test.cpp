@@ -203,7 +203,8 @@ TEST_F(GameObjectTest, InstantiateCopiesThroughTheHookAndActivatesOnceComplete) 
     parent->GetTransform()->SetPosition({10, 0, 0});
     GameObject* underParent = Object::Instantiate(original, parent->GetTransform());
     EXPECT_EQ(underParent->Name(), "Thing(Clone)");
-    EXPECT_EQ(underParent->GetComponent<NoteCreated>()->Name(), "Thing(Clone)");  // components carry their object's name
+    EXPECT_EQ(underParent->GetComponent<NoteCreated>()->Name(),
+              "Thing(Clone)");  // components carry their object's name
     EXPECT_EQ(underParent->GetTransform()->Position(), Vector3(11, 2, 3));
 
     GameObject* placed = Object::Instantiate(original, Vector3(0, 5, 0), Quaternion::Identity());

@@ -25,7 +25,7 @@ public:
 private:
     double _seconds = 0.0;
     std::chrono::system_clock::time_point _utc =
-        std::chrono::sys_days{std::chrono::year{2026} / std::chrono::January / 1};
+            std::chrono::sys_days{std::chrono::year{2026} / std::chrono::January / 1};
 };
 
 }  // namespace engine

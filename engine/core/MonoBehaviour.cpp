@@ -20,7 +20,7 @@ Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
     GameObject* object = GetGameObject();
     if (!scheduler || IsDestroyed() || !object || !object->ActiveInHierarchy()) {
         Log::Warning("Coroutine couldn't be started because the game object '" + (object ? object->Name() : Name()) +
-                         "' is inactive or destroyed",
+                             "' is inactive or destroyed",
                      this);
         return {};
     }

@@ -90,14 +90,14 @@ inline constexpr int kHookCount = 5;
 
 // A hook counts as overridden when &T::Hook is no longer MonoBehaviour's member, or when it is not accessible
 // at all (an override declared protected or private).
-#define ENGINE_DETAIL_OVERRIDES(Hook)                                                             \
-    template <class T>                                                                            \
-    constexpr bool Overrides##Hook() {                                                            \
-        if constexpr (requires { &T::Hook; }) {                                                   \
-            return !std::is_same_v<decltype(&T::Hook), decltype(&MonoBehaviour::Hook)>;          \
-        } else {                                                                                  \
-            return true;                                                                          \
-        }                                                                                         \
+#define ENGINE_DETAIL_OVERRIDES(Hook)                                                   \
+    template <class T>                                                                  \
+    constexpr bool Overrides##Hook() {                                                  \
+        if constexpr (requires { &T::Hook; }) {                                         \
+            return !std::is_same_v<decltype(&T::Hook), decltype(&MonoBehaviour::Hook)>; \
+        } else {                                                                        \
+            return true;                                                                \
+        }                                                                               \
     }
 ENGINE_DETAIL_OVERRIDES(OnPhysicsStep)
 ENGINE_DETAIL_OVERRIDES(OnFrame)

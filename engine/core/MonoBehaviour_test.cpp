@@ -149,8 +149,8 @@ TEST_F(MonoBehaviourTest, ExecutionOrderSortsHooksAcrossObjects) {
     Take();
     Step(1, 0.01f);  // no physics step
     EXPECT_THAT(Take(), ElementsAre("declared:Started", "plain:Started", "early:Started", "late:Started",
-                                    "declared:Frame", "plain:Frame", "early:Frame", "late:Frame",
-                                    "declared:LateFrame", "plain:LateFrame", "early:LateFrame", "late:LateFrame"));
+                                    "declared:Frame", "plain:Frame", "early:Frame", "late:Frame", "declared:LateFrame",
+                                    "plain:LateFrame", "early:LateFrame", "late:LateFrame"));
 }
 
 struct NoHooks : MonoBehaviour {};
@@ -277,8 +277,8 @@ TEST_F(MonoBehaviourTest, HierarchyChangesDuringDestructionLeaveNoDanglingLinks)
     Take();
     Object::Destroy(dying);
     Step();
-    EXPECT_THAT(Take(), ElementsAre("child:Started", "newcomer:Started", "rearranger:Destroyed",
-                                    "child:Disabled", "child:Destroyed", "newcomer:Disabled", "newcomer:Destroyed"));
+    EXPECT_THAT(Take(), ElementsAre("child:Started", "newcomer:Started", "rearranger:Destroyed", "child:Disabled",
+                                    "child:Destroyed", "newcomer:Disabled", "newcomer:Destroyed"));
     EXPECT_EQ(outside->GetTransform()->ChildCount(), 0);  // both left with the tree
     Step();  // memory released; the survivor's links must not point into it
     EXPECT_EQ(outside->GetTransform()->ChildCount(), 0);

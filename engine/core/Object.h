@@ -79,15 +79,15 @@ public:
                                    Transform* parent = nullptr);
     /// Copies the component's object and returns the copy's matching component.
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     static T* Instantiate(const T* original);
     /// Copies the component's object under parent and returns the copy's matching component.
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     static T* Instantiate(const T* original, Transform* parent, bool worldPositionStays = false);
     /// Copies the component's object at a pose and returns the copy's matching component.
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     static T* Instantiate(const T* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 
 protected:
@@ -114,7 +114,10 @@ template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
     T* found = nullptr;
     if constexpr (std::is_same_v<T, GameObject>) {
-        detail::ForEachSceneObject(includeInactive, [&](GameObject* o) { found = o; return false; });
+        detail::ForEachSceneObject(includeInactive, [&](GameObject* o) {
+            found = o;
+            return false;
+        });
     } else {
         detail::ForEachSceneComponent(includeInactive, [&](Component* c) {
             found = dynamic_cast<T*>(c);
@@ -128,7 +131,10 @@ template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
     if constexpr (std::is_same_v<T, GameObject>) {
-        detail::ForEachSceneObject(includeInactive, [&](GameObject* o) { found.push_back(o); return true; });
+        detail::ForEachSceneObject(includeInactive, [&](GameObject* o) {
+            found.push_back(o);
+            return true;
+        });
     } else {
         detail::ForEachSceneComponent(includeInactive, [&](Component* c) {
             if (T* t = dynamic_cast<T*>(c)) found.push_back(t);
@@ -143,24 +149,23 @@ GameObject* OwnerOf(const Component* component);
 }
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Object::Instantiate(const T* original) {
+requires std::is_base_of_v<Component, T> T* Object::Instantiate(const T* original) {
     if (!original) throw std::invalid_argument("Instantiate: the original is null");
     GameObject* copy = Instantiate(detail::OwnerOf(original));
     return dynamic_cast<T*>(detail::ComponentAt(copy, detail::ComponentIndex(original)));
 }
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
+requires std::is_base_of_v<Component, T> T* Object::Instantiate(const T* original, Transform* parent,
+                                                                bool worldPositionStays) {
     if (!original) throw std::invalid_argument("Instantiate: the original is null");
     GameObject* copy = Instantiate(detail::OwnerOf(original), parent, worldPositionStays);
     return dynamic_cast<T*>(detail::ComponentAt(copy, detail::ComponentIndex(original)));
 }
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Object::Instantiate(const T* original, Vector3 position, Quaternion rotation, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Object::Instantiate(const T* original, Vector3 position,
+                                                                Quaternion rotation, Transform* parent) {
     if (!original) throw std::invalid_argument("Instantiate: the original is null");
     GameObject* copy = Instantiate(detail::OwnerOf(original), position, rotation, parent);
     return dynamic_cast<T*>(detail::ComponentAt(copy, detail::ComponentIndex(original)));

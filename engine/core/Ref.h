@@ -30,8 +30,8 @@ public:
     Ref(T* object) { Bind(object); }  // NOLINT: implicit by design
     /// Widening conversion (Ref<Derived> to Ref<Base>).
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other)  // NOLINT: implicit by design
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
+            Ref(const Ref<U>& other)  // NOLINT: implicit by design
         : _object(other._object), _index(other._index), _generation(other._generation) {}
 
     /// The object, or nullptr when unset or destroyed.

@@ -37,7 +37,8 @@ public:
 private:
     friend class detail::World;
     friend class Transform;
-    Scene(std::string name, int buildIndex, int handle) : _name(std::move(name)), _buildIndex(buildIndex), _handle(handle) {}
+    Scene(std::string name, int buildIndex, int handle)
+        : _name(std::move(name)), _buildIndex(buildIndex), _handle(handle) {}
 
     std::string _name;
     int _buildIndex = -1;

@@ -46,8 +46,8 @@ namespace {
 const std::string* NameAt(int buildIndex) {
     const auto& names = BuildList();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) +
-                   " couldn't be loaded: the build list has " + std::to_string(names.size()) + " scenes");
+        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: the build list has " +
+                   std::to_string(names.size()) + " scenes");
         return nullptr;
     }
     return &names[static_cast<std::size_t>(buildIndex)];

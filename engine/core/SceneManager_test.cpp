@@ -67,9 +67,8 @@ TEST_F(SceneManagerTest, SyncLoadReplacesTheSceneButKeepsPersistentObjects) {
     Ref<GameObject> oldRef(old);
     Scene* first = SceneManager::GetActiveScene();
     std::vector<std::string> events;
-    SceneManager::OnActiveSceneChanged().Subscribe([&](Scene* prev, Scene* next) {
-        events.push_back("changed " + prev->Name() + " -> " + next->Name());
-    });
+    SceneManager::OnActiveSceneChanged().Subscribe(
+            [&](Scene* prev, Scene* next) { events.push_back("changed " + prev->Name() + " -> " + next->Name()); });
     SceneManager::OnSceneLoaded().Subscribe([&](Scene* scene, LoadSceneMode mode) {
         events.push_back("loaded " + scene->Name() + (mode == LoadSceneMode::Single ? " single" : " additive"));
     });

@@ -96,9 +96,7 @@ public:
     /// Local direction to world (rotation only).
     Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
     /// World direction to local (rotation only).
-    Vector3 InverseTransformDirection(Vector3 direction) const {
-        return Quaternion::Inverse(Rotation()) * direction;
-    }
+    Vector3 InverseTransformDirection(Vector3 direction) const { return Quaternion::Inverse(Rotation()) * direction; }
     /// Local vector to world (rotation and scale).
     Vector3 TransformVector(Vector3 vector) const { return LocalToWorldMatrix().MultiplyVector(vector); }
     /// World vector to local (rotation and scale).

@@ -24,7 +24,8 @@ class ScopedSubscription {
 public:
     /// Holds nothing.
     ScopedSubscription() = default;
-    ScopedSubscription(std::weak_ptr<detail::EventCoreBase> core, SubscriptionId id) : _core(std::move(core)), _id(id) {}
+    ScopedSubscription(std::weak_ptr<detail::EventCoreBase> core, SubscriptionId id)
+        : _core(std::move(core)), _id(id) {}
     ScopedSubscription(ScopedSubscription&& other) noexcept
         : _core(std::move(other._core)), _id(std::exchange(other._id, 0)) {}
     ScopedSubscription& operator=(ScopedSubscription&& other) noexcept {

@@ -13,17 +13,17 @@ SerializedEventBase::MethodInvoker& Invoker() {
 
 std::any ToAny(const PersistentArgument& argument) {
     return std::visit(
-        [](const auto& value) -> std::any {
-            using V = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<V, std::monostate>) {
-                return {};
-            } else if constexpr (std::is_same_v<V, Ref<Object>>) {
-                return value.LiveObject();  // Object*, null when the target is gone
-            } else {
-                return value;
-            }
-        },
-        argument);
+            [](const auto& value) -> std::any {
+                using V = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<V, std::monostate>) {
+                    return {};
+                } else if constexpr (std::is_same_v<V, Ref<Object>>) {
+                    return value.LiveObject();  // Object*, null when the target is gone
+                } else {
+                    return value;
+                }
+            },
+            argument);
 }
 
 }  // namespace
@@ -58,9 +58,10 @@ void SerializedEventBase::InvokePersistent(const std::vector<std::any>& argument
             continue;
         }
         std::string error;
-        const bool ok = std::holds_alternative<std::monostate>(listener.argument)
-                            ? invoker(*target, listener.method, arguments, error)
-                            : invoker(*target, listener.method, std::vector<std::any>{ToAny(listener.argument)}, error);
+        const bool ok =
+                std::holds_alternative<std::monostate>(listener.argument)
+                        ? invoker(*target, listener.method, arguments, error)
+                        : invoker(*target, listener.method, std::vector<std::any>{ToAny(listener.argument)}, error);
         if (!ok) warnOnce(error.empty() ? "the method could not be resolved" : error, target);
     }
 }

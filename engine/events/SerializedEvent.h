@@ -18,10 +18,10 @@ using PersistentArgument = std::variant<std::monostate, bool, int, float, std::s
 /// Listener authored in content: call method on target, with the constant argument when one is set, else with
 /// the event's arguments.
 struct PersistentListener {
-    Ref<Object> target;            ///< object whose method is called
-    std::string method;            ///< registered method name
-    PersistentArgument argument;   ///< constant argument; monostate passes the event's arguments
-    bool enabled = true;           ///< off listeners are skipped
+    Ref<Object> target;           ///< object whose method is called
+    std::string method;           ///< registered method name
+    PersistentArgument argument;  ///< constant argument; monostate passes the event's arguments
+    bool enabled = true;          ///< off listeners are skipped
 };
 
 /// Non-template part of SerializedEvent: authored listeners and the invoker hook.
@@ -58,11 +58,12 @@ private:
 /// Event object authored in content with 0 to 2 arguments. Invoke calls the authored listeners first, then the
 /// run-time ones.
 template <class... Args>
-    requires(sizeof...(Args) <= 2)
-class SerializedEvent : public SerializedEventBase {
+requires(sizeof...(Args) <= 2) class SerializedEvent : public SerializedEventBase {
 public:
     /// Adds a run-time listener; returns its token.
-    SubscriptionId AddListener(std::function<void(Args...)> listener) { return _runtime.Subscribe(std::move(listener)); }
+    SubscriptionId AddListener(std::function<void(Args...)> listener) {
+        return _runtime.Subscribe(std::move(listener));
+    }
     /// Removes a run-time listener.
     bool RemoveListener(SubscriptionId id) { return _runtime.Unsubscribe(id); }
     /// Removes every run-time listener; the authored ones stay.

@@ -12,7 +12,8 @@ bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && InputSystem::Curre
 bool Input::GetKeyUp(KeyCode key) { return ValidKey(key) && InputSystem::Current().up[static_cast<int>(key)]; }
 
 static KeyCode MouseKey(int button) {
-    return button >= 0 && button <= 2 ? static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button) : KeyCode::None;
+    return button >= 0 && button <= 2 ? static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button)
+                                      : KeyCode::None;
 }
 
 bool Input::GetMouseButton(int button) { return GetKey(MouseKey(button)); }

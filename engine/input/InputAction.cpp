@@ -14,12 +14,24 @@ namespace {
 
 KeyCode KeyByName(const std::string& name) {
     static const std::map<std::string, KeyCode> named = {
-        {"space", KeyCode::Space},          {"enter", KeyCode::Return},         {"escape", KeyCode::Escape},
-        {"tab", KeyCode::Tab},              {"backspace", KeyCode::Backspace},  {"delete", KeyCode::Delete},
-        {"upArrow", KeyCode::UpArrow},      {"downArrow", KeyCode::DownArrow},  {"leftArrow", KeyCode::LeftArrow},
-        {"rightArrow", KeyCode::RightArrow}, {"leftShift", KeyCode::LeftShift}, {"rightShift", KeyCode::RightShift},
-        {"leftCtrl", KeyCode::LeftControl}, {"rightCtrl", KeyCode::RightControl}, {"leftAlt", KeyCode::LeftAlt},
-        {"rightAlt", KeyCode::RightAlt},    {"home", KeyCode::Home},            {"end", KeyCode::End},
+            {"space", KeyCode::Space},
+            {"enter", KeyCode::Return},
+            {"escape", KeyCode::Escape},
+            {"tab", KeyCode::Tab},
+            {"backspace", KeyCode::Backspace},
+            {"delete", KeyCode::Delete},
+            {"upArrow", KeyCode::UpArrow},
+            {"downArrow", KeyCode::DownArrow},
+            {"leftArrow", KeyCode::LeftArrow},
+            {"rightArrow", KeyCode::RightArrow},
+            {"leftShift", KeyCode::LeftShift},
+            {"rightShift", KeyCode::RightShift},
+            {"leftCtrl", KeyCode::LeftControl},
+            {"rightCtrl", KeyCode::RightControl},
+            {"leftAlt", KeyCode::LeftAlt},
+            {"rightAlt", KeyCode::RightAlt},
+            {"home", KeyCode::Home},
+            {"end", KeyCode::End},
     };
     if (auto it = named.find(name); it != named.end()) return it->second;
     if (name.size() == 1) {
@@ -39,9 +51,13 @@ Vector2 Pressed(bool on) { return on ? Vector2(1.0f, 0.0f) : Vector2::Zero(); }
 // Control names of hand controllers to the device usages that carry them.
 std::string XRUsage(const std::string& control) {
     static const std::map<std::string, std::string> aliases = {
-        {"triggerPressed", "TriggerButton"}, {"gripPressed", "GripButton"},    {"thumbstick", "Primary2DAxis"},
-        {"joystick", "Primary2DAxis"},      {"thumbstickClicked", "Primary2DAxisClick"},
-        {"thumbstickTouched", "Primary2DAxisTouch"}, {"menu", "MenuButton"},
+            {"triggerPressed", "TriggerButton"},
+            {"gripPressed", "GripButton"},
+            {"thumbstick", "Primary2DAxis"},
+            {"joystick", "Primary2DAxis"},
+            {"thumbstickClicked", "Primary2DAxisClick"},
+            {"thumbstickTouched", "Primary2DAxisTouch"},
+            {"menu", "MenuButton"},
     };
     if (auto it = aliases.find(control); it != aliases.end()) return it->second;
     std::string usage = control;
@@ -91,8 +107,9 @@ std::function<Vector2()> InputAction::Resolve(const std::string& path) {
     } else if (path == "<Touchscreen>/primaryTouch/position") {
         return [] { return Input::TouchCount() > 0 ? Input::GetTouch(0).position : Vector2::Zero(); };
     }
-    for (const auto& [prefix, hand] : {std::pair{std::string("<XRController>{LeftHand}/"), InputDeviceCharacteristics::Left},
-                                       std::pair{std::string("<XRController>{RightHand}/"), InputDeviceCharacteristics::Right}}) {
+    for (const auto& [prefix, hand] :
+         {std::pair{std::string("<XRController>{LeftHand}/"), InputDeviceCharacteristics::Left},
+          std::pair{std::string("<XRController>{RightHand}/"), InputDeviceCharacteristics::Right}}) {
         if (path.rfind(prefix, 0) == 0 && path.size() > prefix.size()) {
             const std::string usage = XRUsage(path.substr(prefix.size()));
             return [hand, usage] { return ReadXR(hand, usage); };
@@ -107,8 +124,8 @@ InputAction& InputAction::AddBinding(const std::string& path) {
     return *this;
 }
 
-InputAction& InputAction::AddCompositeBinding2D(const std::string& up, const std::string& down,
-                                                const std::string& left, const std::string& right) {
+InputAction& InputAction::AddCompositeBinding2D(const std::string& up, const std::string& down, const std::string& left,
+                                                const std::string& right) {
     auto u = Resolve(up), d = Resolve(down), l = Resolve(left), r = Resolve(right);
     _bindings.push_back({[u, d, l, r] {
         Vector2 v(r().x - l().x, u().x - d().x);
@@ -152,7 +169,8 @@ void InputAction::Update(detail::InputSystem&) {
     _value = best;
     const bool wasActive = _phase == InputActionPhase::Started || _phase == InputActionPhase::Performed;
     const float threshold = _type == InputActionType::Button ? PressPoint : 0.0f;
-    const bool active = _value.Magnitude() > threshold || (_type == InputActionType::Button && _value.Magnitude() >= PressPoint);
+    const bool active =
+            _value.Magnitude() > threshold || (_type == InputActionType::Button && _value.Magnitude() >= PressPoint);
     if (active && !wasActive) {
         _phase = InputActionPhase::Started;
         OnStarted.Invoke(*this);

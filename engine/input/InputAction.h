@@ -90,10 +90,16 @@ private:
 };
 
 template <>
-inline Vector2 InputAction::ReadValue<Vector2>() const { return _value; }
+inline Vector2 InputAction::ReadValue<Vector2>() const {
+    return _value;
+}
 template <>
-inline float InputAction::ReadValue<float>() const { return _value.y == 0.0f ? _value.x : _value.Magnitude(); }
+inline float InputAction::ReadValue<float>() const {
+    return _value.y == 0.0f ? _value.x : _value.Magnitude();
+}
 template <>
-inline bool InputAction::ReadValue<bool>() const { return _value.Magnitude() >= PressPoint; }
+inline bool InputAction::ReadValue<bool>() const {
+    return _value.Magnitude() >= PressPoint;
+}
 
 }  // namespace engine

@@ -13,29 +13,50 @@ KeyCode FromSdl(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
     switch (k) {
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        default: return KeyCode::None;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        default:
+            return KeyCode::None;
     }
 }
 
-int MouseButton(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
+int MouseButton(Uint8 b) {
+    return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1;
+}
 
 int FingerId(SDL_FingerID id) { return static_cast<int>(id & 0x7fffffff); }
 
@@ -53,8 +74,12 @@ bool SdlInputAdapter::HandleEvent(const void* sdlEvent, int screenWidth, int scr
         case SDL_KEYDOWN:
             if (!e.key.repeat) InputTestDevice::PressKey(FromSdl(e.key.keysym.sym));
             return true;
-        case SDL_KEYUP: InputTestDevice::ReleaseKey(FromSdl(e.key.keysym.sym)); return true;
-        case SDL_TEXTINPUT: InputTestDevice::TypeText(e.text.text); return true;
+        case SDL_KEYUP:
+            InputTestDevice::ReleaseKey(FromSdl(e.key.keysym.sym));
+            return true;
+        case SDL_TEXTINPUT:
+            InputTestDevice::TypeText(e.text.text);
+            return true;
         case SDL_MOUSEMOTION:
             InputTestDevice::MoveMouse(flip(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return true;
@@ -62,14 +87,23 @@ bool SdlInputAdapter::HandleEvent(const void* sdlEvent, int screenWidth, int scr
             InputTestDevice::MoveMouse(flip(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             InputTestDevice::PressMouse(MouseButton(e.button.button));
             return true;
-        case SDL_MOUSEBUTTONUP: InputTestDevice::ReleaseMouse(MouseButton(e.button.button)); return true;
+        case SDL_MOUSEBUTTONUP:
+            InputTestDevice::ReleaseMouse(MouseButton(e.button.button));
+            return true;
         case SDL_MOUSEWHEEL:
             InputTestDevice::Scroll(Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));
             return true;
-        case SDL_FINGERDOWN: InputTestDevice::TouchDown(FingerId(e.tfinger.fingerId), finger(e.tfinger)); return true;
-        case SDL_FINGERMOTION: InputTestDevice::TouchMove(FingerId(e.tfinger.fingerId), finger(e.tfinger)); return true;
-        case SDL_FINGERUP: InputTestDevice::TouchUp(FingerId(e.tfinger.fingerId)); return true;
-        default: return false;
+        case SDL_FINGERDOWN:
+            InputTestDevice::TouchDown(FingerId(e.tfinger.fingerId), finger(e.tfinger));
+            return true;
+        case SDL_FINGERMOTION:
+            InputTestDevice::TouchMove(FingerId(e.tfinger.fingerId), finger(e.tfinger));
+            return true;
+        case SDL_FINGERUP:
+            InputTestDevice::TouchUp(FingerId(e.tfinger.fingerId));
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -16,12 +16,14 @@ public:
     /// Whole file as text with a leading UTF-8 BOM removed; nullopt when it cannot be read.
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::string* error = nullptr);
     /// Whole file as bytes; nullopt when it cannot be read.
-    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path, std::string* error = nullptr);
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path,
+                                                                 std::string* error = nullptr);
     /// Writes text in place (no BOM); a failure may leave a partial file, use WriteAllTextAtomic for anything that matters.
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
     /// Replaces the file so that readers see either the old or the new content, even after a crash:
     /// writes a temporary file in the same folder, flushes and fsyncs it, renames it over the target.
-    static bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
+    static bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
+                                   std::string* error = nullptr);
     /// Byte form of WriteAllTextAtomic.
     static bool WriteAllBytesAtomic(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                                     std::string* error = nullptr);

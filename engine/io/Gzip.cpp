@@ -28,7 +28,8 @@ std::optional<std::vector<std::uint8_t>> Gzip::Compress(std::span<const std::uin
         return std::nullopt;
     }
     std::vector<std::uint8_t> out;
-    out.reserve(deflateBound(&stream, static_cast<uLong>(std::min<std::size_t>(data.size(), std::numeric_limits<uLong>::max()))));
+    out.reserve(deflateBound(
+            &stream, static_cast<uLong>(std::min<std::size_t>(data.size(), std::numeric_limits<uLong>::max()))));
     std::size_t offset = 0;
     int code = Z_OK;
     do {
@@ -60,7 +61,7 @@ std::optional<std::vector<std::uint8_t>> Gzip::Compress(std::string_view text, s
 }
 
 std::optional<std::vector<std::uint8_t>> Gzip::Decompress(std::span<const std::uint8_t> data, std::string* error,
-                                                         std::size_t maxSize) {
+                                                          std::size_t maxSize) {
     if (data.empty()) {
         SetError(error, "gzip: input is empty");
         return std::nullopt;

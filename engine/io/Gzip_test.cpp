@@ -37,7 +37,7 @@ TEST(GzipTest, BadInputIsReportedNotThrown) {
     trailingJunk.push_back('!');
     std::string plain = "not gzip at all";
     const std::vector<std::uint8_t> cases[] = {
-        {}, std::vector<std::uint8_t>(plain.begin(), plain.end()), truncated, corruptCrc, trailingJunk,
+            {}, std::vector<std::uint8_t>(plain.begin(), plain.end()), truncated, corruptCrc, trailingJunk,
     };
     for (const auto& input : cases) {
         std::string error;

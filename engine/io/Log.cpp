@@ -76,22 +76,30 @@ void WriteStderr(const LogEntry& entry) {
 
 int Log::Severity(LogType type) {
     switch (type) {
-        case LogType::Log: return 0;
-        case LogType::Warning: return 1;
+        case LogType::Log:
+            return 0;
+        case LogType::Warning:
+            return 1;
         case LogType::Error:
         case LogType::Assert:
-        case LogType::Exception: return 2;
+        case LogType::Exception:
+            return 2;
     }
     return 2;
 }
 
 std::string_view Log::TypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -182,9 +190,12 @@ void Log::SetMinimumLevel(LogType level) { State().minimumSeverity.store(Severit
 
 LogType Log::MinimumLevel() {
     switch (State().minimumSeverity.load()) {
-        case 0: return LogType::Log;
-        case 1: return LogType::Warning;
-        default: return LogType::Error;
+        case 0:
+            return LogType::Log;
+        case 1:
+            return LogType::Warning;
+        default:
+            return LogType::Error;
     }
 }
 
@@ -223,15 +234,14 @@ bool CapturingLogSink::Contains(std::string_view text) const {
 
 bool CapturingLogSink::Contains(LogType type, std::string_view text) const {
     std::lock_guard lock(_mutex);
-    return std::any_of(_entries.begin(), _entries.end(), [&](const LogEntry& e) {
-        return e.type == type && e.message.find(text) != std::string::npos;
-    });
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [&](const LogEntry& e) { return e.type == type && e.message.find(text) != std::string::npos; });
 }
 
 std::size_t CapturingLogSink::Count(LogType type) const {
     std::lock_guard lock(_mutex);
     return static_cast<std::size_t>(
-        std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.type == type; }));
+            std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.type == type; }));
 }
 
 void CapturingLogSink::Clear() {

@@ -18,9 +18,9 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 
 /// One message as handed to sinks.
 struct LogEntry {
-    LogType type = LogType::Log;  ///< kind of entry
-    std::string message;          ///< text as logged
-    std::string stackTrace;       ///< call stack text, empty where none was captured
+    LogType type = LogType::Log;      ///< kind of entry
+    std::string message;              ///< text as logged
+    std::string stackTrace;           ///< call stack text, empty where none was captured
     const Object* context = nullptr;  ///< object the message is about; may be dangling later, never dereference
 };
 

@@ -118,9 +118,8 @@ TEST_F(LogTest, LoggingFromAListenerDoesNotRecurse) {
 }
 
 TEST_F(LogTest, ThrowingListenerDoesNotReachCaller) {
-    auto id = Log::AddMessageListener([](std::string_view, std::string_view, LogType) {
-        throw std::runtime_error("listener fault");
-    });
+    auto id = Log::AddMessageListener(
+            [](std::string_view, std::string_view, LogType) { throw std::runtime_error("listener fault"); });
     EXPECT_NO_THROW(Log::Error("x"));
     Log::RemoveMessageListener(id);
 }

@@ -76,7 +76,8 @@ void PlayerPrefsStore::Load() {
                 ok = true;
             }
         }
-        if (!ok) Log::Warning("Preferences file '" + _file.string() + "': ignoring malformed value for key '" + key + "'");
+        if (!ok)
+            Log::Warning("Preferences file '" + _file.string() + "': ignoring malformed value for key '" + key + "'");
     }
 }
 
@@ -139,9 +140,12 @@ bool PlayerPrefsStore::Save() {
     {
         std::lock_guard lock(_mutex);
         for (const auto& [key, value] : _values) {
-            if (const int* i = std::get_if<int>(&value)) values[key] = {{"int", *i}};
-            else if (const float* f = std::get_if<float>(&value)) values[key] = {{"float", FloatToJson(*f)}};
-            else values[key] = {{"string", std::get<std::string>(value)}};
+            if (const int* i = std::get_if<int>(&value))
+                values[key] = {{"int", *i}};
+            else if (const float* f = std::get_if<float>(&value))
+                values[key] = {{"float", FloatToJson(*f)}};
+            else
+                values[key] = {{"string", std::get<std::string>(value)}};
         }
     }
     nlohmann::json root = {{"version", FileVersion}, {"values", std::move(values)}};

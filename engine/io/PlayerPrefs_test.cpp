@@ -93,7 +93,7 @@ TEST_F(PlayerPrefsTest, CorruptFileWarnsStartsEmptyAndKeepsACopy) {
 
 TEST_F(PlayerPrefsTest, MalformedEntryIsSkippedOthersKept) {
     ASSERT_TRUE(Files::WriteAllText(
-        PrefsFile(), R"({"version":1,"values":{"ok":{"int":3},"bad":{"int":"x"},"huge":{"int":99999999999}}})"));
+            PrefsFile(), R"({"version":1,"values":{"ok":{"int":3},"bad":{"int":"x"},"huge":{"int":99999999999}}})"));
     Log::SetStderrEnabled(false);
     CapturingLogSink log;
     EXPECT_EQ(PlayerPrefs::GetInt("ok"), 3);

@@ -19,10 +19,20 @@ std::size_t DecodeOne(std::string_view text, std::size_t pos, char32_t& out, boo
     std::size_t need;
     char32_t cp;
     char32_t min;
-    if ((b0 & 0xE0) == 0xC0) { need = 1; cp = b0 & 0x1F; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { need = 2; cp = b0 & 0x0F; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { need = 3; cp = b0 & 0x07; min = 0x10000; }
-    else return 1;
+    if ((b0 & 0xE0) == 0xC0) {
+        need = 1;
+        cp = b0 & 0x1F;
+        min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        need = 2;
+        cp = b0 & 0x0F;
+        min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        need = 3;
+        cp = b0 & 0x07;
+        min = 0x10000;
+    } else
+        return 1;
     if (pos + need >= text.size()) return 1;  // truncated
     for (std::size_t i = 1; i <= need; ++i) {
         unsigned char b = byte(pos + i);
@@ -106,8 +116,10 @@ std::string Utf8::Sanitize(std::string_view text) {
         char32_t cp;
         bool ok;
         std::size_t n = DecodeOne(text, pos, cp, ok);
-        if (ok) out.append(text.substr(pos, n));
-        else Append(out, Replacement);
+        if (ok)
+            out.append(text.substr(pos, n));
+        else
+            Append(out, Replacement);
         pos += n;
     }
     return out;

@@ -7,17 +7,17 @@ namespace {
 
 TEST(Utf8Test, ValidityTable) {
     const std::pair<std::string, bool> cases[] = {
-        {"", true},
-        {"plain", true},
-        {"\xC3\xA9", true},               // é
-        {"\xE2\x82\xAC", true},           // €
-        {"\xF0\x9F\x92\x88", true},       // barber pole emoji
-        {"\xC3", false},                  // truncated
-        {"\xC0\xAF", false},              // overlong "/"
-        {"\xED\xA0\x80", false},          // surrogate
-        {"\xF4\x90\x80\x80", false},      // past U+10FFFF
-        {"\x80", false},                  // lone continuation
-        {"ok\xFF", false},
+            {"", true},
+            {"plain", true},
+            {"\xC3\xA9", true},           // é
+            {"\xE2\x82\xAC", true},       // €
+            {"\xF0\x9F\x92\x88", true},   // barber pole emoji
+            {"\xC3", false},              // truncated
+            {"\xC0\xAF", false},          // overlong "/"
+            {"\xED\xA0\x80", false},      // surrogate
+            {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+            {"\x80", false},              // lone continuation
+            {"ok\xFF", false},
     };
     for (const auto& [text, valid] : cases) EXPECT_EQ(Utf8::IsValid(text), valid) << text;
 }
@@ -27,7 +27,10 @@ TEST(Utf8Test, DecodeEncodeAndLength) {
     EXPECT_EQ(Utf8::Length(text), 4u);
     EXPECT_EQ(Utf8::Decode(text), (std::u32string{U'a', 0xE9, 0x20AC, 0x1F488}));
     EXPECT_EQ(Utf8::Encode(Utf8::Decode(text)), text);
-    EXPECT_EQ(Utf8::Sanitize("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Utf8::Sanitize("a\xFF"
+                             "b"),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(Utf8::Encode(char32_t{0xD800}), "\xEF\xBF\xBD");
 }
 

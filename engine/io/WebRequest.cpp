@@ -220,8 +220,10 @@ private:
                 incoming.swap(_incoming);
             }
             for (auto& t : incoming) {
-                if (t->cancelled.load()) Finish(t, CURLE_ABORTED_BY_CALLBACK);
-                else Start(t);
+                if (t->cancelled.load())
+                    Finish(t, CURLE_ABORTED_BY_CALLBACK);
+                else
+                    Start(t);
             }
             std::vector<std::shared_ptr<WebTransfer>> cancelled;
             for (auto& [easy, t] : _active)

@@ -15,9 +15,9 @@ enum class WebRequestResult { Success, ConnectionError, ProtocolError, DataProce
 /// Outcome of a finished request.
 struct WebResponse {
     WebRequestResult result = WebRequestResult::ConnectionError;  ///< kind of outcome
-    long statusCode = 0;   ///< HTTP status, 0 when no response arrived
-    std::string body;      ///< response body (also for 4xx/5xx answers)
-    std::string error;     ///< empty on Success; otherwise a plain description
+    long statusCode = 0;                                          ///< HTTP status, 0 when no response arrived
+    std::string body;                                             ///< response body (also for 4xx/5xx answers)
+    std::string error;                                            ///< empty on Success; otherwise a plain description
 };
 
 namespace detail {

@@ -160,26 +160,26 @@ JobHandle JobSystem::ScheduleParallelForBatch(std::size_t length, std::function<
         std::size_t batches = (length + batchSize - 1) / batchSize;
         // One task per batch (grain 1 with the simple partitioner) keeps batch edges exactly where callers expect them.
         tbb::parallel_for(
-            tbb::blocked_range<std::size_t>(0, batches, 1),
-            [&](const tbb::blocked_range<std::size_t>& range) {
-                for (std::size_t b = range.begin(); b != range.end(); ++b) {
-                    std::size_t start = b * batchSize;
-                    job(start, std::min(batchSize, length - start));
-                }
-            },
-            tbb::simple_partitioner());
+                tbb::blocked_range<std::size_t>(0, batches, 1),
+                [&](const tbb::blocked_range<std::size_t>& range) {
+                    for (std::size_t b = range.begin(); b != range.end(); ++b) {
+                        std::size_t start = b * batchSize;
+                        job(start, std::min(batchSize, length - start));
+                    }
+                },
+                tbb::simple_partitioner());
     };
     return Launch(std::move(dependsOn), std::move(work));
 }
 
-JobHandle JobSystem::ScheduleParallelFor(std::size_t length, std::function<void(std::size_t)> job, std::size_t batchSize,
-                                         JobHandle dependsOn) {
+JobHandle JobSystem::ScheduleParallelFor(std::size_t length, std::function<void(std::size_t)> job,
+                                         std::size_t batchSize, JobHandle dependsOn) {
     return ScheduleParallelForBatch(
-        length,
-        [job = std::move(job)](std::size_t start, std::size_t count) {
-            for (std::size_t i = start; i < start + count; ++i) job(i);
-        },
-        batchSize, std::move(dependsOn));
+            length,
+            [job = std::move(job)](std::size_t start, std::size_t count) {
+                for (std::size_t i = start; i < start + count; ++i) job(i);
+            },
+            batchSize, std::move(dependsOn));
 }
 
 void JobSystem::CompleteAll() { TheWorkers().WaitIdle(); }

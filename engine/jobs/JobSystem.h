@@ -20,7 +20,8 @@ public:
     static JobHandle ScheduleParallelFor(std::size_t length, std::function<void(std::size_t index)> job,
                                          std::size_t batchSize = DefaultBatchSize, JobHandle dependsOn = {});
     /// Calls job(start, count) once per batch: [0, batchSize), [batchSize, 2 * batchSize), ... up to length.
-    static JobHandle ScheduleParallelForBatch(std::size_t length, std::function<void(std::size_t start, std::size_t count)> job,
+    static JobHandle ScheduleParallelForBatch(std::size_t length,
+                                              std::function<void(std::size_t start, std::size_t count)> job,
                                               std::size_t batchSize = DefaultBatchSize, JobHandle dependsOn = {});
     /// Blocks until every job scheduled so far has finished (shutdown, tests).
     static void CompleteAll();

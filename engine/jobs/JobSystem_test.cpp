@@ -64,13 +64,13 @@ TEST(JobSystemTest, DependentJobStartsAfterItsDependencies) {
     std::atomic<int> stage{0};
     std::atomic<bool> gate{false};
     JobHandle a = JobSystem::Schedule([&] {
-        while (!gate.load()) {
-        }
+        while (!gate.load()) {}
         stage += 1;
     });
     JobHandle b = JobSystem::Schedule([&] { stage += 10; });
     std::atomic<int> seenByDependent{-1};
-    JobHandle after = JobSystem::Schedule([&] { seenByDependent = stage.load(); }, JobHandle::CombineDependencies(a, b));
+    JobHandle after =
+            JobSystem::Schedule([&] { seenByDependent = stage.load(); }, JobHandle::CombineDependencies(a, b));
     b.Complete();
     EXPECT_FALSE(after.IsCompleted());  // a is still held at the gate
     gate = true;

@@ -96,11 +96,11 @@ private:
         std::atomic<bool> disposed{false};
 
         Block(std::size_t n, Allocator a) : length(n), allocator(a) {
-            if (n > 0) data = static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t{Alignment}));
+            if (n > 0) data = static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{Alignment}));
         }
         ~Block() { Free(); }
         void Free() {
-            if (data != nullptr) ::operator delete(data, std::align_val_t{Alignment});
+            if (data != nullptr) ::operator delete (data, std::align_val_t{Alignment});
             data = nullptr;
         }
         // Cache-line alignment: jobs writing neighbouring arrays do not share lines at the edges.

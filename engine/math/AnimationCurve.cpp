@@ -24,8 +24,8 @@ float Hermite(const Keyframe& k0, const Keyframe& k1, float time) {
     const float s3 = s2 * s;
     const float m0 = k0.outTangent * dt;
     const float m1 = k1.inTangent * dt;
-    return (2.0f * s3 - 3.0f * s2 + 1.0f) * k0.value + (s3 - 2.0f * s2 + s) * m0 +
-           (-2.0f * s3 + 3.0f * s2) * k1.value + (s3 - s2) * m1;
+    return (2.0f * s3 - 3.0f * s2 + 1.0f) * k0.value + (s3 - 2.0f * s2 + s) * m0 + (-2.0f * s3 + 3.0f * s2) * k1.value +
+           (s3 - s2) * m1;
 }
 
 bool Repeats(WrapMode mode) { return mode == WrapMode::Loop || mode == WrapMode::PingPong; }
@@ -69,8 +69,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (time <= _keys.front().time) return _keys.front().value;
     if (time >= _keys.back().time) return _keys.back().value;
     // First key strictly after time; the segment is the one before it.
-    const auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next =
+            std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     return Hermite(*(next - 1), *next, time);
 }
 

@@ -8,27 +8,31 @@ namespace engine {
 namespace {
 
 TEST(AnimationCurve, HermiteValuesAtKeysAndBetween) {
-    struct Case { const char* name; AnimationCurve curve; float time, value; };
+    struct Case {
+        const char* name;
+        AnimationCurve curve;
+        float time, value;
+    };
     const Case cases[] = {
-        {"linear mid", AnimationCurve::Linear(0, 0, 2, 4), 1.0f, 2.0f},
-        {"linear quarter", AnimationCurve::Linear(0, 0, 2, 4), 0.5f, 1.0f},
-        {"ease mid", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.5f, 0.5f},
-        // Flat tangents: h01(0.25) = -2/64 + 3/16.
-        {"ease quarter", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.25f, 0.15625f},
-        // Out slope 2 from the first key: h10(0.5) * 2 + h01(0.5) * 1.
-        {"out tangent", AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}}), 0.5f, 0.75f},
-        // Tangents are per unit time, so a segment of length 2 scales them by 2.
-        {"long segment", AnimationCurve({{0, 0, 0, 1}, {2, 0, 1, 0}}), 0.5f, 0.140625f * 2 - 0.046875f * 2},
-        {"long segment mid", AnimationCurve({{0, 0, 0, 1}, {2, 0, 1, 0}}), 1.0f, 0.0f},
-        {"at a middle key", AnimationCurve({{0, 0}, {1, 5}, {2, 0}}), 1.0f, 5.0f},
-        {"stepped", AnimationCurve({{0, 3, 0, Mathf::Infinity}, {1, 7}}), 0.99f, 3.0f},
-        {"stepped at next key", AnimationCurve({{0, 3, 0, Mathf::Infinity}, {1, 7}}), 1.0f, 7.0f},
-        {"clamped before", AnimationCurve::Linear(0, 1, 1, 2), -5.0f, 1.0f},
-        {"clamped after", AnimationCurve::Linear(0, 1, 1, 2), 5.0f, 2.0f},
-        {"empty", AnimationCurve(), 0.3f, 0.0f},
-        {"one key", AnimationCurve({{4, 9}}), -100.0f, 9.0f},
-        {"unsorted input", AnimationCurve({{1, 1, 1, 1}, {0, 0, 1, 1}}), 0.5f, 0.5f},
-        {"constant", AnimationCurve::Constant(0, 1, 3), 0.4f, 3.0f},
+            {"linear mid", AnimationCurve::Linear(0, 0, 2, 4), 1.0f, 2.0f},
+            {"linear quarter", AnimationCurve::Linear(0, 0, 2, 4), 0.5f, 1.0f},
+            {"ease mid", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.5f, 0.5f},
+            // Flat tangents: h01(0.25) = -2/64 + 3/16.
+            {"ease quarter", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.25f, 0.15625f},
+            // Out slope 2 from the first key: h10(0.5) * 2 + h01(0.5) * 1.
+            {"out tangent", AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}}), 0.5f, 0.75f},
+            // Tangents are per unit time, so a segment of length 2 scales them by 2.
+            {"long segment", AnimationCurve({{0, 0, 0, 1}, {2, 0, 1, 0}}), 0.5f, 0.140625f * 2 - 0.046875f * 2},
+            {"long segment mid", AnimationCurve({{0, 0, 0, 1}, {2, 0, 1, 0}}), 1.0f, 0.0f},
+            {"at a middle key", AnimationCurve({{0, 0}, {1, 5}, {2, 0}}), 1.0f, 5.0f},
+            {"stepped", AnimationCurve({{0, 3, 0, Mathf::Infinity}, {1, 7}}), 0.99f, 3.0f},
+            {"stepped at next key", AnimationCurve({{0, 3, 0, Mathf::Infinity}, {1, 7}}), 1.0f, 7.0f},
+            {"clamped before", AnimationCurve::Linear(0, 1, 1, 2), -5.0f, 1.0f},
+            {"clamped after", AnimationCurve::Linear(0, 1, 1, 2), 5.0f, 2.0f},
+            {"empty", AnimationCurve(), 0.3f, 0.0f},
+            {"one key", AnimationCurve({{4, 9}}), -100.0f, 9.0f},
+            {"unsorted input", AnimationCurve({{1, 1, 1, 1}, {0, 0, 1, 1}}), 0.5f, 0.5f},
+            {"constant", AnimationCurve::Constant(0, 1, 3), 0.4f, 3.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.value, 1e-5f) << c.name;
 }

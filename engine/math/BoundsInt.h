@@ -26,7 +26,10 @@ struct BoundsInt {
         return {position.x + size.x * 0.5f, position.y + size.y * 0.5f, position.z + size.z * 0.5f};
     }
     /// Replaces the box by the one spanning min (inclusive) to max (exclusive).
-    constexpr void SetMinMax(Vector3Int min, Vector3Int max) { position = min; size = max - min; }
+    constexpr void SetMinMax(Vector3Int min, Vector3Int max) {
+        position = min;
+        size = max - min;
+    }
 
     /// True for cells with min <= p < max on every axis.
     constexpr bool Contains(Vector3Int p) const {

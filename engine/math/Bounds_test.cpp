@@ -34,13 +34,17 @@ TEST(Bounds, GrowsContainsAndMeasures) {
 
 TEST(Bounds, RayHitsReportTheEntryDistance) {
     const Bounds b({0, 0, 0}, {2, 2, 2});
-    struct Case { Ray ray; bool hit; float distance; };
+    struct Case {
+        Ray ray;
+        bool hit;
+        float distance;
+    };
     const Case cases[] = {
-        {Ray({0, 0, -5}, Vector3::Forward()), true, 4.0f},
-        {Ray({0, 0, 5}, Vector3::Forward()), false, 0.0f},  // box behind
-        {Ray({0, 0, 0}, Vector3::Up()), true, 0.0f},        // starts inside
-        {Ray({0, 3, -5}, Vector3::Forward()), false, 0.0f}, // parallel, outside
-        {Ray({-5, -5, 0}, {1, 1, 0}), true, std::sqrt(32.0f)},
+            {Ray({0, 0, -5}, Vector3::Forward()), true, 4.0f},
+            {Ray({0, 0, 5}, Vector3::Forward()), false, 0.0f},   // box behind
+            {Ray({0, 0, 0}, Vector3::Up()), true, 0.0f},         // starts inside
+            {Ray({0, 3, -5}, Vector3::Forward()), false, 0.0f},  // parallel, outside
+            {Ray({-5, -5, 0}, {1, 1, 0}), true, std::sqrt(32.0f)},
     };
     for (const Case& c : cases) {
         float d = -1.0f;

@@ -35,12 +35,24 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         const float q = v * (1.0f - s * f);
         const float t = v * (1.0f - s * (1.0f - f));
         switch (sector) {
-            case 0: c = {v, t, p, 1.0f}; break;
-            case 1: c = {q, v, p, 1.0f}; break;
-            case 2: c = {p, v, t, 1.0f}; break;
-            case 3: c = {p, q, v, 1.0f}; break;
-            case 4: c = {t, p, v, 1.0f}; break;
-            default: c = {v, p, q, 1.0f}; break;
+            case 0:
+                c = {v, t, p, 1.0f};
+                break;
+            case 1:
+                c = {q, v, p, 1.0f};
+                break;
+            case 2:
+                c = {p, v, t, 1.0f};
+                break;
+            case 3:
+                c = {p, q, v, 1.0f};
+                break;
+            case 4:
+                c = {t, p, v, 1.0f};
+                break;
+            default:
+                c = {v, p, q, 1.0f};
+                break;
         }
     }
     if (!hdr) {

@@ -11,12 +11,19 @@ namespace {
 using detail::Near;
 
 TEST(Color, HsvRoundTripsAndWorkedValues) {
-    struct Case { Color rgb; float h, s, v; };
+    struct Case {
+        Color rgb;
+        float h, s, v;
+    };
     const Case cases[] = {
-        {Color::Red(), 0.0f, 1.0f, 1.0f},          {Color::Green(), 1.0f / 3, 1.0f, 1.0f},
-        {Color::Blue(), 2.0f / 3, 1.0f, 1.0f},     {Color(1, 0, 1), 5.0f / 6, 1.0f, 1.0f},
-        {Color(0.5f, 0.25f, 0.25f), 0.0f, 0.5f, 0.5f}, {Color::Gray(), 0.0f, 0.0f, 0.5f},
-        {Color::Black(), 0.0f, 0.0f, 0.0f},        {Color(0.2f, 0.4f, 0.3f), 5.0f / 12, 0.5f, 0.4f},
+            {Color::Red(), 0.0f, 1.0f, 1.0f},
+            {Color::Green(), 1.0f / 3, 1.0f, 1.0f},
+            {Color::Blue(), 2.0f / 3, 1.0f, 1.0f},
+            {Color(1, 0, 1), 5.0f / 6, 1.0f, 1.0f},
+            {Color(0.5f, 0.25f, 0.25f), 0.0f, 0.5f, 0.5f},
+            {Color::Gray(), 0.0f, 0.0f, 0.5f},
+            {Color::Black(), 0.0f, 0.0f, 0.0f},
+            {Color(0.2f, 0.4f, 0.3f), 5.0f / 12, 0.5f, 0.4f},
     };
     for (const Case& c : cases) {
         float h = -1, s = -1, v = -1;
@@ -38,7 +45,10 @@ TEST(Color, GammaLinearAndBytes) {
     EXPECT_FLOAT_EQ(Color::White().Grayscale(), 1.0f);
     EXPECT_EQ(Color::Lerp(Color::Black(), Color::White(), 0.5f), Color(0.5f, 0.5f, 0.5f, 1));
 
-    struct Case { float channel; std::uint8_t byte; };
+    struct Case {
+        float channel;
+        std::uint8_t byte;
+    };
     const Case cases[] = {{0.0f, 0}, {1.0f, 255}, {-1.0f, 0}, {2.0f, 255}, {0.5f, 128}, {0.2f, 51}, {0.0019607844f, 0}};
     for (const Case& k : cases) EXPECT_EQ(Color32(Color(k.channel, 0, 0, 0)).r, k.byte) << k.channel;
     const Color back = Color32(255, 0, 51, 128);

@@ -18,8 +18,8 @@ Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value 
     if (keys.empty()) return fallback;
     if (time <= keys.front().time) return get(keys.front());
     if (time >= keys.back().time) return get(keys.back());
-    const auto next = std::lower_bound(keys.begin(), keys.end(), time,
-                                       [](const Key& k, float t) { return k.time < t; });
+    const auto next =
+            std::lower_bound(keys.begin(), keys.end(), time, [](const Key& k, float t) { return k.time < t; });
     if (mode == GradientMode::Fixed || next->time == time) return get(*next);
     const Key& prev = *(next - 1);
     const float span = next->time - prev.time;
@@ -38,11 +38,11 @@ Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<Gradient
 
 Color Gradient::Evaluate(float time) const {
     Color c = Sample(
-        _colorKeys, time, _mode, Color::White(), [](const GradientColorKey& k) { return k.color; },
-        [](Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); });
+            _colorKeys, time, _mode, Color::White(), [](const GradientColorKey& k) { return k.color; },
+            [](Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); });
     c.a = Sample(
-        _alphaKeys, time, _mode, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; },
-        [](float a, float b, float t) { return a + (b - a) * t; });
+            _alphaKeys, time, _mode, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; },
+            [](float a, float b, float t) { return a + (b - a) * t; });
     return c;
 }
 
@@ -62,8 +62,7 @@ void Gradient::SetAlphaKeys(std::vector<GradientAlphaKey> keys) {
 }
 
 bool operator==(const Gradient& a, const Gradient& b) {
-    if (a._mode != b._mode || a._colorKeys.size() != b._colorKeys.size() ||
-        a._alphaKeys.size() != b._alphaKeys.size())
+    if (a._mode != b._mode || a._colorKeys.size() != b._colorKeys.size() || a._alphaKeys.size() != b._alphaKeys.size())
         return false;
     for (std::size_t i = 0; i < a._colorKeys.size(); ++i)
         if (a._colorKeys[i].time != b._colorKeys[i].time || a._colorKeys[i].color != b._colorKeys[i].color)

@@ -13,10 +13,14 @@ TEST(Gradient, BlendsColourAndAlphaKeysSeparately) {
     EXPECT_EQ(Gradient().Evaluate(0.3f), Color::White());
     const Gradient g({{Color::Blue(), 1.0f}, {Color::Red(), 0.0f}},  // out of order on purpose
                      {{1.0f, 0.0f}, {0.0f, 0.5f}});
-    struct Case { float t; Color c; };
+    struct Case {
+        float t;
+        Color c;
+    };
     const Case cases[] = {
-        {0.0f, {1, 0, 0, 1}},     {0.25f, {0.75f, 0, 0.25f, 0.5f}}, {0.5f, {0.5f, 0, 0.5f, 0}},
-        {1.0f, {0, 0, 1, 0}},     {-1.0f, {1, 0, 0, 1}},            {2.0f, {0, 0, 1, 0}},
+            {0.0f, {1, 0, 0, 1}},       {0.25f, {0.75f, 0, 0.25f, 0.5f}},
+            {0.5f, {0.5f, 0, 0.5f, 0}}, {1.0f, {0, 0, 1, 0}},
+            {-1.0f, {1, 0, 0, 1}},      {2.0f, {0, 0, 1, 0}},
     };
     for (const Case& c : cases) EXPECT_TRUE(Near(Vector4(g.Evaluate(c.t)), Vector4(c.c), 1e-6f)) << c.t;
 }

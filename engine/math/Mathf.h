@@ -27,9 +27,7 @@ struct Mathf {
         return value < min ? min : (value > max ? max : value);
     }
     /// Clamps value into [min, max].
-    static constexpr int Clamp(int value, int min, int max) {
-        return value < min ? min : (value > max ? max : value);
-    }
+    static constexpr int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
     /// Clamps value into [0, 1].
     static constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
@@ -65,16 +63,16 @@ struct Mathf {
         return to * t + from * (1.0f - t);
     }
     /// Critically damped spring towards target; velocity is carried between calls (units/second).
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
     /// SmoothDamp with the frame delta time from DefaultDeltaTime().
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed = Infinity) {
         return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, DefaultDeltaTime());
     }
     /// SmoothDamp for angles in degrees, taking the short way round.
-    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                 float maxSpeed, float deltaTime) {
+    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                                 float deltaTime) {
         target = current + DeltaAngle(current, target);
         return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
     }
@@ -91,9 +89,7 @@ struct Mathf {
         return delta;
     }
     /// Wraps t into [0, length).
-    static float Repeat(float t, float length) {
-        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-    }
+    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
     /// Bounces t between 0 and length.
     static float PingPong(float t, float length) {
         t = Repeat(t, length * 2.0f);
@@ -165,9 +161,7 @@ struct Mathf {
         return values.size() == 0 ? 0.0f : std::min(values);
     }
     /// Smallest of the values; 0 for none.
-    static constexpr int Min(std::initializer_list<int> values) {
-        return values.size() == 0 ? 0 : std::min(values);
-    }
+    static constexpr int Min(std::initializer_list<int> values) { return values.size() == 0 ? 0 : std::min(values); }
     /// Larger of two values.
     static constexpr float Max(float a, float b) { return a > b ? a : b; }
     /// Larger of two values.
@@ -177,9 +171,7 @@ struct Mathf {
         return values.size() == 0 ? 0.0f : std::max(values);
     }
     /// Largest of the values; 0 for none.
-    static constexpr int Max(std::initializer_list<int> values) {
-        return values.size() == 0 ? 0 : std::max(values);
-    }
+    static constexpr int Max(std::initializer_list<int> values) { return values.size() == 0 ? 0 : std::max(values); }
 
     /// Power of two nearest to value (the higher one on a tie); 0 for values below 1.
     static int ClosestPowerOfTwo(int value);

@@ -8,9 +8,12 @@ namespace engine {
 namespace {
 
 TEST(Mathf, RoundingSendsHalvesToEven) {
-    struct Case { float in; int out; };
-    const Case cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2},
-                          {-2.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
+    struct Case {
+        float in;
+        int out;
+    };
+    const Case cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2}, {3.5f, 4}, {-0.5f, 0},
+                          {-1.5f, -2}, {-2.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
         EXPECT_EQ(Mathf::Round(c.in), static_cast<float>(c.out)) << c.in;
@@ -47,7 +50,9 @@ TEST(Mathf, InterpolationClampsOnlyWhereNamed) {
 }
 
 TEST(Mathf, AnglesWrapTheShortWay) {
-    struct Case { float current, target, delta; };
+    struct Case {
+        float current, target, delta;
+    };
     const Case cases[] = {{10, 350, -20}, {350, 10, 20}, {0, 180, 180}, {0, -180, 180}, {720, 45, 45}, {0, 190, -170}};
     for (const Case& c : cases) EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.delta, 1e-4f);
     EXPECT_NEAR(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f, 1e-4f);
@@ -116,9 +121,14 @@ TEST(Mathf, DefaultDeltaTimeComesFromTheInstalledSource) {
 }
 
 TEST(Mathf, PowersOfTwo) {
-    struct Case { int in, closest, next; bool is; };
-    const Case cases[] = {{0, 0, 0, false}, {1, 1, 1, true},  {2, 2, 2, true},    {3, 4, 4, false},
-                          {5, 4, 8, false}, {6, 8, 8, false}, {7, 8, 8, false},   {1000, 1024, 1024, false},
+    struct Case {
+        int in, closest, next;
+        bool is;
+    };
+    const Case cases[] = {{0, 0, 0, false},  {1, 1, 1, true},
+                          {2, 2, 2, true},   {3, 4, 4, false},
+                          {5, 4, 8, false},  {6, 8, 8, false},
+                          {7, 8, 8, false},  {1000, 1024, 1024, false},
                           {-4, 0, 0, false}, {1 << 30, 1 << 30, 1 << 30, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::ClosestPowerOfTwo(c.in), c.closest) << c.in;

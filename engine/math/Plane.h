@@ -29,13 +29,23 @@ struct Plane {
         distance = -Vector3::Dot(normal, a);
     }
     /// Turns the plane to face the other way.
-    void Flip() { normal = -normal; distance = -distance; }
+    void Flip() {
+        normal = -normal;
+        distance = -distance;
+    }
     /// The plane facing the other way.
-    Plane Flipped() const { Plane p = *this; p.Flip(); return p; }
+    Plane Flipped() const {
+        Plane p = *this;
+        p.Flip();
+        return p;
+    }
     /// Moves the plane by translation.
     void Translate(Vector3 translation) { distance -= Vector3::Dot(normal, translation); }
     /// The plane moved by translation.
-    static Plane Translate(Plane plane, Vector3 translation) { plane.Translate(translation); return plane; }
+    static Plane Translate(Plane plane, Vector3 translation) {
+        plane.Translate(translation);
+        return plane;
+    }
 
     /// Signed distance of point from the plane, positive on the normal's side.
     constexpr float GetDistanceToPoint(Vector3 point) const { return Vector3::Dot(normal, point) + distance; }

@@ -26,7 +26,9 @@ struct Pose {
         return {lhs.position + lhs.rotation * position, lhs.rotation * rotation};
     }
 
-    friend bool operator==(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
+    friend bool operator==(const Pose& a, const Pose& b) {
+        return a.position == b.position && a.rotation == b.rotation;
+    }
     friend bool operator!=(const Pose& a, const Pose& b) { return !(a == b); }
 };
 

@@ -26,7 +26,12 @@ struct Quaternion {
     /// Component by index 0..3 (unchecked).
     constexpr float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w)); }
     /// Sets all components.
-    constexpr void Set(float newX, float newY, float newZ, float newW) { x = newX; y = newY; z = newZ; w = newW; }
+    constexpr void Set(float newX, float newY, float newZ, float newW) {
+        x = newX;
+        y = newY;
+        z = newZ;
+        w = newW;
+    }
 
     /// Rotation by z degrees about Z, then x about X, then y about Y.
     static Quaternion Euler(float x, float y, float z);

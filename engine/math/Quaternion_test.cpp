@@ -20,24 +20,26 @@ TEST(Quaternion, EulerAppliesZThenXThenY) {
     EXPECT_TRUE(Near(Quaternion::Euler(90, 90, 0) * Vector3::Forward(), Vector3::Down(), 1e-6f));
     // ... and Z before Y sends up to the left, then round to forward.
     EXPECT_TRUE(Near(Quaternion::Euler(0, 90, 90) * Vector3::Up(), Vector3::Forward(), 1e-6f));
-    EXPECT_TRUE(SameRotation(Quaternion::Euler(10, 20, 30),
-                             Quaternion::AngleAxis(20, Vector3::Up()) * Quaternion::AngleAxis(10, Vector3::Right()) *
-                                 Quaternion::AngleAxis(30, Vector3::Forward())));
+    EXPECT_TRUE(SameRotation(Quaternion::Euler(10, 20, 30), Quaternion::AngleAxis(20, Vector3::Up()) *
+                                                                    Quaternion::AngleAxis(10, Vector3::Right()) *
+                                                                    Quaternion::AngleAxis(30, Vector3::Forward())));
     EXPECT_TRUE(SameRotation(Quaternion::Euler(Vector3(1, 2, 3)), Quaternion::Euler(1, 2, 3), 0.0f));
 }
 
 TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
-    struct Case { Vector3 in, out; };
+    struct Case {
+        Vector3 in, out;
+    };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},
-        {{10, 20, 30}, {10, 20, 30}},
-        {{-10, -20, -30}, {350, 340, 330}},
-        {{370, 0, -360}, {10, 0, 0}},
-        {{0, 180, 0}, {0, 180, 0}},
-        {{120, 0, 0}, {60, 180, 180}},  // pitch past vertical reads back as the flipped equivalent
-        {{45, 270, 135}, {45, 270, 135}},
-        {{90, 30, 20}, {90, 10, 0}},    // straight down: only y - z is defined
-        {{-90, 30, 20}, {270, 50, 0}},  // straight up: only y + z is defined
+            {{0, 0, 0}, {0, 0, 0}},
+            {{10, 20, 30}, {10, 20, 30}},
+            {{-10, -20, -30}, {350, 340, 330}},
+            {{370, 0, -360}, {10, 0, 0}},
+            {{0, 180, 0}, {0, 180, 0}},
+            {{120, 0, 0}, {60, 180, 180}},  // pitch past vertical reads back as the flipped equivalent
+            {{45, 270, 135}, {45, 270, 135}},
+            {{90, 30, 20}, {90, 10, 0}},    // straight down: only y - z is defined
+            {{-90, 30, 20}, {270, 50, 0}},  // straight up: only y + z is defined
     };
     for (const Case& c : cases) {
         const Vector3 e = Quaternion::Euler(c.in).EulerAngles();
@@ -69,14 +71,16 @@ TEST(Quaternion, EulerReadBackRebuildsAnyRotation) {
 }
 
 TEST(Quaternion, LookRotationBuildsTheBasis) {
-    struct Case { Vector3 forward, up, expectForward, expectUp; };
+    struct Case {
+        Vector3 forward, up, expectForward, expectUp;
+    };
     const Case cases[] = {
-        {Vector3::Forward(), Vector3::Up(), Vector3::Forward(), Vector3::Up()},
-        {Vector3::Right(), Vector3::Up(), Vector3::Right(), Vector3::Up()},
-        {Vector3::Back(), Vector3::Up(), Vector3::Back(), Vector3::Up()},
-        {Vector3::Up(), Vector3::Back(), Vector3::Up(), Vector3::Back()},
-        {{0, 0, 5}, {0, 1, 1}, Vector3::Forward(), Vector3::Up()},  // up is only a hint
-        {{1, 0, 1}, Vector3::Up(), Vector3(1, 0, 1).Normalized(), Vector3::Up()},
+            {Vector3::Forward(), Vector3::Up(), Vector3::Forward(), Vector3::Up()},
+            {Vector3::Right(), Vector3::Up(), Vector3::Right(), Vector3::Up()},
+            {Vector3::Back(), Vector3::Up(), Vector3::Back(), Vector3::Up()},
+            {Vector3::Up(), Vector3::Back(), Vector3::Up(), Vector3::Back()},
+            {{0, 0, 5}, {0, 1, 1}, Vector3::Forward(), Vector3::Up()},  // up is only a hint
+            {{1, 0, 1}, Vector3::Up(), Vector3(1, 0, 1).Normalized(), Vector3::Up()},
     };
     for (const Case& c : cases) {
         const Quaternion q = Quaternion::LookRotation(c.forward, c.up);
@@ -103,13 +107,17 @@ TEST(Quaternion, AxisAngleAndFromTo) {
     EXPECT_EQ(angle, 0.0f);
     EXPECT_EQ(axis, Vector3::Right());
 
-    struct Case { Vector3 from, to; };
-    const Case cases[] = {{Vector3::Right(), Vector3::Up()}, {Vector3::Forward(), Vector3::Back()},
-                          {Vector3::Up(), Vector3::Down()},  {{1, 2, 3}, {-3, 0, 1}},
+    struct Case {
+        Vector3 from, to;
+    };
+    const Case cases[] = {{Vector3::Right(), Vector3::Up()},
+                          {Vector3::Forward(), Vector3::Back()},
+                          {Vector3::Up(), Vector3::Down()},
+                          {{1, 2, 3}, {-3, 0, 1}},
                           {{1, 1, 0}, {2, 2, 0}}};
     for (const Case& c : cases)
         EXPECT_TRUE(Near(Quaternion::FromToRotation(c.from, c.to) * c.from.Normalized(), c.to.Normalized(), 1e-5f))
-            << c.from << " -> " << c.to;
+                << c.from << " -> " << c.to;
     EXPECT_EQ(Quaternion::FromToRotation(Vector3::Zero(), Vector3::Up()), Quaternion::Identity());
 }
 

@@ -113,13 +113,19 @@ auto WithShared(F f) {
 }  // namespace
 
 void Random::InitState(std::int32_t seed) {
-    WithShared([seed](RandomGenerator& g) { g.InitState(seed); return 0; });
+    WithShared([seed](RandomGenerator& g) {
+        g.InitState(seed);
+        return 0;
+    });
 }
 RandomState Random::State() {
     return WithShared([](RandomGenerator& g) { return g.State(); });
 }
 void Random::SetState(RandomState state) {
-    WithShared([state](RandomGenerator& g) { g.SetState(state); return 0; });
+    WithShared([state](RandomGenerator& g) {
+        g.SetState(state);
+        return 0;
+    });
 }
 float Random::Value() {
     return WithShared([](RandomGenerator& g) { return g.Value(); });

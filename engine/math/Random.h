@@ -67,8 +67,8 @@ public:
         return ColorHSV(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax, 1.0f, 1.0f);
     }
     /// Colour from hue, saturation, value and alpha ranges (each 0..1).
-    Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
-                   float valueMax, float alphaMin, float alphaMax);
+    Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin, float valueMax,
+                   float alphaMin, float alphaMax);
 
 private:
     RandomState _state;

@@ -40,7 +40,9 @@ TEST(Random, SameSeedSameSequence) {
 
 TEST(Random, IntegerRangesExcludeTheUpperEnd) {
     RandomGenerator g(1);
-    struct Case { int min, max, lo, hi; };
+    struct Case {
+        int min, max, lo, hi;
+    };
     const Case cases[] = {{0, 3, 0, 2}, {-2, 2, -2, 1}, {5, 6, 5, 5}, {3, 0, 1, 3}};
     for (const Case& c : cases) {
         std::set<int> seen;

@@ -34,26 +34,43 @@ struct Rect {
     /// Top edge.
     constexpr float YMax() const { return Mathf::Max(y, y + height); }
     /// Moves the left edge, keeping the right one.
-    constexpr void SetXMin(float value) { const float r = x + width; x = value; width = r - x; }
+    constexpr void SetXMin(float value) {
+        const float r = x + width;
+        x = value;
+        width = r - x;
+    }
     /// Moves the right edge, keeping the left one.
     constexpr void SetXMax(float value) { width = value - x; }
     /// Moves the bottom edge, keeping the top one.
-    constexpr void SetYMin(float value) { const float t = y + height; y = value; height = t - y; }
+    constexpr void SetYMin(float value) {
+        const float t = y + height;
+        y = value;
+        height = t - y;
+    }
     /// Moves the top edge, keeping the bottom one.
     constexpr void SetYMax(float value) { height = value - y; }
 
     /// Corner (x, y).
     constexpr Vector2 Position() const { return {x, y}; }
     /// Moves the corner, keeping the size.
-    constexpr void SetPosition(Vector2 p) { x = p.x; y = p.y; }
+    constexpr void SetPosition(Vector2 p) {
+        x = p.x;
+        y = p.y;
+    }
     /// (width, height).
     constexpr Vector2 Size() const { return {width, height}; }
     /// Resizes from the corner.
-    constexpr void SetSize(Vector2 s) { width = s.x; height = s.y; }
+    constexpr void SetSize(Vector2 s) {
+        width = s.x;
+        height = s.y;
+    }
     /// Centre point.
     constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     /// Moves the rectangle so its centre is c.
-    constexpr void SetCenter(Vector2 c) { x = c.x - width * 0.5f; y = c.y - height * 0.5f; }
+    constexpr void SetCenter(Vector2 c) {
+        x = c.x - width * 0.5f;
+        y = c.y - height * 0.5f;
+    }
     /// (XMin, YMin).
     constexpr Vector2 Min() const { return {XMin(), YMin()}; }
     /// (XMax, YMax).

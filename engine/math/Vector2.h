@@ -41,7 +41,10 @@ struct Vector2 {
     /// Component by index 0..1 (unchecked).
     constexpr float operator[](int i) const { return i == 0 ? x : y; }
     /// Sets both components.
-    constexpr void Set(float newX, float newY) { x = newX; y = newY; }
+    constexpr void Set(float newX, float newY) {
+        x = newX;
+        y = newY;
+    }
 
     /// Length.
     float Magnitude() const { return std::sqrt(x * x + y * y); }
@@ -93,7 +96,10 @@ struct Vector2 {
     /// Component-wise product.
     static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
     /// Multiplies this component-wise by scale.
-    constexpr void Scale(Vector2 scale) { x *= scale.x; y *= scale.y; }
+    constexpr void Scale(Vector2 scale) {
+        x *= scale.x;
+        y *= scale.y;
+    }
     /// Component-wise minimum.
     static constexpr Vector2 Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
     /// Component-wise maximum.
@@ -122,10 +128,26 @@ struct Vector2 {
     friend constexpr Vector2 operator*(Vector2 a, float d) { return {a.x * d, a.y * d}; }
     friend constexpr Vector2 operator*(float d, Vector2 a) { return {a.x * d, a.y * d}; }
     friend constexpr Vector2 operator/(Vector2 a, float d) { return {a.x / d, a.y / d}; }
-    constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2& operator*=(float d) { x *= d; y *= d; return *this; }
-    constexpr Vector2& operator/=(float d) { x /= d; y /= d; return *this; }
+    constexpr Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float d) {
+        x *= d;
+        y *= d;
+        return *this;
+    }
+    constexpr Vector2& operator/=(float d) {
+        x /= d;
+        y /= d;
+        return *this;
+    }
     /// Equal when the squared distance is below 9.9999994e-11.
     friend constexpr bool operator==(Vector2 a, Vector2 b) {
         const float dx = a.x - b.x, dy = a.y - b.y;

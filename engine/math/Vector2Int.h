@@ -37,7 +37,10 @@ struct Vector2Int {
     /// Component by index 0..1 (unchecked).
     constexpr int operator[](int i) const { return i == 0 ? x : y; }
     /// Sets both components.
-    constexpr void Set(int newX, int newY) { x = newX; y = newY; }
+    constexpr void Set(int newX, int newY) {
+        x = newX;
+        y = newY;
+    }
 
     /// Length.
     float Magnitude() const { return std::sqrt(static_cast<float>(SqrMagnitude())); }
@@ -71,8 +74,16 @@ struct Vector2Int {
     friend constexpr Vector2Int operator*(int d, Vector2Int a) { return {a.x * d, a.y * d}; }
     /// Integer division, truncating towards zero.
     friend constexpr Vector2Int operator/(Vector2Int a, int d) { return {a.x / d, a.y / d}; }
-    constexpr Vector2Int& operator+=(Vector2Int o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2Int& operator-=(Vector2Int o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vector2Int& operator+=(Vector2Int o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2Int& operator-=(Vector2Int o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     friend constexpr bool operator==(Vector2Int a, Vector2Int b) { return a.x == b.x && a.y == b.y; }
     friend constexpr bool operator!=(Vector2Int a, Vector2Int b) { return !(a == b); }
 };
@@ -83,6 +94,7 @@ struct Vector2Int {
 template <>
 struct std::hash<engine::Vector2Int> {
     std::size_t operator()(engine::Vector2Int v) const noexcept {
-        return std::hash<unsigned long long>{}((static_cast<unsigned long long>(static_cast<unsigned>(v.x)) << 32) ^ static_cast<unsigned>(v.y));
+        return std::hash<unsigned long long>{}((static_cast<unsigned long long>(static_cast<unsigned>(v.x)) << 32) ^
+                                               static_cast<unsigned>(v.y));
     }
 };

@@ -55,7 +55,11 @@ struct Vector3 {
     /// Component by index 0..2 (unchecked).
     constexpr float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
     /// Sets all components.
-    constexpr void Set(float newX, float newY, float newZ) { x = newX; y = newY; z = newZ; }
+    constexpr void Set(float newX, float newY, float newZ) {
+        x = newX;
+        y = newY;
+        z = newZ;
+    }
 
     /// Length.
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
@@ -123,7 +127,11 @@ struct Vector3 {
     /// Component-wise product.
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     /// Multiplies this component-wise by scale.
-    constexpr void Scale(Vector3 scale) { x *= scale.x; y *= scale.y; z *= scale.z; }
+    constexpr void Scale(Vector3 scale) {
+        x *= scale.x;
+        y *= scale.y;
+        z *= scale.z;
+    }
     /// Component-wise minimum.
     static constexpr Vector3 Min(Vector3 a, Vector3 b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
@@ -154,10 +162,30 @@ struct Vector3 {
     friend constexpr Vector3 operator*(Vector3 a, float d) { return {a.x * d, a.y * d, a.z * d}; }
     friend constexpr Vector3 operator*(float d, Vector3 a) { return {a.x * d, a.y * d, a.z * d}; }
     friend constexpr Vector3 operator/(Vector3 a, float d) { return {a.x / d, a.y / d, a.z / d}; }
-    constexpr Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vector3& operator*=(float d) { x *= d; y *= d; z *= d; return *this; }
-    constexpr Vector3& operator/=(float d) { x /= d; y /= d; z /= d; return *this; }
+    constexpr Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vector3& operator*=(float d) {
+        x *= d;
+        y *= d;
+        z *= d;
+        return *this;
+    }
+    constexpr Vector3& operator/=(float d) {
+        x /= d;
+        y /= d;
+        z /= d;
+        return *this;
+    }
     /// Equal when the squared distance is below 9.9999994e-11.
     friend constexpr bool operator==(Vector3 a, Vector3 b) {
         const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;

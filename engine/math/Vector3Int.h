@@ -49,7 +49,11 @@ struct Vector3Int {
     /// Component by index 0..2 (unchecked).
     constexpr int operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
     /// Sets all components.
-    constexpr void Set(int newX, int newY, int newZ) { x = newX; y = newY; z = newZ; }
+    constexpr void Set(int newX, int newY, int newZ) {
+        x = newX;
+        y = newY;
+        z = newZ;
+    }
 
     /// Length.
     float Magnitude() const { return std::sqrt(static_cast<float>(SqrMagnitude())); }
@@ -94,8 +98,18 @@ struct Vector3Int {
     friend constexpr Vector3Int operator*(int d, Vector3Int a) { return {a.x * d, a.y * d, a.z * d}; }
     /// Integer division, truncating towards zero.
     friend constexpr Vector3Int operator/(Vector3Int a, int d) { return {a.x / d, a.y / d, a.z / d}; }
-    constexpr Vector3Int& operator+=(Vector3Int o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vector3Int& operator-=(Vector3Int o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    constexpr Vector3Int& operator+=(Vector3Int o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vector3Int& operator-=(Vector3Int o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
     friend constexpr bool operator==(Vector3Int a, Vector3Int b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
     friend constexpr bool operator!=(Vector3Int a, Vector3Int b) { return !(a == b); }
 };

@@ -10,13 +10,12 @@ namespace {
 using detail::Near;
 
 TEST(Vector3, NormalizeGivesZeroAtOrBelowTheCutOff) {
-    struct Case { Vector3 in, out; };
+    struct Case {
+        Vector3 in, out;
+    };
     const Case cases[] = {
-        {{1e-5f, 0, 0}, Vector3::Zero()},
-        {{0, 0.9e-5f, 0}, Vector3::Zero()},
-        {{1.1e-5f, 0, 0}, Vector3::Right()},
-        {{3, 4, 0}, {0.6f, 0.8f, 0}},
-        {{0, 0, -7}, Vector3::Back()},
+            {{1e-5f, 0, 0}, Vector3::Zero()}, {{0, 0.9e-5f, 0}, Vector3::Zero()}, {{1.1e-5f, 0, 0}, Vector3::Right()},
+            {{3, 4, 0}, {0.6f, 0.8f, 0}},     {{0, 0, -7}, Vector3::Back()},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Near(c.in.Normalized(), c.out, 1e-6f)) << c.in;
@@ -28,7 +27,7 @@ TEST(Vector3, NormalizeGivesZeroAtOrBelowTheCutOff) {
 
 TEST(Vector3, EqualityUsesTheSquaredDistanceTolerance) {
     EXPECT_TRUE(Vector3(1, 2, 3) == Vector3(1.0f + 0.9e-5f, 2, 3));
-    EXPECT_TRUE(Vector3(0, 0, 0) == Vector3(0.7e-5f, 0.7e-5f, 0));  // squared 9.8e-11
+    EXPECT_TRUE(Vector3(0, 0, 0) == Vector3(0.7e-5f, 0.7e-5f, 0));     // squared 9.8e-11
     EXPECT_FALSE(Vector3(0, 0, 0) == Vector3(0.71e-5f, 0.71e-5f, 0));  // squared 1.008e-10
     EXPECT_TRUE(Vector3(1, 2, 3) != Vector3(1.0f + 1.1e-5f, 2, 3));
     EXPECT_FALSE(Vector3(1, 2, 3) != Vector3(1, 2, 3));
@@ -75,14 +74,16 @@ TEST(Vector3, StepsTowardsATarget) {
 
     const float h = std::sqrt(0.5f);
     EXPECT_TRUE(Near(Vector3::Slerp(Vector3::Right(), Vector3::Forward(), 0.5f), {h, 0, h}, 1e-5f));
-    EXPECT_TRUE(Near(Vector3::Slerp(Vector3::Right(), Vector3::Forward() * 3.0f, 0.5f), Vector3(h, 0, h) * 2.0f, 1e-5f));
+    EXPECT_TRUE(
+            Near(Vector3::Slerp(Vector3::Right(), Vector3::Forward() * 3.0f, 0.5f), Vector3(h, 0, h) * 2.0f, 1e-5f));
     // Opposite directions still turn (through some perpendicular) and keep unit length.
     EXPECT_NEAR(Vector3::Slerp(Vector3::Right(), Vector3::Left(), 0.5f).Magnitude(), 1.0f, 1e-5f);
     EXPECT_NEAR(Vector3::Dot(Vector3::Slerp(Vector3::Right(), Vector3::Left(), 0.5f), Vector3::Right()), 0.0f, 1e-5f);
 
     EXPECT_TRUE(Near(Vector3::RotateTowards(Vector3::Forward(), Vector3::Right() * 2.0f, Mathf::PI / 4, 0.5f),
                      Vector3(h, 0, h) * 1.5f, 1e-5f));
-    EXPECT_TRUE(Near(Vector3::RotateTowards(Vector3::Forward(), Vector3::Right(), 10.0f, 0.0f), Vector3::Right(), 1e-6f));
+    EXPECT_TRUE(
+            Near(Vector3::RotateTowards(Vector3::Forward(), Vector3::Right(), 10.0f, 0.0f), Vector3::Right(), 1e-6f));
 
     Vector3 n{0, 2, 0}, t{1, 1, 0};
     Vector3::OrthoNormalize(n, t);

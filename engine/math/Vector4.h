@@ -49,7 +49,12 @@ struct Vector4 {
     /// Component by index 0..3 (unchecked).
     constexpr float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w)); }
     /// Sets all components.
-    constexpr void Set(float newX, float newY, float newZ, float newW) { x = newX; y = newY; z = newZ; w = newW; }
+    constexpr void Set(float newX, float newY, float newZ, float newW) {
+        x = newX;
+        y = newY;
+        z = newZ;
+        w = newW;
+    }
 
     /// Length.
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
@@ -102,10 +107,34 @@ struct Vector4 {
     friend constexpr Vector4 operator*(Vector4 a, float d) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
     friend constexpr Vector4 operator*(float d, Vector4 a) { return {a.x * d, a.y * d, a.z * d, a.w * d}; }
     friend constexpr Vector4 operator/(Vector4 a, float d) { return {a.x / d, a.y / d, a.z / d, a.w / d}; }
-    constexpr Vector4& operator+=(Vector4 o) { x += o.x; y += o.y; z += o.z; w += o.w; return *this; }
-    constexpr Vector4& operator-=(Vector4 o) { x -= o.x; y -= o.y; z -= o.z; w -= o.w; return *this; }
-    constexpr Vector4& operator*=(float d) { x *= d; y *= d; z *= d; w *= d; return *this; }
-    constexpr Vector4& operator/=(float d) { x /= d; y /= d; z /= d; w /= d; return *this; }
+    constexpr Vector4& operator+=(Vector4 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        w += o.w;
+        return *this;
+    }
+    constexpr Vector4& operator-=(Vector4 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        w -= o.w;
+        return *this;
+    }
+    constexpr Vector4& operator*=(float d) {
+        x *= d;
+        y *= d;
+        z *= d;
+        w *= d;
+        return *this;
+    }
+    constexpr Vector4& operator/=(float d) {
+        x /= d;
+        y /= d;
+        z /= d;
+        w /= d;
+        return *this;
+    }
     /// Equal when the squared distance is below 9.9999994e-11.
     friend constexpr bool operator==(Vector4 a, Vector4 b) { return (a - b).SqrMagnitude() < 9.9999994e-11f; }
     friend constexpr bool operator!=(Vector4 a, Vector4 b) { return !(a == b); }

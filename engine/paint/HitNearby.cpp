@@ -15,7 +15,8 @@ void DispatchHit(const Component& from, bool preview, float pressure, const std:
         for (IHitLine* r : from.GetComponents<IHitLine>())
             r->HandleHitLine(preview, 0, pressure, 0, *previous, point, rotation, false);
     } else {
-        for (IHitPoint* r : from.GetComponents<IHitPoint>()) r->HandleHitPoint(preview, 0, pressure, 0, point, rotation);
+        for (IHitPoint* r : from.GetComponents<IHitPoint>())
+            r->HandleHitPoint(preview, 0, pressure, 0, point, rotation);
     }
 }
 }  // namespace detail

@@ -33,7 +33,10 @@ public:
 
 protected:
     void OnFrame() override;
-    void OnDisabled() override { BreakHits(); _timer = 0.0f; }
+    void OnDisabled() override {
+        BreakHits();
+        _timer = 0.0f;
+    }
 
 private:
     friend struct RecordFields<HitNearby>;  // serialized fields, listed where the type registers

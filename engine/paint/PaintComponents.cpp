@@ -33,11 +33,12 @@ struct RecordFields<PaintDecal> {
 template <>
 struct RecordFields<PaintableTexture> {
     static constexpr auto Fields() {
-        return std::make_tuple(Field("group", &PaintableTexture::_group), Field("slotIndex", &PaintableTexture::_slotIndex),
-                               Field("slotName", &PaintableTexture::_slotName), Field("color", &PaintableTexture::_fill),
-                               Field("width", &PaintableTexture::_width), Field("height", &PaintableTexture::_height),
-                               Field("format", &PaintableTexture::_format), Field("undoRedo", &PaintableTexture::_undo),
-                               Field("statesLimit", &PaintableTexture::_statesLimit));
+        return std::make_tuple(
+                Field("group", &PaintableTexture::_group), Field("slotIndex", &PaintableTexture::_slotIndex),
+                Field("slotName", &PaintableTexture::_slotName), Field("color", &PaintableTexture::_fill),
+                Field("width", &PaintableTexture::_width), Field("height", &PaintableTexture::_height),
+                Field("format", &PaintableTexture::_format), Field("undoRedo", &PaintableTexture::_undo),
+                Field("statesLimit", &PaintableTexture::_statesLimit));
     }
 };
 template <>
@@ -59,10 +60,10 @@ void RegisterPaintComponents() {
     ComponentRegistry::Register<Paintable>("Paintable").Method("Activate", &Paintable::Activate);
     ComponentRegistry::Register<PaintableModel>("PaintableModel");
     ComponentRegistry::Register<PaintableTexture>("PaintableTexture")
-        .Method("Activate", &PaintableTexture::Activate)
-        .Method("StoreState", &PaintableTexture::StoreState)
-        .Method("Undo", &PaintableTexture::Undo)
-        .Method("Redo", &PaintableTexture::Redo);
+            .Method("Activate", &PaintableTexture::Activate)
+            .Method("StoreState", &PaintableTexture::StoreState)
+            .Method("Undo", &PaintableTexture::Undo)
+            .Method("Redo", &PaintableTexture::Redo);
     ComponentRegistry::Register<PaintSphere>("PaintSphere");
     ComponentRegistry::Register<PaintDecal>("PaintDecal");
     ComponentRegistry::Register<HitNearby>("HitNearby").Method("SubmitNow", &HitNearby::SubmitNow);

@@ -29,7 +29,6 @@ TEST_F(ComponentRegistrationTest, RenderAndPaintComponentsCanBeMadeAndCalledByNa
     EXPECT_TRUE(ps->IsPlaying());
 }
 
-
 TEST_F(ComponentRegistrationTest, SerializedFieldsLoadUnderTheirContentNames) {
     RegisterRenderComponents();
     RegisterPaintComponents();

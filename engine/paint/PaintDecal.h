@@ -55,7 +55,8 @@ public:
     int Group() const { return _group; }
     void SetGroup(int group) { _group = group; }
 
-    void HandleHitPoint(bool preview, int priority, float pressure, int seed, Vector3 position, Quaternion rotation) override;
+    void HandleHitPoint(bool preview, int priority, float pressure, int seed, Vector3 position,
+                        Quaternion rotation) override;
     /// A line hit prints the decal once at the end of the line.
     void HandleHitLine(bool preview, int priority, float pressure, int seed, Vector3 position, Vector3 endPosition,
                        Quaternion rotation, bool clip) override;

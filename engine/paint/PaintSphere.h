@@ -42,7 +42,8 @@ public:
     /// Limits painting to one model (null: every model near the hit).
     void SetTargetModel(PaintableModel* model);
 
-    void HandleHitPoint(bool preview, int priority, float pressure, int seed, Vector3 position, Quaternion rotation) override;
+    void HandleHitPoint(bool preview, int priority, float pressure, int seed, Vector3 position,
+                        Quaternion rotation) override;
     void HandleHitLine(bool preview, int priority, float pressure, int seed, Vector3 position, Vector3 endPosition,
                        Quaternion rotation, bool clip) override;
     /// Texels changed by the last hit.

@@ -68,9 +68,15 @@ bool PaintableModel::Raycast(const Ray& ray, float maxDistance, float& distance,
         const float v = Vector3::Dot(ray.direction, q) * inv;
         if (v < 0.0f || u + v > 1.0f) continue;
         const float d = Vector3::Dot(e2, q) * inv;
-        if (d >= 0.0f && d <= best) { best = d; hit = true; }
+        if (d >= 0.0f && d <= best) {
+            best = d;
+            hit = true;
+        }
     }
-    if (hit) { distance = best; point = ray.GetPoint(best); }
+    if (hit) {
+        distance = best;
+        point = ray.GetPoint(best);
+    }
     return hit;
 }
 

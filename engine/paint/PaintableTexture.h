@@ -38,7 +38,10 @@ public:
     int SlotIndex() const { return _slotIndex; }
     /// Material texture property, such as "_HairHeight".
     const std::string& SlotName() const { return _slotName; }
-    void SetSlot(int index, std::string name) { _slotIndex = index; _slotName = std::move(name); }
+    void SetSlot(int index, std::string name) {
+        _slotIndex = index;
+        _slotName = std::move(name);
+    }
     /// Starting texture (null: the slot's texture, else a fill of Color()).
     std::shared_ptr<Texture> SourceTexture() const { return _source; }
     void SetSourceTexture(std::shared_ptr<Texture> texture) { _source = std::move(texture); }
@@ -46,7 +49,10 @@ public:
     Color FillColor() const { return _fill; }
     void SetFillColor(Color color) { _fill = color; }
     /// Size used when there is no starting texture, texels.
-    void SetSize(int width, int height) { _width = width; _height = height; }
+    void SetSize(int width, int height) {
+        _width = width;
+        _height = height;
+    }
     /// Format of the painted render texture.
     void SetFormat(RenderTextureFormat format) { _format = format; }
 
@@ -86,7 +92,10 @@ public:
     /// Re-applies the last undone state; false when there is none.
     bool Redo();
     /// Forgets every undo and redo state.
-    void ClearStates() { _undoStates.clear(); _redoStates.clear(); }
+    void ClearStates() {
+        _undoStates.clear();
+        _redoStates.clear();
+    }
 
     /// Raised after every paint operation with its preview flag (true for previews), and after Undo and Redo (false).
     Event<bool> OnModified;

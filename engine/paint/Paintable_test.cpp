@@ -106,7 +106,10 @@ TEST_F(PaintTest, SpherePaintsExactlyTheTexelsWhoseSurfacePointIsInside_SphereMe
             const Vector3 p = Vector3(2, 0, 0) + test::UvSpherePoint((x + 0.5f) / 128, (y + 0.5f) / 128, radius);
             const float d = Vector3::Distance(p, hit);
             const bool changed = !(pixels.Get(y * 128 + x) == kWhite);
-            if (d < brushRadius - band) { EXPECT_TRUE(changed) << x << "," << y; ++inside; }
+            if (d < brushRadius - band) {
+                EXPECT_TRUE(changed) << x << "," << y;
+                ++inside;
+            }
             if (d > brushRadius + band) {
                 EXPECT_FALSE(changed) << x << "," << y;
             }
@@ -201,13 +204,13 @@ TEST_F(PaintTest, BlendModesCombineColourAndTexelByTheirRule) {
         Color expected;
     };
     const Case cases[] = {
-        {BlendMode::AlphaBlend, dst + (c - dst) * (s * c.a)},
-        {BlendMode::Additive, dst + c * s},
-        {BlendMode::Subtractive, dst - c * s},
-        {BlendMode::Replace, dst + (c - dst) * s},
-        {BlendMode::Multiply, dst + (dst * c - dst) * s},
-        {BlendMode::Minimum, dst + (Color(0.4f, 0.2f, 0.4f, 0.5f) - dst) * s},
-        {BlendMode::Maximum, dst + (Color(0.8f, 0.4f, 0.6f, 1.0f) - dst) * s},
+            {BlendMode::AlphaBlend, dst + (c - dst) * (s * c.a)},
+            {BlendMode::Additive, dst + c * s},
+            {BlendMode::Subtractive, dst - c * s},
+            {BlendMode::Replace, dst + (c - dst) * s},
+            {BlendMode::Multiply, dst + (dst * c - dst) * s},
+            {BlendMode::Minimum, dst + (Color(0.4f, 0.2f, 0.4f, 0.5f) - dst) * s},
+            {BlendMode::Maximum, dst + (Color(0.8f, 0.4f, 0.6f, 1.0f) - dst) * s},
     };
     for (const Case& k : cases) {
         PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 4, dst);
@@ -219,7 +222,8 @@ TEST_F(PaintTest, BlendModesCombineColourAndTexelByTheirRule) {
         brush->SetBlendMode(k.mode);
         brush->HandleHitPoint(false, 0, 1.0f, 0, Vector3::Zero(), Quaternion::Identity());
         const Color got = texture->Current()->CpuPixels().Get(5);
-        for (int ch = 0; ch < 4; ++ch) EXPECT_NEAR(got[ch], k.expected[ch], 1e-4f) << static_cast<int>(k.mode) << " " << ch;
+        for (int ch = 0; ch < 4; ++ch)
+            EXPECT_NEAR(got[ch], k.expected[ch], 1e-4f) << static_cast<int>(k.mode) << " " << ch;
         Object::DestroyImmediate(texture->GetGameObject());
         Object::DestroyImmediate(brush->GetGameObject());
     }
@@ -273,7 +277,6 @@ TEST_F(PaintTest, BrushesPaintOnlyActivatedTexturesOfTheirGroupAndRaiseModifiedO
     EXPECT_EQ(brush->LastChangedCount(), 0);
     EXPECT_EQ(otherEvents, 1);
 }
-
 
 TEST_F(PaintTest, ABoundModelPaintsItsOwnMeshIntoThePaintablesTextures) {
     PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 16);

@@ -48,8 +48,8 @@ TEST_F(CharacterControllerTest, LandsAndReportsGround) {
 
 TEST_F(CharacterControllerTest, ClimbsAStepAndStopsAtAWall) {
     MakeBox("Floor", {0, -0.5f, 0}, {40, 1, 40});
-    MakeBox("Step", {4, 0.1f, 0}, {2, 0.2f, 4});   // 0.2 m high, x 3..5
-    MakeBox("Wall", {8, 1, 0}, {1, 2, 4});         // 2 m high, face at x = 7.5
+    MakeBox("Step", {4, 0.1f, 0}, {2, 0.2f, 4});  // 0.2 m high, x 3..5
+    MakeBox("Wall", {8, 1, 0}, {1, 2, 4});        // 2 m high, face at x = 7.5
     CharacterController* cc = MakePlayer({0, 0.02f, 0});
     Walk(cc, 100);  // 2 m/s for 2 s reaches the step
     Vector3 onStep = cc->GetTransform()->Position();
@@ -113,7 +113,8 @@ TEST_F(CharacterControllerTest, WheelsHoldABodyOnTheirSuspension) {
     body->SetMass(100);
     car->AddComponent<BoxCollider>()->SetSize({1.5f, 0.2f, 3});
     std::vector<WheelCollider*> wheels;
-    for (Vector3 at : {Vector3(-0.7f, 0, 1.2f), Vector3(0.7f, 0, 1.2f), Vector3(-0.7f, 0, -1.2f), Vector3(0.7f, 0, -1.2f)}) {
+    for (Vector3 at :
+         {Vector3(-0.7f, 0, 1.2f), Vector3(0.7f, 0, 1.2f), Vector3(-0.7f, 0, -1.2f), Vector3(0.7f, 0, -1.2f)}) {
         GameObject* w = GameObject::Create("Wheel", car->GetTransform());
         w->GetTransform()->SetLocalPosition(at);
         auto* wheel = w->AddComponent<WheelCollider>();

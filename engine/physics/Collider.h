@@ -58,7 +58,7 @@ private:
     friend class Physics;
     friend struct RaycastHit;
     std::unique_ptr<detail::ColliderRec> _rec;
-    Matrix4x4 _syncedMatrix;   // transform as last pushed to the world; unchanged means nothing to do
+    Matrix4x4 _syncedMatrix;  // transform as last pushed to the world; unchanged means nothing to do
     bool _synced = false;
     bool _isTrigger = false;
     PhysicMaterial _material;

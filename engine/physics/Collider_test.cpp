@@ -150,9 +150,9 @@ TEST_F(LayerTest, IgnoredLayersAndPairsFallThrough) {
         bool ignorePair;
         bool landed;
     } cases[] = {
-        {"both collide", false, false, true},
-        {"layers ignored", true, false, false},
-        {"pair ignored", false, true, false},
+            {"both collide", false, false, true},
+            {"layers ignored", true, false, false},
+            {"pair ignored", false, true, false},
     };
     for (const Case& c : cases) {
         BoxCollider* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
@@ -193,9 +193,9 @@ TEST_F(LayerTest, BoundsAndClosestPointFollowTheShape) {
         Vector3 query;
         Vector3 expected;
     } cases[] = {
-        {{1, 2, 3}, {1, 2, 3}},      // inside: itself
-        {{5, 2, 3}, {2, 2, 3}},      // beside a face
-        {{5, 10, 10}, {2, 4, 6}},    // beyond a corner
+            {{1, 2, 3}, {1, 2, 3}},    // inside: itself
+            {{5, 2, 3}, {2, 2, 3}},    // beside a face
+            {{5, 10, 10}, {2, 4, 6}},  // beyond a corner
     };
     for (const Case& c : cases) {
         Vector3 p = Physics::ClosestPoint(c.query, *box);

@@ -17,8 +17,9 @@ void ConfigurableJoint::SetTargetRotation(Quaternion q) {
 void ConfigurableJoint::Configure(detail::JointAxis axes[6]) const {
     using Motion = detail::JointAxis::Motion;
     auto motion = [](ConfigurableJointMotion m) {
-        return m == ConfigurableJointMotion::Locked ? Motion::Locked
-                                                    : (m == ConfigurableJointMotion::Limited ? Motion::Limited : Motion::Free);
+        return m == ConfigurableJointMotion::Locked
+                       ? Motion::Locked
+                       : (m == ConfigurableJointMotion::Limited ? Motion::Limited : Motion::Free);
     };
     for (int i = 0; i < 3; ++i) {
         axes[i].motion = motion(_motion[i]);
@@ -42,7 +43,7 @@ void ConfigurableJoint::Configure(detail::JointAxis axes[6]) const {
     for (int i = 3; i < 6; ++i) {
         axes[i].motion = motion(_motion[i]);
         const JointDrive& d =
-            _driveMode == RotationDriveMode::Slerp ? _slerpDrive : (i == 3 ? _angularXDrive : _angularYZDrive);
+                _driveMode == RotationDriveMode::Slerp ? _slerpDrive : (i == 3 ? _angularXDrive : _angularYZDrive);
         axes[i].stiffness = d.positionSpring;
         axes[i].damping = d.positionDamper;
         axes[i].equilibrium = euler[i - 3] * Mathf::Deg2Rad;

@@ -47,34 +47,70 @@ public:
 
     /// Distance limit of the limited linear axes, metres.
     const SoftJointLimit& LinearLimit() const { return _linearLimit; }
-    void SetLinearLimit(const SoftJointLimit& l) { _linearLimit = l; Invalidate(); }
+    void SetLinearLimit(const SoftJointLimit& l) {
+        _linearLimit = l;
+        Invalidate();
+    }
     /// Lower angle limit about x, degrees.
     const SoftJointLimit& LowAngularXLimit() const { return _lowX; }
-    void SetLowAngularXLimit(const SoftJointLimit& l) { _lowX = l; Invalidate(); }
+    void SetLowAngularXLimit(const SoftJointLimit& l) {
+        _lowX = l;
+        Invalidate();
+    }
     /// Upper angle limit about x, degrees.
     const SoftJointLimit& HighAngularXLimit() const { return _highX; }
-    void SetHighAngularXLimit(const SoftJointLimit& l) { _highX = l; Invalidate(); }
+    void SetHighAngularXLimit(const SoftJointLimit& l) {
+        _highX = l;
+        Invalidate();
+    }
     /// Symmetric angle limit about y, degrees.
     const SoftJointLimit& AngularYLimit() const { return _limitY; }
-    void SetAngularYLimit(const SoftJointLimit& l) { _limitY = l; Invalidate(); }
+    void SetAngularYLimit(const SoftJointLimit& l) {
+        _limitY = l;
+        Invalidate();
+    }
     /// Symmetric angle limit about z, degrees.
     const SoftJointLimit& AngularZLimit() const { return _limitZ; }
-    void SetAngularZLimit(const SoftJointLimit& l) { _limitZ = l; Invalidate(); }
+    void SetAngularZLimit(const SoftJointLimit& l) {
+        _limitZ = l;
+        Invalidate();
+    }
 
     const JointDrive& XDrive() const { return _drive[0]; }
-    void SetXDrive(const JointDrive& d) { _drive[0] = d; Invalidate(); }
+    void SetXDrive(const JointDrive& d) {
+        _drive[0] = d;
+        Invalidate();
+    }
     const JointDrive& YDrive() const { return _drive[1]; }
-    void SetYDrive(const JointDrive& d) { _drive[1] = d; Invalidate(); }
+    void SetYDrive(const JointDrive& d) {
+        _drive[1] = d;
+        Invalidate();
+    }
     const JointDrive& ZDrive() const { return _drive[2]; }
-    void SetZDrive(const JointDrive& d) { _drive[2] = d; Invalidate(); }
+    void SetZDrive(const JointDrive& d) {
+        _drive[2] = d;
+        Invalidate();
+    }
     const JointDrive& AngularXDrive() const { return _angularXDrive; }
-    void SetAngularXDrive(const JointDrive& d) { _angularXDrive = d; Invalidate(); }
+    void SetAngularXDrive(const JointDrive& d) {
+        _angularXDrive = d;
+        Invalidate();
+    }
     const JointDrive& AngularYZDrive() const { return _angularYZDrive; }
-    void SetAngularYZDrive(const JointDrive& d) { _angularYZDrive = d; Invalidate(); }
+    void SetAngularYZDrive(const JointDrive& d) {
+        _angularYZDrive = d;
+        Invalidate();
+    }
     const JointDrive& SlerpDrive() const { return _slerpDrive; }
-    void SetSlerpDrive(const JointDrive& d) { _slerpDrive = d; Invalidate(); }
+    void SetSlerpDrive(const JointDrive& d) {
+        _slerpDrive = d;
+        Invalidate();
+    }
     RotationDriveMode GetRotationDriveMode() const { return _driveMode; }
-    void SetRotationDriveMode(RotationDriveMode m) { _driveMode = m; Invalidate(); }
+    void SetRotationDriveMode(RotationDriveMode m) {
+        _driveMode = m;
+        Invalidate();
+    }
 
     /// Position the linear drives pull towards, joint space, metres.
     Vector3 TargetPosition() const { return _targetPosition; }
@@ -84,7 +120,10 @@ public:
     void SetTargetRotation(Quaternion q);
     /// Secondary axis (the frame's y), local space.
     Vector3 SecondaryAxis() const { return _secondaryAxis; }
-    void SetSecondaryAxis(Vector3 axis) { _secondaryAxis = axis; Invalidate(); }
+    void SetSecondaryAxis(Vector3 axis) {
+        _secondaryAxis = axis;
+        Invalidate();
+    }
 
 protected:
     void Configure(detail::JointAxis axes[6]) const override;

@@ -13,7 +13,7 @@ struct JointLimits {
 
 /// Spring that pulls a hinge towards a target angle.
 struct JointSpring {
-    float spring = 0.0f;          ///< newton metres per radian (or newtons per metre on wheels)
+    float spring = 0.0f;  ///< newton metres per radian (or newtons per metre on wheels)
     float damper = 0.0f;
     float targetPosition = 0.0f;  ///< degrees (wheels: 0..1 of the suspension travel)
 };

@@ -99,7 +99,8 @@ void Joint::Build(float dt) {
     auto& system = detail::PhysicsSystem::Get();
     Rigidbody* own = OwnBody();
     if (own == nullptr) {
-        if (!_warnedNoBody) Log::Warning("A joint needs a Rigidbody on its own object; add one to " + GetGameObject()->Name(), this);
+        if (!_warnedNoBody)
+            Log::Warning("A joint needs a Rigidbody on its own object; add one to " + GetGameObject()->Name(), this);
         _warnedNoBody = true;
         return;
     }
@@ -138,9 +139,15 @@ void Joint::Build(float dt) {
     for (int i = 0; i < 6; ++i) {
         const detail::JointAxis& a = axes[i];
         switch (a.motion) {
-            case detail::JointAxis::Motion::Locked: c->setLimit(i, 0, 0); break;
-            case detail::JointAxis::Motion::Limited: c->setLimit(i, a.lower, a.upper); break;
-            case detail::JointAxis::Motion::Free: c->setLimit(i, 1, -1); break;
+            case detail::JointAxis::Motion::Locked:
+                c->setLimit(i, 0, 0);
+                break;
+            case detail::JointAxis::Motion::Limited:
+                c->setLimit(i, a.lower, a.upper);
+                break;
+            case detail::JointAxis::Motion::Free:
+                c->setLimit(i, 1, -1);
+                break;
         }
         if (a.motion != detail::JointAxis::Motion::Locked && (a.stiffness > 0 || a.damping > 0)) {
             c->enableSpring(i, true);

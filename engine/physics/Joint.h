@@ -22,7 +22,7 @@ struct JointAxis {
     Motion motion = Motion::Locked;
     float lower = 0.0f;
     float upper = 0.0f;
-    float stiffness = 0.0f;    ///< spring, newtons per metre (or per radian)
+    float stiffness = 0.0f;  ///< spring, newtons per metre (or per radian)
     float damping = 0.0f;
     float equilibrium = 0.0f;  ///< spring rest position
     bool motor = false;

@@ -97,8 +97,9 @@ TEST_F(JointTest, ConfigurableDriveSpringsAgainstGravity) {
     Rigidbody* held = MakeBall("Held", {0, 3, 0});
     auto* joint = held->GetGameObject()->AddComponent<ConfigurableJoint>();
     joint->SetYDrive({100, 20, 1e6f});
-    for (auto set : {&ConfigurableJoint::SetXMotion, &ConfigurableJoint::SetZMotion, &ConfigurableJoint::SetAngularXMotion,
-                     &ConfigurableJoint::SetAngularYMotion, &ConfigurableJoint::SetAngularZMotion})
+    for (auto set :
+         {&ConfigurableJoint::SetXMotion, &ConfigurableJoint::SetZMotion, &ConfigurableJoint::SetAngularXMotion,
+          &ConfigurableJoint::SetAngularYMotion, &ConfigurableJoint::SetAngularZMotion})
         (joint->*set)(ConfigurableJointMotion::Locked);
     Step(200, kStep);
     // Free along y with a spring of 100 N/m: a 1 kg body settles m g / k below its rest point. (Springs stiffer

@@ -19,8 +19,10 @@ void MeshCollider::SetConvex(bool convex) {
 
 void MeshCollider::DescribeShape(detail::ShapeDesc& out) const {
     out.kind = _convex ? detail::ShapeDesc::Kind::ConvexMesh : detail::ShapeDesc::Kind::ConcaveMesh;
-    if (_mesh && !_mesh->IsDestroyed()) out.mesh = detail::PhysicsSystem::Get().MeshData(*_mesh);
-    else out.mesh.reset();
+    if (_mesh && !_mesh->IsDestroyed())
+        out.mesh = detail::PhysicsSystem::Get().MeshData(*_mesh);
+    else
+        out.mesh.reset();
 }
 
 }  // namespace engine

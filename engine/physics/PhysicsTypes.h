@@ -64,11 +64,11 @@ struct PhysicMaterial {
 struct RaycastHit {
     Vector3 point;
     Vector3 normal;
-    float distance = 0.0f;              ///< metres from the origin
-    Collider* collider = nullptr;       ///< valid during the frame of the query
-    Rigidbody* rigidbody = nullptr;     ///< the collider's attached body, or null
-    Transform* transform = nullptr;     ///< the body's transform, else the collider's
-    int triangleIndex = -1;             ///< hit triangle on a concave mesh collider, else -1
+    float distance = 0.0f;           ///< metres from the origin
+    Collider* collider = nullptr;    ///< valid during the frame of the query
+    Rigidbody* rigidbody = nullptr;  ///< the collider's attached body, or null
+    Transform* transform = nullptr;  ///< the body's transform, else the collider's
+    int triangleIndex = -1;          ///< hit triangle on a concave mesh collider, else -1
 
     /// Interpolated uv of the hit on a concave mesh collider, else zero; worked out when asked, while the
     /// collider is where it was hit.

@@ -35,9 +35,9 @@ TEST_F(QueryTest, RayOnTexturedMeshReturnsTheTextureCoordinate) {
         float x, y;
         Vector2 uv;
     } cases[] = {
-        {10, 0, {0.5f, 0.5f}},
-        {11, -1.5f, {0.75f, 0.25f}},
-        {8.4f, 2.7f, {0.1f, 0.95f}},
+            {10, 0, {0.5f, 0.5f}},
+            {11, -1.5f, {0.75f, 0.25f}},
+            {8.4f, 2.7f, {0.1f, 0.95f}},
     };
     for (const Case& c : cases) {
         RaycastHit hit;
@@ -124,7 +124,8 @@ TEST_F(QueryTest, ConvexMeshCollidesAndHasAClosestPoint) {
     std::vector<Vector3> v;
     for (int i = 0; i < 8; ++i) v.push_back({(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f});
     cube->SetVertices(v);
-    cube->SetTriangles({0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5});
+    cube->SetTriangles({0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                        2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5});
     GameObject* o = GameObject::Create("Block");
     o->GetTransform()->SetLocalScale({4, 1, 4});
     auto* block = o->AddComponent<MeshCollider>();

@@ -76,7 +76,9 @@ void Rigidbody::SetAngularVelocity(Vector3 velocity) {
     if (auto* w = WorldOf(*_rec)) w->SetAngularVelocity(*_rec, velocity);
 }
 float Rigidbody::MaxAngularVelocity() const { return _rec->maxAngularVelocity; }
-void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) { _rec->maxAngularVelocity = std::max(0.0f, radiansPerSecond); }
+void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) {
+    _rec->maxAngularVelocity = std::max(0.0f, radiansPerSecond);
+}
 Vector3 Rigidbody::CenterOfMass() const { return _rec->centerOfMass; }
 void Rigidbody::SetCenterOfMass(Vector3 center) {
     _rec->hasCenterOfMass = true;
@@ -155,10 +157,16 @@ void Rigidbody::Apply(Vector3 value, std::optional<Vector3> at, ForceMode mode, 
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) { Apply(force, std::nullopt, mode, false); }
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { Apply(Rotation() * force, std::nullopt, mode, false); }
+void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
+    Apply(Rotation() * force, std::nullopt, mode, false);
+}
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) { Apply(torque, std::nullopt, mode, true); }
-void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) { Apply(Rotation() * torque, std::nullopt, mode, true); }
-void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) { Apply(force, position, mode, false); }
+void Rigidbody::AddRelativeTorque(Vector3 torque, ForceMode mode) {
+    Apply(Rotation() * torque, std::nullopt, mode, true);
+}
+void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
+    Apply(force, position, mode, false);
+}
 
 void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPosition, float explosionRadius,
                                   float upwardsModifier, ForceMode mode) {

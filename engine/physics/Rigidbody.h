@@ -119,7 +119,7 @@ private:
     bool _hasWrittenPose = false;
     Matrix4x4 _syncedMatrix;  // transform as last compared; unchanged means no teleport check
     bool _synced = false;
-    Vector3 _writtenPosition;     // pose last written to or read from the transform
+    Vector3 _writtenPosition;  // pose last written to or read from the transform
     Quaternion _writtenRotation;
 };
 

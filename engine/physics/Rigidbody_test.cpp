@@ -37,10 +37,10 @@ TEST_F(RigidbodyTest, ForceModesFollowMassAndStep) {
         ForceMode mode;
         float expectedSpeed;  // after one step, mass 2, push of 10 along x
     } cases[] = {
-        {ForceMode::Force, 10.0f / 2 * kStep},
-        {ForceMode::Acceleration, 10.0f * kStep},
-        {ForceMode::Impulse, 10.0f / 2},
-        {ForceMode::VelocityChange, 10.0f},
+            {ForceMode::Force, 10.0f / 2 * kStep},
+            {ForceMode::Acceleration, 10.0f * kStep},
+            {ForceMode::Impulse, 10.0f / 2},
+            {ForceMode::VelocityChange, 10.0f},
     };
     for (const Case& c : cases) {
         Rigidbody* body = MakeBall("Body", {0, 10, 0});

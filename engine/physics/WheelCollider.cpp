@@ -68,7 +68,8 @@ void WheelCollider::PhysicsUpdate(float dt) {
     _hitDistance = hit->distance;
     float compression = reach - hit->distance;
     float restCompression = _suspensionDistance * (1.0f - std::clamp(_spring.targetPosition, 0.0f, 1.0f));
-    float suspension = _spring.spring * (compression - restCompression) + _spring.damper * (compression - _lastCompression) / dt;
+    float suspension =
+            _spring.spring * (compression - restCompression) + _spring.damper * (compression - _lastCompression) / dt;
     suspension = std::max(0.0f, suspension);
     _lastCompression = compression;
 

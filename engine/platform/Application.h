@@ -13,16 +13,57 @@ namespace engine {
 enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer };
 
 /// How the device reaches the internet.
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 /// Language of the operating system; the numbers are stored and cast to other language enums, keep them.
 enum class SystemLanguage {
-    Afrikaans = 0, Arabic = 1, Basque = 2, Belarusian = 3, Bulgarian = 4, Catalan = 5, Chinese = 6, Czech = 7,
-    Danish = 8, Dutch = 9, English = 10, Estonian = 11, Faroese = 12, Finnish = 13, French = 14, German = 15,
-    Greek = 16, Hebrew = 17, Hungarian = 18, Icelandic = 19, Indonesian = 20, Italian = 21, Japanese = 22,
-    Korean = 23, Latvian = 24, Lithuanian = 25, Norwegian = 26, Polish = 27, Portuguese = 28, Romanian = 29,
-    Russian = 30, SerboCroatian = 31, Slovak = 32, Slovenian = 33, Spanish = 34, Swedish = 35, Thai = 36,
-    Turkish = 37, Ukrainian = 38, Vietnamese = 39, ChineseSimplified = 40, ChineseTraditional = 41, Unknown = 42,
+    Afrikaans = 0,
+    Arabic = 1,
+    Basque = 2,
+    Belarusian = 3,
+    Bulgarian = 4,
+    Catalan = 5,
+    Chinese = 6,
+    Czech = 7,
+    Danish = 8,
+    Dutch = 9,
+    English = 10,
+    Estonian = 11,
+    Faroese = 12,
+    Finnish = 13,
+    French = 14,
+    German = 15,
+    Greek = 16,
+    Hebrew = 17,
+    Hungarian = 18,
+    Icelandic = 19,
+    Indonesian = 20,
+    Italian = 21,
+    Japanese = 22,
+    Korean = 23,
+    Latvian = 24,
+    Lithuanian = 25,
+    Norwegian = 26,
+    Polish = 27,
+    Portuguese = 28,
+    Romanian = 29,
+    Russian = 30,
+    SerboCroatian = 31,
+    Slovak = 32,
+    Slovenian = 33,
+    Spanish = 34,
+    Swedish = 35,
+    Thai = 36,
+    Turkish = 37,
+    Ukrainian = 38,
+    Vietnamese = 39,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41,
+    Unknown = 42,
 };
 
 /// Name of a language value ("English", "ChineseSimplified", "Unknown").
@@ -33,12 +74,12 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale);
 /// Facts about the build and the device; the application fills what it knows at start-up.
 struct ApplicationInfo {
     std::string version = "0.0.0";                            ///< application version text
-    std::string productName = "salon";                         ///< product name
+    std::string productName = "salon";                        ///< product name
     std::string identifier = "com.example.salon";             ///< bundle identifier
-    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;   ///< running platform
-    std::string deviceModel;                                   ///< device model text
-    std::string operatingSystem;                               ///< operating system text
-    SystemLanguage systemLanguage = SystemLanguage::Unknown;   ///< operating system language
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;  ///< running platform
+    std::string deviceModel;                                  ///< device model text
+    std::string operatingSystem;                              ///< operating system text
+    SystemLanguage systemLanguage = SystemLanguage::Unknown;  ///< operating system language
 };
 
 /// Application-wide state and platform services. Safe to read from any thread; set-up calls belong on the main thread.

@@ -60,11 +60,15 @@ TEST_F(ApplicationTest, InfoSetByTheApplicationIsReported) {
 
 TEST_F(ApplicationTest, LanguageFromLocale) {
     const std::pair<const char*, SystemLanguage> cases[] = {
-        {"de_DE.UTF-8", SystemLanguage::German},      {"pt_BR", SystemLanguage::Portuguese},
-        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional}, {"zh_CN", SystemLanguage::ChineseSimplified},
-        {"en", SystemLanguage::English},              {"nb_NO", SystemLanguage::Norwegian},
-        {"C", SystemLanguage::Unknown},               {"hi_IN", SystemLanguage::Unknown},
-        {"", SystemLanguage::Unknown},
+            {"de_DE.UTF-8", SystemLanguage::German},
+            {"pt_BR", SystemLanguage::Portuguese},
+            {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+            {"zh_CN", SystemLanguage::ChineseSimplified},
+            {"en", SystemLanguage::English},
+            {"nb_NO", SystemLanguage::Norwegian},
+            {"C", SystemLanguage::Unknown},
+            {"hi_IN", SystemLanguage::Unknown},
+            {"", SystemLanguage::Unknown},
     };
     for (const auto& [locale, language] : cases) EXPECT_EQ(SystemLanguageFromLocale(locale), language) << locale;
     EXPECT_EQ(static_cast<int>(SystemLanguage::Unknown), 42);

@@ -9,26 +9,35 @@ namespace engine {
 
 std::string_view HapticPresetName(HapticPreset preset) {
     switch (preset) {
-        case HapticPreset::None: return "None";
-        case HapticPreset::Selection: return "Selection";
-        case HapticPreset::Success: return "Success";
-        case HapticPreset::Warning: return "Warning";
-        case HapticPreset::Failure: return "Failure";
-        case HapticPreset::LightImpact: return "LightImpact";
-        case HapticPreset::MediumImpact: return "MediumImpact";
-        case HapticPreset::HeavyImpact: return "HeavyImpact";
-        case HapticPreset::RigidImpact: return "RigidImpact";
-        case HapticPreset::SoftImpact: return "SoftImpact";
+        case HapticPreset::None:
+            return "None";
+        case HapticPreset::Selection:
+            return "Selection";
+        case HapticPreset::Success:
+            return "Success";
+        case HapticPreset::Warning:
+            return "Warning";
+        case HapticPreset::Failure:
+            return "Failure";
+        case HapticPreset::LightImpact:
+            return "LightImpact";
+        case HapticPreset::MediumImpact:
+            return "MediumImpact";
+        case HapticPreset::HeavyImpact:
+            return "HeavyImpact";
+        case HapticPreset::RigidImpact:
+            return "RigidImpact";
+        case HapticPreset::SoftImpact:
+            return "SoftImpact";
     }
     return "None";
 }
 
 const std::vector<HapticPreset>& HapticPresetsInOrder() {
     static const std::vector<HapticPreset> order = {
-        HapticPreset::Selection,   HapticPreset::Success,     HapticPreset::Warning,
-        HapticPreset::Failure,     HapticPreset::LightImpact, HapticPreset::MediumImpact,
-        HapticPreset::HeavyImpact, HapticPreset::RigidImpact, HapticPreset::SoftImpact,
-        HapticPreset::None,
+            HapticPreset::Selection,   HapticPreset::Success,      HapticPreset::Warning,     HapticPreset::Failure,
+            HapticPreset::LightImpact, HapticPreset::MediumImpact, HapticPreset::HeavyImpact, HapticPreset::RigidImpact,
+            HapticPreset::SoftImpact,  HapticPreset::None,
     };
     return order;
 }

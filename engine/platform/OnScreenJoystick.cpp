@@ -5,7 +5,10 @@
 namespace engine {
 
 OnScreenJoystick::OnScreenJoystick(Vector2 centre, float radius, Settings settings)
-    : _settings(settings), _startCentre(centre), _centre(centre), _radius(std::max(radius, 1.0f)),
+    : _settings(settings),
+      _startCentre(centre),
+      _centre(centre),
+      _radius(std::max(radius, 1.0f)),
       _visible(!settings.hideWhenNotActive) {}
 
 void OnScreenJoystick::SetSettings(const Settings& settings) {
@@ -23,9 +26,12 @@ void OnScreenJoystick::OnPointerDown(Vector2 screenPoint) {
 void OnScreenJoystick::OnDrag(Vector2 screenPoint) {
     Vector2 offset((screenPoint.x - _centre.x) / _radius, (screenPoint.y - _centre.y) / _radius);
     float length = offset.Magnitude();
-    if (length <= _settings.deadZone || length == 0.0f) _input = Vector2::Zero();
-    else if (length > 1.0f) _input = Vector2(offset.x / length, offset.y / length);
-    else _input = offset;
+    if (length <= _settings.deadZone || length == 0.0f)
+        _input = Vector2::Zero();
+    else if (length > 1.0f)
+        _input = Vector2(offset.x / length, offset.y / length);
+    else
+        _input = offset;
 }
 
 void OnScreenJoystick::OnPointerUp() {

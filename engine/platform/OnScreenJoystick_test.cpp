@@ -32,7 +32,7 @@ TEST(OnScreenJoystickTest, FloatingOptionsAndDeadZone) {
     EXPECT_TRUE(joystick.BackgroundVisible());
     EXPECT_EQ(joystick.BackgroundPosition().x, 300.0f);
     EXPECT_EQ(joystick.Horizontal(), 0.0f);  // touch point is the centre
-    joystick.OnDrag({305, 300});            // 0.1 of the radius: inside the dead zone
+    joystick.OnDrag({305, 300});             // 0.1 of the radius: inside the dead zone
     EXPECT_EQ(joystick.Horizontal(), 0.0f);
     joystick.OnDrag({320, 300});
     EXPECT_FLOAT_EQ(joystick.Horizontal(), 0.4f);

@@ -103,8 +103,10 @@ void RecordingPhoneHaptics::PlayConstant(float amplitude, float frequency, float
 
 void RecordingVideoPlayer::Play() {
     ++playCalls;
-    if (prepared) playing = true;
-    else playWhenReady = true;
+    if (prepared)
+        playing = true;
+    else
+        playWhenReady = true;
 }
 
 void RecordingVideoPlayer::FinishPreparing() {

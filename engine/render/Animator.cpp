@@ -57,8 +57,14 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 void Animator::Rebind() {
-    _floats.clear(); _ints.clear(); _bools.clear(); _triggers.clear();
-    for (auto& [k, l] : _layers) { l.state.clear(); l.startTime = 0.0f; }
+    _floats.clear();
+    _ints.clear();
+    _bools.clear();
+    _triggers.clear();
+    for (auto& [k, l] : _layers) {
+        l.state.clear();
+        l.startTime = 0.0f;
+    }
 }
 
 }  // namespace engine

@@ -23,17 +23,22 @@ ReadbackState& State() {
 
 detail::PixelLayout LayoutFor(TextureFormat format) {
     switch (format) {
-        case TextureFormat::R8: return detail::PixelLayout::R8;
-        case TextureFormat::RG16: return detail::PixelLayout::RG8;
-        case TextureFormat::RGB24: return detail::PixelLayout::RGB8;
-        case TextureFormat::RGBAFloat: return detail::PixelLayout::RGBAF;
-        case TextureFormat::ARGB32: return detail::PixelLayout::ARGB8;
-        case TextureFormat::RGBA32: return detail::PixelLayout::RGBA8;
+        case TextureFormat::R8:
+            return detail::PixelLayout::R8;
+        case TextureFormat::RG16:
+            return detail::PixelLayout::RG8;
+        case TextureFormat::RGB24:
+            return detail::PixelLayout::RGB8;
+        case TextureFormat::RGBAFloat:
+            return detail::PixelLayout::RGBAF;
+        case TextureFormat::ARGB32:
+            return detail::PixelLayout::ARGB8;
+        case TextureFormat::RGBA32:
+            return detail::PixelLayout::RGBA8;
     }
     return detail::PixelLayout::RGBA8;
 }
 }  // namespace
-
 
 std::shared_ptr<AsyncGPUReadbackRequest> AsyncGPUReadback::Request(const std::shared_ptr<Texture>& source,
                                                                    TextureFormat format, Callback callback) {
@@ -54,7 +59,10 @@ std::shared_ptr<AsyncGPUReadbackRequest> AsyncGPUReadback::Request(const std::sh
     request->_height = height;
     request->_depth = depth;
     bool ok = s.supported && source && !source->IsDestroyed();
-    if (s.failNext > 0) { --s.failNext; ok = false; }
+    if (s.failNext > 0) {
+        --s.failNext;
+        ok = false;
+    }
     if (ok) {
         const auto& p = source->CpuPixels();
         ok = x >= 0 && y >= 0 && z >= 0 && width > 0 && height > 0 && depth > 0 && x + width <= p.Width() &&
@@ -65,7 +73,8 @@ std::shared_ptr<AsyncGPUReadbackRequest> AsyncGPUReadback::Request(const std::sh
             for (int k = 0; k < depth; ++k)
                 for (int j = 0; j < height; ++j)
                     for (int i = 0; i < width; ++i)
-                        out.Set((k * height + j) * width + i, p.Get(((z + k) * p.Height() + y + j) * p.Width() + x + i));
+                        out.Set((k * height + j) * width + i,
+                                p.Get(((z + k) * p.Height() + y + j) * p.Width() + x + i));
             request->_data = std::move(out.Bytes());
         }
     }

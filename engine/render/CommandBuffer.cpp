@@ -18,7 +18,10 @@ void CommandBuffer::ClearRenderTarget(bool clearDepth, bool clearColor, const Co
 }
 
 void CommandBuffer::SetViewProjectionMatrices(const Matrix4x4& view, const Matrix4x4& projection) {
-    Add([=](Context& c) { c.view = view; c.projection = projection; });
+    Add([=](Context& c) {
+        c.view = view;
+        c.projection = projection;
+    });
 }
 
 void CommandBuffer::DrawMesh(std::shared_ptr<Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,

@@ -14,7 +14,8 @@ class ComputeBuffer {
 public:
     /// Throws on a count or stride below 1.
     ComputeBuffer(int count, int stride) : _count(count), _stride(stride) {
-        if (count < 1 || stride < 1) throw std::invalid_argument("ComputeBuffer needs a count and a stride of at least 1");
+        if (count < 1 || stride < 1)
+            throw std::invalid_argument("ComputeBuffer needs a count and a stride of at least 1");
         _bytes.assign(static_cast<std::size_t>(count) * stride, std::byte{0});
     }
     /// Number of elements.
@@ -24,7 +25,10 @@ public:
     /// False after Release.
     bool IsValid() const { return !_bytes.empty(); }
     /// Frees the storage.
-    void Release() { _bytes.clear(); _bytes.shrink_to_fit(); }
+    void Release() {
+        _bytes.clear();
+        _bytes.shrink_to_fit();
+    }
 
     /// Copies elements in from the start; throws when T's size is not the stride or the data does not fit.
     template <class T>
@@ -51,8 +55,8 @@ private:
     void Check(std::size_t n) const {
         if (!IsValid()) throw std::runtime_error("ComputeBuffer was released");
         if (sizeof(T) != static_cast<std::size_t>(_stride))
-            throw std::invalid_argument("ComputeBuffer element of " + std::to_string(sizeof(T)) + " bytes does not match the stride " +
-                                        std::to_string(_stride));
+            throw std::invalid_argument("ComputeBuffer element of " + std::to_string(sizeof(T)) +
+                                        " bytes does not match the stride " + std::to_string(_stride));
         if (n > static_cast<std::size_t>(_count)) throw std::invalid_argument("ComputeBuffer data does not fit");
     }
 

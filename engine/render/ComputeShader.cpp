@@ -21,7 +21,9 @@ T Lookup(const Map* map, std::string_view name, T fallback) {
 }
 }  // namespace
 
-ComputeBuffer* ComputeContext::Buffer(std::string_view name) const { return Lookup(&_buffers, name, static_cast<ComputeBuffer*>(nullptr)); }
+ComputeBuffer* ComputeContext::Buffer(std::string_view name) const {
+    return Lookup(&_buffers, name, static_cast<ComputeBuffer*>(nullptr));
+}
 detail::PixelBuffer* ComputeContext::Texture(std::string_view name) const {
     return Lookup(&_textures, name, static_cast<detail::PixelBuffer*>(nullptr));
 }
@@ -73,12 +75,17 @@ void ComputeShader::SetTexture(int kernel, std::string_view name, std::shared_pt
     _bindings[kernel].textures[std::string(name)] = std::move(texture);
 }
 void ComputeShader::SetFloat(std::string_view name, float value) { _floats.insert_or_assign(std::string(name), value); }
-void ComputeShader::SetVector(std::string_view name, const Vector4& value) { _vectors.insert_or_assign(std::string(name), value); }
-void ComputeShader::SetMatrix(std::string_view name, const Matrix4x4& value) { _matrices.insert_or_assign(std::string(name), value); }
+void ComputeShader::SetVector(std::string_view name, const Vector4& value) {
+    _vectors.insert_or_assign(std::string(name), value);
+}
+void ComputeShader::SetMatrix(std::string_view name, const Matrix4x4& value) {
+    _matrices.insert_or_assign(std::string(name), value);
+}
 
 void ComputeShader::Dispatch(int kernelIndex, int groupsX, int groupsY, int groupsZ) {
     const ComputeKernel& kernel = Kernel(kernelIndex);
-    if (groupsX < 0 || groupsY < 0 || groupsZ < 0) throw std::invalid_argument("ComputeShader.Dispatch group counts must not be negative");
+    if (groupsX < 0 || groupsY < 0 || groupsZ < 0)
+        throw std::invalid_argument("ComputeShader.Dispatch group counts must not be negative");
     if (!kernel.run) return;
     ComputeContext context;
     context._floats = &_floats;
@@ -86,7 +93,8 @@ void ComputeShader::Dispatch(int kernelIndex, int groupsX, int groupsY, int grou
     context._matrices = &_matrices;
     for (const auto& [name, buffer] : _bindings[kernelIndex].buffers) {
         if (!buffer || !buffer->IsValid())
-            throw std::runtime_error("Compute kernel \"" + kernel.name + "\": buffer \"" + name + "\" is missing or released");
+            throw std::runtime_error("Compute kernel \"" + kernel.name + "\": buffer \"" + name +
+                                     "\" is missing or released");
         context._buffers[name] = buffer.get();
     }
     for (const auto& [name, texture] : _bindings[kernelIndex].textures) {
@@ -103,7 +111,8 @@ void ComputeShader::Dispatch(int kernelIndex, int groupsX, int groupsY, int grou
     const std::size_t total = tx * ty * tz;
     if (total == 0) return;
     JobSystem::ScheduleParallelFor(total, [&](std::size_t i) {
-        const int x = static_cast<int>(i % tx), y = static_cast<int>((i / tx) % ty), z = static_cast<int>(i / (tx * ty));
+        const int x = static_cast<int>(i % tx), y = static_cast<int>((i / tx) % ty),
+                  z = static_cast<int>(i / (tx * ty));
         kernel.run(context, Vector3Int(x, y, z));
     }).Complete();
 }

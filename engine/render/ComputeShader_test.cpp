@@ -10,17 +10,24 @@ namespace engine {
 namespace {
 
 TEST(ComputeShader, KernelsRunOncePerThreadOverBuffersAndRandomWriteTextures) {
-    auto shader = ComputeShader::Register("Test/Fill", {
-        {"Scale", {64, 1, 1}, [](const ComputeContext& c, Vector3Int id) {
-             auto data = c.Buffer("values")->As<float>();
-             if (id.x < static_cast<int>(data.size())) data[id.x] *= c.Float("factor");
-         }},
-        {"Paint", {8, 8, 1}, [](const ComputeContext& c, Vector3Int id) {
-             auto* pixels = c.Texture("target");
-             if (id.x < pixels->Width() && id.y < pixels->Height())
-                 pixels->Set(id.y * pixels->Width() + id.x, Color(id.x / 15.0f, id.y / 15.0f, 0, 1));
-         }},
-    });
+    auto shader =
+            ComputeShader::Register("Test/Fill", {
+                                                         {"Scale",
+                                                          {64, 1, 1},
+                                                          [](const ComputeContext& c, Vector3Int id) {
+                                                              auto data = c.Buffer("values")->As<float>();
+                                                              if (id.x < static_cast<int>(data.size()))
+                                                                  data[id.x] *= c.Float("factor");
+                                                          }},
+                                                         {"Paint",
+                                                          {8, 8, 1},
+                                                          [](const ComputeContext& c, Vector3Int id) {
+                                                              auto* pixels = c.Texture("target");
+                                                              if (id.x < pixels->Width() && id.y < pixels->Height())
+                                                                  pixels->Set(id.y * pixels->Width() + id.x,
+                                                                              Color(id.x / 15.0f, id.y / 15.0f, 0, 1));
+                                                          }},
+                                                 });
     EXPECT_EQ(ComputeShader::Find("Test/Fill"), shader);
     const int scale = shader->FindKernel("Scale");
     auto buffer = std::make_shared<ComputeBuffer>(100, static_cast<int>(sizeof(float)));

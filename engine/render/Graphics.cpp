@@ -23,8 +23,8 @@ std::unique_ptr<IRenderBackend>& BackendSlot() {
     return *backend;
 }
 
-void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest, const Material& material,
-             int pass, Vector2 scale, Vector2 offset) {
+void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest,
+             const Material& material, int pass, Vector2 scale, Vector2 offset) {
     RenderTexture::SetActive(dest);
     if (!dest || dest->IsDestroyed()) return;  // the window: nothing to keep on the CPU
     const Shader* shader = material.GetShader();
@@ -72,8 +72,10 @@ void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<Rende
     if (!program.blit && !program.fragment) return;
     // Small targets stay on this thread: waking workers costs more than the texels.
     const std::size_t rowsPerBatch = std::max<std::size_t>(1, 2048 / std::max(w, 1));
-    if (static_cast<std::size_t>(w) * h <= 4096) rows(0, h);
-    else JobSystem::ScheduleParallelForBatch(h, rows, rowsPerBatch).Complete();
+    if (static_cast<std::size_t>(w) * h <= 4096)
+        rows(0, h);
+    else
+        JobSystem::ScheduleParallelForBatch(h, rows, rowsPerBatch).Complete();
 }
 
 const Material& CopyMaterial() {

@@ -49,13 +49,19 @@ bool Material::HasProperty(std::string_view name) const {
 }
 
 Color Material::GetColor(std::string_view name) const { return Lookup(_colors, name, Color(0, 0, 0, 0)); }
-void Material::SetColor(std::string_view name, const Color& value) { _colors.insert_or_assign(std::string(name), value); }
+void Material::SetColor(std::string_view name, const Color& value) {
+    _colors.insert_or_assign(std::string(name), value);
+}
 float Material::GetFloat(std::string_view name) const { return Lookup(_floats, name, 0.0f); }
 void Material::SetFloat(std::string_view name, float value) { _floats.insert_or_assign(std::string(name), value); }
 Vector4 Material::GetVector(std::string_view name) const { return Lookup(_vectors, name, Vector4(0, 0, 0, 0)); }
-void Material::SetVector(std::string_view name, const Vector4& value) { _vectors.insert_or_assign(std::string(name), value); }
+void Material::SetVector(std::string_view name, const Vector4& value) {
+    _vectors.insert_or_assign(std::string(name), value);
+}
 Matrix4x4 Material::GetMatrix(std::string_view name) const { return Lookup(_matrices, name, Matrix4x4::Identity()); }
-void Material::SetMatrix(std::string_view name, const Matrix4x4& value) { _matrices.insert_or_assign(std::string(name), value); }
+void Material::SetMatrix(std::string_view name, const Matrix4x4& value) {
+    _matrices.insert_or_assign(std::string(name), value);
+}
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
     auto t = Lookup(_textures, name, std::shared_ptr<Texture>());
@@ -78,7 +84,8 @@ Vector2 Material::GetTextureScale(std::string_view name) const {
 }
 void Material::SetTextureScale(std::string_view name, Vector2 scale) {
     Vector4 st = Lookup(_textureST, name, Vector4(1, 1, 0, 0));
-    st.x = scale.x; st.y = scale.y;
+    st.x = scale.x;
+    st.y = scale.y;
     _textureST.insert_or_assign(std::string(name), st);
 }
 Vector2 Material::GetTextureOffset(std::string_view name) const {
@@ -87,7 +94,8 @@ Vector2 Material::GetTextureOffset(std::string_view name) const {
 }
 void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
     Vector4 st = Lookup(_textureST, name, Vector4(1, 1, 0, 0));
-    st.z = offset.x; st.w = offset.y;
+    st.z = offset.x;
+    st.w = offset.y;
     _textureST.insert_or_assign(std::string(name), st);
 }
 
@@ -97,8 +105,13 @@ int Material::RenderQueue() const {
 }
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {
-    _colors = other._colors; _floats = other._floats; _vectors = other._vectors; _matrices = other._matrices;
-    _textures = other._textures; _textureST = other._textureST; _keywords = other._keywords;
+    _colors = other._colors;
+    _floats = other._floats;
+    _vectors = other._vectors;
+    _matrices = other._matrices;
+    _textures = other._textures;
+    _textureST = other._textureST;
+    _keywords = other._keywords;
     _renderQueue = other._renderQueue;
 }
 

@@ -44,13 +44,28 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     if (_tangents.size() != _vertices.size()) _tangents.clear();
     if (_colors.size() != _vertices.size()) _colors.clear();
     for (int c = 0; c < kMaxUVChannels; ++c)
-        if (_uvs[c].size() != _vertices.size()) { _uvs[c].clear(); _uvDimension[c] = 0; }
+        if (_uvs[c].size() != _vertices.size()) {
+            _uvs[c].clear();
+            _uvDimension[c] = 0;
+        }
     Touch();
 }
 
-void Mesh::SetNormals(std::vector<Vector3> normals) { CheckPerVertex(normals.size(), "normal"); _normals = std::move(normals); Touch(); }
-void Mesh::SetTangents(std::vector<Vector4> tangents) { CheckPerVertex(tangents.size(), "tangent"); _tangents = std::move(tangents); Touch(); }
-void Mesh::SetColors(std::vector<Color> colors) { CheckPerVertex(colors.size(), "colour"); _colors = std::move(colors); Touch(); }
+void Mesh::SetNormals(std::vector<Vector3> normals) {
+    CheckPerVertex(normals.size(), "normal");
+    _normals = std::move(normals);
+    Touch();
+}
+void Mesh::SetTangents(std::vector<Vector4> tangents) {
+    CheckPerVertex(tangents.size(), "tangent");
+    _tangents = std::move(tangents);
+    Touch();
+}
+void Mesh::SetColors(std::vector<Color> colors) {
+    CheckPerVertex(colors.size(), "colour");
+    _colors = std::move(colors);
+    Touch();
+}
 
 void Mesh::SetUVs(int channel, std::vector<Vector2> uvs) {
     CheckChannel(channel);
@@ -76,8 +91,14 @@ std::vector<Vector2> Mesh::GetUVs2(int channel) const {
     return out;
 }
 
-const std::vector<Vector3>& Mesh::GetUVs3(int channel) const { CheckChannel(channel); return _uvs[channel]; }
-int Mesh::UVDimension(int channel) const { CheckChannel(channel); return _uvDimension[channel]; }
+const std::vector<Vector3>& Mesh::GetUVs3(int channel) const {
+    CheckChannel(channel);
+    return _uvs[channel];
+}
+int Mesh::UVDimension(int channel) const {
+    CheckChannel(channel);
+    return _uvDimension[channel];
+}
 
 void Mesh::SetIndexFormat(IndexFormat format) {
     if (format == IndexFormat::UInt16 && _vertices.size() > kMaxUInt16Vertices)
@@ -108,7 +129,8 @@ std::vector<int> Mesh::Triangles() const { return {_indices.begin(), _indices.en
 
 void Mesh::SetTriangles(const std::vector<int>& triangles, int subMesh) {
     if (subMesh < 0 || subMesh >= SubMeshCount())
-        throw std::out_of_range("Mesh sub-mesh " + std::to_string(subMesh) + " does not exist; raise SubMeshCount first");
+        throw std::out_of_range("Mesh sub-mesh " + std::to_string(subMesh) +
+                                " does not exist; raise SubMeshCount first");
     if (triangles.size() % 3 != 0) throw std::invalid_argument("Mesh triangle list length must be a multiple of 3");
     for (int index : triangles) {
         if (index < 0 || index >= VertexCount())
@@ -139,7 +161,10 @@ void Mesh::RecalculateBounds() {
         _bounds = Bounds(Vector3::Zero(), Vector3::Zero());
     } else {
         Vector3 lo = _vertices[0], hi = _vertices[0];
-        for (const Vector3& v : _vertices) { lo = Vector3::Min(lo, v); hi = Vector3::Max(hi, v); }
+        for (const Vector3& v : _vertices) {
+            lo = Vector3::Min(lo, v);
+            hi = Vector3::Max(hi, v);
+        }
         _bounds = Bounds((lo + hi) * 0.5f, hi - lo);
     }
     Touch();
@@ -152,7 +177,9 @@ void Mesh::RecalculateNormals() {
         // Unnormalised cross product: larger triangles weigh more. Clockwise winding faces the viewer
         // in a left-handed frame, hence (b - a) x (c - a).
         const Vector3 n = Vector3::Cross(_vertices[b] - _vertices[a], _vertices[c] - _vertices[a]);
-        normals[a] += n; normals[b] += n; normals[c] += n;
+        normals[a] += n;
+        normals[b] += n;
+        normals[c] += n;
     }
     for (auto& n : normals) n = n.Normalized();
     _normals = std::move(normals);
@@ -176,7 +203,10 @@ void Mesh::RecalculateTangents() {
         if (det == 0.0f) continue;
         const float r = 1.0f / det;
         const Vector3 t = (e1 * dv2 - e2 * dv1) * r, s = (e2 * du1 - e1 * du2) * r;
-        for (auto v : {a, b, c}) { tan[v] += t; bit[v] += s; }
+        for (auto v : {a, b, c}) {
+            tan[v] += t;
+            bit[v] += s;
+        }
     }
     _tangents.resize(_vertices.size());
     for (std::size_t v = 0; v < _vertices.size(); ++v) {
@@ -190,8 +220,14 @@ void Mesh::RecalculateTangents() {
 }
 
 void Mesh::Clear() {
-    _vertices.clear(); _normals.clear(); _tangents.clear(); _colors.clear();
-    for (int c = 0; c < kMaxUVChannels; ++c) { _uvs[c].clear(); _uvDimension[c] = 0; }
+    _vertices.clear();
+    _normals.clear();
+    _tangents.clear();
+    _colors.clear();
+    for (int c = 0; c < kMaxUVChannels; ++c) {
+        _uvs[c].clear();
+        _uvDimension[c] = 0;
+    }
     _indices.clear();
     _subMeshes.assign(1, SubMeshDescriptor{});
     _bounds = Bounds(Vector3::Zero(), Vector3::Zero());
@@ -238,8 +274,10 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
         }
         std::vector<int> tris = m->GetTriangles(inst.subMeshIndex);
         for (int& t : tris) t += base;
-        if (mergeSubMeshes && !subs.empty()) subs[0].insert(subs[0].end(), tris.begin(), tris.end());
-        else subs.push_back(std::move(tris));
+        if (mergeSubMeshes && !subs.empty())
+            subs[0].insert(subs[0].end(), tris.begin(), tris.end());
+        else
+            subs.push_back(std::move(tris));
     }
     Clear();
     if (verts.size() > kMaxUInt16Vertices) _indexFormat = IndexFormat::UInt32;
@@ -247,7 +285,10 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
     _normals = std::move(normals);
     _tangents = std::move(tangents);
     _colors = std::move(colors);
-    for (int c = 0; c < kMaxUVChannels; ++c) { _uvs[c] = std::move(uvs[c]); _uvDimension[c] = dims[c]; }
+    for (int c = 0; c < kMaxUVChannels; ++c) {
+        _uvs[c] = std::move(uvs[c]);
+        _uvDimension[c] = dims[c];
+    }
     SetSubMeshCount(std::max<int>(1, static_cast<int>(subs.size())));
     for (std::size_t s = 0; s < subs.size(); ++s) SetTriangles(subs[s], static_cast<int>(s));
     RecalculateBounds();

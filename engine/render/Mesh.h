@@ -106,7 +106,10 @@ public:
     /// Object-space box around the vertices as last recalculated or set.
     const Bounds& GetBounds() const { return _bounds; }
     /// Overrides the bounds.
-    void SetBounds(const Bounds& bounds) { _bounds = bounds; Touch(); }
+    void SetBounds(const Bounds& bounds) {
+        _bounds = bounds;
+        Touch();
+    }
     /// Fits the bounds to the vertices (zero box when there are none).
     void RecalculateBounds();
     /// Area-weighted smooth normals from the triangles; vertices in no triangle get (0, 0, 0).
@@ -116,7 +119,8 @@ public:
     /// Drops every vertex array and index; keeps the name.
     void Clear();
     /// Replaces this mesh with the given ones, each placed by its matrix when useMatrices.
-    void CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes = true, bool useMatrices = true);
+    void CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes = true,
+                       bool useMatrices = true);
 
     /// Grows on every change; back ends compare it to their mirror.
     std::uint64_t Version() const { return _version; }

@@ -14,7 +14,10 @@ public:
     /// The shared mesh (null when none).
     std::shared_ptr<Mesh> SharedMesh() const { return _mesh; }
     /// Replaces the shared mesh.
-    void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); _instanced = false; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+        _mesh = std::move(mesh);
+        _instanced = false;
+    }
     /// This object's own copy of the mesh, made on first access.
     std::shared_ptr<Mesh> GetMesh();
 

@@ -64,8 +64,8 @@ TEST(Mesh, RecalculatesNormalsTowardsTheFrontAndBoundsAroundTheVertices) {
 TEST(Mesh, CombinePlacesEachMeshByItsMatrixAndMergesOrSeparatesSubMeshes) {
     auto quad = MakeQuad();
     Mesh combined;
-    combined.CombineMeshes({{quad.get(), 0, Matrix4x4::Identity()},
-                            {quad.get(), 0, Matrix4x4::Translate(Vector3(2, 0, 0))}});
+    combined.CombineMeshes(
+            {{quad.get(), 0, Matrix4x4::Identity()}, {quad.get(), 0, Matrix4x4::Translate(Vector3(2, 0, 0))}});
     ASSERT_EQ(combined.VertexCount(), 8);
     EXPECT_EQ(combined.Vertices()[5], Vector3(3, 0, 0));
     EXPECT_EQ(combined.GetTriangles(0)[6], 4);  // second quad's indices shifted past the first

@@ -8,7 +8,10 @@
 namespace engine {
 
 void ParticleSystem::Play() {
-    if (!_playing) { _time = 0.0f; _emitCarry = 0.0f; }
+    if (!_playing) {
+        _time = 0.0f;
+        _emitCarry = 0.0f;
+    }
     _playing = true;
     _paused = false;
 }
@@ -23,7 +26,9 @@ void ParticleSystem::Spawn() {
     if (static_cast<int>(_particles.size()) >= _maxParticles) return;
     // xorshift: the same sequence every run, so tests can rely on positions.
     auto next = [this] {
-        _seed ^= _seed << 13; _seed ^= _seed >> 17; _seed ^= _seed << 5;
+        _seed ^= _seed << 13;
+        _seed ^= _seed >> 17;
+        _seed ^= _seed << 5;
         return static_cast<float>(_seed & 0xFFFFFF) / static_cast<float>(0x1000000);
     };
     const float spread = std::tan(std::clamp(_shapeAngle, 0.0f, 89.0f) * 0.017453292f) * next();
@@ -39,7 +44,10 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Simulate(float dt) {
     if (_paused || dt <= 0.0f) return;
-    for (auto& p : _particles) { p.age += dt; p.position += p.velocity * dt; }
+    for (auto& p : _particles) {
+        p.age += dt;
+        p.position += p.velocity * dt;
+    }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!_playing) return;
     _time += dt;

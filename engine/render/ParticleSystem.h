@@ -22,12 +22,12 @@ public:
 
     /// One live particle.
     struct Particle {
-        Vector3 position;        ///< local space
-        Vector3 velocity;        ///< local units per second
+        Vector3 position;  ///< local space
+        Vector3 velocity;  ///< local units per second
         Color startColor;
         float startSize = 1.0f;
-        float age = 0.0f;        ///< seconds
-        float lifetime = 5.0f;   ///< seconds
+        float age = 0.0f;       ///< seconds
+        float lifetime = 5.0f;  ///< seconds
     };
 
     /// Starts emitting (and simulating); also resumes after Pause.

@@ -20,7 +20,8 @@ struct RecordFields<Camera> {
         return std::make_tuple(Field("fieldOfView", &Camera::_fieldOfView), Field("nearClipPlane", &Camera::_near),
                                Field("farClipPlane", &Camera::_far), Field("orthographic", &Camera::_orthographic),
                                Field("orthographicSize", &Camera::_orthographicSize),
-                               Field("clearFlags", &Camera::_clearFlags), Field("backgroundColor", &Camera::_background),
+                               Field("clearFlags", &Camera::_clearFlags),
+                               Field("backgroundColor", &Camera::_background),
                                Field("cullingMask", &Camera::_cullingMask), Field("depth", &Camera::_depth));
     }
 };
@@ -35,24 +36,23 @@ struct RecordFields<Light> {
 template <>
 struct RecordFields<ParticleSystem> {
     static constexpr auto Fields() {
-        return std::make_tuple(Field("startColor", &ParticleSystem::_startColor),
-                               Field("startSize", &ParticleSystem::_startSize),
-                               Field("startSpeed", &ParticleSystem::_startSpeed),
-                               Field("startLifetime", &ParticleSystem::_startLifetime),
-                               Field("rateOverTime", &ParticleSystem::_rate),
-                               Field("maxParticles", &ParticleSystem::_maxParticles),
-                               Field("shapeAngle", &ParticleSystem::_shapeAngle),
-                               Field("duration", &ParticleSystem::_duration), Field("looping", &ParticleSystem::_looping),
-                               Field("playOnAwake", &ParticleSystem::_playOnAwake));
+        return std::make_tuple(
+                Field("startColor", &ParticleSystem::_startColor), Field("startSize", &ParticleSystem::_startSize),
+                Field("startSpeed", &ParticleSystem::_startSpeed),
+                Field("startLifetime", &ParticleSystem::_startLifetime), Field("rateOverTime", &ParticleSystem::_rate),
+                Field("maxParticles", &ParticleSystem::_maxParticles),
+                Field("shapeAngle", &ParticleSystem::_shapeAngle), Field("duration", &ParticleSystem::_duration),
+                Field("looping", &ParticleSystem::_looping), Field("playOnAwake", &ParticleSystem::_playOnAwake));
     }
 };
 template <>
 struct RecordFields<LineRenderer> {
     static constexpr auto Fields() {
-        return std::make_tuple(Field("positions", &LineRenderer::_positions),
-                               Field("useWorldSpace", &LineRenderer::_worldSpace), Field("loop", &LineRenderer::_loop),
-                               Field("startWidth", &LineRenderer::_startWidth), Field("endWidth", &LineRenderer::_endWidth),
-                               Field("startColor", &LineRenderer::_startColor), Field("endColor", &LineRenderer::_endColor));
+        return std::make_tuple(
+                Field("positions", &LineRenderer::_positions), Field("useWorldSpace", &LineRenderer::_worldSpace),
+                Field("loop", &LineRenderer::_loop), Field("startWidth", &LineRenderer::_startWidth),
+                Field("endWidth", &LineRenderer::_endWidth), Field("startColor", &LineRenderer::_startColor),
+                Field("endColor", &LineRenderer::_endColor));
     }
 };
 template <>
@@ -72,10 +72,10 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
-        .Method("Play", &ParticleSystem::Play)
-        .Method("Pause", &ParticleSystem::Pause)
-        .Method("Clear", &ParticleSystem::Clear)
-        .Method("Emit", &ParticleSystem::Emit);
+            .Method("Play", &ParticleSystem::Play)
+            .Method("Pause", &ParticleSystem::Pause)
+            .Method("Clear", &ParticleSystem::Clear)
+            .Method("Emit", &ParticleSystem::Emit);
     ComponentRegistry::Register<Animator>("Animator").Method("Rebind", &Animator::Rebind);
 }
 

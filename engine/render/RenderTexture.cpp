@@ -34,7 +34,8 @@ RenderTextureDescriptor DescriptorOf(int width, int height, int depthBits, Rende
     d.height = height;
     d.depthBufferBits = depthBits;
     d.colorFormat = format == RenderTextureFormat::Default ? RenderTextureFormat::ARGB32 : format;
-    const bool floating = d.colorFormat == RenderTextureFormat::ARGBHalf || d.colorFormat == RenderTextureFormat::ARGBFloat ||
+    const bool floating = d.colorFormat == RenderTextureFormat::ARGBHalf ||
+                          d.colorFormat == RenderTextureFormat::ARGBFloat ||
                           d.colorFormat == RenderTextureFormat::RFloat || d.colorFormat == RenderTextureFormat::RGFloat;
     d.sRGB = readWrite == RenderTextureReadWrite::sRGB || (readWrite == RenderTextureReadWrite::Default && !floating);
     d.msaaSamples = antiAliasing;
@@ -55,13 +56,22 @@ void Validate(const RenderTextureDescriptor& d) {
 
 detail::PixelLayout LayoutOf(RenderTextureFormat format) {
     switch (format) {
-        case RenderTextureFormat::ARGB32: case RenderTextureFormat::Default: return detail::PixelLayout::RGBA8;
-        case RenderTextureFormat::ARGBHalf: case RenderTextureFormat::ARGBFloat: return detail::PixelLayout::RGBAF;
-        case RenderTextureFormat::RFloat: return detail::PixelLayout::RF;
-        case RenderTextureFormat::RGFloat: return detail::PixelLayout::RGF;
-        case RenderTextureFormat::R8: return detail::PixelLayout::R8;
-        case RenderTextureFormat::RG16: return detail::PixelLayout::RG8;
-        case RenderTextureFormat::Depth: return detail::PixelLayout::RF;
+        case RenderTextureFormat::ARGB32:
+        case RenderTextureFormat::Default:
+            return detail::PixelLayout::RGBA8;
+        case RenderTextureFormat::ARGBHalf:
+        case RenderTextureFormat::ARGBFloat:
+            return detail::PixelLayout::RGBAF;
+        case RenderTextureFormat::RFloat:
+            return detail::PixelLayout::RF;
+        case RenderTextureFormat::RGFloat:
+            return detail::PixelLayout::RGF;
+        case RenderTextureFormat::R8:
+            return detail::PixelLayout::R8;
+        case RenderTextureFormat::RG16:
+            return detail::PixelLayout::RG8;
+        case RenderTextureFormat::Depth:
+            return detail::PixelLayout::RF;
     }
     return detail::PixelLayout::RGBA8;
 }
@@ -123,8 +133,9 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDe
     return rt;
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits, RenderTextureFormat format,
-                                                           RenderTextureReadWrite readWrite, int antiAliasing) {
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
+                                                           RenderTextureFormat format, RenderTextureReadWrite readWrite,
+                                                           int antiAliasing) {
     return GetTemporary(DescriptorOf(width, height, depthBits, format, readWrite, antiAliasing));
 }
 
@@ -135,7 +146,8 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
     }
     for (auto& e : Targets().pool) {
         if (e.texture == texture) {
-            if (!e.inUse) Log::Warning("RenderTexture.ReleaseTemporary: \"" + texture->Name() + "\" was already released");
+            if (!e.inUse)
+                Log::Warning("RenderTexture.ReleaseTemporary: \"" + texture->Name() + "\" was already released");
             e.inUse = false;
             e.idleFrames = 0;
             return;
@@ -146,7 +158,8 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
 
 void RenderTexture::CollectTemporaries(int framesUnused) {
     auto& pool = Targets().pool;
-    for (auto& e : pool) if (!e.inUse) ++e.idleFrames;
+    for (auto& e : pool)
+        if (!e.inUse) ++e.idleFrames;
     std::erase_if(pool, [&](PoolEntry& e) {
         if (e.texture->IsDestroyed()) return true;
         if (e.inUse || e.idleFrames < framesUnused) return false;
@@ -157,7 +170,8 @@ void RenderTexture::CollectTemporaries(int framesUnused) {
 
 void RenderTexture::ClearTemporaryPool() {
     auto& pool = Targets().pool;
-    for (auto& e : pool) if (!e.inUse) e.texture->Destroy();
+    for (auto& e : pool)
+        if (!e.inUse) e.texture->Destroy();
     pool.clear();
 }
 

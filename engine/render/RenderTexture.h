@@ -9,14 +9,14 @@ namespace engine {
 
 /// Everything that tells render textures apart in the temporary pool.
 struct RenderTextureDescriptor {
-    int width = 0;                                              ///< texels
-    int height = 0;                                             ///< texels
-    int volumeDepth = 1;                                        ///< slices of a 3D texture
-    int depthBufferBits = 0;                                    ///< 0, 16, 24 or 32
+    int width = 0;            ///< texels
+    int height = 0;           ///< texels
+    int volumeDepth = 1;      ///< slices of a 3D texture
+    int depthBufferBits = 0;  ///< 0, 16, 24 or 32
     RenderTextureFormat colorFormat = RenderTextureFormat::ARGB32;
-    bool sRGB = true;                                           ///< reads and writes in gamma space
-    int msaaSamples = 1;                                        ///< anti-aliasing: 1, 2, 4 or 8
-    bool enableRandomWrite = false;                             ///< compute kernels may write it
+    bool sRGB = true;                ///< reads and writes in gamma space
+    int msaaSamples = 1;             ///< anti-aliasing: 1, 2, 4 or 8
+    bool enableRandomWrite = false;  ///< compute kernels may write it
     TextureDimension dimension = TextureDimension::Tex2D;
     bool useMipMap = false;
 
@@ -28,7 +28,8 @@ class RenderTexture : public Texture {
 public:
     /// A 2D render texture; Default read/write is sRGB for colour formats, as the project runs in gamma space.
     RenderTexture(int width, int height, int depthBits = 0, RenderTextureFormat format = RenderTextureFormat::ARGB32,
-                  RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default, std::string name = "RenderTexture");
+                  RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default,
+                  std::string name = "RenderTexture");
     /// A render texture from a full descriptor; throws on a size below 1 or an anti-aliasing other than 1, 2, 4, 8.
     explicit RenderTexture(const RenderTextureDescriptor& descriptor, std::string name = "RenderTexture");
 
@@ -63,10 +64,9 @@ public:
     /// A pooled render texture of this description; reuses a released one when one matches.
     static std::shared_ptr<RenderTexture> GetTemporary(const RenderTextureDescriptor& descriptor);
     /// A pooled 2D render texture.
-    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
-                                                       RenderTextureFormat format = RenderTextureFormat::ARGB32,
-                                                       RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default,
-                                                       int antiAliasing = 1);
+    static std::shared_ptr<RenderTexture> GetTemporary(
+            int width, int height, int depthBits = 0, RenderTextureFormat format = RenderTextureFormat::ARGB32,
+            RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default, int antiAliasing = 1);
     /// Returns a temporary to the pool; releasing null or a texture not from the pool logs a warning and does nothing.
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
     /// Frees pooled textures released at least framesUnused frames ago (the render system calls it each frame).

@@ -20,9 +20,7 @@ Color SampleMain(const Material& m, Vector2 uv) {
     return tex->Sample(uv.x * s.x + o.x, uv.y * s.y + o.y);
 }
 
-Color BlitSample(const BlitInput& in) {
-    return in.source ? in.source->Sample(in.uv.x, in.uv.y) : Color(0, 0, 0, 0);
-}
+Color BlitSample(const BlitInput& in) { return in.source ? in.source->Sample(in.uv.x, in.uv.y) : Color(0, 0, 0, 0); }
 
 }  // namespace
 
@@ -107,7 +105,9 @@ const Shader* Shader::Find(std::string_view name) {
     return it == r.visible.end() ? nullptr : it->second;
 }
 
-const Shader* Shader::Register(std::string name, ShaderProgram program) { return Registry().Add(std::move(name), std::move(program)); }
+const Shader* Shader::Register(std::string name, ShaderProgram program) {
+    return Registry().Add(std::move(name), std::move(program));
+}
 
 bool Shader::Unregister(std::string_view name) {
     auto& r = Registry();

@@ -15,10 +15,10 @@ class Texture;
 
 /// What a fragment function sees for one covered pixel of a drawn mesh.
 struct FragmentInput {
-    Vector2 uv;                       ///< channel-0 texture coordinate
-    Color vertexColor{1, 1, 1, 1};    ///< interpolated vertex colour (white when the mesh has none)
-    Vector3 normal;                   ///< interpolated object-space normal
-    Vector2 pixel;                    ///< target pixel centre in texels
+    Vector2 uv;                     ///< channel-0 texture coordinate
+    Color vertexColor{1, 1, 1, 1};  ///< interpolated vertex colour (white when the mesh has none)
+    Vector3 normal;                 ///< interpolated object-space normal
+    Vector2 pixel;                  ///< target pixel centre in texels
 };
 
 /// What a blit function sees for one destination texel.
@@ -31,11 +31,11 @@ struct BlitInput {
 /// CPU form of a shader: the C++ functions that stand for its GPU programs. Unset functions mean the
 /// shader does not do that kind of work on the CPU (a GPU back end may still draw it).
 struct ShaderProgram {
-    int passCount = 1;                 ///< passes a material of this shader offers
-    int renderQueue = 2000;            ///< default queue: 2000 geometry, 3000 transparent
-    bool alphaBlend = false;           ///< blends src-alpha over the target instead of replacing it
-    bool cullBack = false;             ///< skips triangles facing away from the viewer
-    bool lit = false;                  ///< uses the scene's lights on the GPU
+    int passCount = 1;        ///< passes a material of this shader offers
+    int renderQueue = 2000;   ///< default queue: 2000 geometry, 3000 transparent
+    bool alphaBlend = false;  ///< blends src-alpha over the target instead of replacing it
+    bool cullBack = false;    ///< skips triangles facing away from the viewer
+    bool lit = false;         ///< uses the scene's lights on the GPU
     /// Colour of a mesh pixel; the material is the one being drawn.
     std::function<Color(const FragmentInput&, const Material&)> fragment;
     /// Colour of a destination texel of Graphics::Blit.

@@ -36,7 +36,11 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
         usable[b] = true;
     }
     for (std::size_t v = 0; v < verts.size(); ++v) {
-        if (!skinned) { posed[v] = verts[v]; if (v < normals.size()) posedNormals[v] = normals[v]; continue; }
+        if (!skinned) {
+            posed[v] = verts[v];
+            if (v < normals.size()) posedNormals[v] = normals[v];
+            continue;
+        }
         Vector3 p = Vector3::Zero(), n = Vector3::Zero();
         for (int k = 0; k < 4; ++k) {
             const float w = _weights[v].weight[k];
@@ -53,8 +57,10 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
     out.SetVertices(std::move(posed));
     out.SetNormals(std::move(posedNormals));
     for (int c = 0; c < Mesh::kMaxUVChannels; ++c) {
-        if (rest.UVDimension(c) == 3) out.SetUVs(c, rest.GetUVs3(c));
-        else if (rest.UVDimension(c) == 2) out.SetUVs(c, rest.GetUVs2(c));
+        if (rest.UVDimension(c) == 3)
+            out.SetUVs(c, rest.GetUVs3(c));
+        else if (rest.UVDimension(c) == 2)
+            out.SetUVs(c, rest.GetUVs2(c));
     }
     out.SetColors(rest.Colors());
     out.SetSubMeshCount(rest.SubMeshCount());
@@ -67,7 +73,8 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     Mesh baked;
     BakeMesh(baked);
     const Bounds b = baked.GetBounds();
-    return Bounds(GetTransform()->TransformPoint(b.center), Vector3::Scale(b.extents * 2.0f, GetTransform()->LossyScale()));
+    return Bounds(GetTransform()->TransformPoint(b.center),
+                  Vector3::Scale(b.extents * 2.0f, GetTransform()->LossyScale()));
 }
 
 void SkinnedMeshRenderer::CollectDrawItems(std::vector<DrawItem>& items) const {

@@ -15,9 +15,12 @@ class Texture;
 class Sprite : public RenderAsset {
 public:
     /// A sprite of rect (texels) of texture, pivot in 0..1 of the rect, pixelsPerUnit texels per world unit.
-    Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot = Vector2(0.5f, 0.5f), float pixelsPerUnit = 100.0f,
-           std::string name = "Sprite")
-        : RenderAsset(std::move(name)), _texture(std::move(texture)), _rect(rect), _pivot(pivot),
+    Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot = Vector2(0.5f, 0.5f),
+           float pixelsPerUnit = 100.0f, std::string name = "Sprite")
+        : RenderAsset(std::move(name)),
+          _texture(std::move(texture)),
+          _rect(rect),
+          _pivot(pivot),
           _pixelsPerUnit(pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f) {}
 
     /// The texture (null when destroyed).

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-SpriteRenderer::SpriteRenderer() { SetSharedMaterial(std::make_shared<Material>(Shader::Find("Sprites/Default"), "Sprites-Default")); }
+SpriteRenderer::SpriteRenderer() {
+    SetSharedMaterial(std::make_shared<Material>(Shader::Find("Sprites/Default"), "Sprites-Default"));
+}
 
 std::shared_ptr<Mesh> SpriteRenderer::BuildMesh() const {
     if (!_mesh) _mesh = std::make_shared<Mesh>("Sprite");
@@ -35,7 +37,8 @@ std::shared_ptr<Mesh> SpriteRenderer::BuildMesh() const {
 Bounds SpriteRenderer::WorldBounds() const {
     const auto mesh = BuildMesh();
     const Bounds b = mesh->GetBounds();
-    return Bounds(GetTransform()->TransformPoint(b.center), Vector3::Scale(b.extents * 2.0f, GetTransform()->LossyScale()));
+    return Bounds(GetTransform()->TransformPoint(b.center),
+                  Vector3::Scale(b.extents * 2.0f, GetTransform()->LossyScale()));
 }
 
 void SpriteRenderer::CollectDrawItems(std::vector<DrawItem>& items) const {

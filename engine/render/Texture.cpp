@@ -36,14 +36,20 @@ detail::PixelBuffer& Texture::EditPixels() {
 Color Texture::Sample(float u, float v) const {
     const detail::PixelBuffer& p = CpuPixels();
     if (_wrapMode == TextureWrapMode::Mirror) {
-        auto mirror = [](float t) { const float m = std::fmod(std::fabs(t), 2.0f); return m > 1.0f ? 2.0f - m : m; };
+        auto mirror = [](float t) {
+            const float m = std::fmod(std::fabs(t), 2.0f);
+            return m > 1.0f ? 2.0f - m : m;
+        };
         u = mirror(u);
         v = mirror(v);
     }
     const bool repeat = _wrapMode == TextureWrapMode::Repeat;
     if (_filterMode == FilterMode::Point) {
         if (!std::isfinite(u) || !std::isfinite(v)) return p.GetClamped(0, 0);
-        if (repeat) { u -= std::floor(u); v -= std::floor(v); }
+        if (repeat) {
+            u -= std::floor(u);
+            v -= std::floor(v);
+        }
         // Clamp before converting: far-off coordinates must not overflow the integer.
         const float x = std::clamp(std::floor(u * p.Width()), -1.0f, static_cast<float>(p.Width()));
         const float y = std::clamp(std::floor(v * p.Height()), -1.0f, static_cast<float>(p.Height()));

@@ -47,7 +47,11 @@ public:
 
 protected:
     Texture(std::string name, detail::PixelBuffer pixels, TextureDimension dimension);
-    void ReplacePixels(detail::PixelBuffer pixels) { _pixels = std::move(pixels); _gpuNewer = false; ++_version; }
+    void ReplacePixels(detail::PixelBuffer pixels) {
+        _pixels = std::move(pixels);
+        _gpuNewer = false;
+        ++_version;
+    }
     void OnDestroyed() override;
 
 private:

@@ -33,19 +33,27 @@ int Wrap(int i, int n, TextureWrapMode mode) {
 
 detail::PixelLayout LayoutOf(TextureFormat format) {
     switch (format) {
-        case TextureFormat::RGBA32: return detail::PixelLayout::RGBA8;
-        case TextureFormat::ARGB32: return detail::PixelLayout::ARGB8;
-        case TextureFormat::RGB24: return detail::PixelLayout::RGB8;
-        case TextureFormat::R8: return detail::PixelLayout::R8;
-        case TextureFormat::RG16: return detail::PixelLayout::RG8;
-        case TextureFormat::RGBAFloat: return detail::PixelLayout::RGBAF;
+        case TextureFormat::RGBA32:
+            return detail::PixelLayout::RGBA8;
+        case TextureFormat::ARGB32:
+            return detail::PixelLayout::ARGB8;
+        case TextureFormat::RGB24:
+            return detail::PixelLayout::RGB8;
+        case TextureFormat::R8:
+            return detail::PixelLayout::R8;
+        case TextureFormat::RG16:
+            return detail::PixelLayout::RG8;
+        case TextureFormat::RGBAFloat:
+            return detail::PixelLayout::RGBAF;
     }
     return detail::PixelLayout::RGBA8;
 }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain, bool linear, std::string name)
     : Texture(std::move(name), MakeBuffer(width, height, format), TextureDimension::Tex2D),
-      _format(format), _mipChain(mipChain), _linear(linear) {}
+      _format(format),
+      _mipChain(mipChain),
+      _linear(linear) {}
 
 void Texture2D::CheckReadable() const {
     if (IsDestroyed()) throw std::runtime_error("Texture2D \"" + Name() + "\" was destroyed");
@@ -168,7 +176,10 @@ std::vector<std::uint8_t> Texture2D::ToRgba8TopDown(const Texture& texture) {
         for (int x = 0; x < p.Width(); ++x) {
             const Color32 c = Color32(p.Get(y * p.Width() + x));
             std::uint8_t* o = out.data() + (static_cast<std::size_t>(p.Height() - 1 - y) * p.Width() + x) * 4;
-            o[0] = c.r; o[1] = c.g; o[2] = c.b; o[3] = c.a;
+            o[0] = c.r;
+            o[1] = c.g;
+            o[2] = c.b;
+            o[3] = c.a;
         }
     }
     return out;

@@ -15,18 +15,19 @@ TEST(Texture2D, EveryFormatStoresWhatItsChannelsHold) {
         float tolerance;
     };
     const Case cases[] = {
-        {TextureFormat::RGBA32, {0.2f, 0.4f, 0.6f, 0.8f}, 0.5f / 255},
-        {TextureFormat::ARGB32, {0.2f, 0.4f, 0.6f, 0.8f}, 0.5f / 255},
-        {TextureFormat::RGB24, {0.2f, 0.4f, 0.6f, 1.0f}, 0.5f / 255},
-        {TextureFormat::R8, {0.2f, 0.0f, 0.0f, 1.0f}, 0.5f / 255},
-        {TextureFormat::RG16, {0.2f, 0.4f, 0.0f, 1.0f}, 0.5f / 255},
-        {TextureFormat::RGBAFloat, {0.2f, 0.4f, 0.6f, 0.8f}, 0.0f},
+            {TextureFormat::RGBA32, {0.2f, 0.4f, 0.6f, 0.8f}, 0.5f / 255},
+            {TextureFormat::ARGB32, {0.2f, 0.4f, 0.6f, 0.8f}, 0.5f / 255},
+            {TextureFormat::RGB24, {0.2f, 0.4f, 0.6f, 1.0f}, 0.5f / 255},
+            {TextureFormat::R8, {0.2f, 0.0f, 0.0f, 1.0f}, 0.5f / 255},
+            {TextureFormat::RG16, {0.2f, 0.4f, 0.0f, 1.0f}, 0.5f / 255},
+            {TextureFormat::RGBAFloat, {0.2f, 0.4f, 0.6f, 0.8f}, 0.0f},
     };
     for (const Case& c : cases) {
         Texture2D t(2, 2, c.format);
         t.SetPixel(1, 0, Color(0.2f, 0.4f, 0.6f, 0.8f));
         const Color got = t.GetPixel(1, 0);
-        for (int k = 0; k < 4; ++k) EXPECT_NEAR(got[k], c.expected[k], c.tolerance) << static_cast<int>(c.format) << " " << k;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(got[k], c.expected[k], c.tolerance) << static_cast<int>(c.format) << " " << k;
     }
 }
 

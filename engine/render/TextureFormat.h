@@ -6,7 +6,17 @@ namespace engine {
 enum class TextureFormat { RGBA32 = 4, ARGB32 = 5, RGB24 = 3, R8 = 63, RG16 = 62, RGBAFloat = 20 };
 
 /// Pixel layouts of render textures.
-enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, RFloat = 14, RGFloat = 12, ARGBFloat = 11, R8 = 16, RG16 = 25, Default = 7 };
+enum class RenderTextureFormat {
+    ARGB32 = 0,
+    Depth = 1,
+    ARGBHalf = 2,
+    RFloat = 14,
+    RGFloat = 12,
+    ARGBFloat = 11,
+    R8 = 16,
+    RG16 = 25,
+    Default = 7
+};
 
 /// Colour space of render-texture reads and writes.
 enum class RenderTextureReadWrite { Default = 0, Linear = 1, sRGB = 2 };

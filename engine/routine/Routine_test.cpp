@@ -117,17 +117,18 @@ TEST_P(RoutineWaitTest, ResumesInTheExpectedFrame) {
 
 // Frame n has scaled time n/60 and unscaled time n/30 (time scale 0.5).
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, RoutineWaitTest,
-    ::testing::Values(WaitCase{"NextFrame", [] { return Wait::NextFrame(); }, 1},
-                      WaitCase{"Frames3", [] { return Wait::Frames(3); }, 3},
-                      WaitCase{"EndOfFrame", [] { return Wait::EndOfFrame(); }, 1},
-                      WaitCase{"PhysicsStep", [] { return Wait::PhysicsStep(); }, 2},  // first step once 0.02 s passed
-                      WaitCase{"Seconds", [] { return Wait::Seconds(0.25f); }, 15},
-                      WaitCase{"RealSeconds", [] { return Wait::RealSeconds(0.25f); }, 8},
-                      WaitCase{"SecondsZero", [] { return Wait::Seconds(0.0f); }, 1},
-                      WaitCase{"Until", [] { return Wait::Until([] { return Time::FrameCount() >= 4; }); }, 4},
-                      WaitCase{"While", [] { return Wait::While([] { return Time::FrameCount() < 6; }); }, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Kinds, RoutineWaitTest,
+        ::testing::Values(WaitCase{"NextFrame", [] { return Wait::NextFrame(); }, 1},
+                          WaitCase{"Frames3", [] { return Wait::Frames(3); }, 3},
+                          WaitCase{"EndOfFrame", [] { return Wait::EndOfFrame(); }, 1},
+                          WaitCase{"PhysicsStep", [] { return Wait::PhysicsStep(); },
+                                   2},  // first step once 0.02 s passed
+                          WaitCase{"Seconds", [] { return Wait::Seconds(0.25f); }, 15},
+                          WaitCase{"RealSeconds", [] { return Wait::RealSeconds(0.25f); }, 8},
+                          WaitCase{"SecondsZero", [] { return Wait::Seconds(0.0f); }, 1},
+                          WaitCase{"Until", [] { return Wait::Until([] { return Time::FrameCount() >= 4; }); }, 4},
+                          WaitCase{"While", [] { return Wait::While([] { return Time::FrameCount() < 6; }); }, 6}),
+        [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, SatisfiedWaitsContinueAtOnce) {
     Host* h = MakeHost();
@@ -159,8 +160,8 @@ TEST_F(RoutineTest, NestedRoutineRunsAsAChild) {
     Host* h = MakeHost();
     h->StartCoroutine(h->Parent());
     Step(3);
-    EXPECT_THAT(h->trace.points, ElementsAre("parent@0", "child@0", "frame@1", "frame@2", "child done@2",
-                                             "parent done@2", "frame@3"));
+    EXPECT_THAT(h->trace.points,
+                ElementsAre("parent@0", "child@0", "frame@1", "frame@2", "child done@2", "parent done@2", "frame@3"));
 }
 
 TEST_F(RoutineTest, StoppingAParentDestroysTheChildItAwaits) {

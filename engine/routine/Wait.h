@@ -26,7 +26,6 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-
 template <class Predicate>
 constexpr void RequireTriviallyDestructible() {
     static_assert(std::is_trivially_destructible_v<std::decay_t<Predicate>>,

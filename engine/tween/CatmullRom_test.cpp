@@ -23,9 +23,9 @@ TEST(CatmullRomTest, PathTweenVisitsThePointsInTime) {
     TweenManager::SetCurrent(&manager);
     Vector3 at;
     std::vector<Vector3> seen;
-    Tween::Path([&](Vector3 p) { at = p; }, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 1.0f).SetEase(Ease::Linear).OnUpdate([&] {
-        seen.push_back(at);
-    });
+    Tween::Path([&](Vector3 p) { at = p; }, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 1.0f)
+            .SetEase(Ease::Linear)
+            .OnUpdate([&] { seen.push_back(at); });
     for (int i = 0; i < 4; ++i) manager.Step(0.25f, 0.25f);
     TweenManager::SetCurrent(nullptr);
     ASSERT_EQ(seen.size(), 4u);

@@ -55,15 +55,22 @@ float Easing::Evaluate(Ease ease, float t) {
     const float d = 2.0f * t;
     const bool firstHalf = t < 0.5f;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * HalfPi);
-        case Ease::OutSine: return std::sin(t * HalfPi);
-        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return -t * (t - 2.0f);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * HalfPi);
+        case Ease::OutSine:
+            return std::sin(t * HalfPi);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(kPi * t) - 1.0f);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return -t * (t - 2.0f);
         case Ease::InOutQuad:
             return firstHalf ? 0.5f * d * d : -0.5f * ((d - 1.0f) * (d - 3.0f) - 1.0f);
-        case Ease::InCubic: return t * t * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             const float u = t - 1.0f;
             return u * u * u + 1.0f;
@@ -73,7 +80,8 @@ float Easing::Evaluate(Ease ease, float t) {
             const float u = d - 2.0f;
             return 0.5f * (u * u * u + 2.0f);
         }
-        case Ease::InQuart: return t * t * t * t;
+        case Ease::InQuart:
+            return t * t * t * t;
         case Ease::OutQuart: {
             const float u = t - 1.0f;
             return -(u * u * u * u - 1.0f);
@@ -83,7 +91,8 @@ float Easing::Evaluate(Ease ease, float t) {
             const float u = d - 2.0f;
             return -0.5f * (u * u * u * u - 2.0f);
         }
-        case Ease::InQuint: return t * t * t * t * t;
+        case Ease::InQuint:
+            return t * t * t * t * t;
         case Ease::OutQuint: {
             const float u = t - 1.0f;
             return u * u * u * u * u + 1.0f;
@@ -93,14 +102,17 @@ float Easing::Evaluate(Ease ease, float t) {
             const float u = d - 2.0f;
             return 0.5f * (u * u * u * u * u + 2.0f);
         }
-        case Ease::InExpo: return t == 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
-        case Ease::OutExpo: return t == 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::InExpo:
+            return t == 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+        case Ease::OutExpo:
+            return t == 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
         case Ease::InOutExpo:
             if (t == 0.0f) return 0.0f;
             if (t == 1.0f) return 1.0f;
             return firstHalf ? 0.5f * std::pow(2.0f, 10.0f * (d - 1.0f))
                              : 0.5f * (2.0f - std::pow(2.0f, -10.0f * (d - 1.0f)));
-        case Ease::InCirc: return -(std::sqrt(1.0f - t * t) - 1.0f);
+        case Ease::InCirc:
+            return -(std::sqrt(1.0f - t * t) - 1.0f);
         case Ease::OutCirc: {
             const float u = t - 1.0f;
             return std::sqrt(1.0f - u * u);
@@ -110,11 +122,14 @@ float Easing::Evaluate(Ease ease, float t) {
             const float u = d - 2.0f;
             return 0.5f * (std::sqrt(1.0f - u * u) + 1.0f);
         }
-        case Ease::InElastic: return InElastic(t);
-        case Ease::OutElastic: return OutElastic(t);
+        case Ease::InElastic:
+            return InElastic(t);
+        case Ease::OutElastic:
+            return OutElastic(t);
         case Ease::InOutElastic:
             return firstHalf ? 0.5f * (1.0f - OutElastic(1.0f - d)) : 0.5f * OutElastic(d - 1.0f) + 0.5f;
-        case Ease::InBack: return t * t * ((BackConst + 1.0f) * t - BackConst);
+        case Ease::InBack:
+            return t * t * ((BackConst + 1.0f) * t - BackConst);
         case Ease::OutBack: {
             const float u = t - 1.0f;
             return u * u * ((BackConst + 1.0f) * u + BackConst) + 1.0f;
@@ -124,11 +139,14 @@ float Easing::Evaluate(Ease ease, float t) {
             const float u = d - 2.0f;
             return 0.5f * (u * u * ((kBackInOut + 1.0f) * u + kBackInOut) + 2.0f);
         }
-        case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InBounce:
+            return 1.0f - OutBounce(1.0f - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
         case Ease::InOutBounce:
             return firstHalf ? 0.5f * (1.0f - OutBounce(1.0f - d)) : 0.5f * (OutBounce(d - 1.0f) + 1.0f);
-        default: return t;
+        default:
+            return t;
     }
 }
 

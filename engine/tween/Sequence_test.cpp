@@ -19,7 +19,7 @@ protected:
     }
     Tween Linear(float& value, float to, float duration) {
         return Tween::To([&value] { return value; }, [&value](float v) { value = v; }, to, duration)
-            .SetEase(Ease::Linear);
+                .SetEase(Ease::Linear);
     }
 
     TweenManager manager;
@@ -29,11 +29,11 @@ TEST_F(SequenceTest, AppendJoinInsertAndIntervalPlaceEntries) {
     float x = 0.0f, y = 0.0f, z = 0.0f;
     std::string log;
     Sequence s = Sequence::Create();
-    s.Append(Linear(x, 1.0f, 1.0f));     // 0..1
-    s.Append(Linear(x, 3.0f, 1.0f));     // 1..2, starts from where the first ended
-    s.Join(Linear(y, 1.0f, 1.0f));       // 1..2
+    s.Append(Linear(x, 1.0f, 1.0f));        // 0..1
+    s.Append(Linear(x, 3.0f, 1.0f));        // 1..2, starts from where the first ended
+    s.Join(Linear(y, 1.0f, 1.0f));          // 1..2
     s.Insert(0.5f, Linear(z, 1.0f, 0.5f));  // 0.5..1
-    s.AppendInterval(0.5f);              // 2..2.5
+    s.AppendInterval(0.5f);                 // 2..2.5
     s.AppendCallback([&] { log += "end;"; });
     s.OnComplete([&] { log += "complete;"; });
     EXPECT_FLOAT_EQ(s.Duration(), 2.5f);
@@ -71,9 +71,15 @@ TEST_F(SequenceTest, RestartingCyclesReplayCallbacks) {
     int shown = 0, hidden = 0;
     bool visible = false;
     Sequence s = Sequence::Create();
-    s.AppendCallback([&] { visible = true; ++shown; });
+    s.AppendCallback([&] {
+        visible = true;
+        ++shown;
+    });
     s.AppendInterval(0.5f);
-    s.AppendCallback([&] { visible = false; ++hidden; });
+    s.AppendCallback([&] {
+        visible = false;
+        ++hidden;
+    });
     s.AppendInterval(0.5f);
     s.SetCycles(2, CycleMode::Restart);
     Run(0.25f);

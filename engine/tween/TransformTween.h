@@ -31,11 +31,17 @@ public:
     /// World z to `to`.
     static Tween MoveZ(Transform* target, float to, float duration) { return MoveAxis(target, 2, to, duration); }
     /// Local x to `to`.
-    static Tween LocalMoveX(Transform* target, float to, float duration) { return LocalMoveAxis(target, 0, to, duration); }
+    static Tween LocalMoveX(Transform* target, float to, float duration) {
+        return LocalMoveAxis(target, 0, to, duration);
+    }
     /// Local y to `to`.
-    static Tween LocalMoveY(Transform* target, float to, float duration) { return LocalMoveAxis(target, 1, to, duration); }
+    static Tween LocalMoveY(Transform* target, float to, float duration) {
+        return LocalMoveAxis(target, 1, to, duration);
+    }
     /// Local z to `to`.
-    static Tween LocalMoveZ(Transform* target, float to, float duration) { return LocalMoveAxis(target, 2, to, duration); }
+    static Tween LocalMoveZ(Transform* target, float to, float duration) {
+        return LocalMoveAxis(target, 2, to, duration);
+    }
     /// World rotation to `to` along the shorter arc.
     static Tween Rotate(Transform* target, Quaternion to, float duration);
     /// Local rotation to `to` along the shorter arc.

@@ -39,9 +39,11 @@ void Tween::SetApply(std::function<void(float)> apply, std::function<void()> cap
 
 Tween Tween::Value(float from, float to, float duration, std::function<void(float)> onValue) {
     Tween t = Make(false);
-    t.SetApply([from, to, onValue = std::move(onValue)](float p) {
-        if (onValue) onValue(from + (to - from) * p);
-    }, {}, duration);
+    t.SetApply(
+            [from, to, onValue = std::move(onValue)](float p) {
+                if (onValue) onValue(from + (to - from) * p);
+            },
+            {}, duration);
     return t;
 }
 
@@ -189,18 +191,43 @@ void Tween::SetCallback(std::function<void()> fn, int which) {
     if (m == nullptr) return;
     detail::TweenRecord& r = m->At(_slot);
     switch (which) {
-        case kStart: r.onStart = std::move(fn); break;
-        case kUpdate: r.onUpdate = std::move(fn); break;
-        case kStepComplete: r.onStepComplete = std::move(fn); break;
-        case kComplete: r.onComplete = std::move(fn); break;
-        default: r.onKill = std::move(fn); break;
+        case kStart:
+            r.onStart = std::move(fn);
+            break;
+        case kUpdate:
+            r.onUpdate = std::move(fn);
+            break;
+        case kStepComplete:
+            r.onStepComplete = std::move(fn);
+            break;
+        case kComplete:
+            r.onComplete = std::move(fn);
+            break;
+        default:
+            r.onKill = std::move(fn);
+            break;
     }
 }
 
-Tween& Tween::OnStart(std::function<void()> fn) { SetCallback(std::move(fn), kStart); return *this; }
-Tween& Tween::OnUpdate(std::function<void()> fn) { SetCallback(std::move(fn), kUpdate); return *this; }
-Tween& Tween::OnStepComplete(std::function<void()> fn) { SetCallback(std::move(fn), kStepComplete); return *this; }
-Tween& Tween::OnComplete(std::function<void()> fn) { SetCallback(std::move(fn), kComplete); return *this; }
-Tween& Tween::OnKill(std::function<void()> fn) { SetCallback(std::move(fn), kKill); return *this; }
+Tween& Tween::OnStart(std::function<void()> fn) {
+    SetCallback(std::move(fn), kStart);
+    return *this;
+}
+Tween& Tween::OnUpdate(std::function<void()> fn) {
+    SetCallback(std::move(fn), kUpdate);
+    return *this;
+}
+Tween& Tween::OnStepComplete(std::function<void()> fn) {
+    SetCallback(std::move(fn), kStepComplete);
+    return *this;
+}
+Tween& Tween::OnComplete(std::function<void()> fn) {
+    SetCallback(std::move(fn), kComplete);
+    return *this;
+}
+Tween& Tween::OnKill(std::function<void()> fn) {
+    SetCallback(std::move(fn), kKill);
+    return *this;
+}
 
 }  // namespace engine

@@ -138,8 +138,7 @@ Tween Tween::To(Getter getter, Setter setter, std::invoke_result_t<Getter> to, f
     };
     auto s = std::make_shared<State>(State{std::move(getter), std::move(setter), T{}, std::move(to)});
     Tween t = Make(false);
-    t.SetApply([s](float p) { s->set(TweenLerp<T>::Apply(s->from, s->to, p)); }, [s] { s->from = s->get(); },
-               duration);
+    t.SetApply([s](float p) { s->set(TweenLerp<T>::Apply(s->from, s->to, p)); }, [s] { s->from = s->get(); }, duration);
     return t;
 }
 

@@ -37,8 +37,10 @@ TEST(TweenManagerTest, SteppingRunningTweensDoesNotAllocate) {
     std::vector<float> values(100, 0.0f);
     Vector3 v;
     for (float& f : values)
-        Tween::To([&f] { return f; }, [&f](float x) { f = x; }, 1.0f, 0.5f).SetCycles(-1, CycleMode::Yoyo).OnUpdate([] {});
-    Tween::To([&v] { return v; }, [&v](Vector3 x) { v = x; }, Vector3(1, 2, 3), 0.3f).SetCycles(-1, CycleMode::Incremental);
+        Tween::To([&f] { return f; }, [&f](float x) { f = x; }, 1.0f, 0.5f).SetCycles(-1, CycleMode::Yoyo).OnUpdate([] {
+        });
+    Tween::To([&v] { return v; }, [&v](Vector3 x) { v = x; }, Vector3(1, 2, 3), 0.3f)
+            .SetCycles(-1, CycleMode::Incremental);
     Sequence s = Sequence::Create();
     s.AppendCallback([] {});
     s.Append(Tween::To([&v] { return v.x; }, [&v](float x) { v.x = x; }, 5.0f, 0.2f));

@@ -64,8 +64,8 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
 
 struct CycleCase {
     CycleMode mode;
-    float at;          // seconds
-    float expected;    // from 0 to 10 over 1 s, InQuad, 3 cycles
+    float at;        // seconds
+    float expected;  // from 0 to 10 over 1 s, InQuad, 3 cycles
 };
 
 class TweenCycleTest : public TweenTest, public ::testing::WithParamInterface<CycleCase> {};
@@ -78,16 +78,15 @@ TEST_P(TweenCycleTest, PlaysEachCycleByItsMode) {
     EXPECT_NEAR(x, c.expected, 1e-4) << "mode " << static_cast<int>(c.mode) << " at " << c.at;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, TweenCycleTest,
-    ::testing::Values(CycleCase{CycleMode::Restart, 1.25f, 0.625f},      // 10 * 0.25^2
-                      CycleCase{CycleMode::Restart, 3.0f, 10.0f},
-                      CycleCase{CycleMode::Yoyo, 1.25f, 5.625f},         // backwards: 10 * 0.75^2
-                      CycleCase{CycleMode::Yoyo, 2.5f, 2.5f},            // third cycle forwards again
-                      CycleCase{CycleMode::Yoyo, 3.0f, 10.0f},
-                      CycleCase{CycleMode::Rewind, 1.25f, 9.375f},       // 10 * (1 - 0.25^2)
-                      CycleCase{CycleMode::Incremental, 1.25f, 10.625f},  // 10 + 10 * 0.25^2
-                      CycleCase{CycleMode::Incremental, 3.0f, 30.0f}));
+INSTANTIATE_TEST_SUITE_P(Modes, TweenCycleTest,
+                         ::testing::Values(CycleCase{CycleMode::Restart, 1.25f, 0.625f},  // 10 * 0.25^2
+                                           CycleCase{CycleMode::Restart, 3.0f, 10.0f},
+                                           CycleCase{CycleMode::Yoyo, 1.25f, 5.625f},  // backwards: 10 * 0.75^2
+                                           CycleCase{CycleMode::Yoyo, 2.5f, 2.5f},     // third cycle forwards again
+                                           CycleCase{CycleMode::Yoyo, 3.0f, 10.0f},
+                                           CycleCase{CycleMode::Rewind, 1.25f, 9.375f},        // 10 * (1 - 0.25^2)
+                                           CycleCase{CycleMode::Incremental, 1.25f, 10.625f},  // 10 + 10 * 0.25^2
+                                           CycleCase{CycleMode::Incremental, 3.0f, 30.0f}));
 
 TEST_F(TweenTest, EvenYoyoEndsAtTheStartAndStepCompletesEveryCycle) {
     float x = 0.0f;
@@ -132,8 +131,8 @@ TEST_F(TweenTest, KillFromInsideCallbacksIsSafe) {
     Tween ta, tb;
     ta = FloatTo(a, 1.0f, 1.0f).OnUpdate([&] {
         ++aUpdates;
-        ta.Kill();   // itself
-        tb.Kill();   // a tween later in this step
+        ta.Kill();  // itself
+        tb.Kill();  // a tween later in this step
     });
     tb = FloatTo(b, 1.0f, 1.0f);
     Run(0.5f);
@@ -222,8 +221,9 @@ TEST_F(TweenTest, OldHandlesStayDeadWhenTheirSlotIsReused) {
 
 TEST_F(TweenTest, VectorAndCustomEaseTweens) {
     Vector3 p = Vector3::Zero();
-    Tween::To([&] { return p; }, [&](Vector3 v) { p = v; }, Vector3(2.0f, 4.0f, -2.0f), 1.0f)
-        .SetEase([](float t) { return t * t; });
+    Tween::To([&] { return p; }, [&](Vector3 v) { p = v; }, Vector3(2.0f, 4.0f, -2.0f), 1.0f).SetEase([](float t) {
+        return t * t;
+    });
     Run(0.5f);
     EXPECT_EQ(p, Vector3(0.5f, 1.0f, -0.5f));
     Vector2 uv;

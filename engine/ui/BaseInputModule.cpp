@@ -66,7 +66,8 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& eventData, Gam
     }
     // Outermost first, as the pointer crosses into parents before children.
     for (auto it = entering.rbegin(); it != entering.rend(); ++it) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(eventData); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(*it,
+                                                     [&](IPointerEnterHandler& h) { h.OnPointerEnter(eventData); });
         eventData.hovered.insert(eventData.hovered.begin(), Ref<GameObject>(*it));
     }
 }
@@ -88,7 +89,7 @@ void BaseInputModule::ProcessPress(PointerEventData& eventData, bool pressed, bo
         }
         if (eventData.pointerEnter.Get() != current) HandlePointerExitAndEnter(eventData, current);
         GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-            current, [&](IPointerDownHandler& h) { h.OnPointerDown(eventData); });
+                current, [&](IPointerDownHandler& h) { h.OnPointerDown(eventData); });
         if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
         const float now = Time::UnscaledTime();
         if (newPressed && newPressed == eventData.pointerPress.Get() && now - eventData.clickTime < kMultiClickTime)
@@ -101,7 +102,7 @@ void BaseInputModule::ProcessPress(PointerEventData& eventData, bool pressed, bo
         eventData.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
         if (GameObject* drag = eventData.pointerDrag.Get())
             ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-                drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(eventData); });
+                    drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(eventData); });
     }
     if (released) {
         if (GameObject* press = eventData.pointerPress.Get())
@@ -109,7 +110,8 @@ void BaseInputModule::ProcessPress(PointerEventData& eventData, bool pressed, bo
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
         GameObject* press = eventData.pointerPress.Get();
         if (press && press == clickHandler && eventData.eligibleForClick) {
-            ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(eventData); });
+            ExecuteEvents::Execute<IPointerClickHandler>(press,
+                                                         [&](IPointerClickHandler& h) { h.OnPointerClick(eventData); });
         } else if (eventData.pointerDrag.Get() && eventData.dragging) {
             ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, [&](IDropHandler& h) { h.OnDrop(eventData); });
         }

@@ -9,7 +9,8 @@ void BaseRaycaster::OnEnabled() {
 }
 
 void BaseRaycaster::OnDisabled() {
-    if (auto* ui = detail::UiSystem::Current()) detail::UiSystem::Remove(ui->raycasters, static_cast<BaseRaycaster*>(this));
+    if (auto* ui = detail::UiSystem::Current())
+        detail::UiSystem::Remove(ui->raycasters, static_cast<BaseRaycaster*>(this));
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ public:
     void OnSubmit(BaseEventData& eventData) override;
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     SerializedEvent<> _onClick;
 };
 

@@ -43,24 +43,39 @@ public:
     /// Metres in front of the camera a camera canvas stands.
     float PlaneDistance() const { return _planeDistance; }
     /// Sets the plane distance.
-    void SetPlaneDistance(float metres) { _planeDistance = metres; UpdateLayout(); }
+    void SetPlaneDistance(float metres) {
+        _planeDistance = metres;
+        UpdateLayout();
+    }
     /// Canvas units per screen pixel divisor; 1 is one unit per pixel.
     float ScaleFactor() const { return _scaleFactor; }
 
     /// Scaling mode.
     ScaleMode GetScaleMode() const { return _scaleMode; }
     /// Sets the scaling mode.
-    void SetScaleMode(ScaleMode mode) { _scaleMode = mode; UpdateLayout(); }
+    void SetScaleMode(ScaleMode mode) {
+        _scaleMode = mode;
+        UpdateLayout();
+    }
     /// Scale factor of ConstantPixelSize.
-    void SetScaleFactor(float factor) { _constantScale = factor > 0.0f ? factor : 1.0f; UpdateLayout(); }
+    void SetScaleFactor(float factor) {
+        _constantScale = factor > 0.0f ? factor : 1.0f;
+        UpdateLayout();
+    }
     /// Design resolution of ScaleWithScreenSize, pixels.
     Vector2 ReferenceResolution() const { return _referenceResolution; }
     /// Sets the design resolution.
-    void SetReferenceResolution(Vector2 size) { _referenceResolution = size; UpdateLayout(); }
+    void SetReferenceResolution(Vector2 size) {
+        _referenceResolution = size;
+        UpdateLayout();
+    }
     /// 0 matches the width, 1 the height, between blends them (logarithmically).
     float MatchWidthOrHeight() const { return _match; }
     /// Sets the match.
-    void SetMatchWidthOrHeight(float match) { _match = match; UpdateLayout(); }
+    void SetMatchWidthOrHeight(float match) {
+        _match = match;
+        UpdateLayout();
+    }
 
     /// True when this canvas has no canvas above it.
     bool IsRootCanvas() const;
@@ -77,7 +92,8 @@ public:
     void OnLateFrame() override;
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     int _sortingOrder = 0;
     bool _overrideSorting = false;

@@ -21,7 +21,10 @@ void ForEachGroup(const GameObject& object, F&& visit) {
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
     float a = 1.0f;
-    ForEachGroup(object, [&](CanvasGroup& g) { a *= g.Alpha(); return true; });
+    ForEachGroup(object, [&](CanvasGroup& g) {
+        a *= g.Alpha();
+        return true;
+    });
     return a;
 }
 

@@ -37,7 +37,8 @@ public:
     static bool AllowsRaycasts(const GameObject& object);
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     float _alpha = 1.0f;
     bool _interactable = true;
     bool _blocksRaycasts = true;

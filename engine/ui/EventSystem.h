@@ -48,7 +48,8 @@ public:
     void OnFrame() override;
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     Ref<GameObject> _selected;
     int _dragThreshold = 10;
     bool _sendNavigation = true;

@@ -13,17 +13,39 @@ struct RecordFields;
 
 /// The UI events an EventTrigger can forward.
 enum class EventTriggerType {
-    PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4, Drag = 5, Drop = 6,
-    Scroll = 7, Select = 9, Deselect = 10, InitializePotentialDrag = 12, BeginDrag = 13, EndDrag = 14, Submit = 15,
+    PointerEnter = 0,
+    PointerExit = 1,
+    PointerDown = 2,
+    PointerUp = 3,
+    PointerClick = 4,
+    Drag = 5,
+    Drop = 6,
+    Scroll = 7,
+    Select = 9,
+    Deselect = 10,
+    InitializePotentialDrag = 12,
+    BeginDrag = 13,
+    EndDrag = 14,
+    Submit = 15,
     Cancel = 16,
 };
 
 /// Forwards an object's UI events to listeners added at run time (or authored), by event type.
 class EventTrigger : public MonoBehaviour,
-                     public IPointerEnterHandler, public IPointerExitHandler, public IPointerDownHandler,
-                     public IPointerUpHandler, public IPointerClickHandler, public IInitializePotentialDragHandler,
-                     public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IDropHandler,
-                     public IScrollHandler, public ISelectHandler, public IDeselectHandler, public ISubmitHandler,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IInitializePotentialDragHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler,
+                     public IDropHandler,
+                     public IScrollHandler,
+                     public ISelectHandler,
+                     public IDeselectHandler,
+                     public ISubmitHandler,
                      public ICancelHandler {
 public:
     /// One event type with its listeners.
@@ -57,7 +79,8 @@ public:
     void OnCancel(BaseEventData& e) override { Fire(EventTriggerType::Cancel, e); }
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     void Fire(EventTriggerType type, BaseEventData& data);
     std::vector<Entry> _triggers;
 };

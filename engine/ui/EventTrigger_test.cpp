@@ -16,8 +16,10 @@ TEST_F(UiTest, EventTriggerForwardsEnterDownUpClickExitAtRunTime) {
     Image* image = Element(canvas->GetTransform(), "img", {400, 300}, {100, 100});
     auto* trigger = image->GetGameObject()->AddComponent<EventTrigger>();
     std::vector<std::string> seen;
-    for (auto [type, name] : {std::pair{EventTriggerType::PointerEnter, "enter"}, {EventTriggerType::PointerDown, "down"},
-                              {EventTriggerType::PointerUp, "up"}, {EventTriggerType::PointerClick, "click"},
+    for (auto [type, name] : {std::pair{EventTriggerType::PointerEnter, "enter"},
+                              {EventTriggerType::PointerDown, "down"},
+                              {EventTriggerType::PointerUp, "up"},
+                              {EventTriggerType::PointerClick, "click"},
                               {EventTriggerType::PointerExit, "exit"}}) {
         std::string n = name;
         trigger->AddListener(type, [&seen, n](BaseEventData* data) {

@@ -49,7 +49,8 @@ protected:
     Graphic() = default;
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     Color _color = Color::White();
     Color _tint = Color::White();
     bool _raycastTarget = true;

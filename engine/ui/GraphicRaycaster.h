@@ -23,7 +23,8 @@ public:
     Camera* EventCamera() const override;
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     bool _blockedByPhysics = false;
 };
 

@@ -54,7 +54,8 @@ public:
     void SetNativeSize();
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     std::shared_ptr<Sprite> _sprite;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;
@@ -78,7 +79,8 @@ public:
     void SetUvRect(Rect uv) { _uvRect = uv; }
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     std::shared_ptr<Texture> _texture;
     Rect _uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };

@@ -39,7 +39,9 @@ std::string InputField::Filter(const std::string& in, std::size_t caretByte) con
         const char c = in[i];
         if (c == '\n' || c == '\r' || c == '\t') continue;  // one line
         switch (_contentType) {
-            case ContentType::Standard: out += c; break;
+            case ContentType::Standard:
+                out += c;
+                break;
             case ContentType::Alphanumeric:
                 if (std::isalnum(static_cast<unsigned char>(c))) out += c;
                 break;
@@ -95,7 +97,8 @@ void InputField::Insert(const std::string& typed) {
         add.resize(cut);
     }
     if (add.empty()) return;
-    const int added = static_cast<int>(std::count_if(add.begin(), add.end(), [](char c) { return !IsContinuation(c); }));
+    const int added =
+            static_cast<int>(std::count_if(add.begin(), add.end(), [](char c) { return !IsContinuation(c); }));
     _text.insert(ByteAt(_caret), add);
     _caret += added;
     if (Text* t = _textComponent.Get()) t->SetText(_text);

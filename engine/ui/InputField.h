@@ -65,7 +65,8 @@ public:
     void OnDisabled() override;
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     void Set(const std::string& text, bool notify);
     void Insert(const std::string& typed);
     std::string Filter(const std::string& in, std::size_t caretByte) const;

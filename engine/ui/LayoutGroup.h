@@ -48,7 +48,8 @@ protected:
     float AlignOffset(int axis, float blockSize) const;
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     RectOffset _padding;
     TextAnchor _alignment = TextAnchor::UpperLeft;
 };
@@ -61,16 +62,23 @@ public:
     /// Sets the gap.
     void SetSpacing(float units) { _spacing = units; }
     /// Whether the group sets the children's width / height.
-    void SetChildControlSize(bool width, bool height) { _controlWidth = width; _controlHeight = height; }
+    void SetChildControlSize(bool width, bool height) {
+        _controlWidth = width;
+        _controlHeight = height;
+    }
     /// Whether controlled children share out all free space.
-    void SetChildForceExpand(bool width, bool height) { _expandWidth = width; _expandHeight = height; }
+    void SetChildForceExpand(bool width, bool height) {
+        _expandWidth = width;
+        _expandHeight = height;
+    }
     void SetLayout() override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     bool _vertical;
     float _spacing = 0.0f;
     bool _controlWidth = false;
@@ -105,11 +113,15 @@ public:
     /// Sets the gaps.
     void SetSpacing(Vector2 spacing) { _spacing = spacing; }
     /// Sets the constraint and its count (at least 1).
-    void SetConstraint(Constraint constraint, int count = 2) { _constraint = constraint; _count = count < 1 ? 1 : count; }
+    void SetConstraint(Constraint constraint, int count = 2) {
+        _constraint = constraint;
+        _count = count < 1 ? 1 : count;
+    }
     void SetLayout() override;
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     Vector2 _cellSize{100.0f, 100.0f};
     Vector2 _spacing;
     Constraint _constraint = Constraint::Flexible;

@@ -12,7 +12,8 @@ TEST_F(UiTest, LayoutGroupsPlaceChildren) {
     row->SetPadding({10, 10, 5, 5});
     row->SetSpacing(10);
     std::vector<RectTransform*> items;
-    for (int i = 0; i < 3; ++i) items.push_back(Element(box->GetTransform(), "i", {0, 0}, {50, 20})->GetRectTransform());
+    for (int i = 0; i < 3; ++i)
+        items.push_back(Element(box->GetTransform(), "i", {0, 0}, {50, 20})->GetRectTransform());
     items[1]->GetGameObject()->SetActive(false);
     row->SetLayout();
     // Left edge of the box is at x 250, top at y 350.

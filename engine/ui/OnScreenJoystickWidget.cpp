@@ -19,7 +19,9 @@ float OnScreenJoystickWidget::PixelsPerUnit() const {
     return s > 0.0f ? s : 1.0f;
 }
 
-void OnScreenJoystickWidget::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void OnScreenJoystickWidget::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void OnScreenJoystickWidget::OnPointerDown(PointerEventData& eventData) {
     if (IsWorking()) return;  // a second finger does not steal the stick

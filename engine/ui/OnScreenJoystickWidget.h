@@ -46,7 +46,8 @@ public:
     void OnDisabled() override { Release(); }
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     void Sync();
     float PixelsPerUnit() const;
     Ref<RectTransform> _handle;

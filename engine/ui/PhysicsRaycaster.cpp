@@ -14,8 +14,9 @@ Camera* PhysicsRaycaster::EventCamera() const {
 void PhysicsRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Camera* camera = EventCamera();
     if (!camera && !eventData.worldRay) return;
-    const Ray ray = eventData.worldRay ? *eventData.worldRay
-                                       : camera->ScreenPointToRay(Vector3(eventData.position.x, eventData.position.y, 0.0f));
+    const Ray ray = eventData.worldRay
+                            ? *eventData.worldRay
+                            : camera->ScreenPointToRay(Vector3(eventData.position.x, eventData.position.y, 0.0f));
     for (const RaycastHit& hit : Physics::RaycastAll(ray, _maxDistance, _eventMask)) {
         if (!hit.collider) continue;
         RaycastResult r;

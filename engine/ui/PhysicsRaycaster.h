@@ -24,7 +24,8 @@ public:
     Camera* EventCamera() const override;
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     int _eventMask = -1;
     float _maxDistance = 1000.0f;
 };

@@ -5,11 +5,26 @@
 
 namespace engine {
 
-void RectTransform::SetAnchorMin(Vector2 value) { _anchorMin = value; Apply(); }
-void RectTransform::SetAnchorMax(Vector2 value) { _anchorMax = value; Apply(); }
-void RectTransform::SetPivot(Vector2 value) { _pivot = value; Apply(); }
-void RectTransform::SetAnchoredPosition(Vector2 value) { _anchoredPosition = value; Apply(); }
-void RectTransform::SetSizeDelta(Vector2 value) { _sizeDelta = value; Apply(); }
+void RectTransform::SetAnchorMin(Vector2 value) {
+    _anchorMin = value;
+    Apply();
+}
+void RectTransform::SetAnchorMax(Vector2 value) {
+    _anchorMax = value;
+    Apply();
+}
+void RectTransform::SetPivot(Vector2 value) {
+    _pivot = value;
+    Apply();
+}
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+    _anchoredPosition = value;
+    Apply();
+}
+void RectTransform::SetSizeDelta(Vector2 value) {
+    _sizeDelta = value;
+    Apply();
+}
 void RectTransform::SetRootSize(Vector2 size) {
     _hasRootSize = true;
     _rootSize = size;

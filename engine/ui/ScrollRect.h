@@ -86,7 +86,8 @@ public:
     void OnLateFrame() override;
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     // Content's pivot offset range so its bounds cover the viewport: min..max per axis, in viewport units.
     void Bounds(Vector2& min, Vector2& max) const;
     void MoveContentTo(Vector2 anchored, bool clamp);

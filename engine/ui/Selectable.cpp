@@ -42,11 +42,21 @@ void Selectable::UpdateVisual() {
     Graphic* g = _targetGraphic.Get();
     if (!g) return;
     switch (CurrentSelectionState()) {
-        case SelectionState::Normal: g->SetTint(_colors.normalColor); break;
-        case SelectionState::Highlighted: g->SetTint(_colors.highlightedColor); break;
-        case SelectionState::Pressed: g->SetTint(_colors.pressedColor); break;
-        case SelectionState::Selected: g->SetTint(_colors.selectedColor); break;
-        case SelectionState::Disabled: g->SetTint(_colors.disabledColor); break;
+        case SelectionState::Normal:
+            g->SetTint(_colors.normalColor);
+            break;
+        case SelectionState::Highlighted:
+            g->SetTint(_colors.highlightedColor);
+            break;
+        case SelectionState::Pressed:
+            g->SetTint(_colors.pressedColor);
+            break;
+        case SelectionState::Selected:
+            g->SetTint(_colors.selectedColor);
+            break;
+        case SelectionState::Disabled:
+            g->SetTint(_colors.disabledColor);
+            break;
     }
 }
 
@@ -67,10 +77,22 @@ void Selectable::OnPointerUp(PointerEventData& eventData) {
     UpdateVisual();
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { _pointerInside = true; UpdateVisual(); }
-void Selectable::OnPointerExit(PointerEventData&) { _pointerInside = false; UpdateVisual(); }
-void Selectable::OnSelect(BaseEventData&) { _selected = true; UpdateVisual(); }
-void Selectable::OnDeselect(BaseEventData&) { _selected = false; UpdateVisual(); }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    _pointerInside = true;
+    UpdateVisual();
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    _pointerInside = false;
+    UpdateVisual();
+}
+void Selectable::OnSelect(BaseEventData&) {
+    _selected = true;
+    UpdateVisual();
+}
+void Selectable::OnDeselect(BaseEventData&) {
+    _selected = false;
+    UpdateVisual();
+}
 void Selectable::OnEnabled() { UpdateVisual(); }
 
 void Selectable::OnDisabled() {

@@ -17,11 +17,11 @@ enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
 /// Tint colours of the selection states.
 struct ColorBlock {
-    Color normalColor = Color::White();                          ///< resting
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};           ///< pointer over
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};               ///< pointer down
-    Color selectedColor{0.96f, 0.96f, 0.96f, 1.0f};              ///< selected
-    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};              ///< not interactable
+    Color normalColor = Color::White();                 ///< resting
+    Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};  ///< pointer over
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};      ///< pointer down
+    Color selectedColor{0.96f, 0.96f, 0.96f, 1.0f};     ///< selected
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};     ///< not interactable
 };
 
 /// Base of the interactive widgets: interactable switch (also gated by canvas groups), hover/press/selection state
@@ -68,7 +68,8 @@ protected:
     void UpdateVisual();
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     bool _interactable = true;
     Ref<Graphic> _targetGraphic;
     ColorBlock _colors;

@@ -26,15 +26,24 @@ public:
     /// Lower end.
     float MinValue() const { return _min; }
     /// Sets the lower end (the value is re-clamped, with notification).
-    void SetMinValue(float value) { _min = value; Set(_value, true); }
+    void SetMinValue(float value) {
+        _min = value;
+        Set(_value, true);
+    }
     /// Upper end.
     float MaxValue() const { return _max; }
     /// Sets the upper end.
-    void SetMaxValue(float value) { _max = value; Set(_value, true); }
+    void SetMaxValue(float value) {
+        _max = value;
+        Set(_value, true);
+    }
     /// Whether the value is rounded to integers.
     bool WholeNumbers() const { return _wholeNumbers; }
     /// Sets whole numbers.
-    void SetWholeNumbers(bool value) { _wholeNumbers = value; Set(_value, true); }
+    void SetWholeNumbers(bool value) {
+        _wholeNumbers = value;
+        Set(_value, true);
+    }
     /// Value as 0..1 of the range.
     float NormalizedValue() const;
     /// Sets the value from 0..1 of the range.
@@ -42,7 +51,10 @@ public:
     /// Direction.
     Direction GetDirection() const { return _direction; }
     /// Sets the direction.
-    void SetDirection(Direction d) { _direction = d; UpdateVisuals(); }
+    void SetDirection(Direction d) {
+        _direction = d;
+        UpdateVisuals();
+    }
     /// Rectangle stretched to show the value (null: none).
     void SetFillRect(RectTransform* rect);
     /// Rectangle moved to the value (null: none).
@@ -55,7 +67,8 @@ public:
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     void Set(float value, bool notify);
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& eventData);

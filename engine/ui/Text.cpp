@@ -121,7 +121,8 @@ float Text::PreferredHeight() const {
 
 void Text::Layout() const {
     const Rect r = const_cast<Text*>(this)->GetRectTransform()->GetRect();
-    const bool moved = r.x != _laidRect.x || r.y != _laidRect.y || r.width != _laidRect.width || r.height != _laidRect.height;
+    const bool moved =
+            r.x != _laidRect.x || r.y != _laidRect.y || r.width != _laidRect.width || r.height != _laidRect.height;
     if (!_dirty && !moved) return;
     _dirty = false;
     ++_layoutVersion;

@@ -16,8 +16,17 @@ struct RecordFields;
 class Mesh;
 
 /// Where text sits in its rectangle.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                        LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 /// Layout of one visible character.
 struct UICharInfo {
@@ -47,15 +56,24 @@ public:
     /// Line height multiplier.
     float LineSpacing() const { return _lineSpacing; }
     /// Sets the line spacing.
-    void SetLineSpacing(float spacing) { _lineSpacing = spacing; _dirty = true; }
+    void SetLineSpacing(float spacing) {
+        _lineSpacing = spacing;
+        _dirty = true;
+    }
     /// Whether tags are parsed.
     bool SupportRichText() const { return _richText; }
     /// Sets rich-text parsing.
-    void SetSupportRichText(bool value) { _richText = value; _dirty = true; }
+    void SetSupportRichText(bool value) {
+        _richText = value;
+        _dirty = true;
+    }
     /// Alignment in the rectangle.
     TextAnchor Alignment() const { return _alignment; }
     /// Sets the alignment.
-    void SetAlignment(TextAnchor anchor) { _alignment = anchor; _dirty = true; }
+    void SetAlignment(TextAnchor anchor) {
+        _alignment = anchor;
+        _dirty = true;
+    }
 
     /// The text without tags.
     const std::string& ParsedText() const;
@@ -78,7 +96,8 @@ public:
     static Event<Text&>& OnAnyTextChanged();
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     void Layout() const;
     void BuildMesh() const;
     std::string _text;

@@ -17,7 +17,7 @@ TEST_F(UiTest, RichTextTagsAreStrippedForLayout) {
     EXPECT_EQ(chars[3].byteLength, 2u);  // é is two bytes of UTF-8
     EXPECT_EQ(chars[4].line, 1);
     EXPECT_FLOAT_EQ(chars[1].position.x - chars[0].position.x, 10.0f);
-    EXPECT_FLOAT_EQ(chars[0].position.x, -100.0f);  // upper-left aligned in a 200-wide rectangle
+    EXPECT_FLOAT_EQ(chars[0].position.x, -100.0f);    // upper-left aligned in a 200-wide rectangle
     EXPECT_FLOAT_EQ(text->PreferredWidth(), 120.0f);  // the second line, with the unknown tag kept as text
     EXPECT_FLOAT_EQ(text->PreferredHeight(), 40.0f);
 

@@ -27,7 +27,10 @@ public:
     /// Joins group (null leaves).
     void SetGroup(ToggleGroup* group);
     /// Graphic shown while on (null: none).
-    void SetCheckmark(GameObject* checkmark) { _checkmark = checkmark; Set(_isOn, false); }
+    void SetCheckmark(GameObject* checkmark) {
+        _checkmark = checkmark;
+        Set(_isOn, false);
+    }
     /// Fired with the new state.
     SerializedEvent<bool>& OnValueChanged() { return _onValueChanged; }
 
@@ -36,7 +39,8 @@ public:
     void OnDestroyed() override;
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     friend class ToggleGroup;
     void Set(bool on, bool notify);
     bool _isOn = false;
@@ -61,7 +65,8 @@ public:
     void SetAllTogglesOff(bool sendCallback = true);
 
 private:
-    template <class> friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    template <class>
+    friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
     friend class Toggle;
     void Register(Toggle* toggle);
     void Unregister(Toggle* toggle);

@@ -66,11 +66,12 @@ template <>
 struct RecordFields<Image> {
     static constexpr auto Fields() {
         using T = Image;
-        return std::tuple_cat(RecordFields<Graphic>::Fields(),
-                              std::make_tuple(Field("type", &T::_type), Field("fillMethod", &T::_fillMethod),
-                                              Field("fillAmount", &T::_fillAmount), Field("fillOrigin", &T::_fillOrigin),
-                                              Field("fillClockwise", &T::_fillClockwise),
-                                              Field("preserveAspect", &T::_preserveAspect)));
+        return std::tuple_cat(
+                RecordFields<Graphic>::Fields(),
+                std::make_tuple(Field("type", &T::_type), Field("fillMethod", &T::_fillMethod),
+                                Field("fillAmount", &T::_fillAmount), Field("fillOrigin", &T::_fillOrigin),
+                                Field("fillClockwise", &T::_fillClockwise),
+                                Field("preserveAspect", &T::_preserveAspect)));
     }
 };
 template <>
@@ -104,10 +105,10 @@ template <>
 struct RecordFields<Toggle> {
     static constexpr auto Fields() {
         using T = Toggle;
-        return std::tuple_cat(RecordFields<Selectable>::Fields(),
-                              std::make_tuple(Field("isOn", &T::_isOn), Field("group", &T::_group),
-                                              Field("graphic", &T::_checkmark),
-                                              Field("onValueChanged", &T::_onValueChanged)));
+        return std::tuple_cat(
+                RecordFields<Selectable>::Fields(),
+                std::make_tuple(Field("isOn", &T::_isOn), Field("group", &T::_group), Field("graphic", &T::_checkmark),
+                                Field("onValueChanged", &T::_onValueChanged)));
     }
 };
 template <>
@@ -118,11 +119,12 @@ template <>
 struct RecordFields<Slider> {
     static constexpr auto Fields() {
         using T = Slider;
-        return std::tuple_cat(RecordFields<Selectable>::Fields(),
-                              std::make_tuple(Field("fillRect", &T::_fillRect), Field("handleRect", &T::_handleRect),
-                                              Field("direction", &T::_direction), Field("minValue", &T::_min),
-                                              Field("maxValue", &T::_max), Field("wholeNumbers", &T::_wholeNumbers),
-                                              Field("value", &T::_value), Field("onValueChanged", &T::_onValueChanged)));
+        return std::tuple_cat(
+                RecordFields<Selectable>::Fields(),
+                std::make_tuple(Field("fillRect", &T::_fillRect), Field("handleRect", &T::_handleRect),
+                                Field("direction", &T::_direction), Field("minValue", &T::_min),
+                                Field("maxValue", &T::_max), Field("wholeNumbers", &T::_wholeNumbers),
+                                Field("value", &T::_value), Field("onValueChanged", &T::_onValueChanged)));
     }
 };
 template <>
@@ -140,12 +142,12 @@ template <>
 struct RecordFields<InputField> {
     static constexpr auto Fields() {
         using T = InputField;
-        return std::tuple_cat(RecordFields<Selectable>::Fields(),
-                              std::make_tuple(Field("textComponent", &T::_textComponent), Field("text", &T::_text),
-                                              Field("characterLimit", &T::_characterLimit),
-                                              Field("contentType", &T::_contentType), Field("readOnly", &T::_readOnly),
-                                              Field("onValueChanged", &T::_onValueChanged),
-                                              Field("onEndEdit", &T::_onEndEdit)));
+        return std::tuple_cat(
+                RecordFields<Selectable>::Fields(),
+                std::make_tuple(Field("textComponent", &T::_textComponent), Field("text", &T::_text),
+                                Field("characterLimit", &T::_characterLimit), Field("contentType", &T::_contentType),
+                                Field("readOnly", &T::_readOnly), Field("onValueChanged", &T::_onValueChanged),
+                                Field("onEndEdit", &T::_onEndEdit)));
     }
 };
 template <>
@@ -197,12 +199,12 @@ template <>
 struct RecordFields<HorizontalOrVerticalLayoutGroup> {
     static constexpr auto Fields() {
         using T = HorizontalOrVerticalLayoutGroup;
-        return std::tuple_cat(RecordFields<LayoutGroup>::Fields(),
-                              std::make_tuple(Field("spacing", &T::_spacing),
-                                              Field("childForceExpandWidth", &T::_expandWidth),
-                                              Field("childForceExpandHeight", &T::_expandHeight),
-                                              Field("childControlWidth", &T::_controlWidth),
-                                              Field("childControlHeight", &T::_controlHeight)));
+        return std::tuple_cat(
+                RecordFields<LayoutGroup>::Fields(),
+                std::make_tuple(Field("spacing", &T::_spacing), Field("childForceExpandWidth", &T::_expandWidth),
+                                Field("childForceExpandHeight", &T::_expandHeight),
+                                Field("childControlWidth", &T::_controlWidth),
+                                Field("childControlHeight", &T::_controlHeight)));
     }
 };
 template <>
@@ -213,10 +215,10 @@ template <>
 struct RecordFields<GridLayoutGroup> {
     static constexpr auto Fields() {
         using T = GridLayoutGroup;
-        return std::tuple_cat(RecordFields<LayoutGroup>::Fields(),
-                              std::make_tuple(Field("cellSize", &T::_cellSize), Field("spacing", &T::_spacing),
-                                              Field("constraint", &T::_constraint),
-                                              Field("constraintCount", &T::_count)));
+        return std::tuple_cat(
+                RecordFields<LayoutGroup>::Fields(),
+                std::make_tuple(Field("cellSize", &T::_cellSize), Field("spacing", &T::_spacing),
+                                Field("constraint", &T::_constraint), Field("constraintCount", &T::_count)));
     }
 };
 template <>

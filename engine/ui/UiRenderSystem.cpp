@@ -85,7 +85,8 @@ UiRenderSystem::UiRenderSystem() {
     _quad = std::make_shared<Mesh>("UI quad");
     _material = std::make_shared<Material>(Shader::Find("UI/Default"), "UI");
     // Drawn by the render system after its cameras and before it presents the frame.
-    if (Engine* engine = Engine::Current()) engine->Service<RenderSystem>().SetOverlayPass([this] { RenderCanvases(); });
+    if (Engine* engine = Engine::Current())
+        engine->Service<RenderSystem>().SetOverlayPass([this] { RenderCanvases(); });
 }
 
 UiRenderSystem::~UiRenderSystem() {
@@ -99,7 +100,9 @@ void UiRenderSystem::EnsureInstalled() {
     if (Engine* engine = Engine::Current()) engine->Service<UiRenderSystem>();
 }
 
-void UiRenderSystem::SetOverlayTarget(std::shared_ptr<RenderTexture> target) { OverlayTargetSlot() = std::move(target); }
+void UiRenderSystem::SetOverlayTarget(std::shared_ptr<RenderTexture> target) {
+    OverlayTargetSlot() = std::move(target);
+}
 
 std::shared_ptr<RenderTexture> UiRenderSystem::OverlayTarget() { return OverlayTargetSlot(); }
 
@@ -116,7 +119,8 @@ void UiRenderSystem::RenderCanvases() {
         const bool ao = a.first->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
         const bool bo = b.first->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
         if (ao != bo) return !ao;
-        if (a.first->SortingOrder() != b.first->SortingOrder()) return a.first->SortingOrder() < b.first->SortingOrder();
+        if (a.first->SortingOrder() != b.first->SortingOrder())
+            return a.first->SortingOrder() < b.first->SortingOrder();
         return a.second < b.second;
     });
     const std::shared_ptr<RenderTexture> previous = RenderTexture::Active();

@@ -80,12 +80,16 @@ TEST_F(UiRenderTest, SortingOrderDecidesWhichCanvasIsOnTop) {
 }
 
 TEST_F(UiRenderTest, FilledImagesShowTheirShare) {
-    struct Case { Image::FillMethod method; int origin; std::pair<int, int> shown, hidden; };
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        std::pair<int, int> shown, hidden;
+    };
     const Case cases[] = {
-        {Image::FillMethod::Horizontal, 0, {110, 300}, {490, 300}},
-        {Image::FillMethod::Horizontal, 1, {490, 300}, {110, 300}},
-        {Image::FillMethod::Vertical, 0, {300, 110}, {300, 490}},
-        {Image::FillMethod::Vertical, 1, {300, 490}, {300, 110}},
+            {Image::FillMethod::Horizontal, 0, {110, 300}, {490, 300}},
+            {Image::FillMethod::Horizontal, 1, {490, 300}, {110, 300}},
+            {Image::FillMethod::Vertical, 0, {300, 110}, {300, 490}},
+            {Image::FillMethod::Vertical, 1, {300, 490}, {300, 110}},
     };
     Canvas* canvas = MakeCanvas(0);
     Image* image = Box(canvas, {300, 300}, {400, 400}, kRed);

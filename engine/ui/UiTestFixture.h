@@ -52,9 +52,19 @@ protected:
         return hits.empty() ? nullptr : hits.front().gameObject.Get();
     }
     void Frame() { engine.Step(1.0f / 60.0f); }
-    void Press(Vector2 at) { InputTestDevice::MoveMouse(at); InputTestDevice::PressMouse(0); Frame(); }
-    void MoveTo(Vector2 at) { InputTestDevice::MoveMouse(at); Frame(); }
-    void Release() { InputTestDevice::ReleaseMouse(0); Frame(); }
+    void Press(Vector2 at) {
+        InputTestDevice::MoveMouse(at);
+        InputTestDevice::PressMouse(0);
+        Frame();
+    }
+    void MoveTo(Vector2 at) {
+        InputTestDevice::MoveMouse(at);
+        Frame();
+    }
+    void Release() {
+        InputTestDevice::ReleaseMouse(0);
+        Frame();
+    }
 
     Engine engine{std::make_unique<ManualClock>()};
 };

@@ -10,7 +10,10 @@ Tween UiTween::Fade(CanvasGroup* group, float to, float duration) {
     if (!group) return {};
     Ref<CanvasGroup> ref(group);
     Tween t = Tween::To([ref] { return ref ? ref->Alpha() : 0.0f; },
-                        [ref](float a) { if (CanvasGroup* g = ref.Get()) g->SetAlpha(a); }, to, duration);
+                        [ref](float a) {
+                            if (CanvasGroup* g = ref.Get()) g->SetAlpha(a);
+                        },
+                        to, duration);
     t.SetLink(group);
     return t;
 }
@@ -35,7 +38,10 @@ Tween UiTween::ColorTo(Graphic* graphic, Color to, float duration) {
     if (!graphic) return {};
     Ref<Graphic> ref(graphic);
     Tween t = Tween::To([ref] { return ref ? ref->GetColor() : Color::Clear(); },
-                        [ref](Color c) { if (Graphic* g = ref.Get()) g->SetColor(c); }, to, duration);
+                        [ref](Color c) {
+                            if (Graphic* g = ref.Get()) g->SetColor(c);
+                        },
+                        to, duration);
     t.SetLink(graphic);
     return t;
 }

@@ -36,7 +36,13 @@ constexpr bool HasAll(InputDeviceCharacteristics have, InputDeviceCharacteristic
 }
 
 /// How tracked poses are measured: from the device's start point, or from the floor.
-enum class TrackingOriginModeFlags : std::uint32_t { Unknown = 0, Device = 1, Floor = 2, TrackingReference = 4, Unbounded = 8 };
+enum class TrackingOriginModeFlags : std::uint32_t {
+    Unknown = 0,
+    Device = 1,
+    Floor = 2,
+    TrackingReference = 4,
+    Unbounded = 8
+};
 ENGINE_ENUM_NAMES(TrackingOriginModeFlags, Unknown, Device, Floor, TrackingReference, Unbounded)
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-std::vector<InputDevice> InputDevices::GetDevices() { return GetDevicesWithCharacteristics(InputDeviceCharacteristics::None); }
+std::vector<InputDevice> InputDevices::GetDevices() {
+    return GetDevicesWithCharacteristics(InputDeviceCharacteristics::None);
+}
 
 std::vector<InputDevice> InputDevices::GetDevicesWithCharacteristics(InputDeviceCharacteristics wanted) {
     std::vector<InputDevice> out;

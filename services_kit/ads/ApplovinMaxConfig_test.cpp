@@ -8,28 +8,28 @@ namespace Services::Ads {
 namespace {
 
 TEST(ApplovinMaxConfigTest, ReadsUnitsFromSettingsAndSwitchesFromTheLiveConfiguration) {
-  auto data = std::make_shared<Services::testing::StubDataService>();
-  AppMarketConfig market;
-  market.applovin.adUnitBanner = "banner-unit";
-  market.amazon.interstitialStatic = "amz-static";
-  market.amazon.interstitialVideo = "amz-video";
-  ApplovinMaxConfig config(data, market);
-  EXPECT_EQ(config.ADUnitBanner(), "banner-unit");
-  EXPECT_TRUE(config.BannerEnabled());
-  EXPECT_FALSE(config.MrecEnabled());
-  EXPECT_EQ(config.BannerPosition(), MaxBannerPosition::BottomCenter);
-  EXPECT_EQ(config.ADUnitAmazonInterstitial(), "amz-static");
-  EXPECT_EQ(config.RewardedInterstitialIgnoredNetworks(), std::vector<std::string>{"Facebook"});
+    auto data = std::make_shared<Services::testing::StubDataService>();
+    AppMarketConfig market;
+    market.applovin.adUnitBanner = "banner-unit";
+    market.amazon.interstitialStatic = "amz-static";
+    market.amazon.interstitialVideo = "amz-video";
+    ApplovinMaxConfig config(data, market);
+    EXPECT_EQ(config.ADUnitBanner(), "banner-unit");
+    EXPECT_TRUE(config.BannerEnabled());
+    EXPECT_FALSE(config.MrecEnabled());
+    EXPECT_EQ(config.BannerPosition(), MaxBannerPosition::BottomCenter);
+    EXPECT_EQ(config.ADUnitAmazonInterstitial(), "amz-static");
+    EXPECT_EQ(config.RewardedInterstitialIgnoredNetworks(), std::vector<std::string>{"Facebook"});
 
-  data->config.adConfig.adSlots.amazonVideoInterstitialEnabled = true;  // a later configuration
-  data->config.adConfig.adSlots.bannerPosition = 3;
-  data->config.adConfig.adQuality.bannerMonitoringEnabled = true;
-  EXPECT_EQ(config.ADUnitAmazonInterstitial(), "amz-video");
-  EXPECT_EQ(config.BannerPosition(), MaxBannerPosition::Centered);
-  EXPECT_FALSE(config.BannerMonitoringEnabled());  // needs the ad-quality SDK too
-  data->config.adConfig.adQuality.enabled = true;
-  EXPECT_TRUE(config.BannerMonitoringEnabled());
-  EXPECT_EQ(config.BannerRefreshInterval(), 10);
+    data->config.adConfig.adSlots.amazonVideoInterstitialEnabled = true;  // a later configuration
+    data->config.adConfig.adSlots.bannerPosition = 3;
+    data->config.adConfig.adQuality.bannerMonitoringEnabled = true;
+    EXPECT_EQ(config.ADUnitAmazonInterstitial(), "amz-video");
+    EXPECT_EQ(config.BannerPosition(), MaxBannerPosition::Centered);
+    EXPECT_FALSE(config.BannerMonitoringEnabled());  // needs the ad-quality SDK too
+    data->config.adConfig.adQuality.enabled = true;
+    EXPECT_TRUE(config.BannerMonitoringEnabled());
+    EXPECT_EQ(config.BannerRefreshInterval(), 10);
 }
 
 }  // namespace

@@ -7,17 +7,17 @@ class FirebaseEventBuilder;
 
 /// Marker base of every typed analytics event.
 class IAnalyticsEvent {
- public:
-  /// Adds parameters to an event's Firebase report; passed with an event by its sender.
-  class IExtender {
-   public:
-    virtual ~IExtender() = default;
-    /// Returns the builder to continue with.
-    virtual FirebaseEventBuilder& Extend(FirebaseEventBuilder& builder) = 0;
-  };
-  virtual ~IAnalyticsEvent() = default;
-  /// The event's text form: its type's full name, such as "Services.Analytics.Events.GameStartEvent".
-  virtual std::string ToString() const = 0;
+public:
+    /// Adds parameters to an event's Firebase report; passed with an event by its sender.
+    class IExtender {
+    public:
+        virtual ~IExtender() = default;
+        /// Returns the builder to continue with.
+        virtual FirebaseEventBuilder& Extend(FirebaseEventBuilder& builder) = 0;
+    };
+    virtual ~IAnalyticsEvent() = default;
+    /// The event's text form: its type's full name, such as "Services.Analytics.Events.GameStartEvent".
+    virtual std::string ToString() const = 0;
 };
 
 }  // namespace Services::Analytics

@@ -5,16 +5,16 @@ namespace Services::Analytics {
 
 /// Base of the start-up and consent events: process and activity times in seconds.
 class LoadTimeInfoEvent : public IAnalyticsEvent {
- public:
-  /// Takes both times now through TimeUtils (each 0 when the platform call fails).
-  LoadTimeInfoEvent();
-  /// Takes both times from the arguments.
-  LoadTimeInfoEvent(float processTime, float activityTime) : ProcessTime(processTime), ActivityTime(activityTime) {}
-  /// Takes the process time; the activity time stays 0.
-  explicit LoadTimeInfoEvent(float processTime) : ProcessTime(processTime) {}
+public:
+    /// Takes both times now through TimeUtils (each 0 when the platform call fails).
+    LoadTimeInfoEvent();
+    /// Takes both times from the arguments.
+    LoadTimeInfoEvent(float processTime, float activityTime) : ProcessTime(processTime), ActivityTime(activityTime) {}
+    /// Takes the process time; the activity time stays 0.
+    explicit LoadTimeInfoEvent(float processTime) : ProcessTime(processTime) {}
 
-  float ProcessTime = 0;   ///< seconds since the process started
-  float ActivityTime = 0;  ///< seconds since the player activity was created
+    float ProcessTime = 0;   ///< seconds since the process started
+    float ActivityTime = 0;  ///< seconds since the player activity was created
 };
 
 }  // namespace Services::Analytics

@@ -10,12 +10,14 @@
 namespace Services {
 
 AppRegistrySettings AppRegistrySettingsResolver::Load() {
-  std::optional<AppRegistrySettings> settings;
-  if (engine::Resources::Exists(ResourceName))
-    if (auto text = engine::Resources::LoadText(ResourceName)) settings = NavrokUtils::FromJson<AppRegistrySettings>(*text);
-  if (!settings) throw std::runtime_error("Failed to load App Registry Settings : not found");
-  Navrok::Logger()->Log("NavrokSettings", "App Registry Settings [v" + std::to_string(settings->version) + "] loaded");
-  return *settings;
+    std::optional<AppRegistrySettings> settings;
+    if (engine::Resources::Exists(ResourceName))
+        if (auto text = engine::Resources::LoadText(ResourceName))
+            settings = NavrokUtils::FromJson<AppRegistrySettings>(*text);
+    if (!settings) throw std::runtime_error("Failed to load App Registry Settings : not found");
+    Navrok::Logger()->Log("NavrokSettings",
+                          "App Registry Settings [v" + std::to_string(settings->version) + "] loaded");
+    return *settings;
 }
 
 }  // namespace Services

@@ -5,11 +5,11 @@ namespace Services {
 
 /// Reads the packaged settings asset "NavrokSettings".
 class AppRegistrySettingsResolver {
- public:
-  static constexpr const char* ResourceName = "NavrokSettings";
-  /// Parses the asset and logs its version; throws "Failed to load App Registry Settings : not found" when
-  /// the resource is missing or holds no record.
-  static AppRegistrySettings Load();
+public:
+    static constexpr const char* ResourceName = "NavrokSettings";
+    /// Parses the asset and logs its version; throws "Failed to load App Registry Settings : not found" when
+    /// the resource is missing or holds no record.
+    static AppRegistrySettings Load();
 };
 
 }  // namespace Services

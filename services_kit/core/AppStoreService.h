@@ -8,21 +8,21 @@ namespace Services {
 
 /// The store's in-app review flow behind `Navrok.AppStore`.
 class IAppStoreService {
- public:
-  virtual ~IAppStoreService() = default;
-  /// Requests the review flow and launches it on success; `host` runs the routine. Nothing is reported back.
-  virtual void ShowRateUsDialog(engine::MonoBehaviour& host) = 0;
+public:
+    virtual ~IAppStoreService() = default;
+    /// Requests the review flow and launches it on success; `host` runs the routine. Nothing is reported back.
+    virtual void ShowRateUsDialog(engine::MonoBehaviour& host) = 0;
 };
 
 /// Log origin of the store review service.
 struct AppStoreServiceConfig {
-  static constexpr const char* LoggerOrigin = "AppStoreService";
+    static constexpr const char* LoggerOrigin = "AppStoreService";
 };
 
 /// The kit's store review service over the platform's review flow.
 class AppStoreService final : public IAppStoreService {
- public:
-  void ShowRateUsDialog(engine::MonoBehaviour& host) override;
+public:
+    void ShowRateUsDialog(engine::MonoBehaviour& host) override;
 };
 
 }  // namespace Services

@@ -10,31 +10,31 @@ class ILoggerService;
 
 /// The build's identity, from the packaged "NavrokBuildInfo".
 struct BuildInfo {
-  std::string Id;
-  std::string GitRef;
-  ENGINE_FIELDS(BuildInfo, Id, GitRef)
+    std::string Id;
+    std::string GitRef;
+    ENGINE_FIELDS(BuildInfo, Id, GitRef)
 };
 
 /// Names the build in logs and analytics.
 class IBuildInfoService {
- public:
-  virtual ~IBuildInfoService() = default;
-  /// True when the build-info resource was found.
-  virtual bool IsAvailable() const = 0;
-  /// The build info, null when not available.
-  virtual const Services::BuildInfo* BuildInfo() const = 0;
+public:
+    virtual ~IBuildInfoService() = default;
+    /// True when the build-info resource was found.
+    virtual bool IsAvailable() const = 0;
+    /// The build info, null when not available.
+    virtual const Services::BuildInfo* BuildInfo() const = 0;
 };
 
 /// Loads "NavrokBuildInfo" at construction and logs what it found under origin "Navrok".
 class BuildInfoService final : public IBuildInfoService {
- public:
-  static constexpr const char* BuildInfoFileName = "NavrokBuildInfo";
-  explicit BuildInfoService(ILoggerService& logger);
-  bool IsAvailable() const override { return _buildInfo.has_value(); }
-  const Services::BuildInfo* BuildInfo() const override { return _buildInfo ? &*_buildInfo : nullptr; }
+public:
+    static constexpr const char* BuildInfoFileName = "NavrokBuildInfo";
+    explicit BuildInfoService(ILoggerService& logger);
+    bool IsAvailable() const override { return _buildInfo.has_value(); }
+    const Services::BuildInfo* BuildInfo() const override { return _buildInfo ? &*_buildInfo : nullptr; }
 
- private:
-  std::optional<Services::BuildInfo> _buildInfo;
+private:
+    std::optional<Services::BuildInfo> _buildInfo;
 };
 
 }  // namespace Services

@@ -34,26 +34,26 @@ namespace Services {
 namespace {
 
 struct NavrokState {
-  bool loading = false;
-  engine::Ref<Navrok> instance;
-  // Initialized() is read from SDK threads (the logger's outputs); handles are main-thread only.
-  std::atomic<bool> initialized{false};
-  std::optional<AppRegistrySettings> settings;
-  std::shared_ptr<ILoggerService> logger;
-  std::shared_ptr<Ads::AdsService> ads;
-  std::shared_ptr<Analytics::LazyAnalyticsService> analytics;
-  std::shared_ptr<LifecycleManager> lifecycle;
-  engine::Ref<NavrokMainThreadDispatcher> threading;
-  std::vector<std::shared_ptr<IServiceLoader>> serviceLoaders;
-  Navrok::AnalyticsServiceFactory analyticsFactory;
-  Navrok::AdsInitializerFactory adsInitializerFactory;
+    bool loading = false;
+    engine::Ref<Navrok> instance;
+    // Initialized() is read from SDK threads (the logger's outputs); handles are main-thread only.
+    std::atomic<bool> initialized{false};
+    std::optional<AppRegistrySettings> settings;
+    std::shared_ptr<ILoggerService> logger;
+    std::shared_ptr<Ads::AdsService> ads;
+    std::shared_ptr<Analytics::LazyAnalyticsService> analytics;
+    std::shared_ptr<LifecycleManager> lifecycle;
+    engine::Ref<NavrokMainThreadDispatcher> threading;
+    std::vector<std::shared_ptr<IServiceLoader>> serviceLoaders;
+    Navrok::AnalyticsServiceFactory analyticsFactory;
+    Navrok::AdsInitializerFactory adsInitializerFactory;
 
-  NavrokState() {
-    logger = std::make_shared<Logging::LoggerService>(
-        std::vector<std::shared_ptr<Logging::ILoggerOutput>>{std::make_shared<Logging::EngineConsoleLoggerOutput>()});
-    analytics = std::make_shared<Analytics::LazyAnalyticsService>();
-    lifecycle = std::make_shared<LifecycleManager>();
-  }
+    NavrokState() {
+        logger = std::make_shared<Logging::LoggerService>(std::vector<std::shared_ptr<Logging::ILoggerOutput>>{
+                std::make_shared<Logging::EngineConsoleLoggerOutput>()});
+        analytics = std::make_shared<Analytics::LazyAnalyticsService>();
+        lifecycle = std::make_shared<LifecycleManager>();
+    }
 };
 
 // The facade's getters are read from SDK threads too; the state is created once and lives for the process.
@@ -61,30 +61,34 @@ std::mutex gStateMutex;
 std::unique_ptr<NavrokState> gState;
 
 NavrokState& S() {
-  std::lock_guard guard(gStateMutex);
-  if (!gState) gState = std::make_unique<NavrokState>();
-  return *gState;
+    std::lock_guard guard(gStateMutex);
+    if (!gState) gState = std::make_unique<NavrokState>();
+    return *gState;
 }
 
 std::string F2(float value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  return buffer;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return buffer;
 }
 
 const char* ResultName(engine::WebRequestResult result) {
-  switch (result) {
-    case engine::WebRequestResult::Success: return "Success";
-    case engine::WebRequestResult::ConnectionError: return "ConnectionError";
-    case engine::WebRequestResult::ProtocolError: return "ProtocolError";
-    case engine::WebRequestResult::DataProcessingError: return "DataProcessingError";
-  }
-  return "Unknown";
+    switch (result) {
+        case engine::WebRequestResult::Success:
+            return "Success";
+        case engine::WebRequestResult::ConnectionError:
+            return "ConnectionError";
+        case engine::WebRequestResult::ProtocolError:
+            return "ProtocolError";
+        case engine::WebRequestResult::DataProcessingError:
+            return "DataProcessingError";
+    }
+    return "Unknown";
 }
 
 struct AdsConfigRecord {
-  int64_t timestamp = 0;
-  ENGINE_FIELDS(AdsConfigRecord, timestamp)
+    int64_t timestamp = 0;
+    ENGINE_FIELDS(AdsConfigRecord, timestamp)
 };
 
 }  // namespace
@@ -95,20 +99,20 @@ std::shared_ptr<Ads::AdsService> Navrok::Ads() { return S().ads; }
 std::shared_ptr<ILifecycleManager> Navrok::LifecycleManager() { return S().lifecycle; }
 
 IThreadingService& Navrok::Threading() {
-  auto& s = S();
-  if (!s.threading) {
-    auto* object = engine::GameObject::Create(NavrokMainThreadDispatcher::ObjectName);
-    s.threading = engine::Ref<NavrokMainThreadDispatcher>(object->AddComponent<NavrokMainThreadDispatcher>());
-  }
-  return *s.threading;
+    auto& s = S();
+    if (!s.threading) {
+        auto* object = engine::GameObject::Create(NavrokMainThreadDispatcher::ObjectName);
+        s.threading = engine::Ref<NavrokMainThreadDispatcher>(object->AddComponent<NavrokMainThreadDispatcher>());
+    }
+    return *s.threading;
 }
 
 bool Navrok::Initialized() { return S().initialized.load(); }
 
 Navrok& Navrok::Instance() {
-  auto* kit = S().instance.Get();
-  if (!Initialized() || !kit) throw NavrokNotInitializedError();
-  return *kit;
+    auto* kit = S().instance.Get();
+    if (!Initialized() || !kit) throw NavrokNotInitializedError();
+    return *kit;
 }
 
 std::shared_ptr<IDataService> Navrok::Data() { return Instance()._dataService; }
@@ -117,9 +121,9 @@ std::shared_ptr<IAppStoreService> Navrok::AppStore() { return Instance()._appSto
 std::shared_ptr<IBuildInfoService> Navrok::BuildInfoService() { return Instance()._buildInfoService; }
 
 const AppRegistrySettings& Navrok::Settings() {
-  auto& s = S();
-  if (!s.settings) s.settings = AppRegistrySettingsResolver::Load();
-  return *s.settings;
+    auto& s = S();
+    if (!s.settings) s.settings = AppRegistrySettingsResolver::Load();
+    return *s.settings;
 }
 
 const AppMarketConfig& Navrok::CurrentAppMarketConfig() { return Settings().config.android.googlePlay; }
@@ -127,252 +131,255 @@ const AppMarketConfig& Navrok::CurrentAppMarketConfig() { return Settings().conf
 bool Navrok::IsDebugDevice() { return RemoteConfig::Skelvar::debugDevice(); }
 
 void Navrok::RegisterServiceLoader(std::shared_ptr<IServiceLoader> loader) {
-  auto& loaders = S().serviceLoaders;
-  if (std::find(loaders.begin(), loaders.end(), loader) != loaders.end())
-    throw std::logic_error("Service loader is already registered");
-  loaders.push_back(std::move(loader));
+    auto& loaders = S().serviceLoaders;
+    if (std::find(loaders.begin(), loaders.end(), loader) != loaders.end())
+        throw std::logic_error("Service loader is already registered");
+    loaders.push_back(std::move(loader));
 }
 
 void Navrok::SetAnalyticsServiceFactory(AnalyticsServiceFactory factory) { S().analyticsFactory = std::move(factory); }
 void Navrok::SetAdsInitializerFactory(AdsInitializerFactory factory) { S().adsInitializerFactory = std::move(factory); }
 
 std::string Navrok::AdsRemoteConfigUrl() {
-  const auto& base = Settings().endpoints.cloudFunctionsUrl;
-  if (base.empty()) return "";
-  return base + (base.back() == '/' ? "" : "/") + "remoteConfig";
+    const auto& base = Settings().endpoints.cloudFunctionsUrl;
+    if (base.empty()) return "";
+    return base + (base.back() == '/' ? "" : "/") + "remoteConfig";
 }
 
 void Navrok::OnCreated() {
-  auto& s = S();
-  // One facade for the process: a later component (the first scene loaded again) must not swap in a fresh
-  // facade that no initializer would ever complete.
-  if (!s.ads) s.ads = std::make_shared<Ads::AdsService>();
-  if (!s.instance && !s.loading) {
-    s.loading = true;
-    _ownsKit = true;
-    // The SDK object is not the kit's own: without it the kit still starts, so a miss is only logged.
-    RunStep("instantiating the Adjust SDK object", [this] { InstantiateAdjustSdk(); });
-    engine::Object::DontDestroyOnLoad(GetGameObject());
-    StartCoroutine(StartupRoutine());
-    StartCoroutine(FetchAdsRemoteConfig());
-  } else {
-    engine::Object::Destroy(GetGameObject());
-  }
+    auto& s = S();
+    // One facade for the process: a later component (the first scene loaded again) must not swap in a fresh
+    // facade that no initializer would ever complete.
+    if (!s.ads) s.ads = std::make_shared<Ads::AdsService>();
+    if (!s.instance && !s.loading) {
+        s.loading = true;
+        _ownsKit = true;
+        // The SDK object is not the kit's own: without it the kit still starts, so a miss is only logged.
+        RunStep("instantiating the Adjust SDK object", [this] { InstantiateAdjustSdk(); });
+        engine::Object::DontDestroyOnLoad(GetGameObject());
+        StartCoroutine(StartupRoutine());
+        StartCoroutine(FetchAdsRemoteConfig());
+    } else {
+        engine::Object::Destroy(GetGameObject());
+    }
 }
 
 void Navrok::OnDestroyed() {
-  // Only the kit's own object releases the shared registrations; a destroyed duplicate leaves them alone.
-  if (!_ownsKit) return;
-  S().initialized = false;
-  try {
-    S().lifecycle->Dispose();
-  } catch (...) {
-    Logger()->LogError(LoggerOrigin, "Failure while disposing the kit's services", std::current_exception());
-  }
+    // Only the kit's own object releases the shared registrations; a destroyed duplicate leaves them alone.
+    if (!_ownsKit) return;
+    S().initialized = false;
+    try {
+        S().lifecycle->Dispose();
+    } catch (...) {
+        Logger()->LogError(LoggerOrigin, "Failure while disposing the kit's services", std::current_exception());
+    }
 }
 
 bool Navrok::RunStep(const char* what, const std::function<void()>& step) {
-  try {
-    step();
-    return true;
-  } catch (...) {
-    Logger()->LogError(LoggerOrigin, std::string("Failure while ") + what, std::current_exception());
-    return false;
-  }
+    try {
+        step();
+        return true;
+    } catch (...) {
+        Logger()->LogError(LoggerOrigin, std::string("Failure while ") + what, std::current_exception());
+        return false;
+    }
 }
 
 void Navrok::InstantiateAdjustSdk() {
-  if (!_settingsContainer) throw std::runtime_error("the kit has no settings container");
-  const engine::GameObject* sdkTemplate = _settingsContainer->adjustSdkTemplate.Get();
-  if (!sdkTemplate)
-    throw std::runtime_error("the settings container \"" + _settingsContainer->Name() + "\" has no Adjust SDK template");
-  engine::Object::Instantiate(sdkTemplate);
+    if (!_settingsContainer) throw std::runtime_error("the kit has no settings container");
+    const engine::GameObject* sdkTemplate = _settingsContainer->adjustSdkTemplate.Get();
+    if (!sdkTemplate)
+        throw std::runtime_error("the settings container \"" + _settingsContainer->Name() +
+                                 "\" has no Adjust SDK template");
+    engine::Object::Instantiate(sdkTemplate);
 }
 
 engine::Routine Navrok::InitSkelvar() {
-  using RemoteConfig::Skelvar;
-  if (Skelvar::CurrentState() == Skelvar::State::Initial) Skelvar::Init();
-  const float start = engine::Time::RealtimeSinceStartup();
-  while (Skelvar::CurrentState() != Skelvar::State::Initialized) {
-    if (engine::Time::RealtimeSinceStartup() - start >= SkelvarInitTimeoutSeconds) {
-      Logger()->LogWarning(LoggerOrigin, "Skelvar is not initialized after 30 s, going on with the default config");
-      co_return;
+    using RemoteConfig::Skelvar;
+    if (Skelvar::CurrentState() == Skelvar::State::Initial) Skelvar::Init();
+    const float start = engine::Time::RealtimeSinceStartup();
+    while (Skelvar::CurrentState() != Skelvar::State::Initialized) {
+        if (engine::Time::RealtimeSinceStartup() - start >= SkelvarInitTimeoutSeconds) {
+            Logger()->LogWarning(LoggerOrigin,
+                                 "Skelvar is not initialized after 30 s, going on with the default config");
+            co_return;
+        }
+        co_await engine::Wait::RealSeconds(InitCheckInterval);
     }
-    co_await engine::Wait::RealSeconds(InitCheckInterval);
-  }
 }
 
 engine::Routine Navrok::UpdateAnalyticsService() {
-  auto& s = S();
-  NavrokBaseServices services;
-  services.Logger = s.logger;
-  services.BuildInfo = _buildInfoService;
-  services.Data = _dataService;
-  services.Analytics = s.analytics;
-  services.Ads = s.ads;
-  services.UaService = _uaService;
-  services.Extension = extension;
-  Threading();  // the pipeline moves events to the main thread through it
-  if (s.analyticsFactory) {
-    if (auto service = s.analyticsFactory(services)) s.analytics->Initialize(service);
-  }
-  if (_dataService) {
-    if (_dataService->IsFirstGameStart())
-      s.analytics->TrackEvent(std::make_shared<Analytics::Events::FirstGameStartEvent>());
-    s.analytics->TrackEvent(std::make_shared<Analytics::Events::GameStartEvent>(_dataService->SessionSerialNumber(),
-                                                                                RemoteConfig::Skelvar::isLocalConfig()));
-  }
-  co_return;
+    auto& s = S();
+    NavrokBaseServices services;
+    services.Logger = s.logger;
+    services.BuildInfo = _buildInfoService;
+    services.Data = _dataService;
+    services.Analytics = s.analytics;
+    services.Ads = s.ads;
+    services.UaService = _uaService;
+    services.Extension = extension;
+    Threading();  // the pipeline moves events to the main thread through it
+    if (s.analyticsFactory) {
+        if (auto service = s.analyticsFactory(services)) s.analytics->Initialize(service);
+    }
+    if (_dataService) {
+        if (_dataService->IsFirstGameStart())
+            s.analytics->TrackEvent(std::make_shared<Analytics::Events::FirstGameStartEvent>());
+        s.analytics->TrackEvent(std::make_shared<Analytics::Events::GameStartEvent>(
+                _dataService->SessionSerialNumber(), RemoteConfig::Skelvar::isLocalConfig()));
+    }
+    co_return;
 }
 
 engine::Routine Navrok::StartupRoutine() {
-  auto& s = S();
-  float initStartTime = 0;
-  // Step 0.
-  RunStep("starting up", [&] {
-    initStartTime = TimeUtils::GetSecondsSinceProcessStarted();
-    Logger()->SetCustomKey("Navrok", Version);
-    Logger()->Log(LoggerOrigin, "Initializing @ " + F2(initStartTime) + "s");
-    _buildInfoService = std::make_shared<Services::BuildInfoService>(*Logger());
-  });
-  co_await engine::Wait::NextFrame();
+    auto& s = S();
+    float initStartTime = 0;
+    // Step 0.
+    RunStep("starting up", [&] {
+        initStartTime = TimeUtils::GetSecondsSinceProcessStarted();
+        Logger()->SetCustomKey("Navrok", Version);
+        Logger()->Log(LoggerOrigin, "Initializing @ " + F2(initStartTime) + "s");
+        _buildInfoService = std::make_shared<Services::BuildInfoService>(*Logger());
+    });
+    co_await engine::Wait::NextFrame();
 
-  // Step 1.
-  if (extension) {
+    // Step 1.
+    if (extension) {
+        try {
+            co_await extension->OnPreInit();
+        } catch (...) {
+            Logger()->LogError(LoggerOrigin, "Failure while running the extension's pre-init",
+                               std::current_exception());
+        }
+    }
+
+    // Step 2.
     try {
-      co_await extension->OnPreInit();
+        co_await InitSkelvar();
     } catch (...) {
-      Logger()->LogError(LoggerOrigin, "Failure while running the extension's pre-init", std::current_exception());
+        Logger()->LogError(LoggerOrigin, "Failure while starting Skelvar", std::current_exception());
     }
-  }
 
-  // Step 2.
-  try {
-    co_await InitSkelvar();
-  } catch (...) {
-    Logger()->LogError(LoggerOrigin, "Failure while starting Skelvar", std::current_exception());
-  }
+    // Step 3.
+    RunStep("setting up exception tracking", [&] {
+        _exceptionTracker = GetGameObject()->AddComponent<NavrokExceptionTracker>();
+        const auto& tracking = RemoteConfig::Skelvar::remoteConfig().exceptionTracking;
+        if (tracking.enabled)
+            _exceptionTracker->Init(tracking.timeout, tracking.logLevels);
+        else {
+            _exceptionTracker->Disable();
+            _exceptionTracker = nullptr;
+        }
+    });
+    co_await engine::Wait::NextFrame();
 
-  // Step 3.
-  RunStep("setting up exception tracking", [&] {
-    _exceptionTracker = GetGameObject()->AddComponent<NavrokExceptionTracker>();
-    const auto& tracking = RemoteConfig::Skelvar::remoteConfig().exceptionTracking;
-    if (tracking.enabled)
-      _exceptionTracker->Init(tracking.timeout, tracking.logLevels);
-    else {
-      _exceptionTracker->Disable();
-      _exceptionTracker = nullptr;
-    }
-  });
-  co_await engine::Wait::NextFrame();
+    // Step 4.
+    RunStep("creating the data service",
+            [&] { _dataService = std::make_shared<RemoteConfig::DataService>(Settings()); });
+    co_await engine::Wait::NextFrame();
 
-  // Step 4.
-  RunStep("creating the data service",
-          [&] { _dataService = std::make_shared<RemoteConfig::DataService>(Settings()); });
-  co_await engine::Wait::NextFrame();
+    // Step 5.
+    RunStep("creating the UA service", [&] { _uaService = std::make_shared<UAService>(); });
+    co_await engine::Wait::NextFrame();
 
-  // Step 5.
-  RunStep("creating the UA service", [&] { _uaService = std::make_shared<UAService>(); });
-  co_await engine::Wait::NextFrame();
-
-  // Step 6.
-  try {
-    co_await UpdateAnalyticsService();
-  } catch (...) {
-    Logger()->LogError(LoggerOrigin, "Failure while updating the analytics service", std::current_exception());
-  }
-  co_await engine::Wait::NextFrame();
-
-  // Step 7.
-  if (s.adsInitializerFactory) {
+    // Step 6.
     try {
-      AdsInitializerContext context;
-      context.services.Logger = s.logger;
-      context.services.BuildInfo = _buildInfoService;
-      context.services.Data = _dataService;
-      context.services.Analytics = s.analytics;
-      context.services.Ads = s.ads;
-      context.services.UaService = _uaService;
-      context.services.Extension = extension;
-      context.adsService = s.ads;
-      context.appMarketConfig = CurrentAppMarketConfig();
-      co_await s.adsInitializerFactory(std::move(context));
+        co_await UpdateAnalyticsService();
     } catch (...) {
-      Logger()->LogError(LoggerOrigin, "Failure while updating the ads service", std::current_exception());
+        Logger()->LogError(LoggerOrigin, "Failure while updating the analytics service", std::current_exception());
     }
-  }
+    co_await engine::Wait::NextFrame();
 
-  // Step 8.
-  RunStep("creating the app store service", [&] { _appStoreService = std::make_shared<AppStoreService>(); });
-  co_await engine::Wait::NextFrame();
-
-  // Step 9.
-  RunStep("adding the session tracker", [&] {
-    _sessionTracker = GetGameObject()->AddComponent<NavrokSessionTracker>();
-    _sessionTracker->Init(_dataService);
-  });
-  co_await engine::Wait::NextFrame();
-
-  // Step 10.
-  const auto loaders = s.serviceLoaders;
-  for (const auto& loader : loaders) {
-    try {
-      co_await loader->Load(*this);
-    } catch (...) {
-      Logger()->LogError(LoggerOrigin, "Failure while running a service loader", std::current_exception());
+    // Step 7.
+    if (s.adsInitializerFactory) {
+        try {
+            AdsInitializerContext context;
+            context.services.Logger = s.logger;
+            context.services.BuildInfo = _buildInfoService;
+            context.services.Data = _dataService;
+            context.services.Analytics = s.analytics;
+            context.services.Ads = s.ads;
+            context.services.UaService = _uaService;
+            context.services.Extension = extension;
+            context.adsService = s.ads;
+            context.appMarketConfig = CurrentAppMarketConfig();
+            co_await s.adsInitializerFactory(std::move(context));
+        } catch (...) {
+            Logger()->LogError(LoggerOrigin, "Failure while updating the ads service", std::current_exception());
+        }
     }
-  }
 
-  // End.
-  // The line goes out just before the instance is published: once initialised, the engine-log gate closes and
-  // the kit's own "Initialized" line would only ever show on debug devices.
-  std::shared_ptr<Analytics::Events::SubsystemLoadEvent> loaded;
-  RunStep("reporting the start-up", [&] {
-    loaded = std::make_shared<Analytics::Events::SubsystemLoadEvent>(LoggerOrigin, Version, initStartTime);
-    Logger()->Log(LoggerOrigin, "Initialized @ " + F2(loaded->ProcessTime) + "s");
-  });
-  s.instance = engine::Ref<Navrok>(this);
-  s.initialized = true;
-  if (loaded) s.analytics->TrackEvent(loaded);
-  StartCoroutine(PostInit());
+    // Step 8.
+    RunStep("creating the app store service", [&] { _appStoreService = std::make_shared<AppStoreService>(); });
+    co_await engine::Wait::NextFrame();
+
+    // Step 9.
+    RunStep("adding the session tracker", [&] {
+        _sessionTracker = GetGameObject()->AddComponent<NavrokSessionTracker>();
+        _sessionTracker->Init(_dataService);
+    });
+    co_await engine::Wait::NextFrame();
+
+    // Step 10.
+    const auto loaders = s.serviceLoaders;
+    for (const auto& loader : loaders) {
+        try {
+            co_await loader->Load(*this);
+        } catch (...) {
+            Logger()->LogError(LoggerOrigin, "Failure while running a service loader", std::current_exception());
+        }
+    }
+
+    // End.
+    // The line goes out just before the instance is published: once initialised, the engine-log gate closes and
+    // the kit's own "Initialized" line would only ever show on debug devices.
+    std::shared_ptr<Analytics::Events::SubsystemLoadEvent> loaded;
+    RunStep("reporting the start-up", [&] {
+        loaded = std::make_shared<Analytics::Events::SubsystemLoadEvent>(LoggerOrigin, Version, initStartTime);
+        Logger()->Log(LoggerOrigin, "Initialized @ " + F2(loaded->ProcessTime) + "s");
+    });
+    s.instance = engine::Ref<Navrok>(this);
+    s.initialized = true;
+    if (loaded) s.analytics->TrackEvent(loaded);
+    StartCoroutine(PostInit());
 }
 
 engine::Routine Navrok::PostInit() {
-  co_await engine::Wait::Seconds(PostInitDelay);
-  ValidateRemoteConfig();
+    co_await engine::Wait::Seconds(PostInitDelay);
+    ValidateRemoteConfig();
 }
 
 void Navrok::ValidateRemoteConfig() {
-  if (RemoteConfig::SkelvarRemoteConfig::version().empty())
-    Logger()->LogError(LoggerOrigin, "Remote config is not set",
-                       std::make_exception_ptr(std::runtime_error("SkelvarRemoteConfig version is empty")));
+    if (RemoteConfig::SkelvarRemoteConfig::version().empty())
+        Logger()->LogError(LoggerOrigin, "Remote config is not set",
+                           std::make_exception_ptr(std::runtime_error("SkelvarRemoteConfig version is empty")));
 }
 
 engine::Routine Navrok::FetchAdsRemoteConfig() {
-  std::string url;
-  try {
-    url = AdsRemoteConfigUrl();
-  } catch (...) {
-    // No settings: start-up reports that itself.
-  }
-  auto request = std::make_shared<engine::WebRequest>(url);
-  const float requestStart = TimeUtils::GetSecondsSinceProcessStarted();
-  request->Send();
-  while (!request->IsDone()) co_await engine::Wait::NextFrame();
-  if (request->Result() != engine::WebRequestResult::Success) {
-    Logger()->LogError(LoggerOrigin, std::string("Remote config download error ") + ResultName(request->Result()),
-                       nullptr);
-    co_return;
-  }
-  AdsConfigRecord config;
-  if (engine::FromJson(request->Text(), config) && config.timestamp != 0)
-    S().analytics->TrackEvent(
-        std::make_shared<Analytics::Events::SubsystemLoadEvent>("AdsRemoteConfig", Version, requestStart));
+    std::string url;
+    try {
+        url = AdsRemoteConfigUrl();
+    } catch (...) {
+        // No settings: start-up reports that itself.
+    }
+    auto request = std::make_shared<engine::WebRequest>(url);
+    const float requestStart = TimeUtils::GetSecondsSinceProcessStarted();
+    request->Send();
+    while (!request->IsDone()) co_await engine::Wait::NextFrame();
+    if (request->Result() != engine::WebRequestResult::Success) {
+        Logger()->LogError(LoggerOrigin, std::string("Remote config download error ") + ResultName(request->Result()),
+                           nullptr);
+        co_return;
+    }
+    AdsConfigRecord config;
+    if (engine::FromJson(request->Text(), config) && config.timestamp != 0)
+        S().analytics->TrackEvent(
+                std::make_shared<Analytics::Events::SubsystemLoadEvent>("AdsRemoteConfig", Version, requestStart));
 }
 
 void Navrok::ResetForTests() {
-  std::lock_guard guard(gStateMutex);
-  gState.reset();
+    std::lock_guard guard(gStateMutex);
+    gState.reset();
 }
 
 }  // namespace Services

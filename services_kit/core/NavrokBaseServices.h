@@ -17,14 +17,14 @@ class IAdsService;
 
 /// The service references handed to the analytics and advertisement set-up.
 struct NavrokBaseServices {
-  std::shared_ptr<ILoggerService> Logger;
-  std::shared_ptr<IBuildInfoService> BuildInfo;
-  std::shared_ptr<IDataService> Data;
-  std::shared_ptr<Analytics::IAnalyticsService> Analytics;  ///< the lazy facade
-  std::shared_ptr<Ads::IAdsService> Ads;                    ///< the ads facade
-  std::shared_ptr<IThreadingService> Threading;
-  std::shared_ptr<IUAService> UaService;
-  INavrokExtension* Extension = nullptr;  ///< may be null
+    std::shared_ptr<ILoggerService> Logger;
+    std::shared_ptr<IBuildInfoService> BuildInfo;
+    std::shared_ptr<IDataService> Data;
+    std::shared_ptr<Analytics::IAnalyticsService> Analytics;  ///< the lazy facade
+    std::shared_ptr<Ads::IAdsService> Ads;                    ///< the ads facade
+    std::shared_ptr<IThreadingService> Threading;
+    std::shared_ptr<IUAService> UaService;
+    INavrokExtension* Extension = nullptr;  ///< may be null
 };
 
 }  // namespace Services

@@ -21,31 +21,32 @@
 namespace Services {
 
 void NavrokBootstrap::Install(engine::Engine& engine) {
-  NavrokPlatform::InstallDesktopStandIns();
-  RemoteConfig::SkelvarLocalization::SetLanguageSources(
-      [] { return static_cast<RemoteConfig::SkelvarLanguages>(engine::Application::SystemLanguage()); },
-      [] {
-        // The POSIX locale stands in for the device's default locale ("hi_IN.UTF-8" -> "hi").
-        const char* lang = std::getenv("LANG");
-        std::string code = lang ? lang : "";
-        return code.substr(0, code.find_first_of("_.@"));
-      });
-  engine::ComponentRegistry::Register<Navrok>("Navrok").Property("settingsContainer", &Navrok::SettingsContainer,
-                                                                  &Navrok::SetSettingsContainer);
-  engine::ComponentRegistry::Register<RemoteConfig::SkelvarLocalizationText>("SkelvarLocalizationText");
+    NavrokPlatform::InstallDesktopStandIns();
+    RemoteConfig::SkelvarLocalization::SetLanguageSources(
+            [] { return static_cast<RemoteConfig::SkelvarLanguages>(engine::Application::SystemLanguage()); },
+            [] {
+                // The POSIX locale stands in for the device's default locale ("hi_IN.UTF-8" -> "hi").
+                const char* lang = std::getenv("LANG");
+                std::string code = lang ? lang : "";
+                return code.substr(0, code.find_first_of("_.@"));
+            });
+    engine::ComponentRegistry::Register<Navrok>("Navrok").Property("settingsContainer", &Navrok::SettingsContainer,
+                                                                   &Navrok::SetSettingsContainer);
+    engine::ComponentRegistry::Register<RemoteConfig::SkelvarLocalizationText>("SkelvarLocalizationText");
 
-  auto id = std::make_shared<engine::FrameCallbackId>();
-  *id = engine.AddFrameCallback(engine::FramePhase::FrameStart, [&engine, id] {
-    if (engine::Time::FrameCount() < 2) return;  // the first scene's own start comes first
-    engine.RemoveFrameCallback(*id);
-    if (Navrok::Ads()) return;                      // a kit component exists already
-    // The container is authored on the kit's object; this object is made here, so it gets the packaged one
-    // before its creation hook reads it.
-    engine::ConstructionScope scope;
-    auto* kit = engine::GameObject::Create("Navrok")->AddComponent<Navrok>();
-    if (engine::Resources::Exists(NavrokSettingsContainer::ResourceName()))
-      kit->SetSettingsContainer(engine::Resources::Load<NavrokSettingsContainer>(NavrokSettingsContainer::ResourceName()));
-  });
+    auto id = std::make_shared<engine::FrameCallbackId>();
+    *id = engine.AddFrameCallback(engine::FramePhase::FrameStart, [&engine, id] {
+        if (engine::Time::FrameCount() < 2) return;  // the first scene's own start comes first
+        engine.RemoveFrameCallback(*id);
+        if (Navrok::Ads()) return;  // a kit component exists already
+        // The container is authored on the kit's object; this object is made here, so it gets the packaged one
+        // before its creation hook reads it.
+        engine::ConstructionScope scope;
+        auto* kit = engine::GameObject::Create("Navrok")->AddComponent<Navrok>();
+        if (engine::Resources::Exists(NavrokSettingsContainer::ResourceName()))
+            kit->SetSettingsContainer(
+                    engine::Resources::Load<NavrokSettingsContainer>(NavrokSettingsContainer::ResourceName()));
+    });
 }
 
 }  // namespace Services

@@ -11,9 +11,9 @@ namespace Services {
 /// starts the kit through its initializer; when the first frame has passed without any kit component,
 /// the bootstrap creates the kit's object so the game never waits for a kit that nobody started.
 class NavrokBootstrap {
- public:
-  /// A start-up step of the application (before the first scene loads).
-  static void Install(engine::Engine& engine);
+public:
+    /// A start-up step of the application (before the first scene loads).
+    static void Install(engine::Engine& engine);
 };
 
 }  // namespace Services

@@ -11,31 +11,33 @@ namespace Services {
 /// Work queued while the drain runs (by running actions or other threads) runs in the same frame.
 /// A failing action ends this frame's drain; the engine logs it and the rest run next frame.
 class NavrokMainThreadDispatcher final : public engine::MonoBehaviour, public IThreadingService {
- public:
-  /// Name of the dispatcher's scene object.
-  static constexpr const char* ObjectName = "Navrok-MainThreadDispatcher";
+public:
+    /// Name of the dispatcher's scene object.
+    static constexpr const char* ObjectName = "Navrok-MainThreadDispatcher";
 
-  void ExecuteOnMainThread(std::function<void()> action, float delay = 0.0f) override;
-  void ExecuteOnMainThread(std::function<engine::Routine()> routine) override;
-  std::future<bool> ExecuteOnMainThreadAsync(std::function<void()> action, float delay = 0.0f) override;
+    void ExecuteOnMainThread(std::function<void()> action, float delay = 0.0f) override;
+    void ExecuteOnMainThread(std::function<engine::Routine()> routine) override;
+    std::future<bool> ExecuteOnMainThreadAsync(std::function<void()> action, float delay = 0.0f) override;
 
-  /// Same as ExecuteOnMainThread(action, delay).
-  void Enqueue(std::function<void()> action, float delay = 0.0f) { ExecuteOnMainThread(std::move(action), delay); }
-  /// Same as ExecuteOnMainThread(routine).
-  void Enqueue(std::function<engine::Routine()> routine) { ExecuteOnMainThread(std::move(routine)); }
-  /// Runs every queued entry, including those queued meanwhile; the frame update calls it.
-  void Drain();
-  /// Entries waiting (approximate while other threads queue).
-  size_t QueuedCount() const { return static_cast<size_t>(std::max<std::ptrdiff_t>(0, _executionQueue.unsafe_size())); }
+    /// Same as ExecuteOnMainThread(action, delay).
+    void Enqueue(std::function<void()> action, float delay = 0.0f) { ExecuteOnMainThread(std::move(action), delay); }
+    /// Same as ExecuteOnMainThread(routine).
+    void Enqueue(std::function<engine::Routine()> routine) { ExecuteOnMainThread(std::move(routine)); }
+    /// Runs every queued entry, including those queued meanwhile; the frame update calls it.
+    void Drain();
+    /// Entries waiting (approximate while other threads queue).
+    size_t QueuedCount() const {
+        return static_cast<size_t>(std::max<std::ptrdiff_t>(0, _executionQueue.unsafe_size()));
+    }
 
-  void OnCreated() override;
-  void OnFrame() override { Drain(); }
+    void OnCreated() override;
+    void OnFrame() override { Drain(); }
 
- private:
-  /// Runs the action now (delay <= 0) or after `delay` real seconds, then yields one more frame.
-  static engine::Routine ActionWrapper(std::function<void()> action, float delay);
+private:
+    /// Runs the action now (delay <= 0) or after `delay` real seconds, then yields one more frame.
+    static engine::Routine ActionWrapper(std::function<void()> action, float delay);
 
-  tbb::concurrent_queue<std::function<void()>> _executionQueue;
+    tbb::concurrent_queue<std::function<void()>> _executionQueue;
 };
 
 }  // namespace Services

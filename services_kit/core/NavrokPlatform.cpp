@@ -13,38 +13,40 @@
 namespace Services {
 namespace {
 struct Bindings {
-  std::mutex mutex;
-  std::shared_ptr<ISkelvarAndroidClass> skelvar;
-  std::shared_ptr<INavrokTimeUtilsClass> timeUtils;
-  std::shared_ptr<INavrokSystemUtilsClass> systemUtils;
-  std::shared_ptr<IFirebase> firebase;
-  std::shared_ptr<IMaxSdk> max;
+    std::mutex mutex;
+    std::shared_ptr<ISkelvarAndroidClass> skelvar;
+    std::shared_ptr<INavrokTimeUtilsClass> timeUtils;
+    std::shared_ptr<INavrokSystemUtilsClass> systemUtils;
+    std::shared_ptr<IFirebase> firebase;
+    std::shared_ptr<IMaxSdk> max;
 };
 Bindings& State() {
-  static Bindings bindings;
-  return bindings;
+    static Bindings bindings;
+    return bindings;
 }
 template <class T>
 std::shared_ptr<T> Get(std::shared_ptr<T> Bindings::*member) {
-  auto& s = State();
-  std::lock_guard guard(s.mutex);
-  return s.*member;
+    auto& s = State();
+    std::lock_guard guard(s.mutex);
+    return s.*member;
 }
 template <class T>
 void Set(std::shared_ptr<T> Bindings::*member, std::shared_ptr<T> value) {
-  auto& s = State();
-  std::lock_guard guard(s.mutex);
-  s.*member = std::move(value);
+    auto& s = State();
+    std::lock_guard guard(s.mutex);
+    s.*member = std::move(value);
 }
 }  // namespace
 
 std::shared_ptr<ISkelvarAndroidClass> NavrokPlatform::SkelvarClass() { return Get(&Bindings::skelvar); }
 void NavrokPlatform::SetSkelvarClass(std::shared_ptr<ISkelvarAndroidClass> v) { Set(&Bindings::skelvar, std::move(v)); }
 std::shared_ptr<INavrokTimeUtilsClass> NavrokPlatform::TimeUtilsClass() { return Get(&Bindings::timeUtils); }
-void NavrokPlatform::SetTimeUtilsClass(std::shared_ptr<INavrokTimeUtilsClass> v) { Set(&Bindings::timeUtils, std::move(v)); }
+void NavrokPlatform::SetTimeUtilsClass(std::shared_ptr<INavrokTimeUtilsClass> v) {
+    Set(&Bindings::timeUtils, std::move(v));
+}
 std::shared_ptr<INavrokSystemUtilsClass> NavrokPlatform::SystemUtilsClass() { return Get(&Bindings::systemUtils); }
 void NavrokPlatform::SetSystemUtilsClass(std::shared_ptr<INavrokSystemUtilsClass> v) {
-  Set(&Bindings::systemUtils, std::move(v));
+    Set(&Bindings::systemUtils, std::move(v));
 }
 std::shared_ptr<IFirebase> NavrokPlatform::Firebase() { return Get(&Bindings::firebase); }
 void NavrokPlatform::SetFirebase(std::shared_ptr<IFirebase> v) { Set(&Bindings::firebase, std::move(v)); }
@@ -52,25 +54,25 @@ std::shared_ptr<IMaxSdk> NavrokPlatform::MaxSdk() { return Get(&Bindings::max); 
 void NavrokPlatform::SetMaxSdk(std::shared_ptr<IMaxSdk> v) { Set(&Bindings::max, std::move(v)); }
 
 void NavrokPlatform::InstallDesktopStandIns() {
-  auto journal = std::make_shared<Standins::StandinJournal>(engine::DataFolder::Path() / "navrok_standins.log");
-  using Standins::StandinDeliveryThread;
-  SetSkelvarClass(std::make_shared<Standins::StandinSkelvarAndroidClass>(journal));
-  SetTimeUtilsClass(std::make_shared<Standins::StandinNavrokTimeUtils>());
-  SetSystemUtilsClass(std::make_shared<Standins::StandinNavrokSystemUtils>(journal));
-  SetFirebase(std::make_shared<Standins::StandinFirebase>(
-      journal, std::make_shared<StandinDeliveryThread>(StandinDeliveryThread::Mode::Threaded)));
-  SetMaxSdk(std::make_shared<Standins::StandinMaxSdk>(
-      journal, std::make_shared<StandinDeliveryThread>(StandinDeliveryThread::Mode::Threaded)));
+    auto journal = std::make_shared<Standins::StandinJournal>(engine::DataFolder::Path() / "navrok_standins.log");
+    using Standins::StandinDeliveryThread;
+    SetSkelvarClass(std::make_shared<Standins::StandinSkelvarAndroidClass>(journal));
+    SetTimeUtilsClass(std::make_shared<Standins::StandinNavrokTimeUtils>());
+    SetSystemUtilsClass(std::make_shared<Standins::StandinNavrokSystemUtils>(journal));
+    SetFirebase(std::make_shared<Standins::StandinFirebase>(
+            journal, std::make_shared<StandinDeliveryThread>(StandinDeliveryThread::Mode::Threaded)));
+    SetMaxSdk(std::make_shared<Standins::StandinMaxSdk>(
+            journal, std::make_shared<StandinDeliveryThread>(StandinDeliveryThread::Mode::Threaded)));
 }
 
 void NavrokPlatform::Reset() {
-  auto& s = State();
-  std::lock_guard guard(s.mutex);
-  s.skelvar.reset();
-  s.timeUtils.reset();
-  s.systemUtils.reset();
-  s.firebase.reset();
-  s.max.reset();
+    auto& s = State();
+    std::lock_guard guard(s.mutex);
+    s.skelvar.reset();
+    s.timeUtils.reset();
+    s.systemUtils.reset();
+    s.firebase.reset();
+    s.max.reset();
 }
 
 }  // namespace Services

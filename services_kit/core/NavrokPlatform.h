@@ -11,27 +11,27 @@ namespace Services {
 /// on the device: calls through the kit's helpers fail and are logged. The application installs
 /// the real bindings or the stand-ins at start; tests install recording stand-ins.
 class NavrokPlatform {
- public:
-  /// "com.skelvar.Skelvar", or null.
-  static std::shared_ptr<ISkelvarAndroidClass> SkelvarClass();
-  static void SetSkelvarClass(std::shared_ptr<ISkelvarAndroidClass> value);
-  /// "com.quorrel.navrok.TimeUtils", or null.
-  static std::shared_ptr<INavrokTimeUtilsClass> TimeUtilsClass();
-  static void SetTimeUtilsClass(std::shared_ptr<INavrokTimeUtilsClass> value);
-  /// "com.quorrel.navrok.SystemUtils", or null.
-  static std::shared_ptr<INavrokSystemUtilsClass> SystemUtilsClass();
-  static void SetSystemUtilsClass(std::shared_ptr<INavrokSystemUtilsClass> value);
-  /// Firebase, or null.
-  static std::shared_ptr<IFirebase> Firebase();
-  static void SetFirebase(std::shared_ptr<IFirebase> value);
-  /// AppLovin MAX, or null.
-  static std::shared_ptr<IMaxSdk> MaxSdk();
-  static void SetMaxSdk(std::shared_ptr<IMaxSdk> value);
+public:
+    /// "com.skelvar.Skelvar", or null.
+    static std::shared_ptr<ISkelvarAndroidClass> SkelvarClass();
+    static void SetSkelvarClass(std::shared_ptr<ISkelvarAndroidClass> value);
+    /// "com.quorrel.navrok.TimeUtils", or null.
+    static std::shared_ptr<INavrokTimeUtilsClass> TimeUtilsClass();
+    static void SetTimeUtilsClass(std::shared_ptr<INavrokTimeUtilsClass> value);
+    /// "com.quorrel.navrok.SystemUtils", or null.
+    static std::shared_ptr<INavrokSystemUtilsClass> SystemUtilsClass();
+    static void SetSystemUtilsClass(std::shared_ptr<INavrokSystemUtilsClass> value);
+    /// Firebase, or null.
+    static std::shared_ptr<IFirebase> Firebase();
+    static void SetFirebase(std::shared_ptr<IFirebase> value);
+    /// AppLovin MAX, or null.
+    static std::shared_ptr<IMaxSdk> MaxSdk();
+    static void SetMaxSdk(std::shared_ptr<IMaxSdk> value);
 
-  /// Installs the desktop stand-ins, which write what they would send to "navrok_standins.log" in the data folder.
-  static void InstallDesktopStandIns();
-  /// Forgets every binding.
-  static void Reset();
+    /// Installs the desktop stand-ins, which write what they would send to "navrok_standins.log" in the data folder.
+    static void InstallDesktopStandIns();
+    /// Forgets every binding.
+    static void Reset();
 };
 
 }  // namespace Services

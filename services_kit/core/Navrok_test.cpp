@@ -17,176 +17,176 @@ namespace Services {
 namespace {
 
 struct ErrorOutput : Logging::ILoggerOutput {
-  std::vector<std::string> errors;
-  void Log(const std::string&) override {}
-  void LogWarning(const std::string&) override {}
-  void LogError(const std::string& m, std::exception_ptr ex) override {
-    errors.push_back(m + "|" + Logging::ExceptionMessage(ex));
-  }
-  void SetCustomKey(const std::string&, const std::string&) override {}
+    std::vector<std::string> errors;
+    void Log(const std::string&) override {}
+    void LogWarning(const std::string&) override {}
+    void LogError(const std::string& m, std::exception_ptr ex) override {
+        errors.push_back(m + "|" + Logging::ExceptionMessage(ex));
+    }
+    void SetCustomKey(const std::string&, const std::string&) override {}
 };
 
 struct CountingDisposable : IDisposable {
-  int disposed = 0;
-  void Dispose() override { ++disposed; }
+    int disposed = 0;
+    void Dispose() override { ++disposed; }
 };
 
 class NavrokTest : public testing::KitFixture {
- protected:
-  NavrokTest() {
-    WriteSettings("http://127.0.0.1:" + std::to_string(engine::test::LoopbackHttpServer::RefusedPort()) +
-                  "/mobile/configs/");
-  }
-  Navrok* CreateKit(const std::string& name = "Navrok") {
-    return engine::GameObject::Create(name)->AddComponent<Navrok>();
-  }
-  bool StartUp(float dt = 1.0f / 30.0f) {
-    return StepUntil([] { return Navrok::Initialized(); }, 10.0, dt);
-  }
-  std::vector<std::string> BufferedEvents() {
-    auto lazy = std::dynamic_pointer_cast<Analytics::LazyAnalyticsService>(Navrok::Analytics());
-    auto buffer = std::dynamic_pointer_cast<Analytics::StoreOnlyAnalyticsService>(lazy->Impl());
-    std::vector<std::string> names;
-    if (buffer)
-      for (const auto& e : buffer->Events) names.push_back(e.event->ToString());
-    return names;
-  }
+protected:
+    NavrokTest() {
+        WriteSettings("http://127.0.0.1:" + std::to_string(engine::test::LoopbackHttpServer::RefusedPort()) +
+                      "/mobile/configs/");
+    }
+    Navrok* CreateKit(const std::string& name = "Navrok") {
+        return engine::GameObject::Create(name)->AddComponent<Navrok>();
+    }
+    bool StartUp(float dt = 1.0f / 30.0f) {
+        return StepUntil([] { return Navrok::Initialized(); }, 10.0, dt);
+    }
+    std::vector<std::string> BufferedEvents() {
+        auto lazy = std::dynamic_pointer_cast<Analytics::LazyAnalyticsService>(Navrok::Analytics());
+        auto buffer = std::dynamic_pointer_cast<Analytics::StoreOnlyAnalyticsService>(lazy->Impl());
+        std::vector<std::string> names;
+        if (buffer)
+            for (const auto& e : buffer->Events) names.push_back(e.event->ToString());
+        return names;
+    }
 };
 
 TEST_F(NavrokTest, StartUpEndsInitializedWithTheKitLinesAndEvents) {
-  EXPECT_EQ(Navrok::Ads(), nullptr);
-  auto* kit = CreateKit();
-  ASSERT_NE(Navrok::Ads(), nullptr);
-  EXPECT_FALSE(Navrok::Ads()->IsReady());
-  try {
-    Navrok::Data();
-    ADD_FAILURE() << "Data must throw before start-up ends";
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "Navrok is not initialized");
-  }
-  EXPECT_THROW(Navrok::AppStore(), NavrokNotInitializedError);
+    EXPECT_EQ(Navrok::Ads(), nullptr);
+    auto* kit = CreateKit();
+    ASSERT_NE(Navrok::Ads(), nullptr);
+    EXPECT_FALSE(Navrok::Ads()->IsReady());
+    try {
+        Navrok::Data();
+        ADD_FAILURE() << "Data must throw before start-up ends";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Navrok is not initialized");
+    }
+    EXPECT_THROW(Navrok::AppStore(), NavrokNotInitializedError);
 
-  ASSERT_TRUE(StartUp());
-  EXPECT_EQ(&Navrok::Instance(), kit);
-  EXPECT_NE(Navrok::Data(), nullptr);
-  EXPECT_NE(Navrok::UA(), nullptr);
-  EXPECT_FALSE(Navrok::BuildInfoService()->IsAvailable());
-  EXPECT_TRUE(log_.Contains(engine::LogType::Log, "[Navrok] Initializing @ 1.23s"));
-  EXPECT_TRUE(log_.Contains(engine::LogType::Log, "[NavrokSettings] App Registry Settings [v7] loaded"));
-  EXPECT_TRUE(log_.Contains(engine::LogType::Warning, "[Navrok] BuildInfoService is not available"));
-  EXPECT_TRUE(log_.Contains(engine::LogType::Error, "[SkelvarRemoteConfig] Error: "));
-  EXPECT_TRUE(log_.Contains(engine::LogType::Log, "[Navrok] Initialized @ 1.23s"));
+    ASSERT_TRUE(StartUp());
+    EXPECT_EQ(&Navrok::Instance(), kit);
+    EXPECT_NE(Navrok::Data(), nullptr);
+    EXPECT_NE(Navrok::UA(), nullptr);
+    EXPECT_FALSE(Navrok::BuildInfoService()->IsAvailable());
+    EXPECT_TRUE(log_.Contains(engine::LogType::Log, "[Navrok] Initializing @ 1.23s"));
+    EXPECT_TRUE(log_.Contains(engine::LogType::Log, "[NavrokSettings] App Registry Settings [v7] loaded"));
+    EXPECT_TRUE(log_.Contains(engine::LogType::Warning, "[Navrok] BuildInfoService is not available"));
+    EXPECT_TRUE(log_.Contains(engine::LogType::Error, "[SkelvarRemoteConfig] Error: "));
+    EXPECT_TRUE(log_.Contains(engine::LogType::Log, "[Navrok] Initialized @ 1.23s"));
 
-  EXPECT_EQ(journal->Calls("Init"), (std::vector<Standins::StandinCall>{{"Init", {"tok.en.value", "g1"}}}));
-  auto events = journal->Calls("SendEvent");
-  ASSERT_FALSE(events.empty());
-  EXPECT_EQ(events[0].args[0], "app_start");
-  EXPECT_EQ(BufferedEvents(), (std::vector<std::string>{"Services.Analytics.Events.FirstGameStartEvent",
-                                                        "Services.Analytics.Events.GameStartEvent",
-                                                        "Services.Analytics.Events.SubsystemLoadEvent"}));
-  // Default exception tracking is off: the tracker is gone.
-  Step();
-  EXPECT_EQ(kit->GetGameObject()->GetComponent<NavrokExceptionTracker>(), nullptr);
+    EXPECT_EQ(journal->Calls("Init"), (std::vector<Standins::StandinCall>{{"Init", {"tok.en.value", "g1"}}}));
+    auto events = journal->Calls("SendEvent");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0].args[0], "app_start");
+    EXPECT_EQ(BufferedEvents(), (std::vector<std::string>{"Services.Analytics.Events.FirstGameStartEvent",
+                                                          "Services.Analytics.Events.GameStartEvent",
+                                                          "Services.Analytics.Events.SubsystemLoadEvent"}));
+    // Default exception tracking is off: the tracker is gone.
+    Step();
+    EXPECT_EQ(kit->GetGameObject()->GetComponent<NavrokExceptionTracker>(), nullptr);
 }
 
 TEST_F(NavrokTest, EngineLogGateClosesAtInitialisationExceptOnADebugDevice) {
-  CreateKit();
-  ASSERT_TRUE(StartUp());
-  Navrok::Logger()->Log("Test", "after start-up");
-  EXPECT_FALSE(log_.Contains("[Test] after start-up"));
-  RemoteConfig::Skelvar::ApplyDocument({}, true, false, std::nullopt, false);
-  EXPECT_TRUE(Navrok::IsDebugDevice());
-  Navrok::Logger()->Log("Test", "on a debug device");
-  EXPECT_TRUE(log_.Contains("[Test] on a debug device"));
+    CreateKit();
+    ASSERT_TRUE(StartUp());
+    Navrok::Logger()->Log("Test", "after start-up");
+    EXPECT_FALSE(log_.Contains("[Test] after start-up"));
+    RemoteConfig::Skelvar::ApplyDocument({}, true, false, std::nullopt, false);
+    EXPECT_TRUE(Navrok::IsDebugDevice());
+    Navrok::Logger()->Log("Test", "on a debug device");
+    EXPECT_TRUE(log_.Contains("[Test] on a debug device"));
 }
 
 TEST_F(NavrokTest, SecondComponentIsDestroyedWithoutReplacingTheFacadeOrDisposingSharedState) {
-  CreateKit();
-  auto facade = Navrok::Ads();
-  auto disposable = std::make_shared<CountingDisposable>();
-  Navrok::LifecycleManager()->AddDisposable(disposable);
-  Step();
-  auto* second = CreateKit("Navrok (again)");
-  auto* secondObject = second->GetGameObject();
-  engine::Ref<engine::GameObject> secondRef(secondObject);
-  Step();
-  EXPECT_FALSE(secondRef);
-  EXPECT_EQ(Navrok::Ads(), facade);
-  EXPECT_EQ(disposable->disposed, 0);
-  ASSERT_TRUE(StartUp());
+    CreateKit();
+    auto facade = Navrok::Ads();
+    auto disposable = std::make_shared<CountingDisposable>();
+    Navrok::LifecycleManager()->AddDisposable(disposable);
+    Step();
+    auto* second = CreateKit("Navrok (again)");
+    auto* secondObject = second->GetGameObject();
+    engine::Ref<engine::GameObject> secondRef(secondObject);
+    Step();
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(Navrok::Ads(), facade);
+    EXPECT_EQ(disposable->disposed, 0);
+    ASSERT_TRUE(StartUp());
 }
 
 TEST_F(NavrokTest, MissingConfigurationVersionIsReportedOnceOneSecondAfterStartUp) {
-  auto errors = std::make_shared<ErrorOutput>();
-  Navrok::Logger()->AddOutput(errors);
-  CreateKit();
-  ASSERT_TRUE(StartUp());
-  errors->errors.clear();
-  Step(1, 0.9f);
-  EXPECT_TRUE(errors->errors.empty());
-  Step(3, 0.1f);
-  Step(30, 0.1f);
-  EXPECT_EQ(errors->errors,
-            std::vector<std::string>{"[Navrok] Remote config is not set|SkelvarRemoteConfig version is empty"});
+    auto errors = std::make_shared<ErrorOutput>();
+    Navrok::Logger()->AddOutput(errors);
+    CreateKit();
+    ASSERT_TRUE(StartUp());
+    errors->errors.clear();
+    Step(1, 0.9f);
+    EXPECT_TRUE(errors->errors.empty());
+    Step(3, 0.1f);
+    Step(30, 0.1f);
+    EXPECT_EQ(errors->errors,
+              std::vector<std::string>{"[Navrok] Remote config is not set|SkelvarRemoteConfig version is empty"});
 }
 
 TEST_F(NavrokTest, HangingAdvertisingIdLookupTimesOutAndStartUpGoesOn) {
-  skelvarClass->SetIdfaReadsBeforeDone(-1);
-  CreateKit();
-  ASSERT_TRUE(StartUp(0.5f));
-  EXPECT_TRUE(log_.Contains(engine::LogType::Warning,
-                            "[Skelvar] Advertising id not available after 10 s, going on without it"));
-  EXPECT_EQ(RemoteConfig::Skelvar::deviceIDFA(), "");
+    skelvarClass->SetIdfaReadsBeforeDone(-1);
+    CreateKit();
+    ASSERT_TRUE(StartUp(0.5f));
+    EXPECT_TRUE(log_.Contains(engine::LogType::Warning,
+                              "[Skelvar] Advertising id not available after 10 s, going on without it"));
+    EXPECT_EQ(RemoteConfig::Skelvar::deviceIDFA(), "");
 }
 
 TEST_F(NavrokTest, MissingSettingsAreLoggedAndEveryLaterStepStillRuns) {
-  ASSERT_TRUE(engine::Files::Delete(engine::Resources::Root() / "NavrokSettings.json"));
-  engine::Resources::ClearCache();
-  CreateKit();
-  ASSERT_TRUE(StartUp(1.0f));
-  EXPECT_TRUE(log_.Contains("Failed to load App Registry Settings : not found"));
-  EXPECT_TRUE(log_.Contains(engine::LogType::Warning, "[Navrok] Skelvar is not initialized after 30 s"));
-  EXPECT_TRUE(log_.Contains(engine::LogType::Error, "[Navrok] Failure while creating the data service"));
-  EXPECT_NE(Navrok::UA(), nullptr);
-  EXPECT_NE(Navrok::AppStore(), nullptr);
+    ASSERT_TRUE(engine::Files::Delete(engine::Resources::Root() / "NavrokSettings.json"));
+    engine::Resources::ClearCache();
+    CreateKit();
+    ASSERT_TRUE(StartUp(1.0f));
+    EXPECT_TRUE(log_.Contains("Failed to load App Registry Settings : not found"));
+    EXPECT_TRUE(log_.Contains(engine::LogType::Warning, "[Navrok] Skelvar is not initialized after 30 s"));
+    EXPECT_TRUE(log_.Contains(engine::LogType::Error, "[Navrok] Failure while creating the data service"));
+    EXPECT_NE(Navrok::UA(), nullptr);
+    EXPECT_NE(Navrok::AppStore(), nullptr);
 }
 
 TEST_F(NavrokTest, ServiceLoadersRunInOrderAtTheEndAndRepeatsAreRefused) {
-  struct Loader : IServiceLoader {
-    std::vector<std::string>* order;
-    std::string name;
-    engine::Routine Load(Navrok&) override {
-      order->push_back(name + (Navrok::Initialized() ? " after" : " before"));
-      co_return;
-    }
-  };
-  std::vector<std::string> order;
-  auto a = std::make_shared<Loader>();
-  a->order = &order;
-  a->name = "a";
-  auto b = std::make_shared<Loader>();
-  b->order = &order;
-  b->name = "b";
-  Navrok::RegisterServiceLoader(a);
-  Navrok::RegisterServiceLoader(b);
-  try {
+    struct Loader : IServiceLoader {
+        std::vector<std::string>* order;
+        std::string name;
+        engine::Routine Load(Navrok&) override {
+            order->push_back(name + (Navrok::Initialized() ? " after" : " before"));
+            co_return;
+        }
+    };
+    std::vector<std::string> order;
+    auto a = std::make_shared<Loader>();
+    a->order = &order;
+    a->name = "a";
+    auto b = std::make_shared<Loader>();
+    b->order = &order;
+    b->name = "b";
     Navrok::RegisterServiceLoader(a);
-    ADD_FAILURE() << "a repeat must throw";
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "Service loader is already registered");
-  }
-  CreateKit();
-  ASSERT_TRUE(StartUp());
-  EXPECT_EQ(order, (std::vector<std::string>{"a before", "b before"}));
+    Navrok::RegisterServiceLoader(b);
+    try {
+        Navrok::RegisterServiceLoader(a);
+        ADD_FAILURE() << "a repeat must throw";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Service loader is already registered");
+    }
+    CreateKit();
+    ASSERT_TRUE(StartUp());
+    EXPECT_EQ(order, (std::vector<std::string>{"a before", "b before"}));
 }
 
 TEST_F(NavrokTest, EnabledExceptionTrackingKeepsTheTracker) {
-  WriteContent("GameConfig_g1_" + engine::Application::Version() + ".json",
-               R"({"version":"4","game_config":{"exceptionTracking":{"enabled":true,"timeout":10}}})");
-  auto* kit = CreateKit();
-  ASSERT_TRUE(StartUp());
-  Step();
-  EXPECT_NE(kit->GetGameObject()->GetComponent<NavrokExceptionTracker>(), nullptr);
+    WriteContent("GameConfig_g1_" + engine::Application::Version() + ".json",
+                 R"({"version":"4","game_config":{"exceptionTracking":{"enabled":true,"timeout":10}}})");
+    auto* kit = CreateKit();
+    ASSERT_TRUE(StartUp());
+    Step();
+    EXPECT_NE(kit->GetGameObject()->GetComponent<NavrokExceptionTracker>(), nullptr);
 }
 
 }  // namespace

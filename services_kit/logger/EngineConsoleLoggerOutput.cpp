@@ -11,38 +11,38 @@ namespace Services::Logging {
 EngineConsoleLoggerOutput::EngineConsoleLoggerOutput(std::function<bool()> gateOpen) : _gateOpen(std::move(gateOpen)) {}
 
 bool EngineConsoleLoggerOutput::GateOpen() const {
-  if (_gateOpen) return _gateOpen();
-  return !Navrok::Initialized() || Navrok::IsDebugDevice();
+    if (_gateOpen) return _gateOpen();
+    return !Navrok::Initialized() || Navrok::IsDebugDevice();
 }
 
 void EngineConsoleLoggerOutput::Log(const std::string& message) {
-  if (GateOpen()) engine::Log::Info(message);
+    if (GateOpen()) engine::Log::Info(message);
 }
 
 void EngineConsoleLoggerOutput::LogWarning(const std::string& message) {
-  if (GateOpen()) engine::Log::Warning(message);
+    if (GateOpen()) engine::Log::Warning(message);
 }
 
 void EngineConsoleLoggerOutput::LogError(const std::string& message, std::exception_ptr ex) {
-  if (GateOpen()) engine::Log::Error(message + " " + ExceptionMessage(ex));
+    if (GateOpen()) engine::Log::Error(message + " " + ExceptionMessage(ex));
 }
 
 void CrashlyticsLoggerOutput::LogError(const std::string& message, std::exception_ptr ex) {
-  auto firebase = NavrokPlatform::Firebase();
-  if (!firebase) return;
-  if (ex)
-    firebase->CrashlyticsRecordException(ex);
-  else
-    firebase->CrashlyticsLog(message);
+    auto firebase = NavrokPlatform::Firebase();
+    if (!firebase) return;
+    if (ex)
+        firebase->CrashlyticsRecordException(ex);
+    else
+        firebase->CrashlyticsLog(message);
 }
 
 void CrashlyticsLoggerOutput::SetCustomKey(const std::string& key, const std::string& value) {
-  if (auto firebase = NavrokPlatform::Firebase()) firebase->CrashlyticsSetCustomKey(key, value);
+    if (auto firebase = NavrokPlatform::Firebase()) firebase->CrashlyticsSetCustomKey(key, value);
 }
 
 void AnalyticsLoggerOutput::LogError(const std::string& message, std::exception_ptr ex) {
-  if (!Navrok::Initialized()) return;
-  Navrok::Analytics()->TrackEvent(std::make_shared<Analytics::Events::NavrokExceptionEvent>(ex, message));
+    if (!Navrok::Initialized()) return;
+    Navrok::Analytics()->TrackEvent(std::make_shared<Analytics::Events::NavrokExceptionEvent>(ex, message));
 }
 
 }  // namespace Services::Logging

@@ -7,37 +7,37 @@ namespace Services::Logging {
 
 /// Writes kit lines to the engine log while its gate is open: until the kit is initialised, or always on a debug device.
 class EngineConsoleLoggerOutput final : public ILoggerOutput {
- public:
-  /// The gate; an empty one asks the kit facade.
-  explicit EngineConsoleLoggerOutput(std::function<bool()> gateOpen = {});
-  void Log(const std::string& message) override;
-  void LogWarning(const std::string& message) override;
-  /// The message, a blank and the exception's message ("" for none).
-  void LogError(const std::string& message, std::exception_ptr ex) override;
-  void SetCustomKey(const std::string&, const std::string&) override {}
+public:
+    /// The gate; an empty one asks the kit facade.
+    explicit EngineConsoleLoggerOutput(std::function<bool()> gateOpen = {});
+    void Log(const std::string& message) override;
+    void LogWarning(const std::string& message) override;
+    /// The message, a blank and the exception's message ("" for none).
+    void LogError(const std::string& message, std::exception_ptr ex) override;
+    void SetCustomKey(const std::string&, const std::string&) override {}
 
- private:
-  bool GateOpen() const;
-  std::function<bool()> _gateOpen;
+private:
+    bool GateOpen() const;
+    std::function<bool()> _gateOpen;
 };
 
 /// Sends errors and custom keys to crash reporting: an error with an exception records the
 /// exception (not the message), one without is written as a crash log line.
 class CrashlyticsLoggerOutput final : public ILoggerOutput {
- public:
-  void Log(const std::string&) override {}
-  void LogWarning(const std::string&) override {}
-  void LogError(const std::string& message, std::exception_ptr ex) override;
-  void SetCustomKey(const std::string& key, const std::string& value) override;
+public:
+    void Log(const std::string&) override {}
+    void LogWarning(const std::string&) override {}
+    void LogError(const std::string& message, std::exception_ptr ex) override;
+    void SetCustomKey(const std::string& key, const std::string& value) override;
 };
 
 /// Turns errors into exception events once the kit is initialised.
 class AnalyticsLoggerOutput final : public ILoggerOutput {
- public:
-  void Log(const std::string&) override {}
-  void LogWarning(const std::string&) override {}
-  void LogError(const std::string& message, std::exception_ptr ex) override;
-  void SetCustomKey(const std::string&, const std::string&) override {}
+public:
+    void Log(const std::string&) override {}
+    void LogWarning(const std::string&) override {}
+    void LogError(const std::string& message, std::exception_ptr ex) override;
+    void SetCustomKey(const std::string&, const std::string&) override {}
 };
 
 }  // namespace Services::Logging

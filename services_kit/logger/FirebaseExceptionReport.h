@@ -9,70 +9,70 @@ namespace Services::Logging {
 
 /// A rendered exception report.
 class IExceptionReport {
- public:
-  virtual ~IExceptionReport() = default;
-  /// The report's JSON text.
-  virtual std::string Render() const = 0;
-  /// The key/value table sent to the cloud function, keys in their fixed order.
-  virtual std::vector<std::pair<std::string, std::string>> RenderToDictionary() const = 0;
+public:
+    virtual ~IExceptionReport() = default;
+    /// The report's JSON text.
+    virtual std::string Render() const = 0;
+    /// The key/value table sent to the cloud function, keys in their fixed order.
+    virtual std::vector<std::pair<std::string, std::string>> RenderToDictionary() const = 0;
 };
 
 /// The exception report sent to "exceptionReceiver".
 class FirebaseExceptionReport final : public IExceptionReport {
- public:
-  std::string AppId, Platform, AppVersion, NavrokVersion, Message, StackTrace, TimeStamp, ClientId;
-  std::string Render() const override;
-  std::vector<std::pair<std::string, std::string>> RenderToDictionary() const override;
+public:
+    std::string AppId, Platform, AppVersion, NavrokVersion, Message, StackTrace, TimeStamp, ClientId;
+    std::string Render() const override;
+    std::vector<std::pair<std::string, std::string>> RenderToDictionary() const override;
 };
 
 /// Builds a report of type T from a log message.
 template <class T>
 class IReportBuilder {
- public:
-  virtual ~IReportBuilder() = default;
-  virtual T BuildReport(const std::string& condition, const std::string& stackTrace,
-                        std::chrono::system_clock::time_point date) = 0;
+public:
+    virtual ~IReportBuilder() = default;
+    virtual T BuildReport(const std::string& condition, const std::string& stackTrace,
+                          std::chrono::system_clock::time_point date) = 0;
 };
 
 /// Fills the report from the settings, the publisher client and the message.
 class FirebaseReportBuilder final : public IReportBuilder<FirebaseExceptionReport> {
- public:
-  FirebaseExceptionReport BuildReport(const std::string& condition, const std::string& stackTrace,
-                                      std::chrono::system_clock::time_point date) override;
+public:
+    FirebaseExceptionReport BuildReport(const std::string& condition, const std::string& stackTrace,
+                                        std::chrono::system_clock::time_point date) override;
 };
 
 /// Sends a report somewhere.
 class IExceptionProcessor {
- public:
-  virtual ~IExceptionProcessor() = default;
-  virtual void ProcessReport(const IExceptionReport& report) = 0;
+public:
+    virtual ~IExceptionProcessor() = default;
+    virtual void ProcessReport(const IExceptionReport& report) = 0;
 };
 
 /// Calls the Firebase callable function "exceptionReceiver" without waiting for it.
 class FirebaseExceptionProcessor final : public IExceptionProcessor {
- public:
-  static constexpr const char* FunctionName = "exceptionReceiver";
-  /// A failure while starting the call is logged under "LoggerService", never thrown.
-  void ProcessReport(const IExceptionReport& report) override;
+public:
+    static constexpr const char* FunctionName = "exceptionReceiver";
+    /// A failure while starting the call is logged under "LoggerService", never thrown.
+    void ProcessReport(const IExceptionReport& report) override;
 };
 
 /// Handles one forwarded log message.
 class IExceptionHandler {
- public:
-  virtual ~IExceptionHandler() = default;
-  virtual void HandleError(const std::string& condition, const std::string& stackTrace,
-                           std::chrono::system_clock::time_point time) = 0;
+public:
+    virtual ~IExceptionHandler() = default;
+    virtual void HandleError(const std::string& condition, const std::string& stackTrace,
+                             std::chrono::system_clock::time_point time) = 0;
 };
 
 /// Builds the Firebase report and hands it to the processor.
 class FirebaseExceptionHandler final : public IExceptionHandler {
- public:
-  void HandleError(const std::string& condition, const std::string& stackTrace,
-                   std::chrono::system_clock::time_point time) override;
+public:
+    void HandleError(const std::string& condition, const std::string& stackTrace,
+                     std::chrono::system_clock::time_point time) override;
 
- private:
-  FirebaseReportBuilder _builder;
-  FirebaseExceptionProcessor _processor;
+private:
+    FirebaseReportBuilder _builder;
+    FirebaseExceptionProcessor _processor;
 };
 
 }  // namespace Services::Logging

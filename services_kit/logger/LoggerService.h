@@ -9,33 +9,33 @@ namespace Services::Logging {
 
 /// Origins used by the logger's own collaborators.
 struct LoggerServiceConfig {
-  static constexpr const char* LoggerOrigin = "LoggerService";
+    static constexpr const char* LoggerOrigin = "LoggerService";
 };
 
 /// Formats each line and hands it to the outputs in order; a failing output is skipped.
 class LoggerService final : public ILoggerService {
- public:
-  /// Starts with the given outputs.
-  explicit LoggerService(std::vector<std::shared_ptr<ILoggerOutput>> outputs = {});
+public:
+    /// Starts with the given outputs.
+    explicit LoggerService(std::vector<std::shared_ptr<ILoggerOutput>> outputs = {});
 
-  void Log(const std::string& origin, const std::string& message) override;
-  void LogWarning(const std::string& origin, const std::string& message) override;
-  void LogError(const std::string& origin, const std::string& message, std::exception_ptr ex) override;
-  void SetCustomKey(const std::string& key, const std::string& value) override;
-  void AddOutput(std::shared_ptr<ILoggerOutput> output) override;
+    void Log(const std::string& origin, const std::string& message) override;
+    void LogWarning(const std::string& origin, const std::string& message) override;
+    void LogError(const std::string& origin, const std::string& message, std::exception_ptr ex) override;
+    void SetCustomKey(const std::string& key, const std::string& value) override;
+    void AddOutput(std::shared_ptr<ILoggerOutput> output) override;
 
-  /// The line format: "[" + origin + "] " + message.
-  static std::string Format(const std::string& origin, const std::string& message);
-  /// The stored custom keys in the order they were first set.
-  std::vector<std::pair<std::string, std::string>> CustomKeys() const;
+    /// The line format: "[" + origin + "] " + message.
+    static std::string Format(const std::string& origin, const std::string& message);
+    /// The stored custom keys in the order they were first set.
+    std::vector<std::pair<std::string, std::string>> CustomKeys() const;
 
- private:
-  template <class F>
-  void ForEachOutput(F&& call);
+private:
+    template <class F>
+    void ForEachOutput(F&& call);
 
-  std::vector<std::shared_ptr<ILoggerOutput>> _outputs;
-  std::vector<std::pair<std::string, std::string>> _customKeys;  // insertion order, few entries
-  mutable std::recursive_mutex _lock;  // re-entrant: an output may log through the logger
+    std::vector<std::shared_ptr<ILoggerOutput>> _outputs;
+    std::vector<std::pair<std::string, std::string>> _customKeys;  // insertion order, few entries
+    mutable std::recursive_mutex _lock;                            // re-entrant: an output may log through the logger
 };
 
 }  // namespace Services::Logging

@@ -13,43 +13,46 @@ namespace Services {
 
 /// One engine log message kept until the kit is initialised.
 struct ExceptionStorageEntry {
-  std::string Condition;
-  std::string Stacktrace;
-  engine::LogType Type = engine::LogType::Error;
-  std::chrono::system_clock::time_point Time;
+    std::string Condition;
+    std::string Stacktrace;
+    engine::LogType Type = engine::LogType::Error;
+    std::chrono::system_clock::time_point Time;
 };
 
 /// Messages kept in arrival order.
 struct ExceptionStorage {
-  std::vector<ExceptionStorageEntry> Entries;
+    std::vector<ExceptionStorageEntry> Entries;
 };
 
 /// Sends engine log messages of chosen types as exception reports, at most one per time-out.
 class NavrokExceptionTracker final : public engine::MonoBehaviour {
- public:
-  /// Turns tracking on: the time-out in seconds and the engine log types to report. Stored messages are sent now.
-  void Init(int timeout, const std::vector<int>& logLevels);
-  /// Turns tracking off: unsubscribes, clears the storage and removes the component.
-  void Disable();
-  /// Replaces the handler (tests).
-  void SetExceptionHandler(std::unique_ptr<Logging::IExceptionHandler> handler) { _exceptionHandler = std::move(handler); }
-  /// Messages kept until the kit is initialised.
-  const ExceptionStorage& Storage() const { return _storage; }
+public:
+    /// Turns tracking on: the time-out in seconds and the engine log types to report. Stored messages are sent now.
+    void Init(int timeout, const std::vector<int>& logLevels);
+    /// Turns tracking off: unsubscribes, clears the storage and removes the component.
+    void Disable();
+    /// Replaces the handler (tests).
+    void SetExceptionHandler(std::unique_ptr<Logging::IExceptionHandler> handler) {
+        _exceptionHandler = std::move(handler);
+    }
+    /// Messages kept until the kit is initialised.
+    const ExceptionStorage& Storage() const { return _storage; }
 
-  void OnEnabled() override;
-  void OnDisabled() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
- private:
-  void OnLogMessage(const std::string& condition, const std::string& stackTrace, engine::LogType type);
-  bool IsTarget(engine::LogType type) const;
+private:
+    void OnLogMessage(const std::string& condition, const std::string& stackTrace, engine::LogType type);
+    bool IsTarget(engine::LogType type) const;
 
-  int _timeout = 0;                  ///< seconds
-  float _lastEventTimestamp = 0.0f;  ///< unscaled seconds of the last forwarded message
-  ExceptionStorage _storage;
-  std::unique_ptr<Logging::IExceptionHandler> _exceptionHandler;
-  std::vector<engine::LogType> _targetTypes{engine::LogType::Error, engine::LogType::Assert, engine::LogType::Exception};
-  uint64_t _listener = 0;
-  bool _handling = false;  // a report failure is itself logged as an error: do not report that again
+    int _timeout = 0;                  ///< seconds
+    float _lastEventTimestamp = 0.0f;  ///< unscaled seconds of the last forwarded message
+    ExceptionStorage _storage;
+    std::unique_ptr<Logging::IExceptionHandler> _exceptionHandler;
+    std::vector<engine::LogType> _targetTypes{engine::LogType::Error, engine::LogType::Assert,
+                                              engine::LogType::Exception};
+    uint64_t _listener = 0;
+    bool _handling = false;  // a report failure is itself logged as an error: do not report that again
 };
 
 }  // namespace Services

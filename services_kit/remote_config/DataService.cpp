@@ -11,31 +11,31 @@
 namespace Services::RemoteConfig {
 
 DataService::DataService(AppRegistrySettings settings) : _settings(std::move(settings)) {
-  _isFirstGameStart = !engine::PlayerPrefs::HasKey(InitialVersionKey);
-  if (_isFirstGameStart) {
-    _initialConfigVersion = SkelvarRemoteConfig::version();
-    engine::PlayerPrefs::SetString(InitialVersionKey, _initialConfigVersion);
-    engine::PlayerPrefs::Save();
-  } else {
-    _initialConfigVersion = engine::PlayerPrefs::GetString(InitialVersionKey);
-  }
-  Navrok::Logger()->SetCustomKey("initial_config", _initialConfigVersion);
-  _currentConfigVersion = SkelvarRemoteConfig::version();
-  Navrok::Logger()->SetCustomKey("current_config", _currentConfigVersion);
-  _sessionSerialNumber = NextSerialNumber();
+    _isFirstGameStart = !engine::PlayerPrefs::HasKey(InitialVersionKey);
+    if (_isFirstGameStart) {
+        _initialConfigVersion = SkelvarRemoteConfig::version();
+        engine::PlayerPrefs::SetString(InitialVersionKey, _initialConfigVersion);
+        engine::PlayerPrefs::Save();
+    } else {
+        _initialConfigVersion = engine::PlayerPrefs::GetString(InitialVersionKey);
+    }
+    Navrok::Logger()->SetCustomKey("initial_config", _initialConfigVersion);
+    _currentConfigVersion = SkelvarRemoteConfig::version();
+    Navrok::Logger()->SetCustomKey("current_config", _currentConfigVersion);
+    _sessionSerialNumber = NextSerialNumber();
 }
 
 int DataService::NextSerialNumber() {
-  const int64_t next = static_cast<int64_t>(engine::PlayerPrefs::GetInt(SessionNumberKey, 0)) + 1;
-  const int value = static_cast<int>(std::min<int64_t>(next, std::numeric_limits<int>::max()));
-  engine::PlayerPrefs::SetInt(SessionNumberKey, value);
-  engine::PlayerPrefs::Save();
-  return value;
+    const int64_t next = static_cast<int64_t>(engine::PlayerPrefs::GetInt(SessionNumberKey, 0)) + 1;
+    const int value = static_cast<int>(std::min<int64_t>(next, std::numeric_limits<int>::max()));
+    engine::PlayerPrefs::SetInt(SessionNumberKey, value);
+    engine::PlayerPrefs::Save();
+    return value;
 }
 
 int DataService::GenerateNextSessionSerialNumber() {
-  _sessionSerialNumber = NextSerialNumber();
-  return _sessionSerialNumber;
+    _sessionSerialNumber = NextSerialNumber();
+    return _sessionSerialNumber;
 }
 
 std::string DataService::GetCurrentConfigVersion() { return SkelvarRemoteConfig::version(); }
@@ -47,14 +47,14 @@ Services::SessionTracking DataService::SessionTracking() const { return Skelvar:
 Services::CmpConfig DataService::CmpConfig() const { return Skelvar::remoteConfig().cmp; }
 
 std::shared_ptr<NavrokConfig> DataService::FindCustomConfig(std::type_index type) const {
-  std::lock_guard guard(_mutex);
-  auto it = _customConfigs.find(type);
-  return it == _customConfigs.end() ? nullptr : it->second;
+    std::lock_guard guard(_mutex);
+    auto it = _customConfigs.find(type);
+    return it == _customConfigs.end() ? nullptr : it->second;
 }
 
 void DataService::StoreCustomConfig(std::type_index type, std::shared_ptr<NavrokConfig> record) {
-  std::lock_guard guard(_mutex);
-  _customConfigs.emplace(type, std::move(record));
+    std::lock_guard guard(_mutex);
+    _customConfigs.emplace(type, std::move(record));
 }
 
 std::optional<std::string> DataService::GameConfigJson() const { return Skelvar::remoteConfigJson(); }

@@ -36,7 +36,9 @@ void AudioSystem::AddSource(AudioSource& s) {
     if (std::find(_sources.begin(), _sources.end(), &s) == _sources.end()) _sources.push_back(&s);
 }
 
-void AudioSystem::RemoveSource(AudioSource& s) { _sources.erase(std::remove(_sources.begin(), _sources.end(), &s), _sources.end()); }
+void AudioSystem::RemoveSource(AudioSource& s) {
+    _sources.erase(std::remove(_sources.begin(), _sources.end(), &s), _sources.end());
+}
 
 void AudioSystem::Advance(double dt) {
     if (paused || dt <= 0) return;
@@ -91,7 +93,9 @@ void AudioSettings::SetOutput(std::unique_ptr<IAudioOutput> output) {
 IAudioOutput& AudioSettings::Output() { return *detail::AudioSystem::Get().output; }
 
 float AudioListener::Volume() { return detail::AudioSystem::Get().listenerVolume; }
-void AudioListener::SetVolume(float volume) { detail::AudioSystem::Get().listenerVolume = std::clamp(volume, 0.0f, 1.0f); }
+void AudioListener::SetVolume(float volume) {
+    detail::AudioSystem::Get().listenerVolume = std::clamp(volume, 0.0f, 1.0f);
+}
 bool AudioListener::Pause() { return detail::AudioSystem::Get().paused; }
 void AudioListener::SetPause(bool paused) { detail::AudioSystem::Get().paused = paused; }
 AudioListener* AudioListener::Current() {

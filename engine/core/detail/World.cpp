@@ -63,8 +63,8 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, Scene* 
     if (parent && parent->IsDestroyed()) parent = nullptr;
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* object = owned.get();
-    Scene* target = parent ? parent->GetGameObject()->_scene
-                           : (scene ? scene : (_creationTarget ? _creationTarget : _active));
+    Scene* target =
+            parent ? parent->GetGameObject()->_scene : (scene ? scene : (_creationTarget ? _creationTarget : _active));
     object->_scene = target;
     _objects.push_back(std::move(owned));
     if (parent) {
@@ -355,11 +355,13 @@ bool HasInstantiateHook() { return static_cast<bool>(StoredInstantiateHook()); }
 
 GameObject* World::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays,
                                const Vector3* position, const Quaternion* rotation) {
-    if (!original || original->IsDestroyed()) throw std::invalid_argument("Instantiate: the original is null or destroyed");
+    if (!original || original->IsDestroyed())
+        throw std::invalid_argument("Instantiate: the original is null or destroyed");
     const InstantiateHook& hook = StoredInstantiateHook();
     if (!hook) {
         throw std::runtime_error(
-            "Instantiate: no copy hook is installed; the content registry installs it (engine::detail::SetInstantiateHook)");
+                "Instantiate: no copy hook is installed; the content registry installs it "
+                "(engine::detail::SetInstantiateHook)");
     }
     if (parent && parent->IsDestroyed()) parent = nullptr;
     const bool keepWorld = worldPositionStays && parent && !position;
@@ -452,8 +454,8 @@ FrameCallbackId World::AddFrameCallback(FramePhase phase, std::function<void()> 
         _addedCallbacks.emplace_back(p, std::move(entry));
     } else {
         auto& list = _callbacks[p];
-        auto at = std::upper_bound(list.begin(), list.end(), order,
-                                   [](int o, const Callback& c) { return o < c.order; });
+        auto at =
+                std::upper_bound(list.begin(), list.end(), order, [](int o, const Callback& c) { return o < c.order; });
         list.insert(at, std::move(entry));
     }
     return id;
@@ -643,7 +645,8 @@ bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode, Scene*& lo
     loaded = nullptr;
     const auto& builder = InstalledSceneBuilder();
     if (!builder) {
-        error = "Scene '" + name + "' couldn't be loaded: no scene builder is installed (the content module installs it)";
+        error = "Scene '" + name +
+                "' couldn't be loaded: no scene builder is installed (the content module installs it)";
         return false;
     }
     const int buildIndex = SceneManager::BuildIndexOf(name);
@@ -695,7 +698,8 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name, L
     auto op = std::make_shared<AsyncOperation>(name, mode);
     std::string error;
     if (!InstalledSceneBuilder()) {
-        error = "Scene '" + name + "' couldn't be loaded: no scene builder is installed (the content module installs it)";
+        error = "Scene '" + name +
+                "' couldn't be loaded: no scene builder is installed (the content module installs it)";
     } else if (!SceneManager::BuildScenes().empty() && SceneManager::BuildIndexOf(name) < 0) {
         error = "Scene '" + name + "' couldn't be loaded because it is not in the build list";
     }

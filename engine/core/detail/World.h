@@ -125,8 +125,8 @@ private:
 
     Engine& _engine;
     RoutineScheduler _routines;
-    std::vector<std::unique_ptr<GameObject>> _objects;   // every scene object, in creation order
-    std::vector<std::unique_ptr<Object>> _graveyard;     // destroyed, released at the end of the frame
+    std::vector<std::unique_ptr<GameObject>> _objects;  // every scene object, in creation order
+    std::vector<std::unique_ptr<Object>> _graveyard;    // destroyed, released at the end of the frame
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _active = nullptr;
     Scene* _persistent = nullptr;
@@ -138,7 +138,7 @@ private:
     std::vector<GameObject*> _constructed;
     int _constructionDepth = 0;
     std::vector<PendingDestroy> _pendingDestroys;
-    bool _objectsDestroyed = false;   // something awaits Purge
+    bool _objectsDestroyed = false;  // something awaits Purge
     std::vector<Callback> _callbacks[kFramePhaseCount];
     std::vector<std::pair<int, Callback>> _addedCallbacks;  // added while their phase ran
     int _dispatchingPhase = -1;

@@ -9,7 +9,9 @@
 namespace engine::detail {
 
 InputSystem::InputSystem() : _engine(Engine::Current()) {
-    if (_engine) _callback = _engine->AddFrameCallback(FramePhase::FrameStart, [this] { BeginFrame(); }, -1000);
+    if (_engine)
+        _callback = _engine->AddFrameCallback(
+                FramePhase::FrameStart, [this] { BeginFrame(); }, -1000);
 }
 
 InputSystem::~InputSystem() {
@@ -62,8 +64,12 @@ void InputSystem::BeginFrame() {
                 if (held[e.code]) up[e.code] = true;
                 held[e.code] = false;
                 break;
-            case Kind::MouseMove: mouse = e.value; break;
-            case Kind::Scroll: scroll += e.value; break;
+            case Kind::MouseMove:
+                mouse = e.value;
+                break;
+            case Kind::Scroll:
+                scroll += e.value;
+                break;
             case Kind::Text:
                 typed += e.text;
                 onText.Invoke(e.text);
@@ -95,7 +101,7 @@ void InputSystem::BeginFrame() {
                 const std::ptrdiff_t i = findTouch(e.code);
                 if (i < 0) break;
                 touches[static_cast<std::size_t>(i)].phase =
-                    e.kind == Kind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+                        e.kind == Kind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
                 break;
             }
         }

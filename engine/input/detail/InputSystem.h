@@ -27,8 +27,8 @@ public:
     enum class Kind { KeyDown, KeyUp, MouseMove, Scroll, TouchDown, TouchMove, TouchUp, TouchCancel, Text };
     struct Pending {
         Kind kind;
-        int code = 0;        // key code or finger id
-        Vector2 value;       // position or scroll
+        int code = 0;   // key code or finger id
+        Vector2 value;  // position or scroll
         std::string text;
     };
     void Queue(Pending event) { _queue.push_back(std::move(event)); }

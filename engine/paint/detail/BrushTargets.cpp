@@ -26,7 +26,8 @@ int PaintNearby(bool preview, int group, const PaintableModel* only, const Vecto
         if (!paintable) continue;
         const Bounds box = model->WorldBounds();
         const Vector3 bmin = box.center - box.extents, bmax = box.center + box.extents;
-        if (bmax.x < lo.x || bmax.y < lo.y || bmax.z < lo.z || bmin.x > hi.x || bmin.y > hi.y || bmin.z > hi.z) continue;
+        if (bmax.x < lo.x || bmax.y < lo.y || bmax.z < lo.z || bmin.x > hi.x || bmin.y > hi.y || bmin.z > hi.z)
+            continue;
         for (PaintableTexture* texture : paintable->PaintableTextures(group)) {
             if (!texture->IsActivated()) continue;
             PixelBuffer* pixels = texture->BeginPaint(preview);

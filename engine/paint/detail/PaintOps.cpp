@@ -29,16 +29,27 @@ Color BlurAt(const PixelBuffer& p, int index) {
 Color Target(const Color& dst, const Color& c, BlendMode mode, float s, const Color& other) {
     auto lerp = [](const Color& a, const Color& b, float t) { return a + (b - a) * t; };
     switch (mode) {
-        case BlendMode::AlphaBlend: return lerp(dst, c, s * c.a);
-        case BlendMode::Additive: return dst + c * s;
-        case BlendMode::Subtractive: return dst - c * s;
-        case BlendMode::Replace: return lerp(dst, c, s);
-        case BlendMode::Multiply: return lerp(dst, dst * c, s);
+        case BlendMode::AlphaBlend:
+            return lerp(dst, c, s * c.a);
+        case BlendMode::Additive:
+            return dst + c * s;
+        case BlendMode::Subtractive:
+            return dst - c * s;
+        case BlendMode::Replace:
+            return lerp(dst, c, s);
+        case BlendMode::Multiply:
+            return lerp(dst, dst * c, s);
         case BlendMode::Minimum:
-            return lerp(dst, Color(std::min(dst.r, c.r), std::min(dst.g, c.g), std::min(dst.b, c.b), std::min(dst.a, c.a)), s);
+            return lerp(dst,
+                        Color(std::min(dst.r, c.r), std::min(dst.g, c.g), std::min(dst.b, c.b), std::min(dst.a, c.a)),
+                        s);
         case BlendMode::Maximum:
-            return lerp(dst, Color(std::max(dst.r, c.r), std::max(dst.g, c.g), std::max(dst.b, c.b), std::max(dst.a, c.a)), s);
-        case BlendMode::Blur: case BlendMode::ReplaceOriginal: return lerp(dst, other, s);
+            return lerp(dst,
+                        Color(std::max(dst.r, c.r), std::max(dst.g, c.g), std::max(dst.b, c.b), std::max(dst.a, c.a)),
+                        s);
+        case BlendMode::Blur:
+        case BlendMode::ReplaceOriginal:
+            return lerp(dst, other, s);
     }
     return dst;
 }
@@ -47,8 +58,10 @@ Color Combine(const PaintSurface& surface, const Touch& t, const BrushTint& tint
     const PixelBuffer& p = *surface.pixels;
     const Color dst = p.Get(t.index);
     Color other = dst;
-    if (tint.blendMode == BlendMode::Blur) other = BlurAt(p, t.index);
-    else if (tint.blendMode == BlendMode::ReplaceOriginal) other = surface.original->Get(t.index);
+    if (tint.blendMode == BlendMode::Blur)
+        other = BlurAt(p, t.index);
+    else if (tint.blendMode == BlendMode::ReplaceOriginal)
+        other = surface.original->Get(t.index);
     const Color target = Target(dst, t.color, tint.blendMode, t.strength, other);
     const Vector4& m = tint.channelMask;
     return dst + (target - dst) * Color(m.x, m.y, m.z, m.w);
@@ -65,8 +78,10 @@ public:
     bool Usable() const { return _usable; }
     void Add(const Touch& t) {
         ++_count;
-        if (_tint.blendMode == BlendMode::Blur) _pending.push_back({t, Combine(_surface, t, _tint)});
-        else _surface.pixels->Set(t.index, Combine(_surface, t, _tint));
+        if (_tint.blendMode == BlendMode::Blur)
+            _pending.push_back({t, Combine(_surface, t, _tint)});
+        else
+            _surface.pixels->Set(t.index, Combine(_surface, t, _tint));
     }
     int Finish() {
         for (const auto& [t, c] : _pending) _surface.pixels->Set(t.index, c);

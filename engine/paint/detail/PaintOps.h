@@ -45,9 +45,9 @@ struct SphereStroke {
 struct DecalStroke {
     Vector3 position;
     Quaternion rotation = Quaternion::Identity();
-    float radius = 0.1f;              ///< half the decal's side, world units
-    Vector3 scale{1, 1, 1};           ///< x = -1 mirrors the decal
-    float angle = 0.0f;               ///< degrees about the projection axis
+    float radius = 0.1f;               ///< half the decal's side, world units
+    Vector3 scale{1, 1, 1};            ///< x = -1 mirrors the decal
+    float angle = 0.0f;                ///< degrees about the projection axis
     const Texture* texture = nullptr;  ///< colour (white when null)
     const Texture* shape = nullptr;    ///< coverage from its alpha (full when null)
     BrushTint tint;

@@ -68,19 +68,25 @@ TexelIndex::TexelIndex(const Mesh& mesh, int width, int height, int subMesh, int
     if (_texels.empty()) return;
 
     _min = _max = _texels[0].position;
-    for (const Texel& t : _texels) { _min = Vector3::Min(_min, t.position); _max = Vector3::Max(_max, t.position); }
+    for (const Texel& t : _texels) {
+        _min = Vector3::Min(_min, t.position);
+        _max = Vector3::Max(_max, t.position);
+    }
     // Cells sized so that an average occupied cell holds a couple of dozen texels of surface.
     _cellSize = static_cast<float>(std::sqrt(kTexelsPerCell * std::max(area, 1e-12) / _texels.size()));
     const Vector3 extent = _max - _min;
     const float largest = std::max({extent.x, extent.y, extent.z});
-    if (!(_cellSize > 0.0f) || largest / _cellSize > kMaxCellsPerAxis) _cellSize = std::max(largest, 1e-6f) / kMaxCellsPerAxis;
-    for (int a = 0; a < 3; ++a) _dims[a] = std::max(1, std::min(kMaxCellsPerAxis, static_cast<int>(extent[a] / _cellSize) + 1));
+    if (!(_cellSize > 0.0f) || largest / _cellSize > kMaxCellsPerAxis)
+        _cellSize = std::max(largest, 1e-6f) / kMaxCellsPerAxis;
+    for (int a = 0; a < 3; ++a)
+        _dims[a] = std::max(1, std::min(kMaxCellsPerAxis, static_cast<int>(extent[a] / _cellSize) + 1));
 
     std::vector<std::size_t> keys(_texels.size());
     std::vector<std::uint32_t> order(_texels.size());
     for (std::size_t i = 0; i < _texels.size(); ++i) {
         const Vector3& p = _texels[i].position;
-        const int cx = std::clamp(CellCoord(p.x, 0), 0, _dims[0] - 1), cy = std::clamp(CellCoord(p.y, 1), 0, _dims[1] - 1),
+        const int cx = std::clamp(CellCoord(p.x, 0), 0, _dims[0] - 1),
+                  cy = std::clamp(CellCoord(p.y, 1), 0, _dims[1] - 1),
                   cz = std::clamp(CellCoord(p.z, 2), 0, _dims[2] - 1);
         keys[i] = Key(cx, cy, cz);
         order[i] = static_cast<std::uint32_t>(i);

@@ -56,7 +56,8 @@ public:
 private:
     int CellCoord(float v, int axis) const;
     std::size_t Key(int x, int y, int z) const {
-        return (static_cast<std::size_t>(z) * _dims[1] + static_cast<std::size_t>(y)) * _dims[0] + static_cast<std::size_t>(x);
+        return (static_cast<std::size_t>(z) * _dims[1] + static_cast<std::size_t>(y)) * _dims[0] +
+               static_cast<std::size_t>(x);
     }
 
     int _width, _height;

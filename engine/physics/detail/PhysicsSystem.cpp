@@ -60,7 +60,8 @@ PhysicsSystem::PhysicsSystem() : _engine(Engine::Current()) {
     if (_engine == nullptr) return;
     g_current = this;
     g_currentEngine = _engine;
-    _callbacks.push_back(_engine->AddFrameCallback(FramePhase::PhysicsStep, [this] { Simulate(Time::FixedDeltaTime()); }));
+    _callbacks.push_back(
+            _engine->AddFrameCallback(FramePhase::PhysicsStep, [this] { Simulate(Time::FixedDeltaTime()); }));
     _callbacks.push_back(_engine->AddFrameCallback(FramePhase::AfterPhysicsStep, [this] { Dispatch(); }));
 }
 
@@ -97,7 +98,8 @@ std::shared_ptr<const MeshShapeData> PhysicsSystem::MeshData(const Mesh& mesh) {
     entry.version = mesh.Version();
     entry.data = data;
     // Drop entries whose data no collider holds any more.
-    for (auto it = _meshes.begin(); it != _meshes.end();) it = it->second.data.expired() ? _meshes.erase(it) : std::next(it);
+    for (auto it = _meshes.begin(); it != _meshes.end();)
+        it = it->second.data.expired() ? _meshes.erase(it) : std::next(it);
     _meshes[&mesh] = MeshEntry{mesh.Version(), data};
     return data;
 }
@@ -231,8 +233,10 @@ void PhysicsSystem::Simulate(float dt) {
         Pose target = _world.BodyPose(rec);
         if (b->_movePosition) target.position = *b->_movePosition;
         if (b->_moveRotation) target.rotation = *b->_moveRotation;
-        if (rec.kinematic) _world.MoveKinematic(rec, target);
-        else _world.SetBodyPose(rec, target);
+        if (rec.kinematic)
+            _world.MoveKinematic(rec, target);
+        else
+            _world.SetBodyPose(rec, target);
         b->_movePosition.reset();
         b->_moveRotation.reset();
     }
@@ -270,13 +274,19 @@ void Deliver(GameObject* receiver, Delivery& d) {
         if (!receiver->ActiveInHierarchy()) return;
         try {
             if (d.trigger) {
-                if (d.phase == PairEvent::Phase::Enter) m->OnTriggerEnter(*other);
-                else if (d.phase == PairEvent::Phase::Stay) m->OnTriggerStay(*other);
-                else m->OnTriggerExit(*other);
+                if (d.phase == PairEvent::Phase::Enter)
+                    m->OnTriggerEnter(*other);
+                else if (d.phase == PairEvent::Phase::Stay)
+                    m->OnTriggerStay(*other);
+                else
+                    m->OnTriggerExit(*other);
             } else {
-                if (d.phase == PairEvent::Phase::Enter) m->OnCollisionEnter(d.collision);
-                else if (d.phase == PairEvent::Phase::Stay) m->OnCollisionStay(d.collision);
-                else m->OnCollisionExit(d.collision);
+                if (d.phase == PairEvent::Phase::Enter)
+                    m->OnCollisionEnter(d.collision);
+                else if (d.phase == PairEvent::Phase::Stay)
+                    m->OnCollisionStay(d.collision);
+                else
+                    m->OnCollisionExit(d.collision);
             }
         } catch (const std::exception& e) {
             Log::Exception(e, m);

@@ -19,7 +19,10 @@ public:
     std::vector<std::string> calls;
     std::vector<Collision> collisions;
     void OnTriggerEnter(Collider& other) override { calls.push_back("TriggerEnter:" + other.GetGameObject()->Name()); }
-    void OnTriggerStay(Collider& other) override { stays++; (void)other; }
+    void OnTriggerStay(Collider& other) override {
+        stays++;
+        (void)other;
+    }
     void OnTriggerExit(Collider& other) override { calls.push_back("TriggerExit:" + other.GetGameObject()->Name()); }
     void OnCollisionEnter(const Collision& c) override {
         calls.push_back("CollisionEnter:" + c.gameObject->Name());

@@ -33,9 +33,7 @@ Pose Inverse(const Pose& p) {
     return {inv * (-p.position), inv};
 }
 
-Pose CenterOffset(const ColliderRec& c) {
-    return {Vector3::Scale(c.desc.center, c.scale), Quaternion::Identity()};
-}
+Pose CenterOffset(const ColliderRec& c) { return {Vector3::Scale(c.desc.center, c.scale), Quaternion::Identity()}; }
 
 btTransform PoseToBt(const Pose& p) { return btTransform(ToBt(p.rotation), ToBt(p.position)); }
 Pose PoseFromBt(const btTransform& t) { return {FromBt(t.getOrigin()), FromBt(t.getRotation())}; }
@@ -289,7 +287,8 @@ static std::unique_ptr<btCollisionShape> BuildShape(ColliderRec& c, ColliderBull
             return hull;
         }
         case ShapeDesc::Kind::ConcaveMesh: {
-            if (!d.mesh || d.mesh->indices.size() < 3 || d.mesh->vertices.empty()) return std::make_unique<btEmptyShape>();
+            if (!d.mesh || d.mesh->indices.size() < 3 || d.mesh->vertices.empty())
+                return std::make_unique<btEmptyShape>();
             const MeshShapeData& m = *d.mesh;
             btIndexedMesh part;
             part.m_numTriangles = static_cast<int>(m.indices.size() / 3);
@@ -439,7 +438,8 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
     for (std::size_t i = 0; i < b.colliders.size(); ++i) {
         ColliderRec* c = b.colliders[i];
         c->childIndex = static_cast<int>(i);
-        compound->addChildShape(PoseToBt(Compose(toCom, Compose(c->localInBody, CenterOffset(*c)))), c->bullet->shape.get());
+        compound->addChildShape(PoseToBt(Compose(toCom, Compose(c->localInBody, CenterOffset(*c)))),
+                                c->bullet->shape.get());
     }
     compound->recalculateLocalAabb();
     if (!b.colliders.empty()) {
@@ -459,7 +459,8 @@ void PhysicsWorld::ApplyBodySettings(BodyRec& b) {
     if (!b.inWorld || !b.bullet) return;
     btRigidBody* rb = b.bullet->body.get();
     if (rb->isInWorld()) _impl->world.removeRigidBody(rb);
-    int flags = rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags =
+            rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     float mass = std::max(b.mass, 1e-7f);
     if (b.kinematic) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -469,8 +470,10 @@ void PhysicsWorld::ApplyBodySettings(BodyRec& b) {
         rb->setAngularVelocity(btVector3(0, 0, 0));
     } else {
         btVector3 inertia(0, 0, 0);
-        if (b.bullet->compound->getNumChildShapes() > 0) b.bullet->compound->calculateLocalInertia(mass, inertia);
-        else inertia = btVector3(1, 1, 1) * mass * 0.1f;
+        if (b.bullet->compound->getNumChildShapes() > 0)
+            b.bullet->compound->calculateLocalInertia(mass, inertia);
+        else
+            inertia = btVector3(1, 1, 1) * mass * 0.1f;
         rb->setMassProps(mass, inertia);
         if (rb->getActivationState() == DISABLE_DEACTIVATION) rb->forceActivationState(ACTIVE_TAG);
         rb->activate(true);
@@ -564,16 +567,20 @@ void PhysicsWorld::ApplyForce(BodyRec& b, Vector3 force, std::optional<Vector3> 
     if (!b.inWorld || b.kinematic) return;
     btRigidBody* rb = b.bullet->body.get();
     btVector3 rel = atPoint ? ToBt(*atPoint) - rb->getCenterOfMassPosition() : btVector3(0, 0, 0);
-    if (impulse) rb->applyImpulse(ToBt(force), rel);
-    else rb->applyForce(ToBt(force), rel);
+    if (impulse)
+        rb->applyImpulse(ToBt(force), rel);
+    else
+        rb->applyForce(ToBt(force), rel);
     rb->activate(true);
 }
 
 void PhysicsWorld::ApplyTorque(BodyRec& b, Vector3 torque, bool impulse) {
     if (!b.inWorld || b.kinematic) return;
     btRigidBody* rb = b.bullet->body.get();
-    if (impulse) rb->applyTorqueImpulse(ToBt(torque));
-    else rb->applyTorque(ToBt(torque));
+    if (impulse)
+        rb->applyTorqueImpulse(ToBt(torque));
+    else
+        rb->applyTorque(ToBt(torque));
     rb->activate(true);
 }
 
@@ -593,8 +600,10 @@ bool PhysicsWorld::IsSleeping(const BodyRec& b) const {
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a > 31 || b < 0 || b > 31) return;
     auto set = [&](int x, int y) {
-        if (ignore) _layerMatrix[x] &= ~(1u << y);
-        else _layerMatrix[x] |= (1u << y);
+        if (ignore)
+            _layerMatrix[x] &= ~(1u << y);
+        else
+            _layerMatrix[x] |= (1u << y);
     };
     set(a, b);
     set(b, a);
@@ -613,8 +622,10 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 void PhysicsWorld::IgnoreCollision(ColliderRec& a, ColliderRec& b, bool ignore) {
     auto key = PairKey(&a, &b);
-    if (ignore) _ignored.insert(key);
-    else _ignored.erase(key);
+    if (ignore)
+        _ignored.insert(key);
+    else
+        _ignored.erase(key);
     RefreshPairs(a);
     RefreshPairs(b);
 }
@@ -668,8 +679,9 @@ void PhysicsWorld::RefreshPairs(ColliderRec& c) { RefreshObject(ObjectOf(c)); }
 
 void PhysicsWorld::ForgetPairsOf(const ColliderRec* c) {
     // Events of the last step must not name a collider that has left before they were sent.
-    _events.erase(std::remove_if(_events.begin(), _events.end(), [c](const PairEvent& e) { return e.a == c || e.b == c; }),
-                  _events.end());
+    _events.erase(
+            std::remove_if(_events.begin(), _events.end(), [c](const PairEvent& e) { return e.a == c || e.b == c; }),
+            _events.end());
     for (auto* set : {&_touching, &_touchingTriggers})
         for (auto it = set->begin(); it != set->end();)
             it = (it->first == c || it->second == c) ? set->erase(it) : std::next(it);
@@ -700,7 +712,8 @@ void PhysicsWorld::Step(float dt) {
     for (BodyRec* b : _bodies) {
         btRigidBody* rb = b->bullet->body.get();
         btVector3 w = rb->getAngularVelocity();
-        if (w.length() > b->maxAngularVelocity && w.length() > 0) rb->setAngularVelocity(w * (b->maxAngularVelocity / w.length()));
+        if (w.length() > b->maxAngularVelocity && w.length() > 0)
+            rb->setAngularVelocity(w * (b->maxAngularVelocity / w.length()));
         if (b->kinematic) {
             btTransform t;
             b->bullet->motion->getWorldTransform(t);
@@ -714,7 +727,9 @@ void PhysicsWorld::Step(float dt) {
     using Key = std::pair<ColliderRec*, ColliderRec*>;
     std::map<Key, PairEvent> current;
     std::vector<Key> order;
-    auto velocityOf = [](const ColliderRec* c) { return c->body != nullptr ? c->body->preStepVelocity : Vector3::Zero(); };
+    auto velocityOf = [](const ColliderRec* c) {
+        return c->body != nullptr ? c->body->preStepVelocity : Vector3::Zero();
+    };
     int manifolds = _impl->dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = _impl->dispatcher.getManifoldByIndexInternal(i);
@@ -766,8 +781,8 @@ void PhysicsWorld::Step(float dt) {
         (e.trigger ? nowTriggers : nowTouching).insert(k);
         _events.push_back(std::move(e));
     }
-    for (auto [previous, now, trigger] : {std::tuple{&_touching, &nowTouching, false},
-                                          std::tuple{&_touchingTriggers, &nowTriggers, true}}) {
+    for (auto [previous, now, trigger] :
+         {std::tuple{&_touching, &nowTouching, false}, std::tuple{&_touchingTriggers, &nowTriggers, true}}) {
         for (const Key& k : *previous) {
             if (now->count(k)) continue;
             PairEvent e;
@@ -1067,8 +1082,8 @@ bool PhysicsWorld::MeshCoordinates(const ColliderRec& c, int triangle, Vector3 p
     auto scaled = [&](std::uint32_t i) { return Vector3::Scale(m.vertices[i], c.scale); };
     barycentric = Barycentric(local, scaled(i0), scaled(i1), scaled(i2));
     uv = m.uv.size() == m.vertices.size()
-             ? m.uv[i0] * barycentric.x + m.uv[i1] * barycentric.y + m.uv[i2] * barycentric.z
-             : Vector2::Zero();
+                 ? m.uv[i0] * barycentric.x + m.uv[i1] * barycentric.y + m.uv[i2] * barycentric.z
+                 : Vector2::Zero();
     return true;
 }
 

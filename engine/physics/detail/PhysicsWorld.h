@@ -43,11 +43,11 @@ struct Pose {
 struct ShapeDesc {
     enum class Kind { Box, Sphere, Capsule, ConvexMesh, ConcaveMesh };
     Kind kind = Kind::Box;
-    Vector3 center;                       ///< local units
-    Vector3 size = Vector3::One();        ///< box size, local units
-    float radius = 0.5f;                  ///< sphere and capsule radius
-    float height = 2.0f;                  ///< capsule height, caps included
-    int direction = 1;                    ///< capsule axis: 0 x, 1 y, 2 z
+    Vector3 center;                 ///< local units
+    Vector3 size = Vector3::One();  ///< box size, local units
+    float radius = 0.5f;            ///< sphere and capsule radius
+    float height = 2.0f;            ///< capsule height, caps included
+    int direction = 1;              ///< capsule axis: 0 x, 1 y, 2 z
     std::shared_ptr<const MeshShapeData> mesh;
 };
 
@@ -84,7 +84,7 @@ struct HitRec {
 struct QueryFilter {
     std::uint32_t layerMask = 0xFFFFFFFFu;
     bool hitTriggers = true;
-    const ColliderRec* exclude = nullptr;  ///< colliders of this one's body (or itself) are skipped
+    const ColliderRec* exclude = nullptr;            ///< colliders of this one's body (or itself) are skipped
     std::function<bool(const ColliderRec*)> accept;  ///< extra test, when set
 };
 
@@ -104,8 +104,8 @@ struct BodyRec {
     bool continuous = false;
     int layer = 0;
     bool inWorld = false;
-    Pose pose;                       ///< object origin, last synchronised
-    Vector3 preStepVelocity;         ///< captured before each step for collision records
+    Pose pose;                            ///< object origin, last synchronised
+    Vector3 preStepVelocity;              ///< captured before each step for collision records
     std::vector<ColliderRec*> colliders;  ///< non-trigger children in compound order
     std::vector<ColliderRec*> triggers;   ///< trigger children, separate objects following the body
     std::unique_ptr<struct BodyBullet> bullet;

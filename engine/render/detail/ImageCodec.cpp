@@ -40,11 +40,11 @@ bool DecodeImageRgba8(const std::vector<std::uint8_t>& data, int& width, int& he
 std::vector<std::uint8_t> EncodePngRgba8(const std::vector<std::uint8_t>& rgba, int width, int height) {
     std::vector<std::uint8_t> out;
     stbi_write_png_to_func(
-        [](void* context, void* bytes, int size) {
-            auto* o = static_cast<std::vector<std::uint8_t>*>(context);
-            o->insert(o->end(), static_cast<std::uint8_t*>(bytes), static_cast<std::uint8_t*>(bytes) + size);
-        },
-        &out, width, height, 4, rgba.data(), width * 4);
+            [](void* context, void* bytes, int size) {
+                auto* o = static_cast<std::vector<std::uint8_t>*>(context);
+                o->insert(o->end(), static_cast<std::uint8_t*>(bytes), static_cast<std::uint8_t*>(bytes) + size);
+            },
+            &out, width, height, 4, rgba.data(), width * 4);
     return out;
 }
 

@@ -8,20 +8,32 @@ namespace engine::detail {
 
 int BytesPerPixel(PixelLayout layout) {
     switch (layout) {
-        case PixelLayout::RGBA8: case PixelLayout::ARGB8: return 4;
-        case PixelLayout::RGB8: return 3;
-        case PixelLayout::R8: return 1;
-        case PixelLayout::RG8: return 2;
-        case PixelLayout::RGBAF: return 16;
-        case PixelLayout::RF: return 4;
-        case PixelLayout::RGF: return 8;
-        case PixelLayout::None: return 0;
+        case PixelLayout::RGBA8:
+        case PixelLayout::ARGB8:
+            return 4;
+        case PixelLayout::RGB8:
+            return 3;
+        case PixelLayout::R8:
+            return 1;
+        case PixelLayout::RG8:
+            return 2;
+        case PixelLayout::RGBAF:
+            return 16;
+        case PixelLayout::RF:
+            return 4;
+        case PixelLayout::RGF:
+            return 8;
+        case PixelLayout::None:
+            return 0;
     }
     return 0;
 }
 
 PixelBuffer::PixelBuffer(int width, int height, int depth, PixelLayout layout)
-    : _width(std::max(width, 0)), _height(std::max(height, 0)), _depth(std::max(depth, 1)), _layout(layout),
+    : _width(std::max(width, 0)),
+      _height(std::max(height, 0)),
+      _depth(std::max(depth, 1)),
+      _layout(layout),
       _bpp(BytesPerPixel(layout)),
       _bytes(static_cast<std::size_t>(_width) * _height * _depth * _bpp, 0) {}
 
@@ -45,7 +57,8 @@ Color PixelBuffer::SampleBilinear(float u, float v, bool repeat, int z) const {
         return static_cast<int>(m < 0 ? m + n : m);
     };
     // Clamp the base before converting so huge coordinates cannot overflow the integer.
-    const long x0 = static_cast<long>(std::clamp(x0f, -1e9f, 1e9f)), y0 = static_cast<long>(std::clamp(y0f, -1e9f, 1e9f));
+    const long x0 = static_cast<long>(std::clamp(x0f, -1e9f, 1e9f)),
+               y0 = static_cast<long>(std::clamp(y0f, -1e9f, 1e9f));
     const int xa = wrap(x0, _width), xb = wrap(x0 + 1, _width);
     const int ya = wrap(y0, _height), yb = wrap(y0 + 1, _height);
     const int zc = std::clamp(z, 0, _depth - 1);
@@ -61,7 +74,8 @@ Color PixelBuffer::SampleBilinear(float u, float v, bool repeat, int z) const {
 void PixelBuffer::Fill(const Color& c) {
     if (PixelCount() == 0) return;
     Set(0, c);
-    for (int i = 1; i < PixelCount(); ++i) std::memcpy(_bytes.data() + static_cast<std::size_t>(i) * _bpp, _bytes.data(), _bpp);
+    for (int i = 1; i < PixelCount(); ++i)
+        std::memcpy(_bytes.data() + static_cast<std::size_t>(i) * _bpp, _bytes.data(), _bpp);
 }
 
 }  // namespace engine::detail

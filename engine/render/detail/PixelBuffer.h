@@ -60,16 +60,34 @@ constexpr float kInv255 = 1.0f / 255.0f;
 inline Color PixelBuffer::Get(int index) const {
     const std::uint8_t* p = _bytes.data() + static_cast<std::size_t>(index) * _bpp;
     switch (_layout) {
-        case PixelLayout::RGBA8: return Color(p[0] * pixel::kInv255, p[1] * pixel::kInv255, p[2] * pixel::kInv255, p[3] * pixel::kInv255);
-        case PixelLayout::ARGB8: return Color(p[1] * pixel::kInv255, p[2] * pixel::kInv255, p[3] * pixel::kInv255, p[0] * pixel::kInv255);
-        case PixelLayout::RGB8: return Color(p[0] * pixel::kInv255, p[1] * pixel::kInv255, p[2] * pixel::kInv255, 1.0f);
+        case PixelLayout::RGBA8:
+            return Color(p[0] * pixel::kInv255, p[1] * pixel::kInv255, p[2] * pixel::kInv255, p[3] * pixel::kInv255);
+        case PixelLayout::ARGB8:
+            return Color(p[1] * pixel::kInv255, p[2] * pixel::kInv255, p[3] * pixel::kInv255, p[0] * pixel::kInv255);
+        case PixelLayout::RGB8:
+            return Color(p[0] * pixel::kInv255, p[1] * pixel::kInv255, p[2] * pixel::kInv255, 1.0f);
         // Single- and two-channel formats read back with the missing channels as the GPU does.
-        case PixelLayout::R8: return Color(p[0] * pixel::kInv255, 0.0f, 0.0f, 1.0f);
-        case PixelLayout::RG8: return Color(p[0] * pixel::kInv255, p[1] * pixel::kInv255, 0.0f, 1.0f);
-        case PixelLayout::RGBAF: { float f[4]; std::memcpy(f, p, 16); return Color(f[0], f[1], f[2], f[3]); }
-        case PixelLayout::RF: { float f; std::memcpy(&f, p, 4); return Color(f, 0.0f, 0.0f, 1.0f); }
-        case PixelLayout::RGF: { float f[2]; std::memcpy(f, p, 8); return Color(f[0], f[1], 0.0f, 1.0f); }
-        case PixelLayout::None: break;
+        case PixelLayout::R8:
+            return Color(p[0] * pixel::kInv255, 0.0f, 0.0f, 1.0f);
+        case PixelLayout::RG8:
+            return Color(p[0] * pixel::kInv255, p[1] * pixel::kInv255, 0.0f, 1.0f);
+        case PixelLayout::RGBAF: {
+            float f[4];
+            std::memcpy(f, p, 16);
+            return Color(f[0], f[1], f[2], f[3]);
+        }
+        case PixelLayout::RF: {
+            float f;
+            std::memcpy(&f, p, 4);
+            return Color(f, 0.0f, 0.0f, 1.0f);
+        }
+        case PixelLayout::RGF: {
+            float f[2];
+            std::memcpy(f, p, 8);
+            return Color(f[0], f[1], 0.0f, 1.0f);
+        }
+        case PixelLayout::None:
+            break;
     }
     return Color(0.0f, 0.0f, 0.0f, 0.0f);
 }
@@ -77,15 +95,45 @@ inline Color PixelBuffer::Get(int index) const {
 inline void PixelBuffer::Set(int index, const Color& c) {
     std::uint8_t* p = _bytes.data() + static_cast<std::size_t>(index) * _bpp;
     switch (_layout) {
-        case PixelLayout::RGBA8: p[0] = pixel::ToByte(c.r); p[1] = pixel::ToByte(c.g); p[2] = pixel::ToByte(c.b); p[3] = pixel::ToByte(c.a); break;
-        case PixelLayout::ARGB8: p[0] = pixel::ToByte(c.a); p[1] = pixel::ToByte(c.r); p[2] = pixel::ToByte(c.g); p[3] = pixel::ToByte(c.b); break;
-        case PixelLayout::RGB8: p[0] = pixel::ToByte(c.r); p[1] = pixel::ToByte(c.g); p[2] = pixel::ToByte(c.b); break;
-        case PixelLayout::R8: p[0] = pixel::ToByte(c.r); break;
-        case PixelLayout::RG8: p[0] = pixel::ToByte(c.r); p[1] = pixel::ToByte(c.g); break;
-        case PixelLayout::RGBAF: { const float f[4] = {c.r, c.g, c.b, c.a}; std::memcpy(p, f, 16); break; }
-        case PixelLayout::RF: std::memcpy(p, &c.r, 4); break;
-        case PixelLayout::RGF: { const float f[2] = {c.r, c.g}; std::memcpy(p, f, 8); break; }
-        case PixelLayout::None: break;
+        case PixelLayout::RGBA8:
+            p[0] = pixel::ToByte(c.r);
+            p[1] = pixel::ToByte(c.g);
+            p[2] = pixel::ToByte(c.b);
+            p[3] = pixel::ToByte(c.a);
+            break;
+        case PixelLayout::ARGB8:
+            p[0] = pixel::ToByte(c.a);
+            p[1] = pixel::ToByte(c.r);
+            p[2] = pixel::ToByte(c.g);
+            p[3] = pixel::ToByte(c.b);
+            break;
+        case PixelLayout::RGB8:
+            p[0] = pixel::ToByte(c.r);
+            p[1] = pixel::ToByte(c.g);
+            p[2] = pixel::ToByte(c.b);
+            break;
+        case PixelLayout::R8:
+            p[0] = pixel::ToByte(c.r);
+            break;
+        case PixelLayout::RG8:
+            p[0] = pixel::ToByte(c.r);
+            p[1] = pixel::ToByte(c.g);
+            break;
+        case PixelLayout::RGBAF: {
+            const float f[4] = {c.r, c.g, c.b, c.a};
+            std::memcpy(p, f, 16);
+            break;
+        }
+        case PixelLayout::RF:
+            std::memcpy(p, &c.r, 4);
+            break;
+        case PixelLayout::RGF: {
+            const float f[2] = {c.r, c.g};
+            std::memcpy(p, f, 8);
+            break;
+        }
+        case PixelLayout::None:
+            break;
     }
 }
 

@@ -5,7 +5,7 @@
 namespace engine {
 class Material;
 class Mesh;
-}
+}  // namespace engine
 
 namespace engine::detail {
 

@@ -66,9 +66,9 @@ bool IsFloatLayout(PixelLayout l) { return l == PixelLayout::RGBAF || l == Pixel
 // How an engine shader draws on the GPU.
 struct ShaderBinding {
     GpuProgramKind kind = GpuProgramKind::Unlit;
-    bool exact = false;       // the GPU program is this shader's own (not a stand-in)
-    bool textured = true;     // samples "_MainTex"
-    bool tinted = true;       // multiplies by "_Color"
+    bool exact = false;    // the GPU program is this shader's own (not a stand-in)
+    bool textured = true;  // samples "_MainTex"
+    bool tinted = true;    // multiplies by "_Color"
     bool blend = false;
     bool cullBack = false;
 };
@@ -129,9 +129,12 @@ struct Lighting {
 
 GLint GlWrap(TextureWrapMode mode) {
     switch (mode) {
-        case TextureWrapMode::Clamp: return GL_CLAMP_TO_EDGE;
-        case TextureWrapMode::Mirror: return GL_MIRRORED_REPEAT;
-        case TextureWrapMode::Repeat: break;
+        case TextureWrapMode::Clamp:
+            return GL_CLAMP_TO_EDGE;
+        case TextureWrapMode::Mirror:
+            return GL_MIRRORED_REPEAT;
+        case TextureWrapMode::Repeat:
+            break;
     }
     return GL_REPEAT;
 }
@@ -220,7 +223,8 @@ struct GlesRenderBackend::Impl {
             // Same address, but maybe another texture: check what the CPU copy looks like.
             TextureMirror& m = it->second;
             const detail::PixelBuffer& p = texture.CpuPixels();
-            const bool sameShape = m.width == p.Width() && m.height == p.Height() && m.isFloat == IsFloatLayout(p.Layout());
+            const bool sameShape =
+                    m.width == p.Width() && m.height == p.Height() && m.isFloat == IsFloatLayout(p.Layout());
             const bool sameData = m.version == texture.Version() && m.fingerprint == Fingerprint(p);
             if (!sameShape || (m.version == texture.Version() && !sameData)) {
                 DeleteTexture(m);
@@ -353,13 +357,15 @@ struct GlesRenderBackend::Impl {
         }
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                     GL_STATIC_DRAW);
         const GLsizei stride = 12 * sizeof(float);
         const int sizes[4] = {3, 3, 2, 4}, offsets[4] = {0, 3, 6, 8};
         for (int a = 0; a < 4; ++a) {
             glEnableVertexAttribArray(a);
-            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offsets[a] * sizeof(float))));
+            glVertexAttribPointer(
+                    a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                    reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offsets[a] * sizeof(float))));
         }
         const auto& indices = mesh.Indices();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
@@ -412,8 +418,10 @@ struct GlesRenderBackend::Impl {
         glUniform4f(p.mainTexST, scale.x, scale.y, offset.x, offset.y);
         Color tint(1, 1, 1, 1);
         if (binding.tinted) {
-            if (material.HasProperty("_Color")) tint = material.GetColor("_Color");
-            else if (standard && material.HasProperty("_BaseColor")) tint = material.GetColor("_BaseColor");
+            if (material.HasProperty("_Color"))
+                tint = material.GetColor("_Color");
+            else if (standard && material.HasProperty("_BaseColor"))
+                tint = material.GetColor("_BaseColor");
         }
         glUniform4f(p.color, tint.r, tint.g, tint.b, tint.a);
         glUniform3f(p.lightDir, lighting.direction.x, lighting.direction.y, lighting.direction.z);
@@ -438,7 +446,8 @@ struct GlesRenderBackend::Impl {
         glFrontFace(invertCulling ? GL_CCW : GL_CW);
 
         glBindVertexArray(mirror->vao);
-        const void* offsetBytes = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t));
+        const void* offsetBytes =
+                reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t));
         if (binding.kind == GpuProgramKind::Hair) {
             const auto height = material.GetTexture("_HairHeight");
             const auto colour = material.GetTexture("_HairColorTex");
@@ -451,7 +460,8 @@ struct GlesRenderBackend::Impl {
                 return;  // no painted length: no hair at all
             }
             const float length = material.HasProperty("_HairLength") ? material.GetFloat("_HairLength") : 0.05f;
-            const int shells = std::clamp(material.HasProperty("_ShellCount") ? material.GetInt("_ShellCount") : 16, 1, 64);
+            const int shells =
+                    std::clamp(material.HasProperty("_ShellCount") ? material.GetInt("_ShellCount") : 16, 1, 64);
             const float density = material.HasProperty("_StrandDensity") ? material.GetFloat("_StrandDensity") : 256.0f;
             glUniform1f(p.hairLength, length);
             glUniform1f(p.strandDensity, density);
@@ -504,8 +514,8 @@ std::unique_ptr<GlesRenderBackend> GlesRenderBackend::Create(const GlesOptions& 
     std::string why;
     auto impl = std::make_unique<Impl>();
     impl->context = options.window
-                        ? detail::GlContext::CreateWindowed(options.width, options.height, options.title, why)
-                        : detail::GlContext::CreateOffscreen(why);
+                            ? detail::GlContext::CreateWindowed(options.width, options.height, options.title, why)
+                            : detail::GlContext::CreateOffscreen(why);
     auto fail = [&](std::string message) -> std::unique_ptr<GlesRenderBackend> {
         if (error) *error = "OpenGL ES 3.1 is not available: " + message;
         return nullptr;
@@ -515,7 +525,8 @@ std::unique_ptr<GlesRenderBackend> GlesRenderBackend::Create(const GlesOptions& 
     GLint major = 0, minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
-    if (!version || major * 10 + minor < 31) return fail(std::string("the context is ") + (version ? version : "unknown"));
+    if (!version || major * 10 + minor < 31)
+        return fail(std::string("the context is ") + (version ? version : "unknown"));
     if (const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) impl->renderer = renderer;
     GLint extensionCount = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &extensionCount);
@@ -574,7 +585,8 @@ void GlesRenderBackend::EndFrame() {
     _impl->context->Present();
     int w = 0, h = 0;
     _impl->context->DrawableSize(w, h);
-    if (w > 0 && h > 0 && (w != Graphics::ScreenWidth() || h != Graphics::ScreenHeight())) Graphics::SetScreenSize(w, h);
+    if (w > 0 && h > 0 && (w != Graphics::ScreenWidth() || h != Graphics::ScreenHeight()))
+        Graphics::SetScreenSize(w, h);
 }
 
 void GlesRenderBackend::RenderCamera(const CameraView& view, const std::vector<DrawItem>& items,
@@ -591,7 +603,7 @@ void GlesRenderBackend::RenderCamera(const CameraView& view, const std::vector<D
     glEnable(GL_SCISSOR_TEST);
     glScissor(vx, vy, vw, vh);
     const bool clearColor =
-        view.clearFlags == CameraClearFlags::SolidColor || view.clearFlags == CameraClearFlags::Skybox;
+            view.clearFlags == CameraClearFlags::SolidColor || view.clearFlags == CameraClearFlags::Skybox;
     const bool clearDepth = view.clearFlags != CameraClearFlags::Nothing;
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -72,9 +72,7 @@ protected:
         return texture;
     }
 
-    static Color Pixel(const RenderTexture& texture, int x, int y) {
-        return texture.CpuPixels().GetClamped(x, y);
-    }
+    static Color Pixel(const RenderTexture& texture, int x, int y) { return texture.CpuPixels().GetClamped(x, y); }
 
     static int CountNear(const RenderTexture& texture, Color color, float tolerance) {
         int n = 0;
@@ -262,7 +260,6 @@ TEST_F(GlesTest, ImmediateDrawsUseTheGpuOrTheShadersCpuFunction) {
     Shader::Unregister("Test/CpuOnly");
 }
 
-
 TEST_F(GlesTest, HairShowsWherePaintedAndCoversMoreWhenLonger) {
     GlesShaders::Register();
     auto target = std::make_shared<RenderTexture>(32, 32, 24);
@@ -333,8 +330,10 @@ public:
         setenv("SDL_VIDEODRIVER", name, 1);
     }
     ~VideoDriver() {
-        if (_old.empty()) unsetenv("SDL_VIDEODRIVER");
-        else setenv("SDL_VIDEODRIVER", _old.c_str(), 1);
+        if (_old.empty())
+            unsetenv("SDL_VIDEODRIVER");
+        else
+            setenv("SDL_VIDEODRIVER", _old.c_str(), 1);
     }
 
 private:

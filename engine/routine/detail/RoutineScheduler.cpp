@@ -136,7 +136,7 @@ void RoutineScheduler::Compact() {
 
 std::size_t RoutineScheduler::LiveCount() const {
     return static_cast<std::size_t>(
-        std::count_if(_routines.begin(), _routines.end(), [](const auto& s) { return !s->finished; }));
+            std::count_if(_routines.begin(), _routines.end(), [](const auto& s) { return !s->finished; }));
 }
 
 }  // namespace engine::detail

@@ -38,9 +38,9 @@ struct TweenRecord {
     float elapsed = 0.0f;  ///< seconds since the record began, delay included
     int cycle = 0;         ///< index of the cycle last applied
 
-    std::function<void()> capture;      ///< reads the start value when the first cycle begins
-    std::function<void(float)> apply;   ///< writes the value at an eased position (cycles add whole units)
-    std::function<bool()> linkAlive;    ///< false once the linked target is gone
+    std::function<void()> capture;     ///< reads the start value when the first cycle begins
+    std::function<void(float)> apply;  ///< writes the value at an eased position (cycles add whole units)
+    std::function<bool()> linkAlive;   ///< false once the linked target is gone
     std::function<void()> onStart;
     std::function<void()> onUpdate;
     std::function<void()> onStepComplete;

@@ -18,7 +18,9 @@ struct UiSystem {
     /// The running engine's registry, or nullptr without an engine.
     static UiSystem* Current() { return Engine::Current() ? &Engine::Current()->Service<UiSystem>() : nullptr; }
     template <class T>
-    static void Remove(std::vector<T*>& list, T* item) { std::erase(list, item); }
+    static void Remove(std::vector<T*>& list, T* item) {
+        std::erase(list, item);
+    }
 };
 
 }  // namespace detail

@@ -21,8 +21,8 @@ using FeatureValue = std::variant<bool, float, Vector2, Vector3, Quaternion>;
 
 struct HapticImpulse {
     unsigned channel = 0;
-    float amplitude = 0.0f;   // 0..1
-    float duration = 0.0f;    // seconds
+    float amplitude = 0.0f;  // 0..1
+    float duration = 0.0f;   // seconds
 };
 
 struct XRDeviceRecord {

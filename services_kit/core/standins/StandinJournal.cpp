@@ -10,97 +10,98 @@ namespace Services::Standins {
 StandinJournal::StandinJournal(std::filesystem::path file) : _file(std::move(file)) {}
 
 void StandinJournal::Record(const std::string& method, std::vector<std::string> args, std::vector<size_t> secretArgs) {
-  std::lock_guard guard(_mutex);
-  if (_file) {
-    nlohmann::json line = nlohmann::json::array();
-    for (size_t i = 0; i < args.size(); ++i) {
-      const bool secret = std::find(secretArgs.begin(), secretArgs.end(), i) != secretArgs.end();
-      line.push_back(secret ? std::string("<redacted>") : args[i]);
+    std::lock_guard guard(_mutex);
+    if (_file) {
+        nlohmann::json line = nlohmann::json::array();
+        for (size_t i = 0; i < args.size(); ++i) {
+            const bool secret = std::find(secretArgs.begin(), secretArgs.end(), i) != secretArgs.end();
+            line.push_back(secret ? std::string("<redacted>") : args[i]);
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(_file->parent_path(), ec);
+        std::ofstream out(*_file, std::ios::app);
+        // Invalid UTF-8 from a caller must not stop the record: replace it.
+        if (out) out << method << ' ' << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     }
-    std::error_code ec;
-    std::filesystem::create_directories(_file->parent_path(), ec);
-    std::ofstream out(*_file, std::ios::app);
-    // Invalid UTF-8 from a caller must not stop the record: replace it.
-    if (out) out << method << ' ' << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  }
-  _calls.push_back({method, std::move(args)});
+    _calls.push_back({method, std::move(args)});
 }
 
 std::vector<StandinCall> StandinJournal::Calls() const {
-  std::lock_guard guard(_mutex);
-  return _calls;
+    std::lock_guard guard(_mutex);
+    return _calls;
 }
 
 std::vector<StandinCall> StandinJournal::Calls(const std::string& method) const {
-  std::lock_guard guard(_mutex);
-  std::vector<StandinCall> result;
-  for (const auto& c : _calls)
-    if (c.method == method) result.push_back(c);
-  return result;
+    std::lock_guard guard(_mutex);
+    std::vector<StandinCall> result;
+    for (const auto& c : _calls)
+        if (c.method == method) result.push_back(c);
+    return result;
 }
 
 void StandinJournal::Clear() {
-  std::lock_guard guard(_mutex);
-  _calls.clear();
+    std::lock_guard guard(_mutex);
+    _calls.clear();
 }
 
 StandinDeliveryThread::StandinDeliveryThread(Mode mode) : _mode(mode) {
-  if (_mode == Mode::Threaded) _thread = std::thread([this] { Run(); });
+    if (_mode == Mode::Threaded) _thread = std::thread([this] { Run(); });
 }
 
 StandinDeliveryThread::~StandinDeliveryThread() {
-  {
-    std::lock_guard guard(_mutex);
-    _stop = true;
-  }
-  _wake.notify_all();
-  if (_thread.joinable()) _thread.join();
+    {
+        std::lock_guard guard(_mutex);
+        _stop = true;
+    }
+    _wake.notify_all();
+    if (_thread.joinable()) _thread.join();
 }
 
 void StandinDeliveryThread::Post(std::function<void()> callback, std::chrono::milliseconds delay) {
-  {
-    std::lock_guard guard(_mutex);
-    _tasks.push_back({std::chrono::steady_clock::now() + delay, std::move(callback)});
-  }
-  _wake.notify_all();
+    {
+        std::lock_guard guard(_mutex);
+        _tasks.push_back({std::chrono::steady_clock::now() + delay, std::move(callback)});
+    }
+    _wake.notify_all();
 }
 
 size_t StandinDeliveryThread::PendingCount() const {
-  std::lock_guard guard(_mutex);
-  return _tasks.size();
+    std::lock_guard guard(_mutex);
+    return _tasks.size();
 }
 
 size_t StandinDeliveryThread::DeliverPending() {
-  std::vector<Task> tasks;
-  {
-    std::lock_guard guard(_mutex);
-    tasks.swap(_tasks);
-  }
-  std::thread worker([&tasks] {
-    for (auto& t : tasks) t.callback();
-  });
-  worker.join();
-  return tasks.size();
+    std::vector<Task> tasks;
+    {
+        std::lock_guard guard(_mutex);
+        tasks.swap(_tasks);
+    }
+    std::thread worker([&tasks] {
+        for (auto& t : tasks) t.callback();
+    });
+    worker.join();
+    return tasks.size();
 }
 
 void StandinDeliveryThread::Run() {
-  std::unique_lock lock(_mutex);
-  while (!_stop) {
-    if (_tasks.empty()) {
-      _wake.wait(lock);
-      continue;
+    std::unique_lock lock(_mutex);
+    while (!_stop) {
+        if (_tasks.empty()) {
+            _wake.wait(lock);
+            continue;
+        }
+        auto next = std::min_element(_tasks.begin(), _tasks.end(),
+                                     [](const Task& a, const Task& b) { return a.due < b.due; });
+        if (next->due > std::chrono::steady_clock::now()) {
+            _wake.wait_until(lock, next->due);
+            continue;
+        }
+        auto callback = std::move(next->callback);
+        _tasks.erase(next);
+        lock.unlock();
+        callback();
+        lock.lock();
     }
-    auto next = std::min_element(_tasks.begin(), _tasks.end(), [](const Task& a, const Task& b) { return a.due < b.due; });
-    if (next->due > std::chrono::steady_clock::now()) {
-      _wake.wait_until(lock, next->due);
-      continue;
-    }
-    auto callback = std::move(next->callback);
-    _tasks.erase(next);
-    lock.unlock();
-    callback();
-    lock.lock();
-  }
 }
 
 }  // namespace Services::Standins

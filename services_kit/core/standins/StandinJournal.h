@@ -14,65 +14,65 @@ namespace Services::Standins {
 
 /// One recorded call: the method name and its arguments as text.
 struct StandinCall {
-  std::string method;
-  std::vector<std::string> args;
-  bool operator==(const StandinCall&) const = default;
+    std::string method;
+    std::vector<std::string> args;
+    bool operator==(const StandinCall&) const = default;
 };
 
 /// Records calls in memory and, when given a file, appends one line per call to it.
 /// Arguments marked secret are kept in memory (tests check them) but written as "<redacted>".
 class StandinJournal {
- public:
-  /// In memory only.
-  StandinJournal() = default;
-  /// Also appends to this file (the desktop edition's log in the data folder).
-  explicit StandinJournal(std::filesystem::path file);
+public:
+    /// In memory only.
+    StandinJournal() = default;
+    /// Also appends to this file (the desktop edition's log in the data folder).
+    explicit StandinJournal(std::filesystem::path file);
 
-  /// Records a call; `secretArgs` lists argument indices that must not reach the file.
-  void Record(const std::string& method, std::vector<std::string> args, std::vector<size_t> secretArgs = {});
-  /// The calls so far, oldest first.
-  std::vector<StandinCall> Calls() const;
-  /// The calls of one method.
-  std::vector<StandinCall> Calls(const std::string& method) const;
-  /// Forgets the recorded calls (the file keeps them).
-  void Clear();
+    /// Records a call; `secretArgs` lists argument indices that must not reach the file.
+    void Record(const std::string& method, std::vector<std::string> args, std::vector<size_t> secretArgs = {});
+    /// The calls so far, oldest first.
+    std::vector<StandinCall> Calls() const;
+    /// The calls of one method.
+    std::vector<StandinCall> Calls(const std::string& method) const;
+    /// Forgets the recorded calls (the file keeps them).
+    void Clear();
 
- private:
-  mutable std::mutex _mutex;
-  std::optional<std::filesystem::path> _file;
-  std::vector<StandinCall> _calls;
+private:
+    mutable std::mutex _mutex;
+    std::optional<std::filesystem::path> _file;
+    std::vector<StandinCall> _calls;
 };
 
 /// Runs SDK callbacks the way an SDK does: later, on a thread of its own. In manual mode the
 /// callbacks wait until a test calls DeliverPending, which runs them on a separate thread too.
 class StandinDeliveryThread {
- public:
-  enum class Mode { Threaded, Manual };
-  explicit StandinDeliveryThread(Mode mode);
-  ~StandinDeliveryThread();
-  StandinDeliveryThread(const StandinDeliveryThread&) = delete;
-  StandinDeliveryThread& operator=(const StandinDeliveryThread&) = delete;
+public:
+    enum class Mode { Threaded, Manual };
+    explicit StandinDeliveryThread(Mode mode);
+    ~StandinDeliveryThread();
+    StandinDeliveryThread(const StandinDeliveryThread&) = delete;
+    StandinDeliveryThread& operator=(const StandinDeliveryThread&) = delete;
 
-  /// Schedules a callback; in threaded mode after `delay` of wall time, in manual mode at the next DeliverPending.
-  void Post(std::function<void()> callback, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
-  /// Manual mode: runs every pending callback on a delivery thread and waits for them; returns how many ran.
-  size_t DeliverPending();
-  /// Number of callbacks not yet run.
-  size_t PendingCount() const;
+    /// Schedules a callback; in threaded mode after `delay` of wall time, in manual mode at the next DeliverPending.
+    void Post(std::function<void()> callback, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+    /// Manual mode: runs every pending callback on a delivery thread and waits for them; returns how many ran.
+    size_t DeliverPending();
+    /// Number of callbacks not yet run.
+    size_t PendingCount() const;
 
- private:
-  struct Task {
-    std::chrono::steady_clock::time_point due;
-    std::function<void()> callback;
-  };
-  void Run();
+private:
+    struct Task {
+        std::chrono::steady_clock::time_point due;
+        std::function<void()> callback;
+    };
+    void Run();
 
-  Mode _mode;
-  mutable std::mutex _mutex;
-  std::condition_variable _wake;
-  std::vector<Task> _tasks;
-  bool _stop = false;
-  std::thread _thread;
+    Mode _mode;
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    std::vector<Task> _tasks;
+    bool _stop = false;
+    std::thread _thread;
 };
 
 }  // namespace Services::Standins

@@ -29,7 +29,7 @@ EGLDisplay SurfacelessDisplay(std::string& error) {
     }
     const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     auto getPlatformDisplay =
-        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     EGLDisplay candidate = EGL_NO_DISPLAY;
     if (!extensions || !std::strstr(extensions, "EGL_MESA_platform_surfaceless")) {
         failure = "EGL has no surfaceless platform (EGL_MESA_platform_surfaceless)";

@@ -16,7 +16,8 @@ public:
     /// A context without a display; null with the reason in error when EGL cannot give one.
     static std::unique_ptr<GlContext> CreateOffscreen(std::string& error);
     /// A context on a new window of width x height pixels; null with the reason in error.
-    static std::unique_ptr<GlContext> CreateWindowed(int width, int height, const std::string& title, std::string& error);
+    static std::unique_ptr<GlContext> CreateWindowed(int width, int height, const std::string& title,
+                                                     std::string& error);
 
     /// True when drawing to the default framebuffer shows in a window.
     bool HasWindow() const { return _window != nullptr; }
@@ -33,8 +34,8 @@ private:
     // Opaque handles so that no platform type leaks out of the .cpp.
     void* _eglDisplay = nullptr;
     void* _eglContext = nullptr;
-    void* _window = nullptr;     // SDL_Window*
-    void* _sdlContext = nullptr; // SDL_GLContext
+    void* _window = nullptr;      // SDL_Window*
+    void* _sdlContext = nullptr;  // SDL_GLContext
 };
 
 }  // namespace engine::detail

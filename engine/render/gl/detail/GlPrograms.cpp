@@ -172,11 +172,13 @@ bool BuildGpuPrograms(std::array<GpuProgram, static_cast<int>(GpuProgramKind::Co
         const std::string* vertex;
         const char* fragmentMain;
     };
-    const Source sources[] = {{GpuProgramKind::Lit, &vertex, kLitMain},       {GpuProgramKind::Unlit, &vertex, kUnlitMain},
-                              {GpuProgramKind::Sprite, &vertex, kSpriteMain}, {GpuProgramKind::Text, &vertex, kTextMain},
-                              {GpuProgramKind::Line, &vertex, kLineMain},     {GpuProgramKind::Hair, &hairVertex, kHairMain}};
+    const Source sources[] = {
+            {GpuProgramKind::Lit, &vertex, kLitMain},       {GpuProgramKind::Unlit, &vertex, kUnlitMain},
+            {GpuProgramKind::Sprite, &vertex, kSpriteMain}, {GpuProgramKind::Text, &vertex, kTextMain},
+            {GpuProgramKind::Line, &vertex, kLineMain},     {GpuProgramKind::Hair, &hairVertex, kHairMain}};
     for (const Source& s : sources) {
-        if (!Link(*s.vertex, std::string(kFragmentCommon) + s.fragmentMain, programs[static_cast<int>(s.kind)], error)) {
+        if (!Link(*s.vertex, std::string(kFragmentCommon) + s.fragmentMain, programs[static_cast<int>(s.kind)],
+                  error)) {
             DeleteGpuPrograms(programs);
             return false;
         }
