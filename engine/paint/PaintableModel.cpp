@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Geometry.h"
 #include "engine/paint/Paintable.h"
 #include "engine/paint/detail/TexelIndex.h"
 #include "engine/render/Mesh.h"
@@ -37,12 +38,7 @@ Bounds PaintableModel::WorldBounds() const {
     const auto mesh = PaintMesh();
     if (!mesh) return Bounds(GetTransform()->Position(), Vector3::Zero());
     const Bounds& b = mesh->GetBounds();
-    const Matrix4x4& m = GetTransform()->LocalToWorldMatrix();
-    const Vector3 c = m.MultiplyPoint3x4(b.center), e = b.extents;
-    const Vector3 ext(std::fabs(m.m00) * e.x + std::fabs(m.m01) * e.y + std::fabs(m.m02) * e.z,
-                      std::fabs(m.m10) * e.x + std::fabs(m.m11) * e.y + std::fabs(m.m12) * e.z,
-                      std::fabs(m.m20) * e.x + std::fabs(m.m21) * e.y + std::fabs(m.m22) * e.z);
-    return Bounds(c, ext * 2.0f);
+    return Geometry::TransformBounds(b, GetTransform()->LocalToWorldMatrix());
 }
 
 bool PaintableModel::Raycast(const Ray& ray, float maxDistance, float& distance, Vector3& point) const {

@@ -1,83 +1,26 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 
-#include <btBulletCollisionCommon.h>
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 
-#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
 
 namespace engine::detail {
 
 namespace {
 
-// Collision-object user index tells what the user pointer is.
-constexpr int kStandaloneCollider = 1;
-constexpr int kBodyCompound = 2;
-
-// Rays longer than this get a second, short pass for precision; "unlimited" rays are this long.
-constexpr float kRefineLength = 200.0f;
-constexpr float kFarDistance = 1e5f;
-
 // Contacts farther apart than this are Bullet's look-ahead, not a touch.
 constexpr float kTouchSlop = 0.005f;
-
-Pose Compose(const Pose& a, const Pose& b) { return {a.position + a.rotation * b.position, a.rotation * b.rotation}; }
-
-Pose Inverse(const Pose& p) {
-    Quaternion inv = Quaternion::Inverse(p.rotation);
-    return {inv * (-p.position), inv};
-}
-
-Pose CenterOffset(const ColliderRec& c) { return {Vector3::Scale(c.desc.center, c.scale), Quaternion::Identity()}; }
-
-btTransform PoseToBt(const Pose& p) { return btTransform(ToBt(p.rotation), ToBt(p.position)); }
-Pose PoseFromBt(const btTransform& t) { return {FromBt(t.getOrigin()), FromBt(t.getRotation())}; }
 
 // Ordered by address so (a, b) and (b, a) name one pair; by value, never references to the arguments.
 std::pair<const ColliderRec*, const ColliderRec*> PairKey(const ColliderRec* a, const ColliderRec* b) {
     return a < b ? std::pair{a, b} : std::pair{b, a};
 }
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-
 }  // namespace
-
-struct ColliderBullet {
-    std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;  // standalone colliders and triggers only
-};
-
-struct BodyBullet {
-    std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btDefaultMotionState> motion;
-    std::unique_ptr<btRigidBody> body;
-    Vector3 com;  // centre of mass in the object's frame
-};
-
-struct WorldImpl : btOverlapFilterCallback {
-    PhysicsWorld* owner;
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-
-    explicit WorldImpl(PhysicsWorld* o) : owner(o) {
-        world.getPairCache()->setOverlapFilterCallback(this);
-        world.setGravity(btVector3(0, -9.81f, 0));
-    }
-
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        return owner->ShouldCollide(static_cast<const btCollisionObject*>(p0->m_clientObject),
-                                    static_cast<const btCollisionObject*>(p1->m_clientObject));
-    }
-};
 
 ColliderRec::ColliderRec() = default;
 ColliderRec::~ColliderRec() {
@@ -88,134 +31,6 @@ BodyRec::BodyRec() = default;
 BodyRec::~BodyRec() {
     if (world != nullptr && inWorld) world->owner->RemoveBody(*this);
 }
-
-namespace {
-
-// The colliders a Bullet object stands for: one for standalone objects, the compound children for bodies.
-template <typename F>
-bool AnyCollider(const btCollisionObject* o, F&& f) {
-    if (o->getUserIndex() == kStandaloneCollider) return f(static_cast<const ColliderRec*>(o->getUserPointer()));
-    if (o->getUserIndex() == kBodyCompound) {
-        auto* b = static_cast<const BodyRec*>(o->getUserPointer());
-        for (const ColliderRec* c : b->colliders)
-            if (f(c)) return true;
-    }
-    return false;
-}
-
-const BodyRec* BodyOf(const btCollisionObject* o) {
-    if (o->getUserIndex() == kBodyCompound) return static_cast<const BodyRec*>(o->getUserPointer());
-    if (o->getUserIndex() == kStandaloneCollider) return static_cast<const ColliderRec*>(o->getUserPointer())->body;
-    return nullptr;
-}
-
-ColliderRec* ResolveCollider(const btCollisionObject* o, int childIndex) {
-    if (o->getUserIndex() == kStandaloneCollider)
-        return static_cast<ColliderRec*>(const_cast<void*>(o->getUserPointer()));
-    if (o->getUserIndex() == kBodyCompound) {
-        auto* b = static_cast<BodyRec*>(const_cast<void*>(o->getUserPointer()));
-        if (b->colliders.empty()) return nullptr;
-        if (childIndex >= 0 && childIndex < static_cast<int>(b->colliders.size())) return b->colliders[childIndex];
-        return b->colliders.front();
-    }
-    return nullptr;
-}
-
-bool PassesFilter(const ColliderRec* c, const QueryFilter& f) {
-    if (((f.layerMask >> c->layer) & 1u) == 0) return false;
-    if (c->trigger && !f.hitTriggers) return false;
-    if (f.exclude != nullptr) {
-        if (c == f.exclude) return false;
-        if (f.exclude->body != nullptr && c->body == f.exclude->body) return false;
-    }
-    return !f.accept || f.accept(c);
-}
-
-bool ObjectPassesFilter(const btCollisionObject* o, const QueryFilter& f) {
-    return AnyCollider(o, [&](const ColliderRec* c) { return PassesFilter(c, f); });
-}
-
-bool BodyHasMeshChild(const BodyRec& b) {
-    return std::any_of(b.colliders.begin(), b.colliders.end(),
-                       [](const ColliderRec* c) { return c->desc.kind == ShapeDesc::Kind::ConcaveMesh; });
-}
-
-Pose ColliderShapePose(const PhysicsWorld& w, const ColliderRec& c) {
-    Pose objectPose = c.body != nullptr ? Compose(w.BodyPose(*c.body), c.localInBody) : c.pose;
-    return Compose(objectPose, CenterOffset(c));
-}
-
-// Barycentric weights of p on triangle abc (p assumed on or near the plane).
-Vector3 Barycentric(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {
-    Vector3 v0 = b - a, v1 = c - a, v2 = p - a;
-    float d00 = Vector3::Dot(v0, v0), d01 = Vector3::Dot(v0, v1), d11 = Vector3::Dot(v1, v1);
-    float d20 = Vector3::Dot(v2, v0), d21 = Vector3::Dot(v2, v1);
-    float denom = d00 * d11 - d01 * d01;
-    if (std::fabs(denom) < 1e-20f) return {1, 0, 0};
-    float v = (d11 * d20 - d01 * d21) / denom;
-    float w = (d00 * d21 - d01 * d20) / denom;
-    return {1.0f - v - w, v, w};
-}
-
-Vector3 ClosestOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {
-    // Region tests on the triangle's Voronoi regions.
-    Vector3 ab = b - a, ac = c - a, ap = p - a;
-    float d1 = Vector3::Dot(ab, ap), d2 = Vector3::Dot(ac, ap);
-    if (d1 <= 0 && d2 <= 0) return a;
-    Vector3 bp = p - b;
-    float d3 = Vector3::Dot(ab, bp), d4 = Vector3::Dot(ac, bp);
-    if (d3 >= 0 && d4 <= d3) return b;
-    float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
-    Vector3 cp = p - c;
-    float d5 = Vector3::Dot(ab, cp), d6 = Vector3::Dot(ac, cp);
-    if (d6 >= 0 && d5 <= d6) return c;
-    float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
-    float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    float denom = 1.0f / (va + vb + vc);
-    return a + ab * (vb * denom) + ac * (vc * denom);
-}
-
-// Keeps the triangle index of a mesh hit; its uv is worked out only when asked for.
-void FillMeshHit(const PhysicsWorld&, HitRec& hit, int triangleIndex) {
-    if (hit.collider->desc.kind == ShapeDesc::Kind::ConcaveMesh) hit.triangleIndex = triangleIndex;
-}
-
-// For a body with several children and a mesh among them, Bullet's hit info loses the child index, so
-// the ray is tested against each child alone.
-int ResolveCompoundChildByRay(const BodyRec& b, const btVector3& from, const btVector3& to, int& triangle) {
-    const btCompoundShape* compound = b.bullet->compound.get();
-    const btTransform& bodyT = b.bullet->body->getWorldTransform();
-    btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
-    int best = -1;
-    btScalar bestFraction = 2;
-    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-        btCollisionWorld::ClosestRayResultCallback cb(from, to);
-        struct Tri : btCollisionWorld::ClosestRayResultCallback {
-            using ClosestRayResultCallback::ClosestRayResultCallback;
-            int tri = -1;
-            btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool n) override {
-                if (r.m_localShapeInfo != nullptr) tri = r.m_localShapeInfo->m_triangleIndex;
-                return ClosestRayResultCallback::addSingleResult(r, n);
-            }
-        } tcb(from, to);
-        btCollisionObject probe;
-        probe.setCollisionShape(const_cast<btCollisionShape*>(compound->getChildShape(i)));
-        btTransform childT = bodyT * compound->getChildTransform(i);
-        probe.setWorldTransform(childT);
-        btCollisionWorld::rayTestSingle(fromT, toT, &probe, probe.getCollisionShape(), childT, tcb);
-        if (tcb.hasHit() && tcb.m_closestHitFraction < bestFraction) {
-            bestFraction = tcb.m_closestHitFraction;
-            best = i;
-            triangle = tcb.tri;
-        }
-    }
-    return best;
-}
-
-}  // namespace
 
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<WorldImpl>(this)) {
     std::fill(std::begin(_layerMatrix), std::end(_layerMatrix), 0xFFFFFFFFu);
@@ -251,64 +66,6 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::SetGravity(Vector3 g) { _impl->world.setGravity(ToBt(g)); }
 Vector3 PhysicsWorld::Gravity() const { return FromBt(_impl->world.getGravity()); }
-
-static std::unique_ptr<btCollisionShape> BuildShape(ColliderRec& c, ColliderBullet& out) {
-    const ShapeDesc& d = c.desc;
-    Vector3 s = Abs(c.scale);
-    switch (d.kind) {
-        case ShapeDesc::Kind::Box: {
-            Vector3 half = Vector3::Scale(Abs(d.size), s) * 0.5f;
-            auto box = std::make_unique<btBoxShape>(ToBt(half));
-            // Bullet keeps the margin inside boxes; a thin box must not be smaller than its margin.
-            float minHalf = std::min({half.x, half.y, half.z});
-            box->setMargin(std::min(0.04f, std::max(minHalf * 0.5f, 0.0001f)));
-            return box;
-        }
-        case ShapeDesc::Kind::Sphere:
-            return std::make_unique<btSphereShape>(std::fabs(d.radius) * std::max({s.x, s.y, s.z}));
-        case ShapeDesc::Kind::Capsule: {
-            int axis = std::clamp(d.direction, 0, 2);
-            float radialScale = axis == 0 ? std::max(s.y, s.z) : (axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
-            float r = std::fabs(d.radius) * radialScale;
-            float h = std::fabs(d.height) * s[axis];
-            float cyl = std::max(0.0f, h - 2 * r);
-            if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cyl);
-            if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cyl);
-            return std::make_unique<btCapsuleShape>(r, cyl);
-        }
-        case ShapeDesc::Kind::ConvexMesh: {
-            if (!d.mesh || d.mesh->vertices.empty()) return std::make_unique<btEmptyShape>();
-            auto hull = std::make_unique<btConvexHullShape>();
-            if (d.mesh)
-                for (const Vector3& v : d.mesh->vertices) hull->addPoint(ToBt(v), false);
-            hull->recalcLocalAabb();
-            hull->setLocalScaling(ToBt(c.scale));
-            hull->setMargin(0.001f);
-            return hull;
-        }
-        case ShapeDesc::Kind::ConcaveMesh: {
-            if (!d.mesh || d.mesh->indices.size() < 3 || d.mesh->vertices.empty())
-                return std::make_unique<btEmptyShape>();
-            const MeshShapeData& m = *d.mesh;
-            btIndexedMesh part;
-            part.m_numTriangles = static_cast<int>(m.indices.size() / 3);
-            part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(m.indices.data());
-            part.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
-            part.m_numVertices = static_cast<int>(m.vertices.size());
-            part.m_vertexBase = reinterpret_cast<const unsigned char*>(m.vertices.data());
-            part.m_vertexStride = sizeof(Vector3);
-            part.m_indexType = PHY_INTEGER;
-            part.m_vertexType = PHY_FLOAT;
-            out.meshInterface = std::make_unique<btTriangleIndexVertexArray>();
-            out.meshInterface->addIndexedMesh(part, PHY_INTEGER);
-            auto shape = std::make_unique<btBvhTriangleMeshShape>(out.meshInterface.get(), true, true);
-            if (c.scale != Vector3::One()) shape->setLocalScaling(ToBt(c.scale));
-            shape->setMargin(0.0f);
-            return shape;
-        }
-    }
-    return std::make_unique<btEmptyShape>();
-}
 
 void PhysicsWorld::AddCollider(ColliderRec& c) {
     if (c.inWorld) RemoveColliderKeepPairs(c);
@@ -700,6 +457,14 @@ void PhysicsWorld::SyncTriggersOf(BodyRec& b) {
 
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
+    PrepareStep(dt);
+    _impl->world.stepSimulation(dt, 1, dt);
+    ReadBackBodies();
+    std::vector<PairEvent> touching = CollectTouchingPairs();
+    UpdatePairEvents(std::move(touching));
+}
+
+void PhysicsWorld::PrepareStep(float dt) {
     if (std::fabs(dt - _lastDt) > 1e-6f) {
         _lastDt = dt;
         for (BodyRec* b : _bodies) ApplyBodySettings(*b);
@@ -708,7 +473,9 @@ void PhysicsWorld::Step(float dt) {
         b->preStepVelocity = Velocity(*b);
         SyncTriggersOf(*b);
     }
-    _impl->world.stepSimulation(dt, 1, dt);
+}
+
+void PhysicsWorld::ReadBackBodies() {
     for (BodyRec* b : _bodies) {
         btRigidBody* rb = b->bullet->body.get();
         btVector3 w = rb->getAngularVelocity();
@@ -722,11 +489,13 @@ void PhysicsWorld::Step(float dt) {
         b->pose = BodyPose(*b);
         for (ColliderRec* c : b->colliders) c->pose = Compose(b->pose, c->localInBody);
     }
+}
 
-    // Collect touching pairs from the manifolds; events go out later from the component layer.
+std::vector<PairEvent> PhysicsWorld::CollectTouchingPairs() const {
+    // Touching pairs from the manifolds, in first-seen order; events go out later from the component layer.
     using Key = std::pair<ColliderRec*, ColliderRec*>;
-    std::map<Key, PairEvent> current;
-    std::vector<Key> order;
+    std::map<Key, std::size_t> index;
+    std::vector<PairEvent> pairs;
     auto velocityOf = [](const ColliderRec* c) {
         return c->body != nullptr ? c->body->preStepVelocity : Vector3::Zero();
     };
@@ -751,15 +520,15 @@ void PhysicsWorld::Step(float dt) {
             }
             bool swap = cb < ca;
             Key key = swap ? Key{cb, ca} : Key{ca, cb};
-            auto [it, fresh] = current.try_emplace(key);
-            PairEvent& e = it->second;
+            auto [it, fresh] = index.try_emplace(key, pairs.size());
             if (fresh) {
-                order.push_back(key);
-                e.trigger = trigger;
-                e.a = key.first;
-                e.b = key.second;
-                e.relativeVelocity = velocityOf(key.second) - velocityOf(key.first);
+                PairEvent& added = pairs.emplace_back();
+                added.trigger = trigger;
+                added.a = key.first;
+                added.b = key.second;
+                added.relativeVelocity = velocityOf(key.second) - velocityOf(key.first);
             }
+            PairEvent& e = pairs[it->second];
             if (trigger) continue;
             ContactRec rec;
             Vector3 normalOnB = FromBt(pt.m_normalWorldOnB);  // from B towards A of the manifold
@@ -771,11 +540,16 @@ void PhysicsWorld::Step(float dt) {
             e.contacts.push_back(rec);
         }
     }
+    return pairs;
+}
 
+void PhysicsWorld::UpdatePairEvents(std::vector<PairEvent> touching) {
+    // Pairs touching now enter or stay; pairs touching before and not now exit.
+    using Key = std::pair<ColliderRec*, ColliderRec*>;
     _events.clear();
     std::set<Key> nowTouching, nowTriggers;
-    for (const Key& k : order) {
-        PairEvent& e = current[k];
+    for (PairEvent& e : touching) {
+        Key k{e.a, e.b};
         auto& previous = e.trigger ? _touchingTriggers : _touching;
         e.phase = previous.count(k) ? PairEvent::Phase::Stay : PairEvent::Phase::Enter;
         (e.trigger ? nowTriggers : nowTouching).insert(k);
@@ -797,318 +571,8 @@ void PhysicsWorld::Step(float dt) {
     _touchingTriggers = std::move(nowTriggers);
 }
 
-namespace {
-
-struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
-    const QueryFilter& filter;
-    const PhysicsWorld& w;
-    HitRec best;
-    int bestTriangle = -1;
-    FilteredClosestRay(const btVector3& from, const btVector3& to, const QueryFilter& f, const PhysicsWorld& world)
-        : ClosestRayResultCallback(from, to), filter(f), w(world) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ObjectPassesFilter(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        int triangle = -1;
-        ColliderRec* c = ResolveRayCollider(r, triangle);
-        if (c == nullptr || !PassesFilter(c, filter)) return m_closestHitFraction;
-        btScalar f = ClosestRayResultCallback::addSingleResult(r, normalInWorld);
-        best.collider = c;
-        bestTriangle = triangle;
-        return f;
-    }
-    ColliderRec* ResolveRayCollider(btCollisionWorld::LocalRayResult& r, int& triangle) const {
-        const btCollisionObject* o = r.m_collisionObject;
-        int info = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
-        if (o->getUserIndex() == kStandaloneCollider) {
-            triangle = info;
-            return ResolveCollider(o, 0);
-        }
-        auto* b = static_cast<const BodyRec*>(o->getUserPointer());
-        if (b->colliders.size() > 1 && BodyHasMeshChild(*b)) {
-            int child = ResolveCompoundChildByRay(*b, m_rayFromWorld, m_rayToWorld, triangle);
-            return ResolveCollider(o, child);
-        }
-        if (b->colliders.size() == 1) {
-            triangle = info;
-            return ResolveCollider(o, 0);
-        }
-        return ResolveCollider(o, info);  // convex children report their child index here
-    }
-};
-
-}  // namespace
-
-std::optional<HitRec> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                            const QueryFilter& f) const {
-    Vector3 dir = direction.Normalized();
-    if (dir == Vector3::Zero()) return std::nullopt;
-    float length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
-    if (length <= 0) return std::nullopt;
-    btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    FilteredClosestRay cb(from, to, f, *this);
-    _impl->world.rayTest(from, to, cb);
-    if (!cb.hasHit() || cb.best.collider == nullptr) return std::nullopt;
-    HitRec hit = cb.best;
-    hit.point = FromBt(cb.m_hitPointWorld);
-    hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
-    hit.distance = static_cast<float>(cb.m_closestHitFraction) * length;
-    if (length > kRefineLength) {
-        // A float fraction of a very long ray is coarse; a short ray through the hit gives the exact spot.
-        float back = std::max(0.0f, hit.distance - 1.0f);
-        if (auto fine = Raycast(origin + dir * back, dir, std::min(length - back, 2.0f), f)) {
-            fine->distance += back;
-            return fine;
-        }
-    }
-    FillMeshHit(*this, hit, cb.bestTriangle);
-    return hit;
-}
-
-std::vector<HitRec> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                             const QueryFilter& f) const {
-    Vector3 dir = direction.Normalized();
-    std::vector<HitRec> hits;
-    if (dir == Vector3::Zero()) return hits;
-    float length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
-    if (length <= 0) return hits;
-    btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    struct All : FilteredClosestRay {
-        using FilteredClosestRay::FilteredClosestRay;
-        std::map<ColliderRec*, std::pair<HitRec, int>> nearest;
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-            int triangle = -1;
-            ColliderRec* c = ResolveRayCollider(r, triangle);
-            if (c == nullptr || !PassesFilter(c, filter)) return 1;
-            HitRec h;
-            h.collider = c;
-            h.distance = static_cast<float>(r.m_hitFraction);
-            h.point = FromBt(m_rayFromWorld.lerp(m_rayToWorld, r.m_hitFraction));
-            btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            h.normal = FromBt(n).Normalized();
-            auto it = nearest.find(c);
-            if (it == nearest.end() || h.distance < it->second.first.distance) nearest[c] = {h, triangle};
-            return 1;  // keep collecting
-        }
-    } cb(from, to, f, *this);
-    _impl->world.rayTest(from, to, cb);
-    for (auto& [c, entry] : cb.nearest) {
-        HitRec h = entry.first;
-        h.distance *= length;
-        FillMeshHit(*this, h, entry.second);
-        hits.push_back(h);
-    }
-    std::sort(hits.begin(), hits.end(), [](const HitRec& a, const HitRec& b) { return a.distance < b.distance; });
-    return hits;
-}
-
-namespace {
-
-struct FilteredConvex : btCollisionWorld::ClosestConvexResultCallback {
-    const QueryFilter& filter;
-    ColliderRec* collider = nullptr;
-    FilteredConvex(const btVector3& from, const btVector3& to, const QueryFilter& f)
-        : ClosestConvexResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ObjectPassesFilter(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-        const btCollisionObject* o = r.m_hitCollisionObject;
-        int info = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
-        int child = 0;
-        if (o->getUserIndex() == kBodyCompound) {
-            auto* b = static_cast<const BodyRec*>(o->getUserPointer());
-            child = (b->colliders.size() > 1 && !BodyHasMeshChild(*b)) ? info : 0;
-        }
-        ColliderRec* c = ResolveCollider(o, child);
-        if (c == nullptr || !PassesFilter(c, filter)) return m_closestHitFraction;
-        collider = c;
-        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
-    }
-};
-
-std::optional<HitRec> Sweep(const btDiscreteDynamicsWorld& world, const btConvexShape& shape, Vector3 from, Vector3 to,
-                            const QueryFilter& f) {
-    if ((to - from).SqrMagnitude() < 1e-12f) return std::nullopt;
-    btTransform a(btQuaternion::getIdentity(), ToBt(from)), b(btQuaternion::getIdentity(), ToBt(to));
-    FilteredConvex cb(a.getOrigin(), b.getOrigin(), f);
-    world.convexSweepTest(&shape, a, b, cb, 0.0f);
-    if (!cb.hasHit() || cb.collider == nullptr) return std::nullopt;
-    HitRec hit;
-    hit.collider = cb.collider;
-    hit.point = FromBt(cb.m_hitPointWorld);
-    hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
-    hit.distance = static_cast<float>(cb.m_closestHitFraction) * (to - from).Magnitude();
-    return hit;
-}
-
-struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-    const QueryFilter& filter;
-    const btCollisionObject* probe;
-    std::vector<ColliderRec*> found;
-    OverlapCollector(const QueryFilter& f, const btCollisionObject* p) : filter(f), probe(p) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return ObjectPassesFilter(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
-    }
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        bool firstIsProbe = w0->getCollisionObject() == probe;
-        const btCollisionObjectWrapper* other = firstIsProbe ? w1 : w0;
-        int index = firstIsProbe ? index1 : index0;
-        const btCollisionObject* o = other->getCollisionObject();
-        int child = 0;
-        if (o->getUserIndex() == kBodyCompound) child = other->m_index >= 0 ? other->m_index : index;
-        ColliderRec* c = ResolveCollider(o, child);
-        if (c != nullptr && PassesFilter(c, filter) && std::find(found.begin(), found.end(), c) == found.end())
-            found.push_back(c);
-        return 0;
-    }
-};
-
-}  // namespace
-
-std::optional<HitRec> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                               const QueryFilter& f) const {
-    Vector3 dir = direction.Normalized();
-    if (dir == Vector3::Zero() || radius <= 0) return std::nullopt;
-    float length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
-    btSphereShape sphere(radius);
-    return Sweep(_impl->world, sphere, origin, origin + dir * length, f);
-}
-
-std::optional<HitRec> PhysicsWorld::CapsuleCast(Vector3 from, Vector3 to, float radius, float height,
-                                                const QueryFilter& f) const {
-    btCapsuleShape capsule(radius, std::max(0.0f, height - 2 * radius));
-    return Sweep(_impl->world, capsule, from, to, f);
-}
-
-static std::vector<ColliderRec*> Overlap(const btDiscreteDynamicsWorld& world, btCollisionShape& shape, Vector3 center,
-                                         const QueryFilter& f) {
-    btCollisionObject probe;
-    probe.setCollisionShape(&shape);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    OverlapCollector cb(f, &probe);
-    const_cast<btDiscreteDynamicsWorld&>(world).contactTest(&probe, cb);
-    return cb.found;
-}
-
-std::vector<ColliderRec*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, const QueryFilter& f) const {
-    btSphereShape sphere(std::max(radius, 1e-6f));
-    return Overlap(_impl->world, sphere, center, f);
-}
-
-std::vector<ColliderRec*> PhysicsWorld::OverlapCapsule(Vector3 center, float radius, float height,
-                                                       const QueryFilter& f) const {
-    btCapsuleShape capsule(std::max(radius, 1e-6f), std::max(0.0f, height - 2 * radius));
-    return Overlap(_impl->world, capsule, center, f);
-}
-
-Vector3 PhysicsWorld::ClosestPoint(const ColliderRec& c, Vector3 point) const {
-    Pose pose = ColliderShapePose(*this, c);
-    Pose inv = Inverse(pose);
-    Vector3 p = inv.rotation * point + inv.position;  // shape-local, scaled units
-    Vector3 s = Abs(c.scale);
-    Vector3 q = p;
-    switch (c.desc.kind) {
-        case ShapeDesc::Kind::Box: {
-            Vector3 half = Vector3::Scale(Abs(c.desc.size), s) * 0.5f;
-            q = Vector3::Min(Vector3::Max(p, -half), half);
-            break;
-        }
-        case ShapeDesc::Kind::Sphere: {
-            float r = std::fabs(c.desc.radius) * std::max({s.x, s.y, s.z});
-            if (p.Magnitude() > r) q = p.Normalized() * r;
-            break;
-        }
-        case ShapeDesc::Kind::Capsule: {
-            int axis = std::clamp(c.desc.direction, 0, 2);
-            float radial = axis == 0 ? std::max(s.y, s.z) : (axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
-            float r = std::fabs(c.desc.radius) * radial;
-            float half = std::max(0.0f, std::fabs(c.desc.height) * s[axis] * 0.5f - r);
-            Vector3 onAxis;
-            onAxis[axis] = std::clamp(p[axis], -half, half);
-            Vector3 d = p - onAxis;
-            if (d.Magnitude() > r) q = onAxis + d.Normalized() * r;
-            break;
-        }
-        case ShapeDesc::Kind::ConvexMesh:
-        case ShapeDesc::Kind::ConcaveMesh: {
-            if (!c.desc.mesh || c.desc.mesh->indices.size() < 3) break;
-            const MeshShapeData& m = *c.desc.mesh;
-            auto v = [&](std::uint32_t i) { return Vector3::Scale(m.vertices[i], c.scale); };
-            Vector3 centroid;
-            for (const Vector3& x : m.vertices) centroid += Vector3::Scale(x, c.scale);
-            centroid /= static_cast<float>(m.vertices.size());
-            bool inside = c.desc.kind == ShapeDesc::Kind::ConvexMesh;
-            float best = std::numeric_limits<float>::max();
-            for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-                if (m.indices[t] >= m.vertices.size() || m.indices[t + 1] >= m.vertices.size() ||
-                    m.indices[t + 2] >= m.vertices.size())
-                    continue;
-                Vector3 a = v(m.indices[t]), b = v(m.indices[t + 1]), cc = v(m.indices[t + 2]);
-                Vector3 onTri = ClosestOnTriangle(p, a, b, cc);
-                float d = (onTri - p).SqrMagnitude();
-                if (d < best) {
-                    best = d;
-                    q = onTri;
-                }
-                if (inside) {
-                    Vector3 n = Vector3::Cross(b - a, cc - a);
-                    if (Vector3::Dot(n, (a + b + cc) / 3.0f - centroid) < 0) n = -n;
-                    if (Vector3::Dot(p - a, n) > 0) inside = false;
-                }
-            }
-            if (inside) q = p;
-            break;
-        }
-    }
-    return pose.rotation * q + pose.position;
-}
-
-bool PhysicsWorld::MeshCoordinates(const ColliderRec& c, int triangle, Vector3 point, Vector3& barycentric,
-                                   Vector2& uv) const {
-    if (c.desc.kind != ShapeDesc::Kind::ConcaveMesh || !c.desc.mesh || triangle < 0) return false;
-    const MeshShapeData& m = *c.desc.mesh;
-    std::size_t base = static_cast<std::size_t>(triangle) * 3;
-    if (base + 2 >= m.indices.size()) return false;
-    std::uint32_t i0 = m.indices[base], i1 = m.indices[base + 1], i2 = m.indices[base + 2];
-    if (i0 >= m.vertices.size() || i1 >= m.vertices.size() || i2 >= m.vertices.size()) return false;
-    Pose pose = ColliderShapePose(*this, c);
-    // Poses hold unit rotations: the conjugate is the inverse.
-    Quaternion conj{-pose.rotation.x, -pose.rotation.y, -pose.rotation.z, pose.rotation.w};
-    Vector3 local = conj * (point - pose.position);
-    auto scaled = [&](std::uint32_t i) { return Vector3::Scale(m.vertices[i], c.scale); };
-    barycentric = Barycentric(local, scaled(i0), scaled(i1), scaled(i2));
-    uv = m.uv.size() == m.vertices.size()
-                 ? m.uv[i0] * barycentric.x + m.uv[i1] * barycentric.y + m.uv[i2] * barycentric.z
-                 : Vector2::Zero();
-    return true;
-}
-
-void PhysicsWorld::Bounds(const ColliderRec& c, Vector3& min, Vector3& max) const {
-    Pose pose = ColliderShapePose(*this, c);
-    if (!c.bullet || !c.bullet->shape) {
-        min = max = pose.position;
-        return;
-    }
-    btVector3 mn, mx;
-    c.bullet->shape->getAabb(PoseToBt(pose), mn, mx);
-    min = FromBt(mn);
-    max = FromBt(mx);
-}
-
 void* PhysicsWorld::NativeWorld() const { return &_impl->world; }
 
 void* PhysicsWorld::NativeBody(const BodyRec& b) const { return b.inWorld ? b.bullet->body.get() : nullptr; }
-
-bool PhysicsWorld::NativeRaycast(Vector3 from, Vector3 to, Vector3& hitPoint) const {
-    btCollisionWorld::ClosestRayResultCallback cb(ToBt(from), ToBt(to));
-    _impl->world.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
-    if (!cb.hasHit()) return false;
-    hitPoint = FromBt(cb.m_hitPointWorld);
-    return true;
-}
 
 }  // namespace engine::detail

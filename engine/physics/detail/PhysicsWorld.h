@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Pose.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -31,12 +32,6 @@ struct MeshShapeData {
     std::vector<Vector3> vertices;  ///< local units
     std::vector<Vector2> uv;        ///< empty when the mesh has no texture coordinates
     std::vector<std::uint32_t> indices;
-};
-
-/// A rigid placement in world space.
-struct Pose {
-    Vector3 position;
-    Quaternion rotation = Quaternion::Identity();
 };
 
 /// What a collider is shaped like, in its object's local space (before scale).
@@ -224,6 +219,12 @@ public:
     bool ShouldCollide(const btCollisionObject* a, const btCollisionObject* b) const;
 
 private:
+    // The phases of a step, in order around Bullet's own.
+    void PrepareStep(float dt);
+    void ReadBackBodies();
+    std::vector<PairEvent> CollectTouchingPairs() const;
+    void UpdatePairEvents(std::vector<PairEvent> touching);
+
     void RebuildBody(BodyRec& b);
     void RefreshPairs(ColliderRec& c);
     void RefreshObject(btCollisionObject* o);

@@ -1,0 +1,272 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
+
+// Ray, sweep and overlap queries of the physics world and their Bullet result callbacks.
+namespace engine::detail {
+
+namespace {
+
+// Rays longer than this get a second, short pass for precision; "unlimited" rays are this long.
+constexpr float kRefineLength = 200.0f;
+constexpr float kFarDistance = 1e5f;
+
+// Keeps the triangle index of a mesh hit; its uv is worked out only when asked for.
+void FillMeshHit(const PhysicsWorld&, HitRec& hit, int triangleIndex) {
+    if (hit.collider->desc.kind == ShapeDesc::Kind::ConcaveMesh) hit.triangleIndex = triangleIndex;
+}
+
+// For a body with several children and a mesh among them, Bullet's hit info loses the child index, so
+// the ray is tested against each child alone.
+int ResolveCompoundChildByRay(const BodyRec& b, const btVector3& from, const btVector3& to, int& triangle) {
+    const btCompoundShape* compound = b.bullet->compound.get();
+    const btTransform& bodyT = b.bullet->body->getWorldTransform();
+    btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+    int best = -1;
+    btScalar bestFraction = 2;
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        btCollisionWorld::ClosestRayResultCallback cb(from, to);
+        struct Tri : btCollisionWorld::ClosestRayResultCallback {
+            using ClosestRayResultCallback::ClosestRayResultCallback;
+            int tri = -1;
+            btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool n) override {
+                if (r.m_localShapeInfo != nullptr) tri = r.m_localShapeInfo->m_triangleIndex;
+                return ClosestRayResultCallback::addSingleResult(r, n);
+            }
+        } tcb(from, to);
+        btCollisionObject probe;
+        probe.setCollisionShape(const_cast<btCollisionShape*>(compound->getChildShape(i)));
+        btTransform childT = bodyT * compound->getChildTransform(i);
+        probe.setWorldTransform(childT);
+        btCollisionWorld::rayTestSingle(fromT, toT, &probe, probe.getCollisionShape(), childT, tcb);
+        if (tcb.hasHit() && tcb.m_closestHitFraction < bestFraction) {
+            bestFraction = tcb.m_closestHitFraction;
+            best = i;
+            triangle = tcb.tri;
+        }
+    }
+    return best;
+}
+
+struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
+    const QueryFilter& filter;
+    const PhysicsWorld& w;
+    HitRec best;
+    int bestTriangle = -1;
+    FilteredClosestRay(const btVector3& from, const btVector3& to, const QueryFilter& f, const PhysicsWorld& world)
+        : ClosestRayResultCallback(from, to), filter(f), w(world) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ObjectPassesFilter(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        int triangle = -1;
+        ColliderRec* c = ResolveRayCollider(r, triangle);
+        if (c == nullptr || !PassesFilter(c, filter)) return m_closestHitFraction;
+        btScalar f = ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+        best.collider = c;
+        bestTriangle = triangle;
+        return f;
+    }
+    ColliderRec* ResolveRayCollider(btCollisionWorld::LocalRayResult& r, int& triangle) const {
+        const btCollisionObject* o = r.m_collisionObject;
+        int info = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
+        if (o->getUserIndex() == kStandaloneCollider) {
+            triangle = info;
+            return ResolveCollider(o, 0);
+        }
+        auto* b = static_cast<const BodyRec*>(o->getUserPointer());
+        if (b->colliders.size() > 1 && BodyHasMeshChild(*b)) {
+            int child = ResolveCompoundChildByRay(*b, m_rayFromWorld, m_rayToWorld, triangle);
+            return ResolveCollider(o, child);
+        }
+        if (b->colliders.size() == 1) {
+            triangle = info;
+            return ResolveCollider(o, 0);
+        }
+        return ResolveCollider(o, info);  // convex children report their child index here
+    }
+};
+
+}  // namespace
+
+std::optional<HitRec> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                            const QueryFilter& f) const {
+    Vector3 dir = direction.Normalized();
+    if (dir == Vector3::Zero()) return std::nullopt;
+    float length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
+    if (length <= 0) return std::nullopt;
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+    FilteredClosestRay cb(from, to, f, *this);
+    _impl->world.rayTest(from, to, cb);
+    if (!cb.hasHit() || cb.best.collider == nullptr) return std::nullopt;
+    HitRec hit = cb.best;
+    hit.point = FromBt(cb.m_hitPointWorld);
+    hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
+    hit.distance = static_cast<float>(cb.m_closestHitFraction) * length;
+    if (length > kRefineLength) {
+        // A float fraction of a very long ray is coarse; a short ray through the hit gives the exact spot.
+        float back = std::max(0.0f, hit.distance - 1.0f);
+        if (auto fine = Raycast(origin + dir * back, dir, std::min(length - back, 2.0f), f)) {
+            fine->distance += back;
+            return fine;
+        }
+    }
+    FillMeshHit(*this, hit, cb.bestTriangle);
+    return hit;
+}
+
+std::vector<HitRec> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                             const QueryFilter& f) const {
+    Vector3 dir = direction.Normalized();
+    std::vector<HitRec> hits;
+    if (dir == Vector3::Zero()) return hits;
+    float length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
+    if (length <= 0) return hits;
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+    struct All : FilteredClosestRay {
+        using FilteredClosestRay::FilteredClosestRay;
+        std::map<ColliderRec*, std::pair<HitRec, int>> nearest;
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+            int triangle = -1;
+            ColliderRec* c = ResolveRayCollider(r, triangle);
+            if (c == nullptr || !PassesFilter(c, filter)) return 1;
+            HitRec h;
+            h.collider = c;
+            h.distance = static_cast<float>(r.m_hitFraction);
+            h.point = FromBt(m_rayFromWorld.lerp(m_rayToWorld, r.m_hitFraction));
+            btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            h.normal = FromBt(n).Normalized();
+            auto it = nearest.find(c);
+            if (it == nearest.end() || h.distance < it->second.first.distance) nearest[c] = {h, triangle};
+            return 1;  // keep collecting
+        }
+    } cb(from, to, f, *this);
+    _impl->world.rayTest(from, to, cb);
+    for (auto& [c, entry] : cb.nearest) {
+        HitRec h = entry.first;
+        h.distance *= length;
+        FillMeshHit(*this, h, entry.second);
+        hits.push_back(h);
+    }
+    std::sort(hits.begin(), hits.end(), [](const HitRec& a, const HitRec& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+namespace {
+
+struct FilteredConvex : btCollisionWorld::ClosestConvexResultCallback {
+    const QueryFilter& filter;
+    ColliderRec* collider = nullptr;
+    FilteredConvex(const btVector3& from, const btVector3& to, const QueryFilter& f)
+        : ClosestConvexResultCallback(from, to), filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ObjectPassesFilter(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        const btCollisionObject* o = r.m_hitCollisionObject;
+        int info = r.m_localShapeInfo != nullptr ? r.m_localShapeInfo->m_triangleIndex : -1;
+        int child = 0;
+        if (o->getUserIndex() == kBodyCompound) {
+            auto* b = static_cast<const BodyRec*>(o->getUserPointer());
+            child = (b->colliders.size() > 1 && !BodyHasMeshChild(*b)) ? info : 0;
+        }
+        ColliderRec* c = ResolveCollider(o, child);
+        if (c == nullptr || !PassesFilter(c, filter)) return m_closestHitFraction;
+        collider = c;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+    }
+};
+
+std::optional<HitRec> Sweep(const btDiscreteDynamicsWorld& world, const btConvexShape& shape, Vector3 from, Vector3 to,
+                            const QueryFilter& f) {
+    if ((to - from).SqrMagnitude() < 1e-12f) return std::nullopt;
+    btTransform a(btQuaternion::getIdentity(), ToBt(from)), b(btQuaternion::getIdentity(), ToBt(to));
+    FilteredConvex cb(a.getOrigin(), b.getOrigin(), f);
+    world.convexSweepTest(&shape, a, b, cb, 0.0f);
+    if (!cb.hasHit() || cb.collider == nullptr) return std::nullopt;
+    HitRec hit;
+    hit.collider = cb.collider;
+    hit.point = FromBt(cb.m_hitPointWorld);
+    hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
+    hit.distance = static_cast<float>(cb.m_closestHitFraction) * (to - from).Magnitude();
+    return hit;
+}
+
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    const QueryFilter& filter;
+    const btCollisionObject* probe;
+    std::vector<ColliderRec*> found;
+    OverlapCollector(const QueryFilter& f, const btCollisionObject* p) : filter(f), probe(p) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ObjectPassesFilter(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
+    }
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        bool firstIsProbe = w0->getCollisionObject() == probe;
+        const btCollisionObjectWrapper* other = firstIsProbe ? w1 : w0;
+        int index = firstIsProbe ? index1 : index0;
+        const btCollisionObject* o = other->getCollisionObject();
+        int child = 0;
+        if (o->getUserIndex() == kBodyCompound) child = other->m_index >= 0 ? other->m_index : index;
+        ColliderRec* c = ResolveCollider(o, child);
+        if (c != nullptr && PassesFilter(c, filter) && std::find(found.begin(), found.end(), c) == found.end())
+            found.push_back(c);
+        return 0;
+    }
+};
+
+}  // namespace
+
+std::optional<HitRec> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                               const QueryFilter& f) const {
+    Vector3 dir = direction.Normalized();
+    if (dir == Vector3::Zero() || radius <= 0) return std::nullopt;
+    float length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
+    btSphereShape sphere(radius);
+    return Sweep(_impl->world, sphere, origin, origin + dir * length, f);
+}
+
+std::optional<HitRec> PhysicsWorld::CapsuleCast(Vector3 from, Vector3 to, float radius, float height,
+                                                const QueryFilter& f) const {
+    btCapsuleShape capsule(radius, std::max(0.0f, height - 2 * radius));
+    return Sweep(_impl->world, capsule, from, to, f);
+}
+
+static std::vector<ColliderRec*> Overlap(const btDiscreteDynamicsWorld& world, btCollisionShape& shape, Vector3 center,
+                                         const QueryFilter& f) {
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    OverlapCollector cb(f, &probe);
+    const_cast<btDiscreteDynamicsWorld&>(world).contactTest(&probe, cb);
+    return cb.found;
+}
+
+std::vector<ColliderRec*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, const QueryFilter& f) const {
+    btSphereShape sphere(std::max(radius, 1e-6f));
+    return Overlap(_impl->world, sphere, center, f);
+}
+
+std::vector<ColliderRec*> PhysicsWorld::OverlapCapsule(Vector3 center, float radius, float height,
+                                                       const QueryFilter& f) const {
+    btCapsuleShape capsule(std::max(radius, 1e-6f), std::max(0.0f, height - 2 * radius));
+    return Overlap(_impl->world, capsule, center, f);
+}
+
+bool PhysicsWorld::NativeRaycast(Vector3 from, Vector3 to, Vector3& hitPoint) const {
+    btCollisionWorld::ClosestRayResultCallback cb(ToBt(from), ToBt(to));
+    _impl->world.rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
+    if (!cb.hasHit()) return false;
+    hitPoint = FromBt(cb.m_hitPointWorld);
+    return true;
+}
+
+}  // namespace engine::detail
