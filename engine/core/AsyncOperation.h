@@ -35,6 +35,7 @@ public:
 
 private:
     friend class detail::World;
+    friend class detail::SceneLoader;
 
     std::string _sceneName;
     LoadSceneMode _mode;

@@ -78,15 +78,20 @@ private:
 
 namespace detail {
 
-/// Per-frame hook lists a component can be on.
-enum HookBit : std::uint32_t {
-    kHookPhysicsStep = 1u << 0,
-    kHookFrame = 1u << 1,
-    kHookLateFrame = 1u << 2,
-    kHookBeforeRender = 1u << 3,
-    kHookImmediateGui = 1u << 4,
-};
+/// Per-frame hook lists a component can be on, in the order the frame runs them.
+enum class HookKind : int { PhysicsStep, Frame, LateFrame, BeforeRender, ImmediateGui };
 inline constexpr int kHookCount = 5;
+
+/// Bit of a hook kind in a component's hook mask.
+constexpr std::uint32_t HookBitOf(HookKind kind) { return 1u << static_cast<int>(kind); }
+
+enum HookBit : std::uint32_t {
+    kHookPhysicsStep = HookBitOf(HookKind::PhysicsStep),
+    kHookFrame = HookBitOf(HookKind::Frame),
+    kHookLateFrame = HookBitOf(HookKind::LateFrame),
+    kHookBeforeRender = HookBitOf(HookKind::BeforeRender),
+    kHookImmediateGui = HookBitOf(HookKind::ImmediateGui),
+};
 
 // A hook counts as overridden when &T::Hook is no longer MonoBehaviour's member, or when it is not accessible
 // at all (an override declared protected or private).

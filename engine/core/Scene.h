@@ -9,7 +9,8 @@ class GameObject;
 class Transform;
 namespace detail {
 class World;
-}
+class SceneLoader;
+}  // namespace detail
 
 /// How a load treats the scenes already loaded.
 enum class LoadSceneMode { Single = 0, Additive = 1 };
@@ -36,6 +37,7 @@ public:
 
 private:
     friend class detail::World;
+    friend class detail::SceneLoader;
     friend class Transform;
     Scene(std::string name, int buildIndex, int handle)
         : _name(std::move(name)), _buildIndex(buildIndex), _handle(handle) {}

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/detail/TimeState.h"
 #include "engine/io/WebRequest.h"
@@ -392,8 +391,8 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
 // Frame loop
 
 template <class Fn>
-void World::Dispatch(int hook, Fn call) {
-    const std::vector<MonoBehaviour*>& list = _hooks[hook].entries;
+void World::Dispatch(HookKind hook, Fn call) {
+    const std::vector<MonoBehaviour*>& list = _hooks[static_cast<int>(hook)].entries;
     const std::size_t count = list.size();  // the list only changes at frame start and at the end of the frame
     for (std::size_t i = 0; i < count; ++i) {
         MonoBehaviour* m = list[i];
@@ -421,7 +420,7 @@ void World::StartPending() {
             if (c->_isMonoBehaviour && c->_hookMask != 0) {
                 auto* m = static_cast<MonoBehaviour*>(c);
                 for (int h = 0; h < kHookCount; ++h) {
-                    if (c->_hookMask & (1u << h)) _hooks[h].pending.push_back(m);
+                    if (c->_hookMask & HookBitOf(static_cast<HookKind>(h))) _hooks[h].pending.push_back(m);
                 }
             }
         }
@@ -444,64 +443,6 @@ void World::MergeHookLists() {
     }
 }
 
-FrameCallbackId World::AddFrameCallback(FramePhase phase, std::function<void()> callback, int order) {
-    if (!callback) return 0;
-    const int p = static_cast<int>(phase);
-    if (p < 0 || p >= kFramePhaseCount) throw std::invalid_argument("AddFrameCallback: unknown frame phase");
-    Callback entry{++_lastCallbackId, order, std::move(callback)};
-    const FrameCallbackId id = entry.id;
-    if (p == _dispatchingPhase) {
-        _addedCallbacks.emplace_back(p, std::move(entry));
-    } else {
-        auto& list = _callbacks[p];
-        auto at =
-                std::upper_bound(list.begin(), list.end(), order, [](int o, const Callback& c) { return o < c.order; });
-        list.insert(at, std::move(entry));
-    }
-    return id;
-}
-
-void World::RemoveFrameCallback(FrameCallbackId id) {
-    if (id == 0) return;
-    for (int p = 0; p < kFramePhaseCount; ++p) {
-        auto& list = _callbacks[p];
-        for (auto it = list.begin(); it != list.end(); ++it) {
-            if (it->id != id) continue;
-            if (p == _dispatchingPhase) {
-                it->id = 0;  // the running walk skips it; erased after the phase
-            } else {
-                list.erase(it);
-            }
-            return;
-        }
-    }
-    std::erase_if(_addedCallbacks, [id](const auto& added) { return added.second.id == id; });
-}
-
-void World::RunCallbacks(FramePhase which) {
-    phase = which;
-    const int p = static_cast<int>(which);
-    auto& list = _callbacks[p];
-    if (list.empty() && _addedCallbacks.empty()) return;
-    _dispatchingPhase = p;
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (list[i].id != 0) SafeCall(nullptr, list[i].fn);
-    }
-    _dispatchingPhase = -1;
-    std::erase_if(list, [](const Callback& c) { return c.id == 0; });
-    if (!_addedCallbacks.empty()) {
-        auto added = std::move(_addedCallbacks);
-        _addedCallbacks.clear();
-        for (auto& [phaseIndex, entry] : added) {
-            auto& target = _callbacks[phaseIndex];
-            auto at = std::upper_bound(target.begin(), target.end(), entry.order,
-                                       [](int o, const Callback& c) { return o < c.order; });
-            target.insert(at, std::move(entry));
-        }
-    }
-}
-
 void World::RunPhysicsSteps() {
     TimeState& t = TimeState::Get();
     int steps = 0;
@@ -514,7 +455,7 @@ void World::RunPhysicsSteps() {
         t.fixedTime += t.fixedDeltaTime;
         t.inPhysicsStep = true;
         RunCallbacks(FramePhase::BeforePhysicsStep);
-        Dispatch(0, [](MonoBehaviour* m) { m->OnPhysicsStep(); });
+        Dispatch(HookKind::PhysicsStep, [](MonoBehaviour* m) { m->OnPhysicsStep(); });
         RunCallbacks(FramePhase::PhysicsStep);
         RunCallbacks(FramePhase::AfterPhysicsStep);
         _routines.ResumePhysicsStep();
@@ -536,22 +477,22 @@ void World::RunFrame(float dt) {
     phase = FramePhase::FrameStart;
     SafeCall(nullptr, [] { WebRequest::PumpCompleted(); });
     RunCallbacks(FramePhase::FrameStart);
-    ActivateAsyncLoads();
+    _sceneLoader.ActivatePending();
     StartPending();
     RunPhysicsSteps();
     phase = FramePhase::AfterUpdate;
-    Dispatch(1, [](MonoBehaviour* m) { m->OnFrame(); });
+    Dispatch(HookKind::Frame, [](MonoBehaviour* m) { m->OnFrame(); });
     _routines.ResumeFrame();
     RunCallbacks(FramePhase::AfterUpdate);
     RunCallbacks(FramePhase::Tweens);
     phase = FramePhase::AfterLateUpdate;
-    Dispatch(2, [](MonoBehaviour* m) { m->OnLateFrame(); });
+    Dispatch(HookKind::LateFrame, [](MonoBehaviour* m) { m->OnLateFrame(); });
     RunCallbacks(FramePhase::AfterLateUpdate);
     phase = FramePhase::Render;
-    Dispatch(3, [](MonoBehaviour* m) { m->OnBeforeRender(); });
+    Dispatch(HookKind::BeforeRender, [](MonoBehaviour* m) { m->OnBeforeRender(); });
     RunCallbacks(FramePhase::Render);
     RunCallbacks(FramePhase::BeforeImmediateGui);
-    Dispatch(4, [](MonoBehaviour* m) { m->OnImmediateGui(); });
+    Dispatch(HookKind::ImmediateGui, [](MonoBehaviour* m) { m->OnImmediateGui(); });
     RunCallbacks(FramePhase::AfterImmediateGui);
     phase = FramePhase::EndOfFrame;
     _routines.ResumeEndOfFrame();
@@ -607,30 +548,6 @@ void World::Purge() {
     graveyard.clear();  // destructors may create or destroy objects; the lists above are already consistent
 }
 
-void World::ActivateAsyncLoads() {
-    const std::size_t count = _asyncLoads.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<AsyncOperation> op = _asyncLoads[i];
-        if (op->_done) continue;
-        if (!op->_loaded) {
-            op->_loaded = true;
-            op->_progress = 0.9f;
-        }
-        if (!op->_allowActivation) continue;
-        Scene* scene = nullptr;
-        std::string error;
-        if (!LoadSceneNow(op->_sceneName, op->_mode, scene, error)) {
-            op->_error = error.empty() ? "scene load failed" : error;
-            Log::Error(op->_error);
-        }
-        op->_scene = scene;
-        op->_progress = 1.0f;
-        op->_done = true;
-        SafeCall(nullptr, [&op] { op->_completed.Invoke(*op); });
-    }
-    std::erase_if(_asyncLoads, [](const auto& op) { return op->_done; });
-}
-
 // ---------------------------------------------------------------------------------------------------------------
 // Scenes
 
@@ -639,79 +556,6 @@ void World::DestroyAllIn(Scene* scene) {
         std::vector<GameObject*> roots = scene->_roots;
         for (GameObject* root : roots) DestroyNow(root);
     }
-}
-
-bool World::LoadSceneNow(const std::string& name, LoadSceneMode mode, Scene*& loaded, std::string& error) {
-    loaded = nullptr;
-    const auto& builder = InstalledSceneBuilder();
-    if (!builder) {
-        error = "Scene '" + name +
-                "' couldn't be loaded: no scene builder is installed (the content module installs it)";
-        return false;
-    }
-    const int buildIndex = SceneManager::BuildIndexOf(name);
-    if (!SceneManager::BuildScenes().empty() && buildIndex < 0) {
-        error = "Scene '" + name + "' couldn't be loaded because it is not in the build list";
-        return false;
-    }
-    Scene* previous = _active;
-    if (mode == LoadSceneMode::Single) {
-        for (Scene* old : LoadedScenes()) {
-            DestroyAllIn(old);
-            old->_loaded = false;
-            SafeCall(nullptr, [this, old] { sceneUnloaded.Invoke(old); });
-        }
-    }
-    Scene* scene = NewScene(name, buildIndex);
-    if (mode == LoadSceneMode::Single) {
-        _active = scene;
-        TimeState::Get().levelLoadTime = TimeState::Get().time;
-    }
-    Scene* outerTarget = _creationTarget;
-    _creationTarget = scene;
-    bool ok = false;
-    BeginConstruction();
-    try {
-        ok = builder(*scene, name, error);
-    } catch (const std::exception& e) {
-        error = e.what();
-    }
-    scene->_loaded = true;
-    EndConstruction();
-    _creationTarget = outerTarget;
-    if (!ok) error = "Scene '" + name + "' failed to build: " + (error.empty() ? "no reason given" : error);
-    loaded = scene;
-    if (mode == LoadSceneMode::Single) SafeCall(nullptr, [&] { activeSceneChanged.Invoke(previous, scene); });
-    SafeCall(nullptr, [&] { sceneLoaded.Invoke(scene, mode); });
-    return ok;
-}
-
-bool World::LoadScene(const std::string& name, LoadSceneMode mode) {
-    Scene* scene = nullptr;
-    std::string error;
-    const bool ok = LoadSceneNow(name, mode, scene, error);
-    if (!ok) Log::Error(error);
-    return ok;
-}
-
-std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    auto op = std::make_shared<AsyncOperation>(name, mode);
-    std::string error;
-    if (!InstalledSceneBuilder()) {
-        error = "Scene '" + name +
-                "' couldn't be loaded: no scene builder is installed (the content module installs it)";
-    } else if (!SceneManager::BuildScenes().empty() && SceneManager::BuildIndexOf(name) < 0) {
-        error = "Scene '" + name + "' couldn't be loaded because it is not in the build list";
-    }
-    if (!error.empty()) {
-        Log::Error(error);
-        op->_error = error;
-        op->_done = true;
-        op->_progress = 1.0f;
-        return op;
-    }
-    _asyncLoads.push_back(op);
-    return op;
 }
 
 bool World::UnloadScene(Scene* scene) {
@@ -785,7 +629,7 @@ void World::Teardown() {
     _tearingDown = true;
     if (_quitRequested && !_quitDispatched) DispatchQuit();
     _pendingDestroys.clear();
-    _asyncLoads.clear();
+    _sceneLoader.Clear();
     for (int pass = 0; pass < 8 && !_objects.empty(); ++pass) {
         std::vector<Scene*> order{_active};
         for (Scene* s : LoadedScenes()) {

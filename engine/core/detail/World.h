@@ -8,9 +8,12 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/detail/FrameCallbackRegistry.h"
+#include "engine/core/detail/SceneLoader.h"
 #include "engine/events/Event.h"
 #include "engine/io/Log.h"
 #include "engine/routine/detail/RoutineScheduler.h"
@@ -18,7 +21,6 @@
 namespace engine {
 class Component;
 class GameObject;
-class MonoBehaviour;
 class Transform;
 }  // namespace engine
 
@@ -60,8 +62,10 @@ public:
     Scene* ActiveScene() const { return _active; }
     Scene* PersistentScene() const { return _persistent; }
     Scene* TemplateScene() const { return _templates; }
-    bool LoadScene(const std::string& name, LoadSceneMode mode);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode);
+    bool LoadScene(const std::string& name, LoadSceneMode mode) { return _sceneLoader.Load(name, mode); }
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+        return _sceneLoader.LoadAsync(name, mode);
+    }
     bool UnloadScene(Scene* scene);
     bool SetActiveScene(Scene* scene);
     std::vector<Scene*> LoadedScenes() const;  // load order, without the persistent and template scenes
@@ -71,8 +75,10 @@ public:
 
     // --- frame ---
     void RunFrame(float dt);
-    FrameCallbackId AddFrameCallback(FramePhase phase, std::function<void()> callback, int order);
-    void RemoveFrameCallback(FrameCallbackId id);
+    FrameCallbackId AddFrameCallback(FramePhase phase, std::function<void()> callback, int order) {
+        return _frameCallbacks.Add(phase, std::move(callback), order);
+    }
+    void RemoveFrameCallback(FrameCallbackId id) { _frameCallbacks.Remove(id); }
     void RequestQuit();
     bool QuitRequested() const { return _quitRequested; }
     void BroadcastFocus(bool hasFocus);
@@ -85,11 +91,8 @@ public:
     void Teardown();
 
 private:
-    struct Callback {
-        FrameCallbackId id = 0;
-        int order = 0;
-        std::function<void()> fn;
-    };
+    friend class SceneLoader;
+
     struct PendingDestroy {
         Ref<Object> object;
         double due = 0.0;  // scaled time; -1 for the end of the current frame
@@ -105,19 +108,20 @@ private:
     void NoteConstructed(GameObject* object);
     void DestroyGameObject(GameObject* object);
     void DestroyComponent(Component* component);
-    bool LoadSceneNow(const std::string& name, LoadSceneMode mode, Scene*& loaded, std::string& error);
     template <class Fn>
     void Broadcast(Fn call);
     void SetLive(Component* component, bool live);
     void StartPending();
     void MergeHookLists();
     template <class Fn>
-    void Dispatch(int hook, Fn call);
-    void RunCallbacks(FramePhase phase);
+    void Dispatch(HookKind hook, Fn call);
+    void RunCallbacks(FramePhase which) {
+        phase = which;
+        _frameCallbacks.Run(which);
+    }
     void RunPhysicsSteps();
     void RunDestroys();
     void Purge();
-    void ActivateAsyncLoads();
     void DispatchQuit();
     void DestroyAllIn(Scene* scene);
     void StopRoutinesOf(GameObject* object);
@@ -133,17 +137,14 @@ private:
     Scene* _templates = nullptr;
     Scene* _creationTarget = nullptr;  // scene being built
     int _nextSceneHandle = 1;
-    HookList _hooks[5];
+    HookList _hooks[kHookCount];  // indexed by HookKind
     std::vector<Component*> _startQueue;
     std::vector<GameObject*> _constructed;
     int _constructionDepth = 0;
     std::vector<PendingDestroy> _pendingDestroys;
     bool _objectsDestroyed = false;  // something awaits Purge
-    std::vector<Callback> _callbacks[kFramePhaseCount];
-    std::vector<std::pair<int, Callback>> _addedCallbacks;  // added while their phase ran
-    int _dispatchingPhase = -1;
-    FrameCallbackId _lastCallbackId = 0;
-    std::vector<std::shared_ptr<AsyncOperation>> _asyncLoads;
+    FrameCallbackRegistry _frameCallbacks;
+    SceneLoader _sceneLoader{*this};
     std::uint64_t _componentSequence = 0;
     bool _quitRequested = false;
     bool _quitDispatched = false;
