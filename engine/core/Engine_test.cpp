@@ -174,7 +174,7 @@ TEST(EngineTeardownTest, DestroysObjectsThenServicesInReverseOrder) {
         engine.Service<ServiceB>();  // creates ServiceA first
         engine.Step(0.1f);
     }
-    EXPECT_THAT(g_teardown, ElementsAre("root:Disabled", "root:Destroyed", "child:Disabled", "child:Destroyed",
+    EXPECT_THAT(g_teardown, ElementsAre("root:Disabled", "child:Disabled", "root:Destroyed", "child:Destroyed",
                                         "kept:Disabled", "kept:Destroyed", "ServiceB", "ServiceA"));
     EXPECT_EQ(Engine::Current(), nullptr);
     EXPECT_EQ(Time::FrameCount(), 0);

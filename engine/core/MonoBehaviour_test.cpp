@@ -237,9 +237,10 @@ TEST_F(MonoBehaviourTest, DelayedDestroyWaitsForScaledTime) {
     EXPECT_THAT(Take(), ElementsAre("d:Started", "d:Disabled", "d:Destroyed"));
 }
 
-TEST_F(MonoBehaviourTest, DestroyingAParentDestroysTheTreeParentFirst) {
+TEST_F(MonoBehaviourTest, DestroyingAParentDisablesTheWholeTreeBeforeDestroyingIt) {
     GameObject* root = GameObject::Create("root");
     root->AddComponent<Quiet>();
+    root->AddComponent<Quiet>();  // a sibling
     GameObject* a = GameObject::Create("a", root->GetTransform());
     a->AddComponent<Quiet>();
     GameObject* b = GameObject::Create("b", a->GetTransform());
@@ -247,8 +248,9 @@ TEST_F(MonoBehaviourTest, DestroyingAParentDestroysTheTreeParentFirst) {
     Take();
     Ref<GameObject> hb(b);
     Object::DestroyImmediate(root);
-    EXPECT_THAT(Take(), ElementsAre("root:Disabled", "root:Destroyed", "a:Disabled", "a:Destroyed", "b:Disabled",
-                                    "b:Destroyed"));
+    // Parent first in both passes; an OnDisabled that lets go of a sibling or a child finds it not yet destroyed.
+    EXPECT_THAT(Take(), ElementsAre("root:Disabled", "root:Disabled", "a:Disabled", "b:Disabled", "root:Destroyed",
+                                    "root:Destroyed", "a:Destroyed", "b:Destroyed"));
     EXPECT_FALSE(hb);
     EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), 0);
 }
@@ -277,7 +279,7 @@ TEST_F(MonoBehaviourTest, HierarchyChangesDuringDestructionLeaveNoDanglingLinks)
     Take();
     Object::Destroy(dying);
     Step();
-    EXPECT_THAT(Take(), ElementsAre("child:Started", "newcomer:Started", "rearranger:Destroyed", "child:Disabled",
+    EXPECT_THAT(Take(), ElementsAre("child:Started", "newcomer:Started", "child:Disabled", "rearranger:Destroyed",
                                     "child:Destroyed", "newcomer:Disabled", "newcomer:Destroyed"));
     EXPECT_EQ(outside->GetTransform()->ChildCount(), 0);  // both left with the tree
     Step();  // memory released; the survivor's links must not point into it

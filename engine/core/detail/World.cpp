@@ -239,29 +239,43 @@ void World::DestroyComponent(Component* c) {
     _objectsDestroyed = true;
 }
 
+void World::DisableForDestroy(GameObject* object, std::vector<Component*>& dying) {
+    for (std::size_t i = 0; i < object->_components.size(); ++i) {
+        Component* c = object->_components[i].get();
+        if (c->IsDestroyed() || c->_destroying) continue;
+        c->_destroying = true;
+        dying.push_back(c);
+        if (c->_live) SetLive(c, false);
+    }
+}
+
 void World::DestroyGameObject(GameObject* root) {
     if (root->_destroying) return;
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
-    // Hooks may parent new objects under the dying tree; those go with it, so walk until no new ones appear.
-    for (std::size_t done = 0; done < tree.size();) {
-        const std::size_t end = tree.size();
-        for (std::size_t k = done; k < end; ++k) tree[k]->_destroying = true;
-        for (std::size_t k = done; k < end; ++k) {
-            GameObject* o = tree[k];
-            for (std::size_t i = 0; i < o->_components.size(); ++i) {
-                Component* c = o->_components[i].get();
-                if (c->IsDestroyed() || c->_destroying) continue;
-                c->_destroying = true;
-                if (c->_live) SetLive(c, false);
-                if (c->_created) SafeCall(c, [c] { c->OnDestroyed(); });
+    // Every OnDisabled of the tree runs before any OnDestroyed, so a hook that lets go of a sibling or a child
+    // still finds it alive. Hooks may parent new objects under the dying tree or add components to it; those go
+    // with it, so both passes repeat until nothing new appears.
+    std::vector<Component*> dying;  // disabled, in tree order
+    std::size_t destroyed = 0;      // dying[0, destroyed) had their OnDestroyed
+    for (;;) {
+        for (bool grew = true; grew;) {
+            const std::size_t objects = tree.size();
+            const std::size_t components = dying.size();
+            for (GameObject* o : tree) o->_destroying = true;
+            for (std::size_t k = 0; k < tree.size(); ++k) DisableForDestroy(tree[k], dying);
+            std::vector<GameObject*> now;
+            CollectTree(root, now);
+            for (GameObject* o : now) {
+                if (!o->_destroying) tree.push_back(o);
             }
+            grew = tree.size() != objects || dying.size() != components;
         }
-        done = end;
-        std::vector<GameObject*> now;
-        CollectTree(root, now);
-        for (GameObject* o : now) {
-            if (!o->_destroying) tree.push_back(o);
+        if (destroyed == dying.size()) break;
+        const std::size_t end = dying.size();
+        for (; destroyed < end; ++destroyed) {
+            Component* c = dying[destroyed];
+            if (c->_created) SafeCall(c, [c] { c->OnDestroyed(); });
         }
     }
     // Unlink only now, so the hooks above still saw their parents. Links inside the tree go with it; links to

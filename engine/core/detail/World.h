@@ -107,6 +107,7 @@ private:
     void CreateComponent(Component* component);
     void NoteConstructed(GameObject* object);
     void DestroyGameObject(GameObject* object);
+    void DisableForDestroy(GameObject* object, std::vector<Component*>& dying);
     void DestroyComponent(Component* component);
     template <class Fn>
     void Broadcast(Fn call);
