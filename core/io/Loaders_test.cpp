@@ -159,6 +159,20 @@ TEST_F(LoadersTest, ATamperedFileGivesDefaultsAWarningAndIsKeptAside) {
     EXPECT_FALSE(Loaders::settings->musicOn);
 }
 
+TEST_F(LoadersTest, AValidPairWithANumberBeyondADoubleFallsBackToTheBackupAndIsKeptThroughLaterSaves) {
+    Loaders::userData->ch1.SetCollectedStars(5);
+    Loaders::SaveUser();
+    Loaders::SaveUser();  // the five stars are now in the backup pair too
+    const std::string bad = R"({"ch1":{"collectedStars":1e400,"envIndex":-1}})";
+    WriteValidPair("usr", bad);
+
+    ASSERT_NO_THROW(Loaders::Load());
+    EXPECT_EQ(Loaders::userData->TotalCollectedStars(), 5);
+    Loaders::SaveUser();
+    Loaders::SaveUser();
+    EXPECT_EQ(Files::ReadAllText(_dir / "usr.crv.d.bad1"), bad);
+}
+
 TEST_F(LoadersTest, ChapterLookUpsRejectIdsOutsideOneToFour) {
     for (int bad : {0, 5, -1}) {
         try {

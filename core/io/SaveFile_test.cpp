@@ -178,21 +178,25 @@ TEST_F(SaveFileTest, ATamperedPairIsKeptAsideAndTheBackupLoads) {
 }
 
 TEST_F(SaveFileTest, AValidHashOverBadJsonIsKeptAsideToo) {
-    for (const char* bad : {"{\"value\":", "[1,2]", ""}) {
+    // A number beyond a double and a document nested too deep are as damaged as broken text.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& bad :
+         {std::string("{\"value\":"), std::string("[1,2]"), std::string(""), std::string(R"({"value":1e400})"), deep}) {
         _packer.Delete();
         Files::WriteAllText(_packer.SaveFilePath(), bad);
         Files::WriteAllText(_packer.HashFilePath(), _packer.GetHash(bad));
         ASSERT_TRUE(_packer.IsHashValid());
         std::unique_ptr<Sample> loaded;
-        EXPECT_EQ(_packer.TryLoad(loaded), LoadOutcome::Rejected) << bad;
+        EXPECT_EQ(_packer.TryLoad(loaded), LoadOutcome::Rejected) << bad.substr(0, 20);
         EXPECT_EQ(loaded, nullptr);
-        EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "its JSON does not parse")) << bad;
+        EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "its JSON does not parse")) << bad.substr(0, 20);
         EXPECT_FALSE(Files::Exists(_packer.SaveFilePath()));
     }
     // Every rejected pair keeps its own name: nothing was overwritten.
     EXPECT_TRUE(Files::Exists(_dir / "rec.crv.d.bad1"));
     EXPECT_TRUE(Files::Exists(_dir / "rec.crv.d.bad2"));
     EXPECT_TRUE(Files::Exists(_dir / "rec.crv.d.bad3"));
+    EXPECT_TRUE(Files::Exists(_dir / "rec.crv.d.bad5"));
 }
 
 TEST_F(SaveFileTest, ASaveAfterARejectedPairDoesNotOverwriteTheGoodBackup) {

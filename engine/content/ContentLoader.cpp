@@ -1,5 +1,6 @@
 #include "engine/content/ContentLoader.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -20,7 +21,14 @@ namespace {
 // Per-engine cache of built templates; they live in the engine's template scene.
 struct TemplateCache {
     std::map<std::string, Ref<GameObject>, std::less<>> byName;
+    std::vector<std::string> building;  // templates being built, outermost first: a template's includes run inside
 };
+
+std::string TemplateChain(const std::vector<std::string>& names, std::string_view last) {
+    std::string chain;
+    for (const auto& name : names) chain += name + ".json -> ";
+    return chain + std::string(last) + ".json";
+}
 
 std::string PathOfNode(const std::string& parentPath, const std::string& name) {
     return parentPath.empty() ? name : parentPath + "/" + name;
@@ -215,11 +223,16 @@ public:
             JsonReadContext::Scope scope(_context, "children");
             if (!it->is_array()) {
                 _context.WrongType("an array", *it);
+            } else if (_depth >= ContentLoader::MaxObjectDepth) {
+                _context.Warn("children nested deeper than " + std::to_string(ContentLoader::MaxObjectDepth) +
+                              " levels; skipped");
             } else {
+                ++_depth;
                 for (std::size_t i = 0; i < it->size(); ++i) {
                     JsonReadContext::Scope item(_context, i);
                     Build((*it)[i], nullptr, object->GetTransform(), path);
                 }
+                --_depth;
             }
         }
         return object;
@@ -293,6 +306,7 @@ private:
 
     JsonReadContext _context;
     FileReferences _references;
+    std::size_t _depth = 0;  // children levels above the object being built
 };
 
 bool ReadJsonFile(const ResourceFile& file, Json& document, std::string& error) {
@@ -486,6 +500,16 @@ GameObject* ContentLoader::LoadTemplate(std::string_view name) {
         if (GameObject* cached = it->second.Get()) return cached;
         cache.byName.erase(it);
     }
+    // A template that includes itself would build forever; the cache only holds it once it is built.
+    if (std::find(cache.building.begin(), cache.building.end(), name) != cache.building.end()) {
+        Log::Error("Template \"" + std::string(name) + "\" includes itself: " + TemplateChain(cache.building, name));
+        return nullptr;
+    }
+    if (cache.building.size() >= MaxTemplateNesting) {
+        Log::Error("Template \"" + std::string(name) + "\" is nested deeper than " +
+                   std::to_string(MaxTemplateNesting) + " templates: " + TemplateChain(cache.building, name));
+        return nullptr;
+    }
     auto file = Resources::Find(name, {".json"});
     if (!file) {
         Log::Error("Template \"" + std::string(name) + "\" not found: no " +
@@ -502,7 +526,14 @@ GameObject* ContentLoader::LoadTemplate(std::string_view name) {
     GameObject* root = nullptr;
     {
         ConstructionScope construction;
-        root = builder.Build(document, SceneManager::TemplateScene(), nullptr, "");
+        cache.building.emplace_back(name);
+        try {
+            root = builder.Build(document, SceneManager::TemplateScene(), nullptr, "");
+        } catch (...) {
+            cache.building.pop_back();
+            throw;
+        }
+        cache.building.pop_back();
         builder.FlushWarnings();
         if (!root) {
             Log::Error("Template \"" + std::string(name) + "\" must hold one object");

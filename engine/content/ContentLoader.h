@@ -24,6 +24,12 @@ class Scene;
 /// the file and JSON path and the load goes on.
 class ContentLoader {
 public:
+    /// Deepest chain of templates that include templates; a template that includes itself, directly or through
+    /// others, or a deeper chain is refused with an error naming the files.
+    static constexpr std::size_t MaxTemplateNesting = 16;
+    /// Deepest nesting of children in one file; deeper children are skipped with a warning.
+    static constexpr std::size_t MaxObjectDepth = 128;
+
     /// Installs the scene builder, the deep copy of Instantiate and the caller of authored listeners, reads the
     /// build list (Scenes/BuildSettings.json: {"scenes": [names]}) into the scene manager and empties the resource
     /// cache (cached assets may hold templates of an earlier engine). Call it once the engine exists.

@@ -307,6 +307,36 @@ TEST_F(ContentLoaderTest, MissingOrBrokenContentGivesClearErrors) {
     EXPECT_TRUE(_log.Contains(engine::LogType::Error, "Prefabs/Nothing"));
 }
 
+TEST_F(ContentLoaderTest, TemplateCyclesAndDeepNestingAreRefusedNamingTheFiles) {
+    Write("Prefabs/Self.json", R"({"name": "Self", "children": [{"template": "Prefabs/Self"}]})");
+    Write("Prefabs/Ping.json", R"({"name": "Ping", "children": [{"template": "Prefabs/Pong"}]})");
+    Write("Prefabs/Pong.json", R"({"name": "Pong", "children": [{"template": "Prefabs/Ping"}]})");
+    // A chain of 20 distinct templates, each including the next.
+    for (int i = 0; i < 20; ++i)
+        Write("Prefabs/Chain" + std::to_string(i) + ".json", R"({"name": "C)" + std::to_string(i) +
+                                                                     R"(", "children": [{"template": "Prefabs/Chain)" +
+                                                                     std::to_string(i + 1) + R"("}]})");
+    Write("Prefabs/Chain20.json", R"({"name": "End"})");
+    std::string deep = R"({"name": "Deep")";
+    for (int i = 0; i < 200; ++i) deep += R"(, "children": [{"name": "D")";
+    for (int i = 0; i < 200; ++i) deep += "}]";
+    deep += "}";
+    Write("Prefabs/Deep.json", deep);
+
+    GameObject* self = engine::ContentLoader::LoadTemplate("Prefabs/Self");
+    ASSERT_NE(self, nullptr);  // the inner inclusion is refused and built as a plain object
+    EXPECT_TRUE(_log.Contains(engine::LogType::Error,
+                              "Template \"Prefabs/Self\" includes itself: Prefabs/Self.json -> Prefabs/Self.json"));
+    ASSERT_NE(engine::ContentLoader::LoadTemplate("Prefabs/Ping"), nullptr);
+    EXPECT_TRUE(_log.Contains(engine::LogType::Error,
+                              "includes itself: Prefabs/Ping.json -> Prefabs/Pong.json -> Prefabs/Ping.json"));
+    ASSERT_NE(engine::ContentLoader::LoadTemplate("Prefabs/Chain0"), nullptr);
+    EXPECT_TRUE(_log.Contains(engine::LogType::Error, "Template \"Prefabs/Chain16\" is nested deeper than 16"));
+    ASSERT_NE(engine::ContentLoader::LoadTemplate("Prefabs/Deep"), nullptr);
+    EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "Prefabs/Deep.json at "));
+    EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "children nested deeper than 128 levels; skipped"));
+}
+
 TEST_F(ContentLoaderTest, RegistryKnowsFieldsDefaultsEnumsAndMethods) {
     const engine::ComponentType* type = engine::ComponentRegistry::Find("Spinner");
     ASSERT_NE(type, nullptr);

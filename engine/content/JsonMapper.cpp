@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/io/JsonLimits.h"
+
 namespace engine {
 
 void JsonReadContext::Warn(std::string_view message) {
@@ -46,13 +48,17 @@ void JsonReadContext::WrongType(std::string_view expected, const Json& got) {
 }
 
 bool TryParseJson(std::string_view text, Json& out, std::string& error) {
+    if (!JsonLimits::CheckDepth(text, error)) return false;
     try {
         out = Json::parse(text.begin(), text.end());
         return true;
     } catch (const Json::parse_error& e) {
         error = std::string("malformed JSON: ") + e.what();
-        return false;
+    } catch (const Json::exception& e) {
+        // A number beyond the range of a double ("1e400") is reported as out of range, not as a parse error.
+        error = std::string("unreadable JSON: ") + e.what();
     }
+    return false;
 }
 
 namespace detail {

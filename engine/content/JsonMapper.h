@@ -71,7 +71,8 @@ constexpr auto MakeFieldTuple(F... fields) {
 }
 }  // namespace detail
 
-/// Parses JSON text; on failure returns false with a message naming the position (no exception).
+/// Parses JSON text; on failure (malformed text, a number beyond a double, nesting deeper than
+/// JsonLimits::MaxDepth) returns false with a message naming the position, never throws.
 bool TryParseJson(std::string_view text, Json& out, std::string& error);
 
 class ObjectReferenceHooks;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/JsonLimits.h"
+
 namespace {
 
 enum class Tool { None = 0, Razor = 100, Brush = 200 };
@@ -208,6 +210,32 @@ TEST(JsonMapper, MalformedOrNonObjectInputLeavesTheRecordUntouched) {
         EXPECT_FALSE(result.error.empty()) << text;
         EXPECT_EQ(s.volume, 5) << text;
     }
+}
+
+TEST(JsonMapper, HostileTextIsRefusedWithAnErrorNeverAnException) {
+    const std::string deep =
+            std::string(engine::JsonLimits::MaxDepth + 1, '[') + std::string(engine::JsonLimits::MaxDepth + 1, ']');
+    const std::string deepInRecord = R"({"main":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    struct Case {
+        std::string text;
+        const char* error;
+    };
+    for (const Case& c : {Case{R"({"volume":1e400})", "number overflow"}, Case{R"({"gain":-1e999})", "number overflow"},
+                          Case{deep, "nested deeper than 512 levels"}, Case{deepInRecord, "nested deeper"}}) {
+        Settings s;
+        engine::JsonReadResult result;
+        ASSERT_NO_THROW(result = engine::FromJson(c.text, s)) << c.text.substr(0, 40);
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        EXPECT_EQ(s.volume, 5);
+    }
+    // The limit itself is accepted, and brackets inside strings are text, not nesting.
+    const std::string atLimit =
+            std::string(engine::JsonLimits::MaxDepth, '[') + std::string(engine::JsonLimits::MaxDepth, ']');
+    engine::Json json;
+    std::string error;
+    EXPECT_TRUE(engine::TryParseJson(atLimit, json, error)) << error;
+    EXPECT_TRUE(engine::TryParseJson(R"({"language":")" + deep + R"(\"[["})", json, error)) << error;
 }
 
 TEST(JsonMapper, EnumNamesBothWays) {

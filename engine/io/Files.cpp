@@ -160,6 +160,21 @@ bool Files::WriteAllBytesAtomic(const std::filesystem::path& path, const std::ve
     return AtomicWrite(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), error);
 }
 
+std::optional<std::filesystem::path> Files::MoveAside(const std::filesystem::path& path, std::string* error) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = path;
+        aside += ".bad" + std::to_string(n);
+        std::error_code ec;
+        if (std::filesystem::exists(aside, ec)) continue;
+        std::filesystem::rename(path, aside, ec);
+        if (ec) {
+            SetError(error, "cannot move '" + path.string() + "' aside: " + ec.message());
+            return std::nullopt;
+        }
+        return aside;
+    }
+}
+
 bool Files::Exists(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);

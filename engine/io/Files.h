@@ -33,6 +33,10 @@ public:
     static bool Delete(const std::filesystem::path& path);
     /// Copies a file over any existing target; false on failure.
     static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
+    /// Renames a damaged file to the first free "<name>.bad<n>" (n from 1) beside it, so a later write cannot
+    /// overwrite it and a person can look at it; the new path, or nullopt with error when it cannot be moved.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                          std::string* error = nullptr);
     /// Creates the folder and its parents; true when it exists afterwards.
     static bool CreateDirectories(const std::filesystem::path& path, std::string* error = nullptr);
 };

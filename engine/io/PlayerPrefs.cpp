@@ -7,6 +7,7 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonLimits.h"
 #include "engine/io/Log.h"
 
 namespace engine {
@@ -23,7 +24,12 @@ nlohmann::json FloatToJson(float value) {
 }
 
 std::optional<float> FloatFromJson(const nlohmann::json& j) {
-    if (j.is_number()) return static_cast<float>(j.get<double>());
+    if (j.is_number()) {
+        // A double beyond the float range has no float value (the conversion would be undefined).
+        const double v = j.get<double>();
+        if (std::abs(v) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+        return static_cast<float>(v);
+    }
     if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
         if (s == "nan") return std::numeric_limits<float>::quiet_NaN();
@@ -43,7 +49,9 @@ void PlayerPrefsStore::Load() {
     auto text = Files::ReadAllText(_file, &error);
     bool corrupt = !text;
     nlohmann::json root;
-    if (text) {
+    if (text && !JsonLimits::CheckDepth(*text, error)) {
+        corrupt = true;
+    } else if (text) {
         root = nlohmann::json::parse(*text, nullptr, false);
         corrupt = root.is_discarded() || !root.is_object() || !root.contains("values") || !root["values"].is_object();
         if (corrupt) error = "not a preferences document";

@@ -69,8 +69,11 @@ TEST_F(PlayerPrefsTest, UnsavedChangesAreNotWritten) {
 }
 
 TEST_F(PlayerPrefsTest, CorruptFileWarnsStartsEmptyAndKeepsACopy) {
-    for (const char* bad : {"{not json", "[1,2,3]", "{\"version\":1}", "\xEF\xBB\xBF"}) {
-        SCOPED_TRACE(bad);
+    const std::string deep = R"({"version":1,"values":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& bad :
+         {std::string("{not json"), std::string("[1,2,3]"), std::string("{\"version\":1}"), std::string("\xEF\xBB\xBF"),
+          std::string(R"({"version":1,"values":{"f":{"float":1e400}}})"), deep}) {
+        SCOPED_TRACE(bad.substr(0, 40));
         ASSERT_TRUE(Files::WriteAllText(PrefsFile(), bad));
         Log::SetStderrEnabled(false);
         CapturingLogSink log;
@@ -93,14 +96,16 @@ TEST_F(PlayerPrefsTest, CorruptFileWarnsStartsEmptyAndKeepsACopy) {
 
 TEST_F(PlayerPrefsTest, MalformedEntryIsSkippedOthersKept) {
     ASSERT_TRUE(Files::WriteAllText(
-            PrefsFile(), R"({"version":1,"values":{"ok":{"int":3},"bad":{"int":"x"},"huge":{"int":99999999999}}})"));
+            PrefsFile(),
+            R"({"version":1,"values":{"ok":{"int":3},"bad":{"int":"x"},"huge":{"int":99999999999},"far":{"float":1e300}}})"));
     Log::SetStderrEnabled(false);
     CapturingLogSink log;
     EXPECT_EQ(PlayerPrefs::GetInt("ok"), 3);
     EXPECT_FALSE(PlayerPrefs::HasKey("bad"));
     EXPECT_FALSE(PlayerPrefs::HasKey("huge"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("far"));
     Log::SetStderrEnabled(true);
-    EXPECT_EQ(log.Count(LogType::Warning), 2u);
+    EXPECT_EQ(log.Count(LogType::Warning), 3u);
 }
 
 TEST_F(PlayerPrefsTest, SaveFailureKeepsValuesAndTheOldFile) {

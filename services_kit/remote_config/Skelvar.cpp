@@ -119,11 +119,22 @@ void Skelvar::Init() {
     s.saved = SkelvarSavedSettings{};
     if (engine::Files::Exists(s.savePath)) {
         SkelvarSavedSettings loaded;
-        auto text = engine::Files::ReadAllText(s.savePath);
-        if (text && engine::FromJson(*text, loaded))
+        std::string error;
+        auto text = engine::Files::ReadAllText(s.savePath, &error);
+        engine::JsonReadResult read;
+        if (text) read = engine::FromJson(*text, loaded);
+        if (read) {
             s.saved = loaded;
-        else
+        } else {
             engine::Log::Error("Skelvar save file was invalid!");
+            // Kept aside rather than overwritten by the first save below, so what it held can still be looked at.
+            if (text) {
+                error = read.error;
+                if (auto aside = engine::Files::MoveAside(s.savePath, &error))
+                    error += "; kept aside as " + aside->filename().string();
+            }
+            engine::Log::Warning(std::string(SaveFileName) + " is unusable (" + error + "); using the defaults");
+        }
     }
     s.appVersion = engine::Application::Version();
     s.device = engine::Application::DeviceModel();

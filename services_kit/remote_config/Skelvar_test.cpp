@@ -51,11 +51,22 @@ TEST_F(SkelvarTest, FirstStartSavesTheDeviceIdAndSendsAppStartOnceInitialized) {
     EXPECT_EQ(journal->Calls("determineAdvertisingInfo").size(), 1u);
 }
 
-TEST_F(SkelvarTest, CorruptSaveFileKeepsDefaultsWithOneErrorLine) {
-    ASSERT_TRUE(engine::Files::WriteAllText(SavePath(), "{not json"));
-    Skelvar::Init();
-    EXPECT_TRUE(log_.Contains(engine::LogType::Error, "Skelvar save file was invalid!"));
-    EXPECT_EQ(Skelvar::deviceId(), engine::Application::DeviceUniqueIdentifier());
+TEST_F(SkelvarTest, CorruptSaveFileIsNamedKeptAsideAndTheClientStartsWithDefaults) {
+    for (const std::string bad : {"{not json", R"({"deviceId":"x","level":1e400})"}) {
+        SCOPED_TRACE(bad);
+        Skelvar::ResetForTests();
+        ASSERT_TRUE(engine::Files::WriteAllText(SavePath(), bad));
+        ASSERT_TRUE(Start());
+        EXPECT_TRUE(log_.Contains(engine::LogType::Error, "Skelvar save file was invalid!"));
+        EXPECT_TRUE(log_.Contains(engine::LogType::Warning, "SkelvarSettings.json is unusable"));
+        EXPECT_EQ(Skelvar::deviceId(), engine::Application::DeviceUniqueIdentifier());
+        auto aside = SavePath();
+        aside += ".bad1";
+        EXPECT_EQ(engine::Files::ReadAllText(aside), bad);
+        engine::Files::Delete(aside);
+        // The defaults were saved in its place.
+        EXPECT_NE(engine::Files::ReadAllText(SavePath()).value_or("").find("deviceId"), std::string::npos);
+    }
 }
 
 TEST_F(SkelvarTest, EventsCarryLevelStageContextAndCurrencyTextInOrder) {
