@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +52,32 @@ bool WriteFully(int fd, const char* data, std::size_t size, int& err) {
     return true;
 }
 
+constexpr std::string_view TempMarker = ".tmp-";
+
+// Temporaries are "<file>.tmp-<pid>-<n>". One whose process is gone was left by a crash between writing and
+// renaming; nothing will ever rename it, so the next write of the same file removes it. Temporaries of running
+// processes (this one included) may be in flight and stay.
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(TempMarker);
+    std::error_code ec;
+    std::filesystem::directory_iterator it(path.parent_path().empty() ? "." : path.parent_path(), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const auto dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size()) continue;
+        if (rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos)
+            continue;
+        if (dash > 9) continue;  // not a process id of ours
+        const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        std::filesystem::remove(it->path(), removeError);
+    }
+}
+
 bool AtomicWrite(const std::filesystem::path& path, const char* data, std::size_t size, std::string* error) {
     std::filesystem::path dir = path.parent_path();
     if (!dir.empty()) {
@@ -61,9 +88,10 @@ bool AtomicWrite(const std::filesystem::path& path, const char* data, std::size_
             return false;
         }
     }
+    RemoveStaleTemporaries(path);
     // Same folder as the target so the rename never crosses file systems.
     std::filesystem::path temp = path;
-    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter.fetch_add(1));
+    temp += std::string(TempMarker) + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter.fetch_add(1));
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {

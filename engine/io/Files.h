@@ -22,6 +22,7 @@ public:
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
     /// Replaces the file so that readers see either the old or the new content, even after a crash:
     /// writes a temporary file in the same folder, flushes and fsyncs it, renames it over the target.
+    /// Temporaries of the same file left behind by a process that crashed are removed first.
     static bool WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
                                    std::string* error = nullptr);
     /// Byte form of WriteAllTextAtomic.

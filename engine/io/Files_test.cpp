@@ -58,6 +58,21 @@ TEST(FilesTest, AtomicReplaceKeepsOldFileWhenWriteFailsMidWay) {
     EXPECT_EQ(Files::ReadAllText(path), "new");
 }
 
+TEST(FilesTest, AtomicWriteRemovesTemporariesThatACrashedProcessLeftBehind) {
+    test::TempDir dir;
+    const std::string mine = "save.json.tmp-" + std::to_string(::getpid()) + "-77";  // possibly in flight
+    const std::vector<std::string> kept = {mine, "save.json.tmp-x", "save.json.tmp-12-a", "other.json.tmp-99999999-0",
+                                           "save.json.tmp-1-0"};  // process 1 is running
+    for (const auto& name : kept) ASSERT_TRUE(Files::WriteAllText(dir / name, "?"));
+    ASSERT_TRUE(Files::WriteAllText(dir / "save.json.tmp-99999999-0", "half"));
+    ASSERT_TRUE(Files::WriteAllText(dir / "save.json.tmp-99999998-13", "half"));
+
+    ASSERT_TRUE(Files::WriteAllTextAtomic(dir / "save.json", "new"));
+    EXPECT_FALSE(Files::Exists(dir / "save.json.tmp-99999999-0"));
+    EXPECT_FALSE(Files::Exists(dir / "save.json.tmp-99999998-13"));
+    for (const auto& name : kept) EXPECT_TRUE(Files::Exists(dir / name)) << name;
+}
+
 TEST(FilesTest, AtomicWriteIntoUnwritableFolderFailsAndKeepsOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     test::TempDir dir;

@@ -29,13 +29,22 @@ State& S() {
     return state;
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) return;
-    size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();  // the inserted value is never searched again
+/// Replaces "{1}" to "{5}" in one pass over the original text: a value that itself holds a placeholder is
+/// never expanded again. Placeholders without a value stay as they are.
+std::string Substitute(const std::string& text, const std::optional<std::string>* const (&values)[5]) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{' && i + 2 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '5' && text[i + 2] == '}') {
+            if (const auto& value = *values[text[i + 1] - '1']) {
+                out += *value;
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
     }
+    return out;
 }
 }  // namespace
 
@@ -137,11 +146,8 @@ std::string SkelvarLocalization::GetLocalizedText(const std::string& key, const 
         if (cell == row->second.end()) return "";
         text = cell->second;
     }
-    static const std::string placeholders[] = {"{1}", "{2}", "{3}", "{4}", "{5}"};
-    const std::optional<std::string>* values[] = {&val1, &val2, &val3, &val4, &val5};
-    for (int i = 0; i < 5; ++i)
-        if (*values[i]) ReplaceAll(text, placeholders[i], **values[i]);
-    return text;
+    const std::optional<std::string>* const values[] = {&val1, &val2, &val3, &val4, &val5};
+    return Substitute(text, values);
 }
 
 void SkelvarLocalization::Reset() {

@@ -65,6 +65,9 @@ TEST_F(SkelvarLocalizationTest, PlaceholdersArePlainSubstitutionOfGivenValuesOnl
     SkelvarLocalization::Setup(Entries());
     EXPECT_EQ(SkelvarLocalization::GetLocalizedText("args", "a", std::nullopt, "%s{0}"), "a-{2}-%s{0}-{6}");
     EXPECT_EQ(SkelvarLocalization::GetLocalizedText("missing"), "");
+    // One pass over the original text: a value holding a placeholder is not expanded by the later values.
+    EXPECT_EQ(SkelvarLocalization::GetLocalizedText("args", "{2}", "{3}", "x"), "{2}-{3}-x-{6}");
+    EXPECT_EQ(SkelvarLocalization::GetLocalizedText("args", "", "{1}{", "}"), "-{1}{-}-{6}");
 }
 
 TEST_F(SkelvarLocalizationTest, OverrideLastsUntilNextSetupAndOldRowsStay) {

@@ -19,6 +19,7 @@ struct State {
     std::string version;
     bool initialized = false;
     double timeout = SkelvarRemoteConfig::DefaultRequestTimeoutSeconds;
+    std::size_t maxBytes = engine::WebRequest::DefaultMaxBodyBytes;
 };
 State& S() {
     static State state;
@@ -47,6 +48,7 @@ const SkelvarRemoteJSONConfig& SkelvarRemoteConfig::remoteJsonConfig() { return 
 std::string SkelvarRemoteConfig::version() { return S().version; }
 bool SkelvarRemoteConfig::initialized() { return S().initialized; }
 void SkelvarRemoteConfig::SetRequestTimeout(double seconds) { S().timeout = seconds; }
+void SkelvarRemoteConfig::SetMaxResponseBytes(std::size_t bytes) { S().maxBytes = bytes; }
 void SkelvarRemoteConfig::ResetForTests() { S() = State{}; }
 
 std::string SkelvarRemoteConfig::ConfigName(const std::string& gameId, const std::string& version) {
@@ -137,6 +139,11 @@ void SkelvarRemoteConfig::HandleResponse(const engine::WebResponse& response, bo
             Log().LogError(LoggerOrigin, "Error: " + response.error, nullptr);
             return;
         }
+        if (response.result == engine::WebRequestResult::DataProcessingError) {
+            // An answer over the size limit arrives without its body; it is not malformed, it is too large.
+            Log().LogError(LoggerOrigin, "Error: " + response.error, nullptr);
+            return;
+        }
         Log().Log(LoggerOrigin, "Configuration response: " + std::to_string(response.body.size()) + " bytes");
         if (response.statusCode != 200) return;
         const std::string& text = response.body;
@@ -164,6 +171,7 @@ engine::Routine SkelvarRemoteConfig::RemoteConfigRoutine(bool firstConfigLoaded)
     auto request = std::make_shared<engine::WebRequest>(GetEndPoint());
     request->SetRequestHeader("Authorization", "Bearer " + Skelvar::appToken());
     request->SetTimeout(S().timeout);
+    request->SetMaxBodyBytes(S().maxBytes);
     request->Send();
     // Polled rather than awaited through a predicate: GCC 12 may destroy a capturing temporary of a co_await twice.
     while (!request->IsDone()) co_await engine::Wait::NextFrame();

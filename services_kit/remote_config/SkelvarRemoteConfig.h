@@ -41,6 +41,9 @@ public:
     static bool initialized();
     /// Sets the download time-out (tests use short ones).
     static void SetRequestTimeout(double seconds);
+    /// Largest configuration answer accepted, in bytes (the web request's default unless set); a larger one is
+    /// refused and reported as too large.
+    static void SetMaxResponseBytes(std::size_t bytes);
     /// Forgets the applied document (tests).
     static void ResetForTests();
 

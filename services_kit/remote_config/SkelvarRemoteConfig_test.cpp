@@ -124,6 +124,20 @@ TEST_F(SkelvarRemoteConfigTest, FailedDownloadsKeepTheLocalCopyAndTheCacheByteId
              "[SkelvarRemoteConfig] Failed to download remote config"},
             {"json but not an object", [](auto& t) { t.Serve(Reply(200, "[1,2]")); }, engine::LogType::Error,
              "[SkelvarRemoteConfig] Failed to download remote config"},
+            {"nested 100,000 deep",
+             [](auto& t) {
+                 t.Serve(Reply(200, R"({"version":"9","game_config":)" + std::string(100000, '[') +
+                                            std::string(100000, ']') + "}"));
+             },
+             engine::LogType::Error, "nested deeper than 512 levels"},
+            {"number beyond a double", [](auto& t) { t.Serve(Reply(200, R"({"version":"9","debug":1e400})")); },
+             engine::LogType::Error, "number overflow"},
+            {"over the size limit",
+             [](auto& t) {
+                 SkelvarRemoteConfig::SetMaxResponseBytes(64);
+                 t.Serve(Reply(200, kDownloaded));
+             },
+             engine::LogType::Error, "[SkelvarRemoteConfig] Error: Response body larger than the limit of 64 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,11 +145,15 @@ TEST_F(SkelvarRemoteConfigTest, FailedDownloadsKeepTheLocalCopyAndTheCacheByteId
         SkelvarRemoteConfig::SetRequestTimeout(2.0);
         Skelvar::ResetForTests();
         log_.Clear();
+        // The line that names what went wrong is the only error: nothing also calls it malformed.
         UseServer();
         WriteCache(kCached);
         c.arrange(*this);
         ASSERT_TRUE(RunRoutine(false));
         EXPECT_TRUE(Logged(c.type, c.line));
+        if (c.type == engine::LogType::Error) {
+            EXPECT_EQ(log_.Count(engine::LogType::Error), 1u);
+        }
         EXPECT_EQ(ReadCache(), kCached);
         EXPECT_EQ(SkelvarRemoteConfig::version(), "7");
         EXPECT_FALSE(Skelvar::remoteConfig().cmp.enabled);
