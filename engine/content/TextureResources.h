@@ -21,9 +21,14 @@ struct ResourceLoader<Texture2D> {
             Log::Error("Texture \"" + file.name + "\" could not be read: " + error);
             return nullptr;
         }
+        // Decoded only in the format the extension names: a file cannot reach another decoder by its content.
+        const auto extension = file.path.extension().string();
+        const auto format = extension == ".png" ? ImageFileFormat::Png : ImageFileFormat::Jpeg;
         auto texture = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA32, true, false, file.name);
-        // LoadImage warns about undecodable data itself.
-        if (!texture->LoadImage(*bytes)) return nullptr;
+        if (!texture->LoadImage(*bytes, format, error)) {
+            Log::Error("Texture \"" + file.name + "\" (" + file.path.string() + ") could not be decoded: " + error);
+            return nullptr;
+        }
         texture->SetName(file.name);
         return texture;
     }

@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -149,15 +150,29 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*reca
     }
 }
 
+namespace {
+std::atomic<std::size_t> g_maxImagePixels{Texture2D::DefaultMaxImagePixels};
+}  // namespace
+
+std::size_t Texture2D::MaxImagePixels() { return g_maxImagePixels.load(); }
+
+void Texture2D::SetMaxImagePixels(std::size_t pixels) { g_maxImagePixels.store(pixels); }
+
 bool Texture2D::LoadImage(const std::vector<std::uint8_t>& data, bool markNonReadable) {
-    CheckReadable();
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba;
     std::string error;
-    if (!detail::DecodeImageRgba8(data, w, h, rgba, error)) {
+    if (!LoadImage(data, ImageFileFormat::Any, error)) {
         Log::Warning("Texture2D \"" + Name() + "\": image data could not be read (" + error + ")");
         return false;
     }
+    if (markNonReadable) _readable = false;
+    return true;
+}
+
+bool Texture2D::LoadImage(const std::vector<std::uint8_t>& data, ImageFileFormat format, std::string& error) {
+    CheckReadable();
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    if (!detail::DecodeImageRgba8(data, format, MaxImagePixels(), w, h, rgba, error)) return false;
     detail::PixelBuffer buffer(w, h, 1, detail::PixelLayout::RGBA8);
     // Image files store the top row first; textures keep row 0 at the bottom.
     for (int y = 0; y < h; ++y)
@@ -165,7 +180,6 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& data, bool markNonRea
                     buffer.Bytes().begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w * 4);
     ReplacePixels(std::move(buffer));
     _format = TextureFormat::RGBA32;
-    if (markNonReadable) _readable = false;
     return true;
 }
 

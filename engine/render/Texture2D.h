@@ -7,6 +7,7 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
+#include "engine/render/ImageFileFormat.h"
 
 namespace engine {
 
@@ -51,8 +52,18 @@ public:
     /// Parts outside either texture are skipped; throws when the texture is not readable.
     void ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
 
-    /// Replaces size and pixels from PNG or JPEG bytes (format RGBA32); false, with a warning, on bad data.
+    /// Replaces size and pixels from PNG or JPEG bytes (format RGBA32); false, with a warning, on bad data or an
+    /// image over MaxImagePixels().
     bool LoadImage(const std::vector<std::uint8_t>& data, bool markNonReadable = false);
+    /// The same for one file format only (the one a file's extension names); false with the reason in error and
+    /// nothing logged.
+    bool LoadImage(const std::vector<std::uint8_t>& data, ImageFileFormat format, std::string& error);
+    /// Largest image, in pixels, that LoadImage decodes; checked from the header before decoding.
+    static std::size_t MaxImagePixels();
+    /// Sets that limit (default DefaultMaxImagePixels).
+    static void SetMaxImagePixels(std::size_t pixels);
+    /// 8192 x 8192 pixels, 256 MiB decoded.
+    static constexpr std::size_t DefaultMaxImagePixels = 8192u * 8192u;
     /// The pixels as PNG bytes (top row first, as image files store them).
     std::vector<std::uint8_t> EncodeToPNG() const;
     /// The stored bytes.
