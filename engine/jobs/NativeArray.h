@@ -33,7 +33,8 @@ public:
     /// length values, zeroed unless options says UninitializedMemory.
     NativeArray(std::size_t length, Allocator allocator, NativeArrayOptions options = NativeArrayOptions::ClearMemory)
         : _block(std::make_shared<Block>(length, allocator)) {
-        if (options == NativeArrayOptions::ClearMemory && length > 0) std::memset(_block->data, 0, length * sizeof(T));
+        if (options == NativeArrayOptions::ClearMemory && length > 0)
+            std::memset(static_cast<void*>(_block->data), 0, length * sizeof(T));
     }
     /// A copy of values.
     NativeArray(std::span<const T> values, Allocator allocator)

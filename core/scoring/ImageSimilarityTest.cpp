@@ -1,0 +1,137 @@
+#include "core/scoring/ImageSimilarityTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/jobs/JobSystem.h"
+
+namespace Zib::ImageProcessing {
+
+using engine::Color32;
+
+namespace {
+
+inline float Channel(std::uint8_t b) { return static_cast<float>(b) / 255.0f; }
+
+inline std::uint8_t Mark(Color32 r, Color32 e, Color32 m, bool skipMask, ComparisonType type, float threshold) {
+    if (!skipMask && ImageSimilarityTest::PixelRGBSum(m) <= ImageSimilarityTest::MaskMinSum)
+        return ImageSimilarityTest::NotCounted;
+    return ImageSimilarityTest::CompareColors(r, e, type, threshold) ? ImageSimilarityTest::Similar
+                                                                     : ImageSimilarityTest::Different;
+}
+
+}  // namespace
+
+engine::Vector3 ImageSimilarityTest::RGB2YUV(const engine::Color& c) {
+    const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    const float u = -0.147f * c.r - 0.289f * c.g + 0.436f * c.b;
+    const float v = 0.615f * c.r - 0.515f * c.g - 0.100f * c.b;
+    return {y, u, v};
+}
+
+engine::Vector3 ImageSimilarityTest::RGB2HSV(const engine::Color& c) {
+    const float max = std::max({c.r, c.g, c.b}), min = std::min({c.r, c.g, c.b});
+    const float delta = max - min;
+    float h = 0.0f;
+    if (delta > 0.0f) {
+        if (max == c.r) {
+            h = (c.g - c.b) / delta;
+            if (h < 0.0f) h += 6.0f;
+        } else if (max == c.g) {
+            h = (c.b - c.r) / delta + 2.0f;
+        } else {
+            h = (c.r - c.g) / delta + 4.0f;
+        }
+        h /= 6.0f;
+    }
+    const float s = max > 0.0f ? delta / max : 0.0f;
+    return {h, s, max};
+}
+
+int ImageSimilarityTest::RGBDelta(Color32 a, Color32 b) { return (a.r - b.r) + (a.g - b.g) + (a.b - b.b); }
+
+float ImageSimilarityTest::HSVDelta(Color32 a, Color32 b) {
+    const engine::Vector3 ha = RGB2HSV(engine::Color(Channel(a.r), Channel(a.g), Channel(a.b), 1.0f));
+    const engine::Vector3 hb = RGB2HSV(engine::Color(Channel(b.r), Channel(b.g), Channel(b.b), 1.0f));
+    return (ha.x - hb.x) + (ha.y - hb.y) + (ha.z - hb.z);
+}
+
+float ImageSimilarityTest::YUVDelta(Color32 a, Color32 b) {
+    const engine::Vector3 ya = RGB2YUV(engine::Color(Channel(a.r), Channel(a.g), Channel(a.b), 1.0f));
+    const engine::Vector3 yb = RGB2YUV(engine::Color(Channel(b.r), Channel(b.g), Channel(b.b), 1.0f));
+    return (ya.x - yb.x) + (ya.y - yb.y) + (ya.z - yb.z);
+}
+
+bool ImageSimilarityTest::CompareRGB(Color32 a, Color32 b, float threshold) {
+    return static_cast<float>(std::abs(RGBDelta(a, b))) < threshold * 255.0f;
+}
+
+bool ImageSimilarityTest::CompareHSV(Color32 a, Color32 b, float threshold) {
+    return std::fabs(HSVDelta(a, b)) < threshold * 3.0f;
+}
+
+bool ImageSimilarityTest::CompareYUV(Color32 a, Color32 b, float threshold) {
+    return std::fabs(YUVDelta(a, b)) < threshold * 3.0f;
+}
+
+bool ImageSimilarityTest::CompareColors(Color32 a, Color32 b, ComparisonType type, float threshold) {
+    if (AreEqual(a, b)) return true;
+    switch (type) {
+        case ComparisonType::RGB:
+            return CompareRGB(a, b, threshold);
+        case ComparisonType::HSV:
+            return CompareHSV(a, b, threshold);
+        case ComparisonType::YUV:
+            return CompareYUV(a, b, threshold);
+    }
+    return false;
+}
+
+void ImageSimilarityTest::ParallelJob::Execute(std::size_t i) const {
+    result[i] = Mark(resultPixels[i], expectedPixels[i], skipMaskValidation ? Color32() : maskPixels[i],
+                     skipMaskValidation, comparisonType, treshold);
+}
+
+engine::JobHandle ImageSimilarityTest::ParallelJob::Schedule(std::size_t length, std::size_t batchSize) {
+    result = engine::NativeArray<std::uint8_t>(length, engine::Allocator::Persistent);
+    // The batch works on raw spans: the arrays stay alive through the copies captured here, and the
+    // checked element access of debug builds costs more than the test itself.
+    const std::span<const Color32> r = resultPixels.AsSpan(), e = expectedPixels.AsSpan();
+    const std::span<const Color32> m = skipMaskValidation ? std::span<const Color32>() : maskPixels.AsSpan();
+    const std::span<std::uint8_t> out = result.AsSpan();
+    if (r.size() < length || e.size() < length || (!skipMaskValidation && m.size() < length))
+        throw std::invalid_argument("ImageSimilarityTest::ParallelJob: a pixel array is shorter than the job");
+    return engine::JobSystem::ScheduleParallelForBatch(
+            length,
+            [keep = *this, r, e, m, out, skip = skipMaskValidation, type = comparisonType, t = treshold](
+                    std::size_t start, std::size_t count) {
+                (void)keep;
+                for (std::size_t i = start; i < start + count; ++i)
+                    out[i] = Mark(r[i], e[i], skip ? Color32() : m[i], skip, type, t);
+            },
+            batchSize);
+}
+
+void ImageSimilarityTest::Job::Execute() {
+    const std::size_t n = resultPixels.Length();
+    std::size_t counted = 0, similar = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t mark =
+                Mark(resultPixels[i], expectedPixels[i], skipMaskValidation ? Color32() : maskPixels[i],
+                     skipMaskValidation, comparisonType, treshold);
+        if (mark != NotCounted) ++counted;
+        if (mark == Similar) ++similar;
+    }
+    result = counted == 0 ? 0.0f : static_cast<float>(similar) / static_cast<float>(counted);
+}
+
+float ImageSimilarityTest::ScoreFromMarks(std::span<const std::uint8_t> marks) {
+    std::size_t counted = 0, similar = 0;
+    for (std::uint8_t m : marks) {
+        counted += m != NotCounted;
+        similar += m == Similar;
+    }
+    return counted == 0 ? 0.0f : static_cast<float>(similar) / static_cast<float>(counted);
+}
+
+}  // namespace Zib::ImageProcessing

@@ -1,0 +1,72 @@
+#include "core/scoring/ResultEvaluator.h"
+
+#include "core/scoring/TestImageColorBuffer.h"
+#include "core/scoring/TestImageSimilarity.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Time.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/routine/Wait.h"
+
+namespace Game {
+
+ResultEvaluator::ResultEvaluator(engine::MonoBehaviour& owner, const CharacterResult& characterResult,
+                                 engine::PaintableTexture* paintTexture, const ResultTexture& target, std::string name)
+    : _owner(&owner), _paintTexture(paintTexture), _name(std::move(name)), _resTex(target.DeepClone()) {
+    const SimilaritySettingsCommon common = characterResult.TargetResult().similaritySettingsCommon;
+    _maskPixels = std::make_shared<Zib::ImageProcessing::TestImageColorBuffer>(_name + " mask");
+    if (_resTex.settings.maskTexture)
+        _owner->StartCoroutine(_maskPixels->LoadFrom(_resTex.settings.maskTexture, common.resizeSampleSize, 0));
+    if (CanEvaluate()) {
+        _tester = std::make_unique<Zib::ImageProcessing::TestImageSimilarity>(_resTex.settings, common, _maskPixels,
+                                                                              _name);
+        _owner->StartCoroutine(_tester->LoadExpectedPixelBuffer(_resTex.texture));
+    }
+}
+
+ResultEvaluator::~ResultEvaluator() { Dispose(); }
+
+bool ResultEvaluator::EvalInProcess() const {
+    // A run whose routine was stopped with its host (the customer hidden) is over, whatever the flag says.
+    return _evalInProcess && _running.IsRunning();
+}
+
+void ResultEvaluator::EvaluateRequest(bool forced) {
+    if (EvalInProcess()) {
+        if (!forced) _lastEvalReqTime = engine::Time::RealtimeSinceStartup();
+        return;
+    }
+    _lastEvalTime = engine::Time::RealtimeSinceStartup();
+    _running = _owner->StartCoroutine(Evaluate());
+}
+
+engine::Routine ResultEvaluator::Evaluate() {
+    _evalInProcess = true;
+    ++_evaluationCount;
+    co_await DoEval();
+    _onEvaluationFinished.Invoke();
+    co_await engine::Wait::Seconds(EvalTimeout);
+    co_await engine::Wait::NextFrame();
+    _evalInProcess = false;
+    if (_lastEvalTime - _lastEvalReqTime < EvalTimeout) EvaluateRequest(true);
+}
+
+engine::Routine ResultEvaluator::DoEval() {
+    co_await LoadResultPixelBuffer();
+    if (CanEvaluate() && _tester && _tester->AreBuffersLoaded()) co_await _tester->Test(_similarityResult);
+}
+
+engine::Routine ResultEvaluator::LoadResultPixelBuffer() {
+    engine::PaintableTexture* paint = _paintTexture.Get();
+    if (!paint || !_tester) co_return;
+    std::shared_ptr<engine::Texture> current = paint->Current();
+    if (!current) co_return;
+    co_await _tester->LoadResultPixelBuffer(std::move(current));
+}
+
+void ResultEvaluator::Dispose() {
+    if (_maskPixels) _maskPixels->Dispose();
+    if (_tester) _tester->Dispose();
+}
+
+}  // namespace Game
