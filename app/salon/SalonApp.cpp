@@ -24,6 +24,7 @@
 #include "engine/render/gl/GlesRenderBackend.h"
 #include "app/salon/DesktopWindow.h"
 #include "app/salon/Screenshot.h"
+#include "vr_framework/VrFrameworkComponents.h"
 
 namespace salon::app {
 
@@ -202,6 +203,7 @@ ExitCode SalonApp::Start() {
     engine::RegisterAudioComponents();
     engine::RegisterPaintComponents();
     engine::RegisterUiComponents();
+    Voq::RegisterVrFrameworkComponents();
 
     try {
         for (auto& step : _startupSteps) step(*_engine);

@@ -10,14 +10,24 @@ std::vector<InputDevice> InputDevices::GetDevices() {
 
 std::vector<InputDevice> InputDevices::GetDevicesWithCharacteristics(InputDeviceCharacteristics wanted) {
     std::vector<InputDevice> out;
-    for (const auto& d : detail::XRSystem::Current().devices)
-        if (HasAll(d->characteristics, wanted)) out.push_back(InputDevice(d->id));
+    GetDevicesWithCharacteristics(wanted, out);
     return out;
 }
 
+void InputDevices::GetDevicesWithCharacteristics(InputDeviceCharacteristics wanted, std::vector<InputDevice>& out) {
+    out.clear();
+    for (const auto& d : detail::XRSystem::Current().devices)
+        if (HasAll(d->characteristics, wanted)) out.push_back(InputDevice(d->id));
+}
+
 InputDevice InputDevices::GetDeviceAtCharacteristics(InputDeviceCharacteristics wanted) {
-    auto all = GetDevicesWithCharacteristics(wanted);
-    return all.empty() ? InputDevice() : all.front();
+    return FirstDeviceWithCharacteristics(wanted);
+}
+
+InputDevice InputDevices::FirstDeviceWithCharacteristics(InputDeviceCharacteristics wanted) {
+    for (const auto& d : detail::XRSystem::Current().devices)
+        if (HasAll(d->characteristics, wanted)) return InputDevice(d->id);
+    return InputDevice();
 }
 
 Event<InputDevice>& InputDevices::OnDeviceConnected() { return detail::XRSystem::Current().onConnected; }

@@ -14,8 +14,12 @@ public:
     static std::vector<InputDevice> GetDevices();
     /// Connected devices having every characteristic in wanted (None matches all).
     static std::vector<InputDevice> GetDevicesWithCharacteristics(InputDeviceCharacteristics wanted);
+    /// Same, into out (cleared first), so a caller polling every frame can reuse one list.
+    static void GetDevicesWithCharacteristics(InputDeviceCharacteristics wanted, std::vector<InputDevice>& out);
     /// First device having every characteristic in wanted, or an invalid handle.
     static InputDevice GetDeviceAtCharacteristics(InputDeviceCharacteristics wanted);
+    /// Same as GetDeviceAtCharacteristics, without building a list.
+    static InputDevice FirstDeviceWithCharacteristics(InputDeviceCharacteristics wanted);
     /// Fires when a device connects.
     static Event<InputDevice>& OnDeviceConnected();
     /// Fires when a device disconnects (the handle is already invalid).

@@ -1,0 +1,55 @@
+#include "vr_framework/VrFrameworkComponents.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "vr_framework/grab/GrabAction.h"
+#include "vr_framework/grab/GrabPoint.h"
+#include "vr_framework/grab/Grabbable.h"
+#include "vr_framework/grab/GrabbableChild.h"
+#include "vr_framework/grab/GrabbableSceneEvents.h"
+#include "vr_framework/grab/GrabbablesInTrigger.h"
+#include "vr_framework/grab/Grabber.h"
+#include "vr_framework/grab/Projectile.h"
+#include "vr_framework/grab/SnapZone.h"
+#include "vr_framework/grab/VRUtils.h"
+#include "vr_framework/grab/VelocityTracker.h"
+#include "vr_framework/input/InputBridge.h"
+#include "vr_framework/locomotion/VoqPlayerController.h"
+
+namespace Voq {
+
+void RegisterVrFrameworkComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::RegisterEnum<ControllerHand>("ControllerHand");
+    ComponentRegistry::RegisterEnum<ControllerBinding>("ControllerBinding");
+    ComponentRegistry::RegisterEnum<GrabbedControllerBinding>("GrabbedControllerBinding");
+    ComponentRegistry::RegisterEnum<XRInputSource>("XRInputSource");
+    ComponentRegistry::RegisterEnum<GrabButton>("GrabButton");
+    ComponentRegistry::RegisterEnum<HoldType>("HoldType");
+    ComponentRegistry::RegisterEnum<GrabPhysics>("GrabPhysics");
+    ComponentRegistry::RegisterEnum<GrabType>("GrabType");
+    ComponentRegistry::RegisterEnum<RemoteGrabMovement>("RemoteGrabMovement");
+    ComponentRegistry::RegisterEnum<OtherGrabBehavior>("OtherGrabBehavior");
+    ComponentRegistry::RegisterEnum<HandPoseType>("HandPoseType");
+    ComponentRegistry::RegisterEnum<HandPoseId>("HandPoseId");
+
+    ComponentRegistry::Register<InputBridge>("InputBridge");
+    ComponentRegistry::Register<Grabbable>("Grabbable");
+    ComponentRegistry::Register<Grabber>("Grabber").Method("TryRelease", &Grabber::TryRelease);
+    ComponentRegistry::Register<GrabPoint>("GrabPoint");
+    ComponentRegistry::Register<GrabAction>("GrabAction");
+    ComponentRegistry::Register<AutoGrabGrabbable>("AutoGrabGrabbable");
+    ComponentRegistry::Register<GrabbablesInTriggerImpl>("GrabbablesInTriggerImpl");
+    ComponentRegistry::Register<GrabbableChild>("GrabbableChild");
+    ComponentRegistry::Register<GrabbableSceneEvents>("GrabbableSceneEvents")
+            .Method("OnTriggerDown", &GrabbableSceneEvents::OnTriggerDown)
+            .Method("OnTriggerUp", &GrabbableSceneEvents::OnTriggerUp);
+    ComponentRegistry::Register<SnapZone>("SnapZone").Method("ReleaseAll", &SnapZone::ReleaseAll);
+    ComponentRegistry::Register<SnapZoneOffset>("SnapZoneOffset");
+    ComponentRegistry::Register<SnapZoneScale>("SnapZoneScale");
+    ComponentRegistry::Register<VelocityTracker>("VelocityTracker");
+    ComponentRegistry::Register<VRUtils>("VRUtils");
+    ComponentRegistry::Register<Projectile>("Projectile");
+    ComponentRegistry::Register<VoqPlayerController>("VoqPlayerController");
+}
+
+}  // namespace Voq
