@@ -1,5 +1,7 @@
 // 1,000 ray casts against a 20,000-triangle concave mesh collider through Physics::Raycast, beside the same rays
-// through Bullet's own closest-hit ray test on the same world: the wrapper's cost is the difference.
+// through Bullet's own closest-hit ray test on the same world: the wrapper's cost is the difference. Then 1,000
+// rays through worlds of 100, 1,000 and 5,000 static boxes that no ray touches, both ways: a query must cost what
+// it touches, not the number of colliders.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualClock.h"
 #include "engine/math/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/PhysicsSystem.h"
@@ -86,6 +90,60 @@ void BM_BulletRaycast(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRays);
 }
 BENCHMARK(BM_BulletRaycast)->Unit(benchmark::kMicrosecond);
+
+// Static half-metre boxes on a two-metre grid; each ray falls through a gap, inside the boxes' broadphase tree but
+// touching none.
+struct Crowd {
+    engine::Engine engine{std::make_unique<engine::ManualClock>()};
+    std::vector<engine::Vector3> origins;
+    explicit Crowd(int colliders) {
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(colliders))));
+        for (int i = 0; i < colliders; ++i) {
+            auto* box = engine::GameObject::Create("Box");
+            box->GetTransform()->SetPosition({(i % side) * 2.0f, 0, (i / side) * 2.0f});
+            box->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+        }
+        engine::Random::InitState(11);
+        const int rows = (colliders + side - 1) / side;
+        for (int i = 0; i < kRays; ++i) {
+            float x = engine::Random::Range(0, side - 1) * 2.0f + 1.0f,
+                  z = engine::Random::Range(0, rows) * 2.0f - 1.0f;
+            origins.push_back({x, 5, z});
+        }
+        engine::Physics::SyncTransforms();
+    }
+};
+
+void BM_PhysicsRaycastMiss(benchmark::State& state) {
+    Crowd scene(static_cast<int>(state.range(0)));
+    int hits = 0;
+    for (auto _ : state) {
+        for (const engine::Vector3& o : scene.origins) {
+            engine::RaycastHit hit;
+            hits += engine::Physics::Raycast(o, engine::Vector3::Down(), hit, 20);
+            benchmark::DoNotOptimize(hit);
+        }
+    }
+    if (hits != 0) state.SkipWithError("a ray hit a box");
+    state.SetItemsProcessed(state.iterations() * kRays);
+}
+BENCHMARK(BM_PhysicsRaycastMiss)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+void BM_BulletRaycastMiss(benchmark::State& state) {
+    Crowd scene(static_cast<int>(state.range(0)));
+    auto& world = engine::detail::PhysicsSystem::Get().World();
+    int hits = 0;
+    for (auto _ : state) {
+        for (const engine::Vector3& o : scene.origins) {
+            engine::Vector3 point;
+            hits += world.NativeRaycast(o, o + engine::Vector3::Down() * 20, point);
+            benchmark::DoNotOptimize(point);
+        }
+    }
+    if (hits != 0) state.SkipWithError("a ray hit a box");
+    state.SetItemsProcessed(state.iterations() * kRays);
+}
+BENCHMARK(BM_BulletRaycastMiss)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -45,6 +45,7 @@ void GameObject::SetLayer(int layer) {
                    this);
         return;
     }
+    if (_layer != layer) Transform::CountChange();  // placement caches check layers too
     _layer = layer;
 }
 

@@ -17,9 +17,14 @@ float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 }  // namespace
 
 void Transform::MarkDirty() {
+    CountChange();
+    MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
     _dirty = true;
     _hasChanged = true;
-    for (Transform* child : _children) child->MarkDirty();
+    for (Transform* child : _children) child->MarkSubtreeDirty();
 }
 
 void Transform::Recompute() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -129,12 +131,17 @@ public:
     bool HasChanged() const { return _hasChanged; }
     /// Sets or clears the changed flag.
     void SetHasChanged(bool changed) { _hasChanged = changed; }
+    /// Counts the changes to any transform or layer in the process: an equal count means nothing moved in
+    /// between, so caches of world placements (the physics world's) can skip their checks.
+    static std::uint64_t ChangeCount() { return s_changeCount.load(std::memory_order_relaxed); }
 
 private:
     friend class detail::World;
     friend class GameObject;
 
     void MarkDirty();
+    void MarkSubtreeDirty();
+    static void CountChange() { s_changeCount.fetch_add(1, std::memory_order_relaxed); }
     void Recompute() const;
     void AttachTo(Transform* parent);  // hierarchy links only
 
@@ -147,6 +154,7 @@ private:
     mutable Quaternion _worldRotation = Quaternion::Identity();
     mutable bool _dirty = true;
     bool _hasChanged = true;
+    static inline std::atomic<std::uint64_t> s_changeCount{0};
 };
 
 }  // namespace engine

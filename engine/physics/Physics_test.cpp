@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/detail/PhysicsTestScene.h"
 #include "engine/render/Mesh.h"
@@ -140,6 +141,74 @@ TEST_F(QueryTest, ConvexMeshCollidesAndHasAClosestPoint) {
     ASSERT_TRUE(Physics::Raycast({1.5f, 5, 0}, Vector3::Down(), hit));
     EXPECT_EQ(hit.collider, block);
     EXPECT_EQ(hit.triangleIndex, -1) << "hull hits carry no triangle";
+}
+
+TEST_F(QueryTest, RayHitsOnPrimitivesLieOnTheTrueSurface) {
+    // Rotated, scaled, off-centre and body-attached primitives: point, normal and distance are the exact surface
+    // values, with no collision margin showing.
+    GameObject* boxObject = GameObject::Create("Box");
+    boxObject->GetTransform()->SetPosition({0, 0, 0});
+    boxObject->GetTransform()->SetRotation(Quaternion::Euler(0, 30, 0));
+    boxObject->GetTransform()->SetLocalScale({2, 1, 1});
+    auto* box = boxObject->AddComponent<BoxCollider>();
+    box->SetSize({1, 0.5f, 1});
+    box->SetCenter({0, 0.25f, 0});  // top face at y = 0.5
+
+    GameObject* ballObject = GameObject::Create("Ball");
+    ballObject->GetTransform()->SetPosition({10, 0, 0});
+    ballObject->GetTransform()->SetLocalScale({2, 2, 2});
+    auto* ball = ballObject->AddComponent<SphereCollider>();
+    ball->SetRadius(0.5f);  // radius 1 in the world
+
+    GameObject* pillObject = GameObject::Create("Pill");
+    pillObject->GetTransform()->SetPosition({20, 0, 0});
+    pillObject->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* pill = pillObject->AddComponent<CapsuleCollider>();
+    pill->SetRadius(0.5f);
+    pill->SetHeight(3);  // caps' centres at y = -1 and 1
+
+    const float capY = 1 + std::sqrt(0.25f - 0.3f * 0.3f);
+    const float ballY = std::sqrt(1 - 0.6f * 0.6f);
+    struct Case {
+        const char* name;
+        Collider* collider;
+        Vector3 origin, direction, point, normal;
+    } cases[] = {
+            {"box top", box, {0.4f, 5, 0.2f}, Vector3::Down(), {0.4f, 0.5f, 0.2f}, Vector3::Up()},
+            // The turned box is entered through its narrow face, half a metre from its centre along the ray's
+            // local slant: the ray crosses local z = -0.5 at one metre.
+            {"box side",
+             box,
+             {-5, 0.2f, 0},
+             Vector3::Right(),
+             {-1, 0.2f, 0},
+             Quaternion::Euler(0, 30, 0) * Vector3::Back()},
+            {"ball", ball, {10.6f, 5, 0}, Vector3::Down(), {10.6f, ballY, 0}, Vector3(0.6f, ballY, 0)},
+            {"capsule side", pill, {25, 0.3f, 0}, Vector3::Left(), {20.5f, 0.3f, 0}, Vector3::Right()},
+            {"capsule cap",
+             pill,
+             {20.3f, 5, 0},
+             Vector3::Down(),
+             {20.3f, capY, 0},
+             Vector3(0.3f, capY - 1, 0).Normalized()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.origin, c.direction, hit, 100));
+        EXPECT_EQ(hit.collider, c.collider);
+        EXPECT_NEAR((hit.point - c.point).Magnitude(), 0.0f, 1e-4f);
+        EXPECT_NEAR(hit.distance, (c.point - c.origin).Magnitude(), 1e-4f);
+        EXPECT_GT(Vector3::Dot(hit.normal, c.normal.Normalized()), 1.0f - 1e-6f)
+                << hit.normal.x << " " << hit.normal.y << " " << hit.normal.z;
+    }
+    // A ray that passes within the margin of the surface, but not through it, misses.
+    EXPECT_FALSE(Physics::Raycast({11.005f, 5, 0}, Vector3::Down(), 100));
+    // Every hit along a ray is exact too.
+    std::vector<RaycastHit> all = Physics::RaycastAll(Ray({-5, 5, 0}, Vector3(1, -1, 0).Normalized()), 100);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_NEAR(all[0].point.y, 0.5f, 1e-4f);
+    EXPECT_NEAR(all[0].distance, 4.5f * std::sqrt(2.0f), 1e-4f);
 }
 
 TEST_F(QueryTest, QueriesSeeTransformsMovedThisFrame) {

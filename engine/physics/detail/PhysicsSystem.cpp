@@ -148,6 +148,7 @@ void PhysicsSystem::AddBody(Rigidbody& b) {
     b._hasWrittenPose = true;
     _world.AddBody(rec);
     if (std::find(_bodies.begin(), _bodies.end(), &b) == _bodies.end()) _bodies.push_back(&b);
+    _synced = false;  // the bodies and colliders linked anew are checked at the next pass
     // Colliders below that now have this as their nearest body move over to it.
     for (Collider* c : b.GetComponentsInChildren<Collider>()) {
         if (!c->_rec->inWorld) continue;
@@ -165,6 +166,7 @@ void PhysicsSystem::RemoveBody(Rigidbody& b) {
     attached.insert(attached.end(), b._rec->triggers.begin(), b._rec->triggers.end());
     _world.RemoveBody(*b._rec);
     Erase(_bodies, &b);
+    _synced = false;
     // The world made the colliders static; an outer body may claim them instead.
     for (ColliderRec* rec : attached)
         if (rec->owner != nullptr && rec->inWorld) AddCollider(*rec->owner);
@@ -183,6 +185,10 @@ void PhysicsSystem::AddWheel(WheelCollider& w) {
 void PhysicsSystem::RemoveWheel(WheelCollider& w) { Erase(_wheels, &w); }
 
 void PhysicsSystem::SyncTransforms() {
+    // Queries call this every time: when no transform or layer changed since the last pass there is nothing
+    // to compare, so a query costs what it touches rather than the number of colliders.
+    const std::uint64_t changes = Transform::ChangeCount();
+    if (_synced && changes == _syncedChanges) return;
     for (Rigidbody* b : _bodies) {
         BodyRec& rec = *b->_rec;
         const Matrix4x4& m = b->GetTransform()->LocalToWorldMatrix();
@@ -223,6 +229,8 @@ void PhysicsSystem::SyncTransforms() {
         if (rebuild) changed.push_back(c);
     }
     for (Collider* c : changed) AddCollider(*c);
+    _syncedChanges = changes;
+    _synced = true;
 }
 
 void PhysicsSystem::Simulate(float dt) {

@@ -47,7 +47,8 @@ public:
     void AddWheel(WheelCollider& w);
     void RemoveWheel(WheelCollider& w);
 
-    /// Pushes every changed transform into the world (also before queries, so they see this frame's poses).
+    /// Pushes every changed transform into the world (also before queries, so they see this frame's poses);
+    /// returns at once when no transform or layer changed since the last pass.
     void SyncTransforms();
     /// One fixed step of dt seconds: sync, joints and wheels, simulate, write poses back.
     void Simulate(float dt);
@@ -72,6 +73,8 @@ private:
     std::map<const Mesh*, MeshEntry> _meshes;
     std::vector<FrameCallbackId> _callbacks;
     Engine* _engine = nullptr;
+    std::uint64_t _syncedChanges = 0;  ///< Transform::ChangeCount at the last full pass
+    bool _synced = false;              ///< false until the first pass and after bodies come or go
 };
 
 }  // namespace engine::detail

@@ -121,6 +121,22 @@ inline Pose ColliderShapePose(const PhysicsWorld& w, const ColliderRec& c) {
     return Compose(objectPose, CenterOffset(c));
 }
 
+/// Box, sphere and capsule dimensions in scaled local units, as the Bullet shapes are built.
+struct PrimitiveSize {
+    Vector3 half;          ///< box half extents
+    float radius = 0;      ///< sphere and capsule radius
+    float halfHeight = 0;  ///< half the capsule's cylinder, caps excluded
+    int axis = 1;          ///< capsule axis
+};
+PrimitiveSize ScaledPrimitive(const ColliderRec& c);
+
+enum class RayPrimitiveResult { NotPrimitive, Hit, Miss };
+/// The exact entry of the segment from-to into a box, sphere or capsule collider placed at `shapeWorld`: distance
+/// from `from` and the world normal. Bullet's own ray tests on these shapes stop at the collision margin; a ray
+/// that starts inside misses, as with Bullet.
+RayPrimitiveResult RayPrimitive(const ColliderRec& c, const btTransform& shapeWorld, const btVector3& from,
+                                const btVector3& to, double& distance, btVector3& normal);
+
 /// The Bullet shape of a collider from its description and scale; mesh shapes keep their index arrays in `out`.
 std::unique_ptr<btCollisionShape> BuildShape(const ColliderRec& c, ColliderBullet& out);
 

@@ -18,6 +18,16 @@ namespace {
 constexpr float kRefineLength = 200.0f;
 constexpr float kFarDistance = 1e5f;
 
+// The unit direction and length of a query ray; false when it has no direction or no length. A direction that is
+// already of unit length is taken as it is, which is what normalising it would give.
+bool QueryRay(Vector3 direction, float maxDistance, Vector3& dir, float& length) {
+    const float sqr = direction.SqrMagnitude();
+    dir = sqr == 1.0f ? direction : direction.Normalized();
+    if (dir == Vector3::Zero()) return false;
+    length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
+    return length > 0;
+}
+
 // Keeps the triangle index of a mesh hit; its uv is worked out only when asked for.
 void FillMeshHit(const PhysicsWorld&, HitRec& hit, int triangleIndex) {
     if (hit.collider->desc.kind == ShapeDesc::Kind::ConcaveMesh) hit.triangleIndex = triangleIndex;
@@ -60,8 +70,10 @@ struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
     const PhysicsWorld& w;
     HitRec best;
     int bestTriangle = -1;
+    bool bestExact = false;  ///< best came from the exact primitive test: best.distance is in world units
     FilteredClosestRay(const btVector3& from, const btVector3& to, const QueryFilter& f, const PhysicsWorld& world)
         : ClosestRayResultCallback(from, to), filter(f), w(world) {}
+    double RayLength() const { return (m_rayToWorld - m_rayFromWorld).length(); }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return ObjectPassesFilter(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
     }
@@ -69,10 +81,41 @@ struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
         int triangle = -1;
         ColliderRec* c = ResolveRayCollider(r, triangle);
         if (c == nullptr || !PassesFilter(c, filter)) return m_closestHitFraction;
+        double distance = 0;
+        btVector3 normal;
+        switch (ExactHit(r, *c, distance, normal)) {
+            case RayPrimitiveResult::Miss:
+                return m_closestHitFraction;
+            case RayPrimitiveResult::Hit: {
+                // Bullet's margin hit lies at or before the surface, so the exact one still competes fairly.
+                auto f = static_cast<btScalar>(distance / RayLength());
+                if (best.collider != nullptr && f >= m_closestHitFraction) return m_closestHitFraction;
+                m_closestHitFraction = f;
+                m_collisionObject = r.m_collisionObject;
+                m_hitNormalWorld = normal;
+                m_hitPointWorld.setInterpolate3(m_rayFromWorld, m_rayToWorld, f);
+                best.collider = c;
+                best.distance = static_cast<float>(distance);
+                bestTriangle = -1;
+                bestExact = true;
+                return f;
+            }
+            case RayPrimitiveResult::NotPrimitive:
+                break;
+        }
         btScalar f = ClosestRayResultCallback::addSingleResult(r, normalInWorld);
         best.collider = c;
         bestTriangle = triangle;
+        bestExact = false;
         return f;
+    }
+    RayPrimitiveResult ExactHit(const btCollisionWorld::LocalRayResult& r, const ColliderRec& c, double& distance,
+                                btVector3& normal) const {
+        const btCollisionObject* o = r.m_collisionObject;
+        btTransform shape = o->getWorldTransform();
+        if (o->getUserIndex() == kBodyCompound && c.childIndex >= 0 && c.body != nullptr && c.body->bullet)
+            shape = shape * c.body->bullet->compound->getChildTransform(c.childIndex);
+        return RayPrimitive(c, shape, m_rayFromWorld, m_rayToWorld, distance, normal);
     }
     ColliderRec* ResolveRayCollider(btCollisionWorld::LocalRayResult& r, int& triangle) const {
         const btCollisionObject* o = r.m_collisionObject;
@@ -98,15 +141,19 @@ struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
 
 std::optional<HitRec> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                             const QueryFilter& f) const {
-    Vector3 dir = direction.Normalized();
-    if (dir == Vector3::Zero()) return std::nullopt;
-    float length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
-    if (length <= 0) return std::nullopt;
+    Vector3 dir;
+    float length = 0;
+    if (!QueryRay(direction, maxDistance, dir, length)) return std::nullopt;
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     FilteredClosestRay cb(from, to, f, *this);
     _impl->world.rayTest(from, to, cb);
     if (!cb.hasHit() || cb.best.collider == nullptr) return std::nullopt;
     HitRec hit = cb.best;
+    if (cb.bestExact) {
+        hit.point = origin + dir * hit.distance;
+        hit.normal = FromBt(cb.m_hitNormalWorld);
+        return hit;
+    }
     hit.point = FromBt(cb.m_hitPointWorld);
     hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
     hit.distance = static_cast<float>(cb.m_closestHitFraction) * length;
@@ -124,11 +171,10 @@ std::optional<HitRec> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, f
 
 std::vector<HitRec> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                              const QueryFilter& f) const {
-    Vector3 dir = direction.Normalized();
     std::vector<HitRec> hits;
-    if (dir == Vector3::Zero()) return hits;
-    float length = std::isfinite(maxDistance) ? std::min(maxDistance, kFarDistance) : kFarDistance;
-    if (length <= 0) return hits;
+    Vector3 dir;
+    float length = 0;
+    if (!QueryRay(direction, maxDistance, dir, length)) return hits;
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     struct All : FilteredClosestRay {
         using FilteredClosestRay::FilteredClosestRay;
@@ -139,11 +185,23 @@ std::vector<HitRec> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, 
             if (c == nullptr || !PassesFilter(c, filter)) return 1;
             HitRec h;
             h.collider = c;
-            h.distance = static_cast<float>(r.m_hitFraction);
-            h.point = FromBt(m_rayFromWorld.lerp(m_rayToWorld, r.m_hitFraction));
-            btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            h.normal = FromBt(n).Normalized();
+            double distance = 0;
+            btVector3 exactNormal;
+            RayPrimitiveResult exact = ExactHit(r, *c, distance, exactNormal);
+            if (exact == RayPrimitiveResult::Miss) return 1;
+            if (exact == RayPrimitiveResult::Hit) {
+                h.distance = static_cast<float>(distance / RayLength());
+                h.point = FromBt(m_rayFromWorld) +
+                          FromBt(m_rayToWorld - m_rayFromWorld).Normalized() * static_cast<float>(distance);
+                h.normal = FromBt(exactNormal);
+                triangle = -1;
+            } else {
+                h.distance = static_cast<float>(r.m_hitFraction);
+                h.point = FromBt(m_rayFromWorld.lerp(m_rayToWorld, r.m_hitFraction));
+                btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                            : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+                h.normal = FromBt(n).Normalized();
+            }
             auto it = nearest.find(c);
             if (it == nearest.end() || h.distance < it->second.first.distance) nearest[c] = {h, triangle};
             return 1;  // keep collecting
