@@ -127,6 +127,15 @@ engine::Routine GlobalManager::WaitForKit(bool needConfig) {
     }
 }
 
+engine::Routine GlobalManager::WaitForAds() {
+    const float deadline = engine::Time::UnscaledTime() + adsWaitTimeout;
+    while (engine::Time::UnscaledTime() < deadline) {
+        auto ads = BootKit::Current().Ads();
+        if (!ads || ads->IsInitialized()) co_return;
+        co_await engine::Wait::NextFrame();
+    }
+}
+
 engine::Routine GlobalManager::Boot() {
     SetIsPaused(false);
     Lumbrix::Analytics::AppAnalytics::Initialize();
@@ -151,6 +160,8 @@ engine::Routine GlobalManager::Boot() {
     _platformEventWrapper->OnHMDMounted.Subscribe([this](bool flag) { OnHMDMountedCallback(flag); });
     _platformEventWrapper->OnGameFocus.Subscribe([this](bool flag) { OnGameFocusCallback(flag); });
     if (!_kitTimedOut) co_await WaitForKit(false);
+    // Adjusted too early, the limiter would not exist yet and keep its start-up stamps.
+    if (!_kitTimedOut) co_await WaitForAds();
     PatchNavrok();
     IBootKit& kit = BootKit::Current();
     engine::Log::Info("RemoteConfig version: " +

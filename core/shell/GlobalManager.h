@@ -37,6 +37,9 @@ public:
     /// Longest wait for the services kit and its configuration (seconds of unscaled time): the kit's own
     /// publisher-client time-out plus a margin (40 s); then the boot goes on with the defaults and a warning.
     float kitWaitTimeout = 40.0f;
+    /// Longest wait for the kit's advertisement chain before the rate limiter is adjusted (seconds of unscaled
+    /// time); the mediation SDK starts after the kit reports itself initialised.
+    float adsWaitTimeout = 5.0f;
     /// Mixer with the exposed volumes; one with both parameters is made when none is given.
     std::shared_ptr<engine::AudioMixer> masterMixer;
 
@@ -149,11 +152,12 @@ public:
     void OnStarted() override;
     void OnDestroyed() override;
 
-    ENGINE_FIELDS(GlobalManager, targetFrameRate, kitWaitTimeout)
+    ENGINE_FIELDS(GlobalManager, targetFrameRate, kitWaitTimeout, adsWaitTimeout)
 
 private:
     engine::Routine Boot();
     engine::Routine WaitForKit(bool needConfig);
+    engine::Routine WaitForAds();
     engine::Routine RunWhenReadyRoutine(std::function<void()> action);
     engine::Routine LoadSceneRoutine(std::string sceneName, bool asyncLoad, bool fadeOut);
     engine::Routine BackgroundLoadSceneRoutine(std::string sceneName);

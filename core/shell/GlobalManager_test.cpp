@@ -217,6 +217,8 @@ TEST_F(BootTest, PatchNavrokNamesTheMissingLinkAndTheBootGoesOn) {
     kit->initialized = true;
     Start();
     Step(20);
+    EXPECT_FALSE(GlobalManager::IsReady()) << "the boot gives the mediation SDK time to start";
+    Step(5 * 30);
     EXPECT_TRUE(GlobalManager::IsReady());
     EXPECT_TRUE(Logged("PatchNavrok. rateLimitedAdsService has undefined type: Services::Ads::NoopAdsService"));
     EXPECT_TRUE(Logged("PatchNavrok. rateLimitedAdsService is null"));

@@ -15,6 +15,9 @@ std::string ApplovinMaxConfig::ADUnitAmazonInterstitial() const {
     return _dataService->AdConfig().adSlots.amazonVideoInterstitialEnabled ? _appMarketConfig.amazon.interstitialVideo
                                                                            : _appMarketConfig.amazon.interstitialStatic;
 }
+bool ApplovinMaxConfig::AmazonVideoInterstitialEnabled() const {
+    return _dataService->AdConfig().adSlots.amazonVideoInterstitialEnabled;
+}
 bool ApplovinMaxConfig::ShowMediationDebugger() const { return _dataService->AdConfig().maxSdkShowMediationDebugger; }
 MaxBannerPosition ApplovinMaxConfig::BannerPosition() const {
     return static_cast<MaxBannerPosition>(_dataService->AdConfig().adSlots.bannerPosition);

@@ -32,6 +32,8 @@ public:
     std::string ADUnitAmazonRewarded() const { return _appMarketConfig.amazon.rewarded; }
     /// The video slot when video interstitials are on, else the static one.
     std::string ADUnitAmazonInterstitial() const;
+    /// The Amazon interstitial is bid as video.
+    bool AmazonVideoInterstitialEnabled() const;
     std::string AmazonAppId() const { return _appMarketConfig.amazon.appId; }
     bool ShowMediationDebugger() const;
     MaxBannerPosition BannerPosition() const;

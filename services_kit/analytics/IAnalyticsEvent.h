@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+/// The text form of a kit event: its type's full name in the kit's event namespace.
+#define NAVROK_EVENT_NAME(Type) \
+    std::string ToString() const override { return "Services.Analytics.Events." #Type; }
+
 namespace Services::Analytics {
 
 class FirebaseEventBuilder;

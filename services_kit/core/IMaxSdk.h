@@ -106,6 +106,8 @@ public:
     virtual std::vector<MaxMediatedNetworkInfo> GetAvailableMediatedNetworks() = 0;
     /// The SDK version text.
     virtual std::string Version() = 0;
+    /// Whether the device is a tablet.
+    virtual bool IsTablet() { return false; }
     /// Opens the mediation debugger.
     virtual void ShowMediationDebugger() = 0;
 

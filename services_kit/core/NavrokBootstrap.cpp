@@ -1,9 +1,12 @@
 #include "services_kit/core/NavrokBootstrap.h"
 
+#include "services_kit/ads/AdsPlatform.h"
 #include "services_kit/ads/AdsService.h"
+#include "services_kit/ads/AdsServiceInitializer.h"
 #include "services_kit/core/Navrok.h"
 #include "services_kit/core/NavrokPlatform.h"
 #include "services_kit/core/NavrokSettingsContainer.h"
+#include "services_kit/core/standins/StandinJournal.h"
 #include "services_kit/remote_config/SkelvarLocalization.h"
 #include "services_kit/remote_config/SkelvarLocalizationText.h"
 
@@ -22,6 +25,8 @@ namespace Services {
 
 void NavrokBootstrap::Install(engine::Engine& engine) {
     NavrokPlatform::InstallDesktopStandIns();
+    Ads::AdsPlatform::InstallDesktopStandIns();
+    Ads::RegisterAdsServices();
     RemoteConfig::SkelvarLocalization::SetLanguageSources(
             [] { return static_cast<RemoteConfig::SkelvarLanguages>(engine::Application::SystemLanguage()); },
             [] {
@@ -34,6 +39,9 @@ void NavrokBootstrap::Install(engine::Engine& engine) {
                                                                    &Navrok::SetSettingsContainer);
     engine::ComponentRegistry::Register<RemoteConfig::SkelvarLocalizationText>("SkelvarLocalizationText");
 
+    // The desktop stand-ins answer after delays of the game's real-time clock.
+    engine.AddFrameCallback(engine::FramePhase::FrameStart,
+                            [] { Standins::StandinClock::Publish(engine::Time::RealtimeSinceStartup()); });
     auto id = std::make_shared<engine::FrameCallbackId>();
     *id = engine.AddFrameCallback(engine::FramePhase::FrameStart, [&engine, id] {
         if (engine::Time::FrameCount() < 2) return;  // the first scene's own start comes first

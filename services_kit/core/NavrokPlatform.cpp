@@ -12,6 +12,11 @@
 
 namespace Services {
 namespace {
+std::shared_ptr<Standins::StandinDeliveryThread> GameClockDelivery() {
+    auto delivery = std::make_shared<Standins::StandinDeliveryThread>(Standins::StandinDeliveryThread::Mode::Threaded);
+    delivery->SetClock(&Standins::StandinClock::Now);
+    return delivery;
+}
 struct Bindings {
     std::mutex mutex;
     std::shared_ptr<ISkelvarAndroidClass> skelvar;
@@ -59,10 +64,8 @@ void NavrokPlatform::InstallDesktopStandIns() {
     SetSkelvarClass(std::make_shared<Standins::StandinSkelvarAndroidClass>(journal));
     SetTimeUtilsClass(std::make_shared<Standins::StandinNavrokTimeUtils>());
     SetSystemUtilsClass(std::make_shared<Standins::StandinNavrokSystemUtils>(journal));
-    SetFirebase(std::make_shared<Standins::StandinFirebase>(
-            journal, std::make_shared<StandinDeliveryThread>(StandinDeliveryThread::Mode::Threaded)));
-    SetMaxSdk(std::make_shared<Standins::StandinMaxSdk>(
-            journal, std::make_shared<StandinDeliveryThread>(StandinDeliveryThread::Mode::Threaded)));
+    SetFirebase(std::make_shared<Standins::StandinFirebase>(journal, GameClockDelivery()));
+    SetMaxSdk(std::make_shared<Standins::StandinMaxSdk>(journal, GameClockDelivery()));
 }
 
 void NavrokPlatform::Reset() {

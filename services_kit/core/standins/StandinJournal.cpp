@@ -44,6 +44,13 @@ void StandinJournal::Clear() {
     _calls.clear();
 }
 
+namespace {
+std::atomic<double> gStandinClock{0.0};
+}  // namespace
+
+void StandinClock::Publish(double seconds) { gStandinClock.store(seconds); }
+double StandinClock::Now() { return gStandinClock.load(); }
+
 StandinDeliveryThread::StandinDeliveryThread(Mode mode) : _mode(mode) {
     if (_mode == Mode::Threaded) _thread = std::thread([this] { Run(); });
 }
@@ -57,10 +64,23 @@ StandinDeliveryThread::~StandinDeliveryThread() {
     if (_thread.joinable()) _thread.join();
 }
 
+double StandinDeliveryThread::Now() const {
+    if (_clock) return _clock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void StandinDeliveryThread::SetClock(std::function<double()> secondsNow) {
+    {
+        std::lock_guard guard(_mutex);
+        _clock = std::move(secondsNow);
+    }
+    _wake.notify_all();
+}
+
 void StandinDeliveryThread::Post(std::function<void()> callback, std::chrono::milliseconds delay) {
     {
         std::lock_guard guard(_mutex);
-        _tasks.push_back({std::chrono::steady_clock::now() + delay, std::move(callback)});
+        _tasks.push_back({Now() + std::chrono::duration<double>(delay).count(), std::move(callback)});
     }
     _wake.notify_all();
 }
@@ -92,8 +112,11 @@ void StandinDeliveryThread::Run() {
         }
         auto next = std::min_element(_tasks.begin(), _tasks.end(),
                                      [](const Task& a, const Task& b) { return a.due < b.due; });
-        if (next->due > std::chrono::steady_clock::now()) {
-            _wake.wait_until(lock, next->due);
+        const double remaining = next->due - Now();
+        if (remaining > 0) {
+            // A custom clock moves without notice: look again soon.
+            const double wait = _clock ? std::min(remaining, 0.002) : remaining;
+            _wake.wait_for(lock, std::chrono::duration<double>(wait));
             continue;
         }
         auto callback = std::move(next->callback);

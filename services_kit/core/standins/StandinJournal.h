@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -43,6 +44,13 @@ private:
     std::vector<StandinCall> _calls;
 };
 
+/// The game's real-time clock as the desktop stand-ins see it: the application publishes it each frame.
+class StandinClock {
+public:
+    static void Publish(double seconds);
+    static double Now();
+};
+
 /// Runs SDK callbacks the way an SDK does: later, on a thread of its own. In manual mode the
 /// callbacks wait until a test calls DeliverPending, which runs them on a separate thread too.
 class StandinDeliveryThread {
@@ -59,19 +67,24 @@ public:
     size_t DeliverPending();
     /// Number of callbacks not yet run.
     size_t PendingCount() const;
+    /// Threaded mode: measures delays on this clock (seconds, read on the delivery thread) instead of the
+    /// wall clock, so an SDK's delays follow the game's real-time clock when frames run faster than real time.
+    void SetClock(std::function<double()> secondsNow);
 
 private:
     struct Task {
-        std::chrono::steady_clock::time_point due;
+        double due;  // seconds on Now()
         std::function<void()> callback;
     };
     void Run();
+    double Now() const;  // caller holds _mutex
 
     Mode _mode;
     mutable std::mutex _mutex;
     std::condition_variable _wake;
     std::vector<Task> _tasks;
     bool _stop = false;
+    std::function<double()> _clock;
     std::thread _thread;
 };
 
