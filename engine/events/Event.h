@@ -56,9 +56,10 @@ private:
     SubscriptionId _id = 0;
 };
 
-/// Plain multicast event. Invoke calls the listeners in subscription order; a listener may unsubscribe itself or
-/// others (they are skipped from then on) or subscribe new ones (called from the next Invoke). An exception from
-/// a listener propagates to the caller of Invoke. Main thread only; not copyable.
+/// Plain multicast event. Invoke calls the listeners in subscription order and walks the listeners as they were
+/// when it began: a listener may unsubscribe itself or others, clear the event or subscribe new ones, and each
+/// change takes effect from the next Invoke. An exception from a listener propagates to the caller of Invoke.
+/// Main thread only; not copyable.
 template <class... Args>
 class Event {
 public:
@@ -91,10 +92,11 @@ public:
     /// Same as Unsubscribe.
     bool operator-=(SubscriptionId id) { return Unsubscribe(id); }
 
-    /// Calls every listener subscribed before the call and not removed since.
+    /// Calls every listener subscribed when the call began, also those removed during it.
     void Invoke(Args... args) const {
         std::shared_ptr<Core> core = _core;  // keeps the listeners alive even if the event's owner goes away
         if (!core || core->slots.empty()) return;
+        const std::uint64_t began = ++core->clock;
         ++core->depth;
         struct Leave {
             Core& c;
@@ -104,8 +106,10 @@ public:
         } leave{*core};
         const std::size_t count = core->slots.size();
         for (std::size_t i = 0; i < count; ++i) {
-            std::shared_ptr<Callback> fn = core->slots[i].fn;
-            if (fn) (*fn)(args...);
+            const Slot& slot = core->slots[i];
+            if (slot.id == 0 && slot.removedAt < began) continue;  // removed before this invoke began
+            std::shared_ptr<Callback> fn = slot.fn;
+            (*fn)(args...);
         }
     }
     /// Same as Invoke.
@@ -118,7 +122,10 @@ public:
     /// Removes every listener.
     void Clear() {
         if (!_core) return;
-        for (auto& s : _core->slots) s.fn.reset(), s.id = 0;
+        const std::uint64_t now = ++_core->clock;
+        for (auto& s : _core->slots) {
+            if (s.id != 0) s.id = 0, s.removedAt = now;
+        }
         _core->live = 0;
         _core->dirty = true;
         if (_core->depth == 0) _core->Compact();
@@ -126,12 +133,14 @@ public:
 
 private:
     struct Slot {
-        SubscriptionId id = 0;
+        SubscriptionId id = 0;  // 0 once removed; the slot stays until no invoke runs
         std::shared_ptr<Callback> fn;
+        std::uint64_t removedAt = 0;  // clock at removal
     };
     struct Core final : detail::EventCoreBase {
         std::vector<Slot> slots;
         SubscriptionId lastId = 0;
+        std::uint64_t clock = 0;  // ticks at every invoke and removal
         std::size_t live = 0;
         int depth = 0;
         bool dirty = false;
@@ -141,7 +150,7 @@ private:
             for (auto& s : slots) {
                 if (s.id != id) continue;
                 s.id = 0;
-                s.fn.reset();
+                s.removedAt = ++clock;
                 --live;
                 dirty = true;
                 if (depth == 0) Compact();

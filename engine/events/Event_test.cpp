@@ -25,7 +25,7 @@ TEST(EventTest, ListenersRunInOrderAndSeeArguments) {
     EXPECT_EQ(event.Subscribe(nullptr), 0u);
 }
 
-TEST(EventTest, ListenersMayRemoveThemselvesOrOthersDuringAnInvoke) {
+TEST(EventTest, AnInvokeWalksTheListenersAsTheyWereWhenItBegan) {
     Event<> event;
     std::vector<std::string> calls;
     SubscriptionId self = 0;
@@ -39,14 +39,15 @@ TEST(EventTest, ListenersMayRemoveThemselvesOrOthersDuringAnInvoke) {
     event.Subscribe([&] { calls.push_back("middle"); });
     later = event.Subscribe([&] { calls.push_back("later"); });
     event.Invoke();
-    EXPECT_THAT(calls, ElementsAre("self", "middle"));  // removed ones are skipped, added ones wait
+    EXPECT_THAT(calls, ElementsAre("self", "middle", "later"));  // removals and additions wait for the next invoke
+    EXPECT_EQ(event.SubscriberCount(), 2u);
     calls.clear();
     event.Invoke();
     EXPECT_THAT(calls, ElementsAre("middle", "added"));
     EXPECT_FALSE(event.Unsubscribe(self));
 }
 
-TEST(EventTest, ClearDuringInvokeStopsTheRest) {
+TEST(EventTest, ClearDuringInvokeTakesEffectFromTheNextInvoke) {
     Event<> event;
     int calls = 0;
     event.Subscribe([&] {
@@ -55,8 +56,26 @@ TEST(EventTest, ClearDuringInvokeStopsTheRest) {
     });
     event.Subscribe([&] { ++calls; });
     event.Invoke();
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
     EXPECT_FALSE(event.HasSubscribers());
+    event.Invoke();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(EventTest, ANestedInvokeSeesTheRemovalsMadeBeforeItBegan) {
+    Event<int> event;
+    std::vector<std::string> calls;
+    SubscriptionId second = 0;
+    event.Subscribe([&](int depth) {
+        calls.push_back("first" + std::to_string(depth));
+        if (depth == 0) {
+            event.Unsubscribe(second);
+            event.Invoke(1);
+        }
+    });
+    second = event.Subscribe([&](int depth) { calls.push_back("second" + std::to_string(depth)); });
+    event.Invoke(0);
+    EXPECT_THAT(calls, ElementsAre("first0", "first1", "second0"));
 }
 
 TEST(EventTest, ScopedSubscriptionDisconnectsAndMayOutliveTheEvent) {

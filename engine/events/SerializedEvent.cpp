@@ -36,10 +36,11 @@ void SerializedEventBase::SetPersistentListenerEnabled(std::size_t index, bool e
 
 void SerializedEventBase::InvokePersistent(const std::vector<std::any>& arguments) {
     _warned.resize(_persistent.size(), false);
-    // Index walk over a count taken up front: a listener may add or remove listeners of this event.
-    const std::size_t count = _persistent.size();
-    for (std::size_t i = 0; i < count && i < _persistent.size(); ++i) {
-        const PersistentListener listener = _persistent[i];
+    // A listener may add or remove listeners of this event: the walk is over the listeners as they were when
+    // the invoke began, and the changes take effect from the next invoke.
+    const std::vector<PersistentListener> listeners = _persistent;
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        const PersistentListener& listener = listeners[i];
         if (!listener.enabled) continue;
         auto warnOnce = [&](const std::string& why, const Object* context) {
             if (i < _warned.size() && _warned[i]) return;

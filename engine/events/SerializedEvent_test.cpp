@@ -73,6 +73,38 @@ TEST_F(SerializedEventTest, RemoveAllListenersKeepsTheAuthoredOnes) {
     EXPECT_THAT(target->calls, ElementsAre("Hello", "Hello"));
 }
 
+TEST_F(SerializedEventTest, ListenersRemovedDuringAnInvokeStillRunInIt) {
+    auto* target = GameObject::Create()->AddComponent<Target>();
+    SerializedEvent<> event;
+    event.AddPersistentListener({target, "Hello", {}, true});
+    event.AddPersistentListener({target, "Hello", {}, true});
+    int runtime = 0;
+    event.AddListener([&] {
+        ++runtime;
+        event.RemoveAllListeners();
+    });
+    event.AddListener([&] { ++runtime; });
+    event.Invoke();
+    EXPECT_EQ(runtime, 2);
+    EXPECT_EQ(event.RuntimeListenerCount(), 0u);
+
+    // An authored listener that clears the authored ones mid-invoke: the one after it still runs this time.
+    SerializedEvent<> authored;
+    authored.AddPersistentListener({target, "Hello", {}, true});
+    authored.AddPersistentListener({target, "Hello", {}, true});
+    target->calls.clear();
+    SerializedEventBase::SetMethodInvoker(
+            [&](Object& o, const std::string& m, const std::vector<std::any>& args, std::string& error) {
+                const bool ok = FakeInvoker(o, m, args, error);
+                authored.ClearPersistentListeners();
+                return ok;
+            });
+    authored.Invoke();
+    EXPECT_THAT(target->calls, ElementsAre("Hello", "Hello"));
+    authored.Invoke();
+    EXPECT_THAT(target->calls, ElementsAre("Hello", "Hello"));
+}
+
 TEST_F(SerializedEventTest, UnresolvableListenersWarnOnceAndDestroyedTargetsAreSkipped) {
     auto* target = GameObject::Create()->AddComponent<Target>();
     auto* gone = GameObject::Create()->AddComponent<Target>();
