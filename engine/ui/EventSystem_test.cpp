@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/UiTestFixture.h"
 
 #include "engine/core/Engine.h"
@@ -10,6 +13,7 @@
 #include "engine/input/InputTestDevice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -143,6 +147,39 @@ TEST_F(UiTest, TouchTapClicksAndTwoFingersAreIndependent) {
     InputTestDevice::TouchCancel(2);
     Frame();
     EXPECT_EQ(ca, 1) << "a cancelled touch does not click";
+}
+
+// Records the press, release and click calls it gets.
+struct PressRecorder : MonoBehaviour, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler {
+    std::vector<std::string> calls;
+    void OnPointerDown(PointerEventData&) override { calls.push_back("down"); }
+    void OnPointerUp(PointerEventData&) override { calls.push_back("up"); }
+    void OnPointerClick(PointerEventData&) override { calls.push_back("click"); }
+};
+
+TEST_F(UiTest, ATapWithinOneFrameGivesDownUpAndClickForTouchAsForTheMouse) {
+    Canvas* canvas = MakeCanvas(0);
+    Image* image = Element(canvas->GetTransform(), "target", {400, 300}, {100, 100});
+    auto* recorder = image->GetGameObject()->AddComponent<PressRecorder>();
+    const std::vector<std::string> tap{"down", "up", "click"};
+
+    InputTestDevice::MoveMouse({400, 300});
+    InputTestDevice::PressMouse(0);
+    InputTestDevice::ReleaseMouse(0);
+    Frame();
+    EXPECT_EQ(recorder->calls, tap) << "mouse";
+
+    recorder->calls.clear();
+    InputTestDevice::TouchDown(0, {400, 300});
+    InputTestDevice::TouchUp(0);
+    Frame();
+    EXPECT_EQ(recorder->calls, tap) << "touch";
+
+    recorder->calls.clear();
+    InputTestDevice::TouchDown(1, {400, 300});
+    InputTestDevice::TouchCancel(1);
+    Frame();
+    EXPECT_TRUE(recorder->calls.empty()) << "a touch cancelled within the frame does nothing";
 }
 
 TEST_F(UiTest, SliderSetWithoutNotifyAndDrag) {

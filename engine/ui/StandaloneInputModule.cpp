@@ -48,8 +48,10 @@ void StandaloneInputModule::ProcessTouches() {
         const Touch touch = Input::GetTouch(i);
         bool created = false;
         PointerEventData& data = GetPointerData(touch.fingerId, created);
-        const bool pressed = touch.phase == TouchPhase::Began;
         const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        // A finger that lands and lifts within one frame is first seen already ended: it still presses, like a
+        // mouse button pressed and released in one frame. One the system took away within the frame does nothing.
+        const bool pressed = touch.phase == TouchPhase::Began || (created && touch.phase == TouchPhase::Ended);
         data.delta = created || pressed ? Vector2::Zero() : touch.position - data.position;
         data.position = touch.position;
         data.button = InputButton::Left;
