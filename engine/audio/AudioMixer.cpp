@@ -57,8 +57,9 @@ void AudioMixer::ExposeVolume(std::string name, std::shared_ptr<AudioMixerGroup>
 bool AudioMixer::SetFloat(std::string_view name, float value) {
     auto it = _exposed.find(name);
     if (it == _exposed.end()) return false;
-    // Volumes are clamped to what a mixer fader offers; NaN would poison every later gain.
-    it->second->SetVolumeDecibels(std::isnan(value) ? 0.0f : std::clamp(value, kSilenceDb, 20.0f));
+    // A volume is kept as set, however far below silence (callers read back what they stored); only the boost
+    // is capped to what a fader offers, and NaN, which would poison every later gain, counts as 0 dB.
+    it->second->SetVolumeDecibels(std::isnan(value) ? 0.0f : std::min(value, 20.0f));
     return true;
 }
 

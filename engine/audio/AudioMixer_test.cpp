@@ -45,10 +45,13 @@ TEST(AudioMixerTest, ExposedParametersDriveGroupVolumesDownTheTree) {
     EXPECT_TRUE(mixer.SetFloat("MasterVolume", -6.0206f));
     EXPECT_NEAR(steps->EffectiveGain(), 0.05f, 1e-5f);
 
-    EXPECT_TRUE(mixer.SetFloat("SfxVolume", -1000));  // clamped to silence
+    EXPECT_TRUE(mixer.SetFloat("SfxVolume", -138.6f));  // a "sounds off" level far below silence is kept
     EXPECT_TRUE(mixer.GetFloat("SfxVolume", value));
-    EXPECT_FLOAT_EQ(value, -80);
+    EXPECT_FLOAT_EQ(value, -138.6f);
     EXPECT_EQ(steps->EffectiveGain(), 0.0f);
+    EXPECT_TRUE(mixer.SetFloat("SfxVolume", 40));  // the boost stops at a fader's top
+    EXPECT_TRUE(mixer.GetFloat("SfxVolume", value));
+    EXPECT_FLOAT_EQ(value, 20);
     EXPECT_TRUE(mixer.ClearFloat("SfxVolume"));
     EXPECT_NEAR(sfx->EffectiveGain(), 0.5f, 1e-5f);
 
