@@ -12,8 +12,9 @@ namespace {
 
 using Quendal::Zorvik::IO::Serialized::LoadOutcome;
 
-/// One load step. A rejected pair sends the record back to its defaults: what is in memory came from that very
-/// file, so it cannot be trusted more than the file. Returns whether the record was replaced.
+/// One load step. A rejected pair (already kept aside by the packer) leaves the record in memory as it is: on a
+/// later load it holds the player's progress, which the next save then writes as a fresh valid pair. Returns
+/// whether the record was replaced.
 template <class T>
 bool LoadRecord(Packers::Processor& processor, std::shared_ptr<T>& record) {
     try {
@@ -25,9 +26,8 @@ bool LoadRecord(Packers::Processor& processor, std::shared_ptr<T>& record) {
                 return true;
             case LoadOutcome::Rejected:
                 engine::Log::Warning("Save file " + processor.SaveFilePacker()->FileNameWithExtension() +
-                                     " had no valid pair; using the defaults");
-                record = std::make_shared<T>();
-                return true;
+                                     " had no valid pair; keeping the record in memory");
+                return false;
             case LoadOutcome::Missing:
                 return false;
         }

@@ -141,22 +141,29 @@ TEST_F(LoadersTest, MetadataFlagsAndResetKeepThePermanentOnes) {
               "Item: tooltip.chair_rotation = True");
 }
 
-TEST_F(LoadersTest, ATamperedFileGivesDefaultsAWarningAndIsKeptAside) {
+TEST_F(LoadersTest, ATamperedFileKeepsTheRecordInMemoryRaisesNothingAndIsKeptAside) {
     Loaders::userData->ch1.SetCollectedStars(9);
     Loaders::SaveUser();
-    Files::WriteAllText(_dir / "usr.crv.d", Files::ReadAllText(_dir / "usr.crv.d").value() + " ");
     Loaders::settings->musicOn = false;
     Loaders::SaveSettings();
+    Loaders::Load();  // the boot load; every later scene change loads again
+    ASSERT_EQ(Loaders::userData->TotalCollectedStars(), 9);
+    Files::WriteAllText(_dir / "usr.crv.d", Files::ReadAllText(_dir / "usr.crv.d").value() + " ");
     _userEvents = 0;
 
     Loaders::Load();
-    EXPECT_EQ(Loaders::userData->TotalCollectedStars(), 0);
-    EXPECT_EQ(_userEvents, 1);
+    EXPECT_EQ(Loaders::userData->TotalCollectedStars(), 9);
+    EXPECT_EQ(_userEvents, 0);
     EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "usr.crv.d was rejected"));
-    EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "using the defaults"));
+    EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "keeping the record in memory"));
     EXPECT_TRUE(Files::Exists(_dir / "usr.crv.d.bad1"));
-    // The other records are untouched by one bad file.
-    EXPECT_FALSE(Loaders::settings->musicOn);
+    EXPECT_FALSE(Loaders::settings->musicOn) << "the other records are untouched by one bad file";
+
+    // The next save writes the progress, not defaults, as a fresh valid pair.
+    Loaders::SaveUser();
+    Loaders::ResetInMemoryForTests();
+    Loaders::Load();
+    EXPECT_EQ(Loaders::userData->TotalCollectedStars(), 9);
 }
 
 TEST_F(LoadersTest, AValidPairWithANumberBeyondADoubleFallsBackToTheBackupAndIsKeptThroughLaterSaves) {
