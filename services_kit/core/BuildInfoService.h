@@ -30,10 +30,15 @@ class BuildInfoService final : public IBuildInfoService {
 public:
     static constexpr const char* BuildInfoFileName = "NavrokBuildInfo";
     explicit BuildInfoService(ILoggerService& logger);
+    /// A service without build info, in place of one that failed to start.
+    static std::shared_ptr<BuildInfoService> Unavailable() {
+        return std::shared_ptr<BuildInfoService>(new BuildInfoService());
+    }
     bool IsAvailable() const override { return _buildInfo.has_value(); }
     const Services::BuildInfo* BuildInfo() const override { return _buildInfo ? &*_buildInfo : nullptr; }
 
 private:
+    BuildInfoService() = default;
     std::optional<Services::BuildInfo> _buildInfo;
 };
 

@@ -175,8 +175,19 @@ void Navrok::OnDestroyed() {
     }
 }
 
+namespace {
+std::string& InjectedStepFault() {
+    static std::string what;
+    return what;
+}
+}  // namespace
+
+void Navrok::SetStepFaultForTests(std::string what) { InjectedStepFault() = std::move(what); }
+
 bool Navrok::RunStep(const char* what, const std::function<void()>& step) {
     try {
+        if (!InjectedStepFault().empty() && InjectedStepFault() == what)
+            throw std::runtime_error("injected failure of a start-up step");
         step();
         return true;
     } catch (...) {
@@ -241,6 +252,9 @@ engine::Routine Navrok::StartupRoutine() {
         Logger()->Log(LoggerOrigin, "Initializing @ " + F2(initStartTime) + "s");
         _buildInfoService = std::make_shared<Services::BuildInfoService>(*Logger());
     });
+    // A service that failed to start is replaced by one answering the documented defaults, so no reader of the
+    // kit ever meets a missing service.
+    if (!_buildInfoService) _buildInfoService = Services::BuildInfoService::Unavailable();
     co_await engine::Wait::NextFrame();
 
     // Step 1.
@@ -276,10 +290,16 @@ engine::Routine Navrok::StartupRoutine() {
     // Step 4.
     RunStep("creating the data service",
             [&] { _dataService = std::make_shared<RemoteConfig::DataService>(Settings()); });
+    if (!_dataService) {
+        Logger()->LogWarning(LoggerOrigin, "The data service runs on the default settings");
+        RunStep("creating the data service on the default settings",
+                [&] { _dataService = std::make_shared<RemoteConfig::DataService>(AppRegistrySettings{}); });
+    }
     co_await engine::Wait::NextFrame();
 
     // Step 5.
     RunStep("creating the UA service", [&] { _uaService = std::make_shared<UAService>(); });
+    if (!_uaService) _uaService = std::make_shared<UAService>();  // no attribution query: the campaign stays unknown
     co_await engine::Wait::NextFrame();
 
     // Step 6.
@@ -311,6 +331,7 @@ engine::Routine Navrok::StartupRoutine() {
 
     // Step 8.
     RunStep("creating the app store service", [&] { _appStoreService = std::make_shared<AppStoreService>(); });
+    if (!_appStoreService) _appStoreService = std::make_shared<AppStoreService>();
     co_await engine::Wait::NextFrame();
 
     // Step 9.

@@ -68,7 +68,8 @@ public:
     static bool Initialized();
     /// The initialised kit; throws NavrokNotInitializedError before.
     static Navrok& Instance();
-    /// Instance-bound services; each throws "Navrok is not initialized" before start-up ends.
+    /// Instance-bound services; each throws "Navrok is not initialized" before start-up ends. Never null after:
+    /// a service that failed to start is replaced by one that answers its defaults.
     static std::shared_ptr<IDataService> Data();
     static std::shared_ptr<IUAService> UA();
     static std::shared_ptr<IAppStoreService> AppStore();
@@ -106,6 +107,8 @@ public:
 
     /// Forgets the static state so the next test starts from a fresh process (tests only).
     static void ResetForTests();
+    /// Makes the start-up step described as `what` (as in its "Failure while <what>" line) fail; empty: none.
+    static void SetStepFaultForTests(std::string what);
 
 private:
     engine::Routine StartupRoutine();

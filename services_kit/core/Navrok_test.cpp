@@ -3,7 +3,10 @@
 #include "services_kit/ads/AdsService.h"
 #include "services_kit/analytics/KitEvents.h"
 #include "services_kit/analytics/StoreOnlyAnalyticsService.h"
+#include "services_kit/core/AppStoreService.h"
 #include "services_kit/core/BuildInfoService.h"
+#include "services_kit/core/UAService.h"
+#include "services_kit/remote_config/IDataService.h"
 #include "services_kit/core/LifecycleManager.h"
 #include "services_kit/core/testing/KitFixture.h"
 #include "services_kit/logger/NavrokExceptionTracker.h"
@@ -147,9 +150,52 @@ TEST_F(NavrokTest, MissingSettingsAreLoggedAndEveryLaterStepStillRuns) {
     EXPECT_TRUE(log_.Contains("Failed to load App Registry Settings : not found"));
     EXPECT_TRUE(log_.Contains(engine::LogType::Warning, "[Navrok] Skelvar is not initialized after 30 s"));
     EXPECT_TRUE(log_.Contains(engine::LogType::Error, "[Navrok] Failure while creating the data service"));
+    EXPECT_TRUE(log_.Contains(engine::LogType::Warning, "[Navrok] The data service runs on the default settings"));
     EXPECT_NE(Navrok::UA(), nullptr);
     EXPECT_NE(Navrok::AppStore(), nullptr);
+    // Long after start-up the data service still answers, with the defaults.
+    Step(40, 1.0f);
+    auto data = Navrok::Data();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->CurrentConfigVersion(), "");
+    EXPECT_TRUE(data->AppFlags().sendAdRevenue);
+    EXPECT_EQ(data->SessionTracking().minimalGapBetweenSessions, 120);
+    EXPECT_EQ(data->GetCustomConfig<RemoteGameConfig>(), nullptr);  // no game_config text in place
 }
+
+class NavrokServiceFailureTest : public NavrokTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    ~NavrokServiceFailureTest() override { Navrok::SetStepFaultForTests(""); }
+};
+
+TEST_P(NavrokServiceFailureTest, EveryServiceAnswersItsDefaultsWhenItsStepFailed) {
+    Navrok::SetStepFaultForTests(GetParam());
+    CreateKit();
+    ASSERT_TRUE(StartUp());
+    EXPECT_TRUE(log_.Contains(engine::LogType::Error, std::string("[Navrok] Failure while ") + GetParam()));
+    auto data = Navrok::Data();
+    auto ua = Navrok::UA();
+    auto store = Navrok::AppStore();
+    auto build = Navrok::BuildInfoService();
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(ua, nullptr);
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(build, nullptr);
+    EXPECT_EQ(data->CmpConfig().enabled, true);
+    EXPECT_TRUE(data->CpaEvents().empty());
+    EXPECT_EQ(ua->GetCampaignType(), CampaignType::Unknown);
+    if (std::string(GetParam()) == "starting up") {
+        EXPECT_FALSE(build->IsAvailable());
+        EXPECT_EQ(build->BuildInfo(), nullptr);
+    }
+    store->ShowRateUsDialog(*Navrok::Instance().GetGameObject()->GetComponent<Navrok>());
+    Step(60);  // past the post-start-up check
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, NavrokServiceFailureTest,
+                         ::testing::Values("starting up", "setting up exception tracking", "creating the data service",
+                                           "creating the UA service", "creating the app store service",
+                                           "adding the session tracker"));
 
 TEST_F(NavrokTest, ServiceLoadersRunInOrderAtTheEndAndRepeatsAreRefused) {
     struct Loader : IServiceLoader {
