@@ -203,11 +203,16 @@ engine::Routine GlobalManager::LoadSceneRoutine(std::string sceneName, bool asyn
         // The load starts before a default 0.75 s cover has finished.
         co_await engine::Wait::Seconds(fade->FadeOutTime() + 0.1f);
     }
+    _sceneLoadFailed = false;
     if (asyncLoad) {
         co_await BackgroundLoadSceneRoutine(sceneName);
-    } else {
-        engine::SceneManager::LoadScene(sceneName);
+    } else if (!engine::SceneManager::LoadScene(sceneName)) {
+        engine::Log::Error("GlobalManager. Could not load scene " + sceneName + "; staying in the current scene");
+        _sceneLoadFailed = true;
     }
+    // A failed load keeps the current scene: uncover it again.
+    if (_sceneLoadFailed && fadeOut)
+        if (FadeScreen* fade = FadeScreen::Instance()) fade->FadeOut();
     _sceneLoadRunning = false;
     _isLoadingGame = false;
 }
@@ -220,9 +225,11 @@ engine::Routine GlobalManager::BackgroundLoadSceneRoutine(std::string sceneName)
     engine::Log::Info("GlobalManager. Loading scene " + sceneName + " in the background");
     while (true) {
         if (_asyncSceneLoadOperation->IsDone()) {
-            if (_asyncSceneLoadOperation->Failed())
+            if (_asyncSceneLoadOperation->Failed()) {
                 engine::Log::Error("GlobalManager. Could not load scene " + sceneName + ": " +
                                    _asyncSceneLoadOperation->Error());
+                _sceneLoadFailed = true;
+            }
             _asyncSceneLoadOperation.reset();
             _sceneLoadRunning = false;
             co_return;

@@ -177,6 +177,7 @@ private:
     GameQualityMode _gameQualityMode = GameQualityMode::None;
     engine::Coroutine _sceneLoadRoutine;
     bool _sceneLoadRunning = false;
+    bool _sceneLoadFailed = false;  // the last scene load failed and the current scene stayed
     std::shared_ptr<engine::AsyncOperation> _asyncSceneLoadOperation;
     engine::Tween _qualityUpdate;
     engine::Event<bool> _onGamePaused;

@@ -212,6 +212,32 @@ TEST_F(BootTest, FadingLoadCoversFirstAndASecondLoadWhileOneRunsIsIgnored) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Scene_Creative") << "a new load works once one ended";
 }
 
+TEST_F(BootTest, ASceneThatFailsToLoadKeepsTheCurrentOneUncovered) {
+    kit->initialized = true;
+    Start();
+    Step(200);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Scene_Main");
+    auto scenes = engine::SceneManager::BuildScenes();
+    scenes.push_back("Scene_Missing");  // listed, but there is no file
+    engine::SceneManager::SetBuildScenes(scenes);
+    auto* fade = engine::GameObject::Create("Fade")->AddComponent<FadeScreen>();
+    GlobalManager& manager = *GlobalManager::Instance();
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "async" : "sync");
+        logs.clear();
+        manager.LoadScene("Scene_Missing", async, true);
+        Step(120);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Scene_Main");
+        EXPECT_FALSE(fade->IsDestroyed());
+        EXPECT_FALSE(manager.IsLoadingGame());
+        EXPECT_TRUE(Logged("GlobalManager. Could not load scene Scene_Missing"));
+        EXPECT_FLOAT_EQ(fade->Alpha(), 0.0f) << "uncovered again";
+    }
+    manager.LoadScene("Scene_Menu", false, false);
+    Step(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Scene_Menu") << "a later load works";
+}
+
 TEST_F(BootTest, PatchNavrokNamesTheMissingLinkAndTheBootGoesOn) {
     kit->ads = std::make_shared<Services::Ads::AdsService>();  // still holding the no-op service
     kit->initialized = true;

@@ -34,7 +34,8 @@ public:
     static int BuildIndexOf(const std::string& name);
 
     /// Loads now. Single destroys the objects of every loaded scene except the persistent one, makes the new
-    /// scene active, then fires OnActiveSceneChanged and OnSceneLoaded. Returns false (and logs) on failure.
+    /// scene active, then fires OnActiveSceneChanged and OnSceneLoaded. Returns false (and logs) on failure; a
+    /// scene that fails to build changes nothing: the loaded scenes stay, active as before, and no event fires.
     static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     /// Loads by build index.
     static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);

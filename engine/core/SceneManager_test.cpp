@@ -39,6 +39,7 @@ protected:
         SceneManager::SetSceneBuilder([this](Scene& scene, const std::string& name, std::string& error) {
             builds.push_back(name);
             if (name == "Scene_Menu") {
+                GameObject::Create("menu_leftover")->AddComponent<Noting>();  // made before the failure
                 error = "menu content is missing";
                 return false;
             }
@@ -107,9 +108,28 @@ TEST_F(SceneManagerTest, BadLoadsFailClearlyAndLeaveTheSceneAlone) {
     EXPECT_TRUE(op->IsDone());
     EXPECT_TRUE(op->Failed());
 
-    // A builder failure is reported, but the scene has been replaced by then.
+    // A scene that fails to build is reported and changes nothing: the current scene stays, active, no event
+    // fires, and nothing the failed build made is left; the same through an asynchronous load.
+    stays->AddComponent<Noting>();
+    Scene* current = SceneManager::GetActiveScene();
+    int events = 0;
+    SceneManager::OnSceneLoaded().Subscribe([&](Scene*, LoadSceneMode) { ++events; });
+    SceneManager::OnActiveSceneChanged().Subscribe([&](Scene*, Scene*) { ++events; });
+    SceneManager::OnSceneUnloaded().Subscribe([&](Scene*) { ++events; });
+    g_calls.clear();
     EXPECT_FALSE(SceneManager::LoadScene("Scene_Menu"));
-    EXPECT_TRUE(Logs().Contains(LogType::Error, "menu content is missing"));
+    EXPECT_TRUE(Logs().Contains(LogType::Error, "Scene 'Scene_Menu' failed to build: menu content is missing"));
+    auto failed = SceneManager::LoadSceneAsync("Scene_Menu");
+    Step();
+    EXPECT_TRUE(failed->IsDone());
+    EXPECT_TRUE(failed->Failed());
+    EXPECT_EQ(failed->GetScene(), nullptr);
+    EXPECT_FALSE(stays->IsDestroyed());
+    EXPECT_EQ(SceneManager::GetActiveScene(), current);
+    EXPECT_EQ(SceneManager::GetSceneByName("Scene_Menu"), nullptr);
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(GameObject::Find("menu_leftover"), nullptr);
+    EXPECT_THAT(g_calls, ElementsAre("stays:Started"));
 
     SceneManager::SetSceneBuilder(nullptr);
     EXPECT_FALSE(SceneManager::LoadScene("Scene_Main"));

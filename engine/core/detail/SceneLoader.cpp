@@ -25,18 +25,9 @@ bool SceneLoader::LoadNow(const std::string& name, LoadSceneMode mode, Scene*& l
     const auto& builder = InstalledSceneBuilder();
     const int buildIndex = SceneManager::BuildIndexOf(name);
     Scene* previous = w._active;
-    if (mode == LoadSceneMode::Single) {
-        for (Scene* old : w.LoadedScenes()) {
-            w.DestroyAllIn(old);
-            old->_loaded = false;
-            SafeCall(nullptr, [&w, old] { w.sceneUnloaded.Invoke(old); });
-        }
-    }
+    // The new scene is built first, with every hook held back, so a scene that fails to build (missing,
+    // malformed, not a scene) leaves the current scenes as they are; only a built scene replaces them.
     Scene* scene = w.NewScene(name, buildIndex);
-    if (mode == LoadSceneMode::Single) {
-        w._active = scene;
-        TimeState::Get().levelLoadTime = TimeState::Get().time;
-    }
     Scene* outerTarget = w._creationTarget;
     w._creationTarget = scene;
     bool ok = false;
@@ -46,10 +37,28 @@ bool SceneLoader::LoadNow(const std::string& name, LoadSceneMode mode, Scene*& l
     } catch (const std::exception& e) {
         error = e.what();
     }
+    w._creationTarget = outerTarget;
+    if (!ok) {
+        // Nothing of it has run a hook yet: what it made goes without a trace.
+        w.DestroyAllIn(scene);
+        w.EndConstruction();
+        error = "Scene '" + name + "' failed to build: " + (error.empty() ? "no reason given" : error);
+        return false;
+    }
+    if (mode == LoadSceneMode::Single) {
+        for (Scene* old : w.LoadedScenes()) {
+            w.DestroyAllIn(old);
+            old->_loaded = false;
+            SafeCall(nullptr, [&w, old] { w.sceneUnloaded.Invoke(old); });
+        }
+        w._active = scene;
+        TimeState::Get().levelLoadTime = TimeState::Get().time;
+    }
     scene->_loaded = true;
+    // The new objects are created once the old scenes are gone, as if they had been built after them.
+    w._creationTarget = scene;
     w.EndConstruction();
     w._creationTarget = outerTarget;
-    if (!ok) error = "Scene '" + name + "' failed to build: " + (error.empty() ? "no reason given" : error);
     loaded = scene;
     if (mode == LoadSceneMode::Single) SafeCall(nullptr, [&] { w.activeSceneChanged.Invoke(previous, scene); });
     SafeCall(nullptr, [&] { w.sceneLoaded.Invoke(scene, mode); });

@@ -17,9 +17,10 @@ class SceneLoader {
 public:
     explicit SceneLoader(World& world) : _world(world) {}
 
-    /// Loads now; a failure is logged and returns false (a scene that failed to build stays loaded).
+    /// Loads now; a failure is logged and returns false, and the scenes loaded before stay as they were.
     bool Load(const std::string& name, LoadSceneMode mode);
-    /// Queues a load; a scene that cannot be loaded gives an operation that is already done and failed.
+    /// Queues a load; a scene that cannot be loaded gives an operation that is already done and failed, one that
+    /// fails to build an operation that ends failed without a scene.
     std::shared_ptr<AsyncOperation> LoadAsync(const std::string& name, LoadSceneMode mode);
     /// Marks queued loads as loaded and activates those allowed to.
     void ActivatePending();
