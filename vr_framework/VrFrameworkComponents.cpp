@@ -3,6 +3,8 @@
 #include "engine/content/ComponentRegistry.h"
 #include "vr_framework/grab/GrabAction.h"
 #include "vr_framework/grab/GrabPoint.h"
+#include "vr_framework/grab/GrabPointTrigger.h"
+#include "vr_framework/grab/GrabbableHaptics.h"
 #include "vr_framework/grab/Grabbable.h"
 #include "vr_framework/grab/GrabbableChild.h"
 #include "vr_framework/grab/GrabbableSceneEvents.h"
@@ -38,6 +40,12 @@ void RegisterVrFrameworkComponents() {
     ComponentRegistry::Register<GrabPoint>("GrabPoint");
     ComponentRegistry::Register<GrabAction>("GrabAction");
     ComponentRegistry::Register<AutoGrabGrabbable>("AutoGrabGrabbable");
+    ComponentRegistry::Register<GrabbableHaptics>("GrabbableHaptics");
+    ComponentRegistry::Register<GrabbableHighlight>("GrabbableHighlight");
+    ComponentRegistry::Register<PlaySoundOnGrab>("PlaySoundOnGrab");
+    ComponentRegistry::Register<GrabPointTrigger>("GrabPointTrigger");
+    ComponentRegistry::Register<GrabberArea>("GrabberArea");
+    ComponentRegistry::Register<IgnoreColliders>("IgnoreColliders");
     ComponentRegistry::Register<GrabbablesInTriggerImpl>("GrabbablesInTriggerImpl");
     ComponentRegistry::Register<GrabbableChild>("GrabbableChild");
     ComponentRegistry::Register<GrabbableSceneEvents>("GrabbableSceneEvents")
