@@ -6,11 +6,9 @@
 #include "engine/content/ObjectReferences.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
 #include "vr_framework/grab/GrabEnums.h"
 
-namespace engine {
-class Collider;
-}
 
 namespace Voq {
 
