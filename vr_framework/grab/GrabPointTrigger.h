@@ -9,7 +9,6 @@
 #include "engine/physics/Collider.h"
 #include "vr_framework/grab/GrabEnums.h"
 
-
 namespace Voq {
 
 class Grabbable;
