@@ -8,6 +8,9 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "vr_framework/grab/GrabEnums.h"
+#include "vr_framework/grab/GrabPoint.h"
+#include "vr_framework/grab/Grabbable.h"
+#include "vr_framework/grab/Grabber.h"
 
 namespace Voq {
 
