@@ -13,6 +13,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/detail/BlitSampler.h"
 
 namespace engine {
 
@@ -38,11 +39,28 @@ void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<Rende
     }
     const Texture* sampled = snapshot ? snapshot.get() : src.get();
     const ShaderProgram& program = shader->Program();
-    Material withSource(material);
-    withSource.SetMainTexture(src);
     auto& out = dest->EditPixels();
     const int w = out.Width(), h = out.Height();
     if (sampled) sampled->CpuPixels();  // bring GPU-newer pixels back here, not on a worker
+    if (shader == Shader::Find("Hidden/BlitCopy") && sampled) {
+        // The copy needs no material: a separable sampler gives Texture::Sample's bytes at memory speed.
+        const detail::BlitSampler sampler(sampled->CpuPixels(), sampled->GetFilterMode(), sampled->WrapMode(), w, h,
+                                          scale, offset);
+        // Rows go to the job system only when there are enough of them to repay waking the workers.
+        if (sampler.IsIdentity() || static_cast<std::size_t>(w) * h < (std::size_t{1} << 18))
+            sampler.Rows(out, 0, h);
+        else
+            JobSystem::ScheduleParallelForBatch(
+                    h,
+                    [&](std::size_t first, std::size_t count) {
+                        sampler.Rows(out, static_cast<int>(first), static_cast<int>(count));
+                    },
+                    std::max<std::size_t>(1, 16384 / std::max(w, 1)))
+                    .Complete();
+        return;
+    }
+    Material withSource(material);
+    withSource.SetMainTexture(src);
     // The copy needs no material: sample directly and skip the per-texel function call.
     const bool plainCopy = shader == Shader::Find("Hidden/BlitCopy");
     // Rows run in parallel on the job system: blit and fragment functions only read their inputs.

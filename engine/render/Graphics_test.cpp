@@ -36,6 +36,61 @@ TEST(Graphics, BlitResizesBilinearlyAndMakesTheDestinationActive) {
     RenderTexture::SetActive(nullptr);
 }
 
+// The copy's fast paths (byte copies, separable taps, SIMD filtering) against Texture::Sample at every texel
+// centre written through the destination's layout: the same bytes, for every source and target format, odd sizes,
+// both filters, every wrap mode, and scaled or offset coordinates that wrap.
+TEST(Graphics, BlitCopyGivesTheBytesOfSamplingEveryTexel) {
+    const TextureFormat sources[] = {TextureFormat::RGBA32, TextureFormat::ARGB32, TextureFormat::RGB24,
+                                     TextureFormat::R8,     TextureFormat::RG16,   TextureFormat::RGBAFloat};
+    const RenderTextureFormat targets[] = {RenderTextureFormat::ARGB32,  RenderTextureFormat::ARGBFloat,
+                                           RenderTextureFormat::RFloat,  RenderTextureFormat::RGFloat,
+                                           RenderTextureFormat::R8,      RenderTextureFormat::RG16,
+                                           RenderTextureFormat::ARGBHalf};
+    struct Size {
+        int sw, sh, dw, dh;
+    } sizes[] = {{37, 23, 37, 23}, {37, 23, 13, 7}, {37, 23, 61, 45}, {1001, 3, 1001, 3}};
+    struct Mapping {
+        Vector2 scale, offset;
+    } mappings[] = {{{1, 1}, {0, 0}}, {{2.0f, -1.5f}, {0.25f, 0.1f}}};
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / 16777216.0f;
+    };
+    for (TextureFormat sf : sources)
+        for (const Size& size : sizes) {
+            auto src = std::make_shared<Texture2D>(size.sw, size.sh, sf, false);
+            std::vector<Color> colors(static_cast<std::size_t>(size.sw) * size.sh);
+            for (Color& c : colors) c = Color(next() * 1.4f - 0.2f, next(), next(), next());
+            src->SetPixels(colors);
+            for (RenderTextureFormat tf : targets)
+                for (FilterMode filter : {FilterMode::Point, FilterMode::Bilinear})
+                    for (TextureWrapMode wrap :
+                         {TextureWrapMode::Repeat, TextureWrapMode::Clamp, TextureWrapMode::Mirror})
+                        for (const Mapping& m : mappings) {
+                            src->SetFilterMode(filter);
+                            src->SetWrapMode(wrap);
+                            auto dst = std::make_shared<RenderTexture>(size.dw, size.dh, 0, tf);
+                            Graphics::Blit(src, dst, m.scale, m.offset);
+                            RenderTextureDescriptor d = dst->Descriptor();
+                            RenderTexture expected(d);
+                            auto& want = expected.EditPixels();
+                            for (int y = 0; y < size.dh; ++y)
+                                for (int x = 0; x < size.dw; ++x) {
+                                    const float u = ((x + 0.5f) / size.dw) * m.scale.x + m.offset.x;
+                                    const float v = ((y + 0.5f) / size.dh) * m.scale.y + m.offset.y;
+                                    want.Set(y * size.dw + x, src->Sample(u, v));
+                                }
+                            ASSERT_EQ(dst->CpuPixels().Bytes(), want.Bytes())
+                                    << "source format " << static_cast<int>(sf) << ", target format "
+                                    << static_cast<int>(tf) << ", " << size.sw << "x" << size.sh << " to " << size.dw
+                                    << "x" << size.dh << ", filter " << static_cast<int>(filter) << ", wrap "
+                                    << static_cast<int>(wrap) << ", scale " << m.scale.x;
+                        }
+        }
+    RenderTexture::SetActive(nullptr);
+}
+
 TEST(Graphics, BlitRunsANamedBlitShaderAndAShaderOntoItselfReadsASnapshot) {
     ShaderProgram invert;
     invert.blit = [](const BlitInput& in, const Material& m) {

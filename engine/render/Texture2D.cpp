@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/io/Log.h"
@@ -29,6 +30,17 @@ int Wrap(int i, int n, TextureWrapMode mode) {
     }
     const int m = i % n;
     return m < 0 ? m + n : m;
+}
+
+// An RGBA8 texel read as a colour and made a Color32 again is its own bytes (checked once, not assumed), so the
+// 8-bit read-backs copy bytes.
+bool Rgba8IsColor32() {
+    static const bool exact = [] {
+        for (int v = 0; v < 256; ++v)
+            if (Color32(Color(v * detail::pixel::kInv255, 0, 0, 0)).r != v) return false;
+        return true;
+    }();
+    return exact;
 }
 }  // namespace
 
@@ -85,6 +97,10 @@ std::vector<Color32> Texture2D::GetPixels32() const {
     CheckReadable();
     const auto& p = CpuPixels();
     std::vector<Color32> out(p.PixelCount());
+    if (p.Layout() == detail::PixelLayout::RGBA8 && Rgba8IsColor32()) {
+        if (!out.empty()) std::memcpy(out.data(), p.Bytes().data(), out.size() * sizeof(Color32));
+        return out;
+    }
     for (int i = 0; i < p.PixelCount(); ++i) out[i] = Color32(p.Get(i));
     return out;
 }
@@ -138,15 +154,27 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*reca
     const int sw = static_cast<int>(std::lround(source.width)), sh = static_cast<int>(std::lround(source.height));
     auto& dst = EditPixels();
     const detail::PixelBuffer* src = active ? &active->CpuPixels() : nullptr;
+    // Row by row, over the span of columns that lies inside both buffers: a byte copy when the layouts match
+    // (reading and writing a texel of one layout gives its bytes back), else a conversion per texel.
+    int i0 = std::max({0, -destX, src ? -sx : 0});
+    int i1 = std::min({sw, Width() - destX, src ? src->Width() - sx : sw});
+    if (i1 <= i0) return;
+    const int bpp = detail::BytesPerPixel(dst.Layout());
+    const bool copyBytes = src && src->Layout() == dst.Layout();
+    const Color window(0.0f, 0.0f, 0.0f, 1.0f);
     for (int j = 0; j < sh; ++j) {
         const int ty = destY + j, fy = sy + j;
         if (ty < 0 || ty >= Height()) continue;
-        for (int i = 0; i < sw; ++i) {
-            const int tx = destX + i, fx = sx + i;
-            if (tx < 0 || tx >= Width()) continue;
-            if (src && (fx < 0 || fy < 0 || fx >= src->Width() || fy >= src->Height())) continue;
-            dst.Set(ty * Width() + tx, src ? src->Get(fy * src->Width() + fx) : Color(0.0f, 0.0f, 0.0f, 1.0f));
+        if (src && (fy < 0 || fy >= src->Height())) continue;
+        const int to = ty * Width() + destX;
+        if (copyBytes) {
+            const int from = fy * src->Width() + sx;
+            std::memcpy(dst.Bytes().data() + static_cast<std::size_t>(to + i0) * bpp,
+                        src->Bytes().data() + static_cast<std::size_t>(from + i0) * bpp,
+                        static_cast<std::size_t>(i1 - i0) * bpp);
+            continue;
         }
+        for (int i = i0; i < i1; ++i) dst.Set(to + i, src ? src->Get(fy * src->Width() + sx + i) : window);
     }
 }
 
@@ -186,6 +214,13 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& data, ImageFileFormat
 std::vector<std::uint8_t> Texture2D::ToRgba8TopDown(const Texture& texture) {
     const auto& p = texture.CpuPixels();
     std::vector<std::uint8_t> out(static_cast<std::size_t>(p.Width()) * p.Height() * 4);
+    if (p.Layout() == detail::PixelLayout::RGBA8 && Rgba8IsColor32()) {
+        const std::size_t row = static_cast<std::size_t>(p.Width()) * 4;
+        for (int y = 0; y < p.Height(); ++y)
+            std::memcpy(out.data() + static_cast<std::size_t>(p.Height() - 1 - y) * row, p.Bytes().data() + y * row,
+                        row);
+        return out;
+    }
     for (int y = 0; y < p.Height(); ++y) {
         for (int x = 0; x < p.Width(); ++x) {
             const Color32 c = Color32(p.Get(y * p.Width() + x));

@@ -87,6 +87,52 @@ TEST(Texture2D, ReadPixelsCopiesTheActiveTargetAndSkipsWhatFallsOutside) {
     RenderTexture::SetActive(nullptr);
 }
 
+// Read-backs copy rows of bytes where the layouts match: the result is what reading each texel as a colour and
+// writing it would give, for every pair of formats and for rectangles hanging over either edge.
+TEST(Texture2D, ReadBacksGiveTheBytesOfTheTexelByTexelConversion) {
+    const RenderTextureFormat targets[] = {RenderTextureFormat::ARGB32, RenderTextureFormat::ARGBFloat,
+                                           RenderTextureFormat::RFloat, RenderTextureFormat::RGFloat,
+                                           RenderTextureFormat::R8,     RenderTextureFormat::RG16};
+    const TextureFormat formats[] = {TextureFormat::RGBA32, TextureFormat::ARGB32, TextureFormat::RGB24,
+                                     TextureFormat::R8,     TextureFormat::RG16,   TextureFormat::RGBAFloat};
+    struct Copy {
+        Rect source;
+        int x, y;
+    } copies[] = {{Rect(0, 0, 13, 9), 0, 0}, {Rect(-3, 2, 11, 12), 4, -2}, {Rect(5, -1, 20, 5), -6, 3}};
+    std::uint32_t seed = 99;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / 16777216.0f;
+    };
+    for (RenderTextureFormat tf : targets) {
+        auto rt = std::make_shared<RenderTexture>(13, 9, 0, tf);
+        auto& rp = rt->EditPixels();
+        for (int i = 0; i < rp.PixelCount(); ++i) rp.Set(i, Color(next() * 1.4f - 0.2f, next(), next(), next()));
+        for (TextureFormat f : formats)
+            for (const Copy& c : copies) {
+                Texture2D read(11, 7, f, false);
+                read.SetPixels(std::vector<Color>(77, Color(0.1f, 0.2f, 0.3f, 0.4f)));
+                detail::PixelBuffer want = read.CpuPixels();
+                for (int j = 0; j < static_cast<int>(c.source.height); ++j)
+                    for (int i = 0; i < static_cast<int>(c.source.width); ++i) {
+                        const int tx = c.x + i, ty = c.y + j;
+                        const int fx = static_cast<int>(c.source.x) + i, fy = static_cast<int>(c.source.y) + j;
+                        if (tx < 0 || ty < 0 || tx >= 11 || ty >= 7 || fx < 0 || fy < 0 || fx >= 13 || fy >= 9)
+                            continue;
+                        want.Set(ty * 11 + tx, rp.Get(fy * 13 + fx));
+                    }
+                RenderTexture::SetActive(rt);
+                read.ReadPixels(c.source, c.x, c.y);
+                RenderTexture::SetActive(nullptr);
+                ASSERT_EQ(read.CpuPixels().Bytes(), want.Bytes())
+                        << "target " << static_cast<int>(tf) << ", format " << static_cast<int>(f);
+                std::vector<Color32> expected32;
+                for (int i = 0; i < want.PixelCount(); ++i) expected32.push_back(Color32(want.Get(i)));
+                ASSERT_EQ(read.GetPixels32(), expected32) << "format " << static_cast<int>(f);
+            }
+    }
+}
+
 TEST(Texture2D, RejectsBadSizesAndMismatchedPixelCounts) {
     EXPECT_THROW(Texture2D(0, 4), std::invalid_argument);
     Texture2D t(2, 2);

@@ -1,0 +1,201 @@
+#include "engine/render/detail/BlitSampler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::detail {
+
+namespace {
+
+bool IsByteLayout(PixelLayout layout) {
+    return layout == PixelLayout::RGBA8 || layout == PixelLayout::ARGB8 || layout == PixelLayout::RGB8 ||
+           layout == PixelLayout::R8 || layout == PixelLayout::RG8;
+}
+
+// Reading a byte as a colour and writing it back gives the byte again (checked once, not assumed).
+bool BytesRoundTrip() {
+    static const bool exact = [] {
+        for (int v = 0; v < 256; ++v)
+            if (pixel::ToByte(v * pixel::kInv255) != v) return false;
+        return true;
+    }();
+    return exact;
+}
+
+Color Lerp(const Color& a, const Color& b, float t) {
+    return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+}
+
+}  // namespace
+
+std::vector<BlitSampler::Tap> BlitSampler::Axis(int targetSize, int sourceSize, float scale, float offset,
+                                                FilterMode filter, TextureWrapMode wrap) {
+    // The same operations, in the same order, as Texture::Sample and PixelBuffer::SampleBilinear on one axis.
+    std::vector<Tap> taps(static_cast<std::size_t>(std::max(targetSize, 0)));
+    const bool repeat = wrap == TextureWrapMode::Repeat;
+    auto wrapIndex = [repeat](long i, int n) -> int {
+        if (!repeat) return static_cast<int>(std::clamp<long>(i, 0, n - 1));
+        const long m = i % n;
+        return static_cast<int>(m < 0 ? m + n : m);
+    };
+    for (int i = 0; i < targetSize; ++i) {
+        Tap& tap = taps[static_cast<std::size_t>(i)];
+        float u = ((i + 0.5f) / targetSize) * scale + offset;
+        if (wrap == TextureWrapMode::Mirror) {
+            const float m = std::fmod(std::fabs(u), 2.0f);
+            u = m > 1.0f ? 2.0f - m : m;
+        }
+        if (!std::isfinite(u)) {
+            tap.bad = true;
+            continue;
+        }
+        if (filter == FilterMode::Point) {
+            if (repeat) u -= std::floor(u);
+            const float x = std::clamp(std::floor(u * sourceSize), -1.0f, static_cast<float>(sourceSize));
+            tap.a = tap.b = std::clamp(static_cast<int>(x), 0, sourceSize - 1);
+            continue;
+        }
+        const float f = u * sourceSize - 0.5f;
+        const float f0 = std::floor(f);
+        tap.t = f - f0;
+        const long i0 = static_cast<long>(std::clamp(f0, -1e9f, 1e9f));
+        tap.a = wrapIndex(i0, sourceSize);
+        tap.b = wrapIndex(i0 + 1, sourceSize);
+    }
+    return taps;
+}
+
+BlitSampler::BlitSampler(const PixelBuffer& source, FilterMode filter, TextureWrapMode wrap, int width, int height,
+                         Vector2 scale, Vector2 offset)
+    : _source(source), _point(filter == FilterMode::Point), _width(width), _height(height) {
+    if (source.PixelCount() == 0) return;
+    _columns = Axis(width, source.Width(), scale.x, offset.x, filter, wrap);
+    _rows = Axis(height, source.Height(), scale.y, offset.y, filter, wrap);
+    auto straight = [this](const std::vector<Tap>& taps) {
+        for (std::size_t i = 0; i < taps.size(); ++i)
+            if (taps[i].bad || taps[i].a != static_cast<int>(i) || (!_point && taps[i].t != 0.0f)) return false;
+        return true;
+    };
+    _identity = width == source.Width() && height == source.Height() && straight(_columns) && straight(_rows) &&
+                (_point || (IsByteLayout(source.Layout()) && BytesRoundTrip()));
+}
+
+void BlitSampler::Rows(PixelBuffer& target, int firstRow, int rowCount) const {
+    const int last = std::min(firstRow + rowCount, _height);
+    if (_source.PixelCount() == 0) {
+        for (int y = firstRow; y < last; ++y)
+            for (int x = 0; x < _width; ++x) target.Set(y * _width + x, Color(0.0f, 0.0f, 0.0f, 0.0f));
+        return;
+    }
+    const bool sameLayout = target.Layout() == _source.Layout();
+    const std::size_t rowBytes = static_cast<std::size_t>(_width) * BytesPerPixel(target.Layout());
+    for (int y = firstRow; y < last; ++y) {
+        if (_identity && sameLayout) {
+            std::memcpy(target.Bytes().data() + rowBytes * y, _source.Bytes().data() + rowBytes * y, rowBytes);
+        } else if (!_point && sameLayout && target.Layout() == PixelLayout::RGBA8) {
+            Rgba8Row(target, y);
+        } else {
+            GeneralRow(target, y);
+        }
+    }
+}
+
+void BlitSampler::GeneralRow(PixelBuffer& target, int y) const {
+    const Tap& row = _rows[static_cast<std::size_t>(y)];
+    const int w = _source.Width();
+    const int out = y * _width;
+    const Color first = _source.Get(0);
+    if (row.bad) {
+        for (int x = 0; x < _width; ++x) target.Set(out + x, first);
+        return;
+    }
+    if (_point) {
+        const int base = row.a * w;
+        const int bpp = BytesPerPixel(target.Layout());
+        if (target.Layout() == _source.Layout()) {
+            // A point sample of the same layout is the source texel's bytes.
+            const std::uint8_t* src = _source.Bytes().data();
+            std::uint8_t* dst = target.Bytes().data() + static_cast<std::size_t>(out) * bpp;
+            for (int x = 0; x < _width; ++x) {
+                const Tap& col = _columns[static_cast<std::size_t>(x)];
+                const int index = col.bad ? 0 : base + col.a;
+                std::memcpy(dst + static_cast<std::size_t>(x) * bpp, src + static_cast<std::size_t>(index) * bpp, bpp);
+            }
+            return;
+        }
+        for (int x = 0; x < _width; ++x) {
+            const Tap& col = _columns[static_cast<std::size_t>(x)];
+            target.Set(out + x, col.bad ? first : _source.Get(base + col.a));
+        }
+        return;
+    }
+    const int ya = row.a * w, yb = row.b * w;
+    for (int x = 0; x < _width; ++x) {
+        const Tap& col = _columns[static_cast<std::size_t>(x)];
+        if (col.bad) {
+            target.Set(out + x, first);
+            continue;
+        }
+        const Color c00 = _source.Get(ya + col.a), c10 = _source.Get(ya + col.b);
+        const Color c01 = _source.Get(yb + col.a), c11 = _source.Get(yb + col.b);
+        target.Set(out + x, Lerp(Lerp(c00, c10, col.t), Lerp(c01, c11, col.t), row.t));
+    }
+}
+
+void BlitSampler::Rgba8Row(PixelBuffer& target, int y) const {
+#if defined(__SSE2__)
+    const Tap& row = _rows[static_cast<std::size_t>(y)];
+    if (row.bad) {
+        GeneralRow(target, y);
+        return;
+    }
+    const std::uint8_t* src = _source.Bytes().data();
+    const std::size_t stride = static_cast<std::size_t>(_source.Width()) * 4;
+    const std::uint8_t* rowA = src + stride * row.a;
+    const std::uint8_t* rowB = src + stride * row.b;
+    std::uint8_t* dst = target.Bytes().data() + static_cast<std::size_t>(y) * _width * 4;
+    const __m128 inv255 = _mm_set1_ps(pixel::kInv255), zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+    const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    const __m128i zeroi = _mm_setzero_si128();
+    const __m128 ty = _mm_set1_ps(row.t);
+    // The scalar path's operations, four channels at a time: byte times 1/255, two lerps across, one down, then
+    // clamp, times 255 plus a half, truncated.
+    auto load = [&](const std::uint8_t* p) {
+        std::int32_t bits;
+        std::memcpy(&bits, p, 4);
+        __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), zeroi);
+        v = _mm_unpacklo_epi16(v, zeroi);
+        return _mm_mul_ps(_mm_cvtepi32_ps(v), inv255);
+    };
+    std::int32_t firstBits;
+    std::memcpy(&firstBits, src, 4);
+    for (int x = 0; x < _width; ++x) {
+        const Tap& col = _columns[static_cast<std::size_t>(x)];
+        if (col.bad) {
+            std::memcpy(dst + static_cast<std::size_t>(x) * 4, &firstBits, 4);
+            continue;
+        }
+        const std::size_t a = static_cast<std::size_t>(col.a) * 4, b = static_cast<std::size_t>(col.b) * 4;
+        const __m128 tx = _mm_set1_ps(col.t);
+        const __m128 c00 = load(rowA + a), c10 = load(rowA + b), c01 = load(rowB + a), c11 = load(rowB + b);
+        const __m128 top = _mm_add_ps(c00, _mm_mul_ps(_mm_sub_ps(c10, c00), tx));
+        const __m128 bottom = _mm_add_ps(c01, _mm_mul_ps(_mm_sub_ps(c11, c01), tx));
+        __m128 c = _mm_add_ps(top, _mm_mul_ps(_mm_sub_ps(bottom, top), ty));
+        c = _mm_min_ps(_mm_max_ps(c, zero), one);
+        const __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, k255), half));
+        const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(i, zeroi), zeroi);
+        const std::int32_t out = _mm_cvtsi128_si32(packed);
+        std::memcpy(dst + static_cast<std::size_t>(x) * 4, &out, 4);
+    }
+#else
+    GeneralRow(target, y);
+#endif
+}
+
+}  // namespace engine::detail
