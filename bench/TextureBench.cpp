@@ -46,7 +46,7 @@ void BM_BlitResize(benchmark::State& state) {
         benchmark::DoNotOptimize(target->CpuPixels().Bytes().data());
     }
     // The reference's bytes, to show both sides compute the same picture.
-    cv::Mat in(kSource, kSource, CV_8UC4, images.source->CpuPixels().Bytes().data()), out;
+    cv::Mat in(kSource, kSource, CV_8UC4, images.source->EditPixels().Bytes().data()), out;
     cv::resize(in, out, cv::Size(kSmall, kSmall), 0, 0, cv::INTER_LINEAR);
     if (std::memcmp(out.data, target->CpuPixels().Bytes().data(), target->CpuPixels().Bytes().size()) != 0)
         state.SkipWithError("Blit and cv::resize differ");
