@@ -162,6 +162,16 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*reca
     const int bpp = detail::BytesPerPixel(dst.Layout());
     const bool copyBytes = src && src->Layout() == dst.Layout();
     const Color window(0.0f, 0.0f, 0.0f, 1.0f);
+    if (copyBytes && i0 == 0 && i1 == Width() && destX == 0 && sx == 0 && src->Width() == Width()) {
+        // Whole rows on both sides: one copy of the rows that lie inside both buffers.
+        const int j0 = std::max({0, -destY, -sy}), j1 = std::min({sh, Height() - destY, src->Height() - sy});
+        if (j1 > j0) {
+            const std::size_t row = static_cast<std::size_t>(Width()) * bpp;
+            std::memcpy(dst.Bytes().data() + row * (destY + j0), src->Bytes().data() + row * (sy + j0),
+                        row * (j1 - j0));
+        }
+        return;
+    }
     for (int j = 0; j < sh; ++j) {
         const int ty = destY + j, fy = sy + j;
         if (ty < 0 || ty >= Height()) continue;

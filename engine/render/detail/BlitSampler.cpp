@@ -94,11 +94,16 @@ void BlitSampler::Rows(PixelBuffer& target, int firstRow, int rowCount) const {
         return;
     }
     const bool sameLayout = target.Layout() == _source.Layout();
-    const std::size_t rowBytes = static_cast<std::size_t>(_width) * BytesPerPixel(target.Layout());
+    if (_identity && sameLayout) {
+        // One block: row-sized copies between buffers of equal alignment stall on address aliasing.
+        const std::size_t rowBytes = static_cast<std::size_t>(_width) * BytesPerPixel(target.Layout());
+        if (last > firstRow)
+            std::memcpy(target.Bytes().data() + rowBytes * firstRow, _source.Bytes().data() + rowBytes * firstRow,
+                        rowBytes * (last - firstRow));
+        return;
+    }
     for (int y = firstRow; y < last; ++y) {
-        if (_identity && sameLayout) {
-            std::memcpy(target.Bytes().data() + rowBytes * y, _source.Bytes().data() + rowBytes * y, rowBytes);
-        } else if (!_point && sameLayout && target.Layout() == PixelLayout::RGBA8) {
+        if (!_point && sameLayout && target.Layout() == PixelLayout::RGBA8) {
             Rgba8Row(target, y);
         } else {
             GeneralRow(target, y);
