@@ -33,7 +33,7 @@ protected:
     Camera* _camera = nullptr;
 };
 
-TEST_F(CameraTest, EachFrameRendersEveryCameraAndTheNullBackEndLeavesTheClearColour) {
+TEST_F(CameraTest, EachFrameRendersEveryCameraCullingByLayer) {
     auto target = std::make_shared<RenderTexture>(8, 8);
     _camera->SetTargetTexture(target);
     _camera->SetClearFlags(CameraClearFlags::SolidColor);
@@ -52,6 +52,34 @@ TEST_F(CameraTest, EachFrameRendersEveryCameraAndTheNullBackEndLeavesTheClearCol
     EXPECT_EQ(target->CpuPixels().Get(0), Color(0, 0, 1, 1));
     EXPECT_EQ(Camera::Main(), _camera);
     EXPECT_EQ(Camera::Current(), nullptr);  // only while rendering
+}
+
+TEST_F(CameraTest, TheNullBackEndDrawsMeshesIntoTargetsOnTheCpuWithDepth) {
+    auto target = std::make_shared<RenderTexture>(16, 16, 24);
+    _camera->SetTargetTexture(target);
+    _camera->SetClearFlags(CameraClearFlags::SolidColor);
+    _camera->SetBackgroundColor(Color(0, 0, 1, 1));
+    _camera->SetFieldOfView(90.0f);
+    auto quad = [](Color c, float z, float size, int layer = 0) {
+        GameObject* go = GameObject::Create("Quad");
+        go->SetLayer(layer);
+        go->GetTransform()->SetPosition(Vector3(0, 0, z));
+        go->GetTransform()->SetLocalScale(Vector3(size, size, 1));
+        go->AddComponent<MeshFilter>()->SetSharedMesh(test::MakeQuadMesh());
+        auto material = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+        material->SetMainColor(c);
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    };
+    // The near green quad is drawn first, the far red one after it: depth, not order, decides.
+    quad(Color(0, 1, 0, 1), 3, 2);
+    quad(Color(1, 0, 0, 1), 5, 20);
+    quad(Color(1, 1, 1, 1), 1, 1, 5);  // culled layer
+    _camera->SetCullingMask(~(1 << 5));
+    Step();
+    const auto& px = target->CpuPixels();
+    EXPECT_EQ(px.Get(8 * 16 + 8), Color(0, 1, 0, 1)) << "centre: the near quad";
+    EXPECT_EQ(px.Get(0), Color(1, 0, 0, 1)) << "corner: the far quad around it";
+    EXPECT_EQ(_backend->DrawItemCount(), 2);
 }
 
 TEST_F(CameraTest, ScreenAndWorldConversionsAndRays) {

@@ -1,18 +1,76 @@
 #include "engine/render/NullRenderBackend.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/detail/DrawOrder.h"
 #include "engine/render/detail/SoftwareRasterizer.h"
 
 namespace engine {
 
+namespace {
+
+// The GPU's lit programs: ambient plus one directional light on the world-space normal.
+struct CpuLighting {
+    Vector3 direction{0, 0, 1};
+    Color color{0, 0, 0, 1};
+    Color ambient{0.2f, 0.2f, 0.2f, 1};
+};
+
+CpuLighting LightingOf(const CameraView& view, const std::vector<LightView>& lights) {
+    CpuLighting l;
+    l.ambient = view.ambientLight;
+    for (const LightView& light : lights)
+        if (light.type == LightType::Directional) {
+            l.direction = light.direction.Normalized();
+            l.color = Color(light.color.r * light.intensity, light.color.g * light.intensity,
+                            light.color.b * light.intensity, 1);
+            break;
+        }
+    return l;
+}
+
+}  // namespace
+
 void NullRenderBackend::RenderCamera(const CameraView& view, const std::vector<DrawItem>& items,
-                                     const std::vector<LightView>& /*lights*/, RenderTexture* target) {
+                                     const std::vector<LightView>& lights, RenderTexture* target) {
     ++_cameras;
     for (const DrawItem& item : items)
         if (item.mesh && item.material && (view.cullingMask & (1 << (item.layer & 31)))) ++_drawItems;
-    if (target && (view.clearFlags == CameraClearFlags::SolidColor || view.clearFlags == CameraClearFlags::Skybox))
-        target->EditPixels().Fill(view.backgroundColor);
+    if (!target || target->IsDestroyed()) return;
+    detail::PixelBuffer& pixels = target->EditPixels();
+    if (view.clearFlags == CameraClearFlags::SolidColor || view.clearFlags == CameraClearFlags::Skybox)
+        pixels.Fill(view.backgroundColor);
+    if (pixels.Depth() != 1) return;
+
+    const std::vector<const DrawItem*> order = detail::DrawOrder(view, items);
+    if (order.empty()) return;
+    // The CPU keeps no depth buffer between cameras: each camera starts with a cleared one, as most do.
+    const bool hasDepth = target->Depth() > 0;
+    std::vector<float> depth(hasDepth ? static_cast<std::size_t>(pixels.Width()) * pixels.Height() : 0, 2.0f);
+    const CpuLighting lighting = LightingOf(view, lights);
+    const Matrix4x4 clipFromWorld = view.projection * view.worldToCamera;
+    for (const DrawItem* item : order) {
+        const ShaderProgram& program = item->material->GetShader()->Program();
+        detail::FragmentPost lit;
+        if (program.lit) {
+            const Matrix4x4 toWorld = item->localToWorld;
+            lit = [toWorld, &lighting](const FragmentInput& in, const Color& albedo) {
+                const Vector3 n = toWorld.MultiplyVector(in.normal).Normalized();
+                const float d = std::max(0.0f, Vector3::Dot(n, -lighting.direction));
+                return Color(albedo.r * (lighting.ambient.r + lighting.color.r * d),
+                             albedo.g * (lighting.ambient.g + lighting.color.g * d),
+                             albedo.b * (lighting.ambient.b + lighting.color.b * d), albedo.a);
+            };
+        }
+        detail::DepthTarget depthTarget{depth.data(), !program.alphaBlend};
+        detail::RasterizeMesh(pixels, *item->mesh, item->subMesh, clipFromWorld * item->localToWorld, *item->material,
+                              false, hasDepth ? &depthTarget : nullptr, program.lit ? &lit : nullptr);
+    }
 }
 
 void NullRenderBackend::DrawMeshNow(const Mesh& mesh, int subMesh, const Matrix4x4& clipFromObject,

@@ -4,9 +4,11 @@
 
 namespace engine {
 
-/// Back end for logic tests and headless runs. Cameras only clear their targets (render textures keep
-/// their clear colour); immediate draws and clears run on the CPU pixels, so drawing into render textures
-/// outside cameras gives real results without a GPU. Counts what it was asked to do.
+/// Back end for logic tests and headless runs. Everything that draws into a render texture runs on its CPU
+/// pixels, so it gives real results without a GPU: cameras with a target texture clear it and rasterise their
+/// draw items (depth-tested when the target has a depth buffer, lit shaders with the scene's first directional
+/// light and the ambient colour, no anti-aliasing), and immediate draws and clears run the same way. Cameras
+/// without a target (the window) only count. Counts what it was asked to do.
 class NullRenderBackend : public IRenderBackend {
 public:
     std::string_view Name() const override { return "null"; }

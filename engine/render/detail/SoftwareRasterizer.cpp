@@ -15,6 +15,7 @@ namespace {
 
 struct ScreenVertex {
     float x, y, invW;  // pixels, 1 / clip w
+    float z;           // normalised device depth
     Vector2 uv;
     Color color;
     Vector3 normal;
@@ -42,7 +43,7 @@ Color Blend(const Color& src, const Color& dst) {
 }
 
 long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const Material& material,
-                  const ShaderProgram& program) {
+                  const ShaderProgram& program, const DepthTarget* depth, const FragmentPost* post) {
     const float area = Edge(v0, v1, v2.x, v2.y);
     if (area == 0.0f || !std::isfinite(area)) return 0;
     if (area < 0.0f) std::swap(v1, v2);
@@ -63,6 +64,13 @@ long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenV
             if (e0 < 0 || e1 < 0 || e2 < 0) continue;
             if ((e0 == 0 && !tl0) || (e1 == 0 && !tl1) || (e2 == 0 && !tl2)) continue;
             const float b0 = e0 * invArea, b1 = e1 * invArea, b2 = e2 * invArea;
+            const int index = y * w + x;
+            if (depth) {
+                // Depth over w is affine on screen, so screen-space weights interpolate it.
+                const float z = b0 * v0.z + b1 * v1.z + b2 * v2.z;
+                if (z < -1.0f || z > 1.0f || z >= depth->depth[index]) continue;
+                if (depth->write) depth->depth[index] = z;
+            }
             const float iw = b0 * v0.invW + b1 * v1.invW + b2 * v2.invW;
             const float k0 = b0 * v0.invW / iw, k1 = b1 * v1.invW / iw, k2 = b2 * v2.invW / iw;
             FragmentInput in;
@@ -73,8 +81,8 @@ long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenV
                                    k0 * v0.color.a + k1 * v1.color.a + k2 * v2.color.a);
             in.normal = v0.normal * k0 + v1.normal * k1 + v2.normal * k2;
             in.pixel = Vector2(px, py);
-            const int index = y * w + x;
-            const Color src = program.fragment(in, material);
+            Color src = program.fragment(in, material);
+            if (post && *post) src = (*post)(in, src);
             target.Set(index, program.alphaBlend ? Blend(src, target.Get(index)) : src);
             ++written;
         }
@@ -85,7 +93,7 @@ long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenV
 }  // namespace
 
 long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Matrix4x4& clipFromObject,
-                   const Material& material, bool invertCulling) {
+                   const Material& material, bool invertCulling, const DepthTarget* depth, const FragmentPost* post) {
     const Shader* shader = material.GetShader();
     if (!shader || !shader->Program().fragment || target.PixelCount() == 0) return 0;
     const ShaderProgram& program = shader->Program();
@@ -106,6 +114,7 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
         s.x = (c.x * iw * 0.5f + 0.5f) * w;
         s.y = (c.y * iw * 0.5f + 0.5f) * h;
         s.invW = iw;
+        s.z = c.z * iw;
         s.uv = i < uvs.size() ? Vector2(uvs[i].x, uvs[i].y) : Vector2(0, 0);
         s.color = i < colors.size() ? colors[i] : Color(1, 1, 1, 1);
         s.normal = i < normals.size() ? normals[i] : Vector3(0, 0, -1);
@@ -123,7 +132,7 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
                 const bool clockwise = Edge(screen[a], screen[b], screen[c].x, screen[c].y) < 0.0f;
                 if (clockwise == invertCulling) continue;
             }
-            written += DrawTriangle(target, screen[a], screen[b], screen[c], material, program);
+            written += DrawTriangle(target, screen[a], screen[b], screen[c], material, program, depth, post);
         }
     }
     return written;

@@ -1,20 +1,35 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 
 namespace engine {
 class Material;
 class Mesh;
+struct FragmentInput;
 }  // namespace engine
 
 namespace engine::detail {
 
 class PixelBuffer;
 
+/// Depth buffer of a CPU draw: one value per target pixel, normalised device depth -1 (near) to 1 (far).
+struct DepthTarget {
+    float* depth = nullptr;  ///< width x height values, row 0 at the bottom
+    bool write = true;       ///< store the depth of drawn pixels
+};
+
+/// Changes the fragment colour after the shader's function (lighting of a camera view); null: none.
+using FragmentPost = std::function<Color(const FragmentInput&, const Color&)>;
+
 /// Draws a sub-mesh (-1: all) into pixels on the CPU with the material's fragment function: clip-space
-/// transform, perspective-correct attributes, top-left fill rule (pixel centres at i + 0.5), no depth test.
-/// Returns the number of pixels written.
+/// transform, perspective-correct attributes, top-left fill rule (pixel centres at i + 0.5). Without a depth
+/// target there is no depth test; with one, pixels outside the near and far planes or behind what is drawn
+/// are skipped. Returns the number of pixels written.
 long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Matrix4x4& clipFromObject,
-                   const Material& material, bool invertCulling);
+                   const Material& material, bool invertCulling, const DepthTarget* depth = nullptr,
+                   const FragmentPost* post = nullptr);
 
 }  // namespace engine::detail

@@ -16,6 +16,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/DrawOrder.h"
 #include "engine/render/detail/PixelBuffer.h"
 #include "engine/render/detail/SoftwareRasterizer.h"
 #include "engine/render/gl/GlesShaders.h"
@@ -31,7 +32,6 @@ using detail::GpuProgramKind;
 using detail::PixelLayout;
 
 constexpr int kProgramCount = static_cast<int>(GpuProgramKind::Count);
-constexpr int kTransparentQueue = 2500;
 
 // Mirrors are keyed by address. Assets tell the installed back end when they go, but one that went while another
 // back end was installed did not tell this one; a sampled fingerprint of the data tells a new asset at a recycled
@@ -622,35 +622,12 @@ void GlesRenderBackend::RenderCamera(const CameraView& view, const std::vector<D
             break;
         }
 
-    // Opaque first in the order given, then blended ones by queue, sorting order and far to near.
-    struct Entry {
-        const DrawItem* item;
-        int queue;
-        float distance;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(items.size());
-    for (const DrawItem& item : items) {
-        if (!item.mesh || !item.material || item.mesh->IsDestroyed() || item.material->IsDestroyed()) continue;
-        if (!(view.cullingMask & (1 << (item.layer & 31)))) continue;
-        const Shader* shader = item.material->GetShader();
-        if (!shader || !shader->IsSupported()) continue;
-        const Vector3 p(item.localToWorld.m03, item.localToWorld.m13, item.localToWorld.m23);
-        entries.push_back({&item, item.material->RenderQueue(), (p - view.position).SqrMagnitude()});
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const bool ta = a.queue >= kTransparentQueue, tb = b.queue >= kTransparentQueue;
-        if (ta != tb) return tb;
-        if (a.queue != b.queue) return a.queue < b.queue;
-        if (!ta) return false;
-        if (a.item->sortingOrder != b.item->sortingOrder) return a.item->sortingOrder < b.item->sortingOrder;
-        return a.distance > b.distance;
-    });
+    const std::vector<const DrawItem*> order = detail::DrawOrder(view, items);
 
     const bool hasDepth = !target || target->Depth() > 0;
     const Matrix4x4 clipFromWorld = view.projection * view.worldToCamera;
-    for (const Entry& e : entries) {
-        const DrawItem& item = *e.item;
+    for (const DrawItem* drawn : order) {
+        const DrawItem& item = *drawn;
         const ShaderBinding binding = BindingOf(*item.material->GetShader());
         if (hasDepth) {
             glEnable(GL_DEPTH_TEST);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/IRenderBackend.h"
+
+namespace engine::detail {
+
+/// Queue at and above which materials blend and are drawn after the opaque ones.
+constexpr int kTransparentQueue = 2500;
+
+/// The draw items a camera view draws, in drawing order: those with a live mesh, material and supported shader
+/// on a layer the view renders; opaque first in the order given, then blended ones by queue, sorting order and
+/// far to near.
+std::vector<const DrawItem*> DrawOrder(const CameraView& view, const std::vector<DrawItem>& items);
+
+}  // namespace engine::detail
