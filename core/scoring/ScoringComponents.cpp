@@ -1,5 +1,8 @@
 #include "core/scoring/ScoringComponents.h"
 
+#include "core/customers/CharacterPhotoPoints.h"
+#include "core/customers/HairstyleCameraPoint.h"
+#include "core/customers/TargetPictureGenerator.h"
 #include "core/scoring/Hair.h"
 #include "core/scoring/HairAutoConcaveCollider.h"
 #include "core/scoring/SculptableHair.h"
@@ -16,6 +19,9 @@ void RegisterScoringComponents(engine::Engine&) {
     ComponentRegistry::Register<Skin>("Skin");
     ComponentRegistry::Register<HairAutoConcaveCollider>("HairAutoConcaveCollider");
     ComponentRegistry::Register<TattooScoreCalculator>("TattooScoreCalculator");
+    ComponentRegistry::Register<TargetPictureGenerator>("TargetPictureGenerator");
+    ComponentRegistry::Register<CharacterPhotoPoints>("CharacterPhotoPoints");
+    ComponentRegistry::Register<HairstyleCameraPoint>("HairstyleCameraPoint");
 }
 
 }  // namespace Game
