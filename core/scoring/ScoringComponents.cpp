@@ -5,6 +5,7 @@
 #include "core/customers/TargetPictureGenerator.h"
 #include "core/scoring/Hair.h"
 #include "core/scoring/HairAutoConcaveCollider.h"
+#include "core/scoring/PaintHitTattooPainter.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/scoring/Skin.h"
 #include "core/scoring/TattooScoreCalculator.h"
@@ -19,6 +20,9 @@ void RegisterScoringComponents(engine::Engine&) {
     ComponentRegistry::Register<Skin>("Skin");
     ComponentRegistry::Register<HairAutoConcaveCollider>("HairAutoConcaveCollider");
     ComponentRegistry::Register<TattooScoreCalculator>("TattooScoreCalculator");
+    ComponentRegistry::Register<PaintHitTattooPainter>("PaintHitTattooPainter")
+            .Method("SetIsActive", &PaintHitTattooPainter::SetIsActive)
+            .Method("TryToPaintStencil", &PaintHitTattooPainter::TryToPaintStencil);
     ComponentRegistry::Register<TargetPictureGenerator>("TargetPictureGenerator");
     ComponentRegistry::Register<CharacterPhotoPoints>("CharacterPhotoPoints");
     ComponentRegistry::Register<HairstyleCameraPoint>("HairstyleCameraPoint");
