@@ -13,78 +13,61 @@ namespace Zib::ImageProcessing {
 
 namespace {
 
-// round(sum x (1 / (2r + 1))) for every window sum, computed once per radius as the float product the blur
-// is defined by (iarr is a float, halves go to even), so the passes below stay in integers and still give
-// exactly the float result: every window sum is an integer below 2^24 and so exact in a float.
-const std::vector<std::uint8_t>& AverageTable(int r) {
-    thread_local std::vector<std::uint8_t> table;
-    thread_local int tableRadius = -1;
-    if (tableRadius != r) {
-        const int n = 2 * r + 1;
-        const float iarr = 1.0f / static_cast<float>(n);
-        table.resize(static_cast<std::size_t>(255 * n + 1));
-        for (int s = 0; s <= 255 * n; ++s) {
-            const float v = std::nearbyint(static_cast<float>(s) * iarr);
-            table[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(static_cast<int>(v) & 0xFF);
-        }
-        tableRadius = r;
-    }
-    return table;
+// rnd(sum x iarr) of the blur's definition: the float product, rounded to the nearest integer with halves to
+// even. Adding and taking away 1.5 x 2^23 rounds a float below 2^22 that way under the default rounding mode,
+// and unlike a call to nearbyint the compiler can vectorise it. Every window sum is an integer below 2^24, so
+// it is exact in a float and summing in integers gives the same sums as the float accumulators would.
+inline std::uint8_t Average(std::int32_t sum, float iarr) {
+    constexpr float kRound = 12582912.0f;  // 1.5 x 2^23
+    const float v = (static_cast<float>(sum) * iarr + kRound) - kRound;
+    return static_cast<std::uint8_t>(static_cast<std::int32_t>(v) & 0xFF);
 }
 
-using Px = engine::Color32;
-
-// One sliding window along a line of n pixels spaced stride apart, clamped at both ends; src and dst do not overlap.
-inline void BlurLine(const Px* src, Px* dst, int n, int stride, int r, const std::uint8_t* avg) {
-    const Px first = src[0], last = src[static_cast<std::ptrdiff_t>(n - 1) * stride];
-    int vr = (r + 1) * first.r, vg = (r + 1) * first.g, vb = (r + 1) * first.b, va = (r + 1) * first.a;
-    for (int j = 0; j < r; ++j) {
-        const Px p = src[static_cast<std::ptrdiff_t>(j) * stride];
-        vr += p.r, vg += p.g, vb += p.b, va += p.a;
-    }
-    auto out = [&](int j) { dst[static_cast<std::ptrdiff_t>(j) * stride] = Px(avg[vr], avg[vg], avg[vb], avg[va]); };
-    for (int j = 0; j <= r; ++j) {
-        const Px in = src[static_cast<std::ptrdiff_t>(j + r) * stride];
-        vr += in.r - first.r, vg += in.g - first.g, vb += in.b - first.b, va += in.a - first.a;
-        out(j);
-    }
-    for (int j = r + 1; j < n - r; ++j) {
-        const Px in = src[static_cast<std::ptrdiff_t>(j + r) * stride];
-        const Px gone = src[static_cast<std::ptrdiff_t>(j - r - 1) * stride];
-        vr += in.r - gone.r, vg += in.g - gone.g, vb += in.b - gone.b, va += in.a - gone.a;
-        out(j);
-    }
-    for (int j = std::max(n - r, r + 1); j < n; ++j) {
-        const Px gone = src[static_cast<std::ptrdiff_t>(j - r - 1) * stride];
-        vr += last.r - gone.r, vg += last.g - gone.g, vb += last.b - gone.b, va += last.a - gone.a;
-        out(j);
+// Row pass: per row, running sums over the row with its ends repeated r times, then every window as the
+// difference of two of them; channels stay interleaved, so both loops run over plain arrays.
+void BlurRows(const std::uint8_t* src, std::uint8_t* dst, int w, int h, int r, float iarr) {
+    thread_local std::vector<std::int32_t> prefix;
+    const int n = w + 2 * r;  // extended row length, pixels
+    prefix.resize(static_cast<std::size_t>(n + 1) * 4);
+    std::int32_t* p = prefix.data();
+    const int span = (2 * r + 1) * 4;
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = src + static_cast<std::ptrdiff_t>(y) * w * 4;
+        std::uint8_t* out = dst + static_cast<std::ptrdiff_t>(y) * w * 4;
+        // The sums stay in registers: reading each back from the array would chain every pixel on a store.
+        std::int32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        p[0] = p[1] = p[2] = p[3] = 0;
+        std::int32_t* q = p + 4;
+        auto add = [&](const std::uint8_t* px) {
+            s0 += px[0], s1 += px[1], s2 += px[2], s3 += px[3];
+            q[0] = s0, q[1] = s1, q[2] = s2, q[3] = s3;
+            q += 4;
+        };
+        for (int k = 0; k < r; ++k) add(row);
+        for (int k = 0; k < w; ++k) add(row + 4 * k);
+        for (int k = 0; k < r; ++k) add(row + 4 * (w - 1));
+        for (int i = 0; i < 4 * w; ++i) out[i] = Average(p[i + span] - p[i], iarr);
     }
 }
 
-// The column pass walks whole rows at a time, keeping one window sum per column, so it reads memory in order.
-void BlurColumns(const Px* src, Px* dst, int w, int h, int r, const std::uint8_t* avg) {
+// Column pass: one window sum per column and channel, moved down a row at a time, so memory is read in order.
+void BlurColumns(const std::uint8_t* src, std::uint8_t* dst, int w, int h, int r, float iarr) {
     thread_local std::vector<std::int32_t> sums;
-    sums.assign(static_cast<std::size_t>(w) * 4, 0);
+    const int n = 4 * w;
+    sums.assign(static_cast<std::size_t>(n), 0);
     std::int32_t* s = sums.data();
-    auto row = [&](int y) { return src + static_cast<std::ptrdiff_t>(std::clamp(y, 0, h - 1)) * w; };
+    auto row = [&](int y) { return src + static_cast<std::ptrdiff_t>(std::clamp(y, 0, h - 1)) * n; };
     for (int k = -r; k <= r; ++k) {
-        const Px* p = row(k);
-        for (int x = 0; x < w; ++x) {
-            s[4 * x] += p[x].r, s[4 * x + 1] += p[x].g, s[4 * x + 2] += p[x].b, s[4 * x + 3] += p[x].a;
-        }
+        const std::uint8_t* in = row(k);
+        for (int i = 0; i < n; ++i) s[i] += in[i];
     }
     for (int y = 0; y < h; ++y) {
-        Px* o = dst + static_cast<std::ptrdiff_t>(y) * w;
-        for (int x = 0; x < w; ++x) o[x] = Px(avg[s[4 * x]], avg[s[4 * x + 1]], avg[s[4 * x + 2]], avg[s[4 * x + 3]]);
+        std::uint8_t* out = dst + static_cast<std::ptrdiff_t>(y) * n;
+        for (int i = 0; i < n; ++i) out[i] = Average(s[i], iarr);
         if (y + 1 == h) break;
-        const Px* in = row(y + r + 1);
-        const Px* gone = row(y - r);
-        for (int x = 0; x < w; ++x) {
-            s[4 * x] += in[x].r - gone[x].r;
-            s[4 * x + 1] += in[x].g - gone[x].g;
-            s[4 * x + 2] += in[x].b - gone[x].b;
-            s[4 * x + 3] += in[x].a - gone[x].a;
-        }
+        const std::uint8_t* in = row(y + r + 1);
+        const std::uint8_t* gone = row(y - r);
+        for (int i = 0; i < n; ++i) s[i] += static_cast<std::int32_t>(in[i]) - static_cast<std::int32_t>(gone[i]);
     }
 }
 
@@ -107,12 +90,11 @@ void BoxBlurColor32Job::Execute() const {
     const auto pixels = results.AsSpan(), scratch = copy.AsSpan();
     const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     if (pixels.size() < n || scratch.size() < n) return;
-    const std::uint8_t* avg = AverageTable(r).data();
-    for (int y = 0; y < h; ++y) {
-        const std::ptrdiff_t ti = static_cast<std::ptrdiff_t>(y) * w;
-        BlurLine(pixels.data() + ti, scratch.data() + ti, w, 1, r, avg);
-    }
-    BlurColumns(scratch.data(), pixels.data(), w, h, r, avg);
+    const float iarr = 1.0f / static_cast<float>(r + r + 1);
+    auto* px = reinterpret_cast<std::uint8_t*>(pixels.data());
+    auto* tmp = reinterpret_cast<std::uint8_t*>(scratch.data());
+    BlurRows(px, tmp, w, h, r, iarr);
+    BlurColumns(tmp, px, w, h, r, iarr);
 }
 
 engine::JobHandle BoxBlurColor32Job::Schedule() const {

@@ -13,6 +13,24 @@ namespace {
 
 inline float Channel(std::uint8_t b) { return static_cast<float>(b) / 255.0f; }
 
+// Every product of a coefficient and a channel (byte / 255) that the YUV test uses, made once: a lookup gives the
+// very float the formula computes, so sums taken in the formula's order give the formula's result bit for bit.
+struct YuvTerms {
+    float yr[256], yg[256], yb[256], ur[256], ug[256], ub[256], vr[256], vg[256], vb[256];
+    YuvTerms() {
+        for (int i = 0; i < 256; ++i) {
+            const float c = Channel(static_cast<std::uint8_t>(i));
+            yr[i] = 0.299f * c, yg[i] = 0.587f * c, yb[i] = 0.114f * c;
+            ur[i] = -0.147f * c, ug[i] = 0.289f * c, ub[i] = 0.436f * c;
+            vr[i] = 0.615f * c, vg[i] = 0.515f * c, vb[i] = 0.100f * c;
+        }
+    }
+};
+const YuvTerms& Terms() {
+    static const YuvTerms terms;
+    return terms;
+}
+
 inline std::uint8_t Mark(Color32 r, Color32 e, Color32 m, bool skipMask, ComparisonType type, float threshold) {
     if (!skipMask && ImageSimilarityTest::PixelRGBSum(m) <= ImageSimilarityTest::MaskMinSum)
         return ImageSimilarityTest::NotCounted;
@@ -57,9 +75,12 @@ float ImageSimilarityTest::HSVDelta(Color32 a, Color32 b) {
 }
 
 float ImageSimilarityTest::YUVDelta(Color32 a, Color32 b) {
-    const engine::Vector3 ya = RGB2YUV(engine::Color(Channel(a.r), Channel(a.g), Channel(a.b), 1.0f));
-    const engine::Vector3 yb = RGB2YUV(engine::Color(Channel(b.r), Channel(b.g), Channel(b.b), 1.0f));
-    return (ya.x - yb.x) + (ya.y - yb.y) + (ya.z - yb.z);
+    // RGB2YUV of both pixels, term by term from the table.
+    const YuvTerms& t = Terms();
+    const float ya = (t.yr[a.r] + t.yg[a.g]) + t.yb[a.b], yb = (t.yr[b.r] + t.yg[b.g]) + t.yb[b.b];
+    const float ua = (t.ur[a.r] - t.ug[a.g]) + t.ub[a.b], ub = (t.ur[b.r] - t.ug[b.g]) + t.ub[b.b];
+    const float va = (t.vr[a.r] - t.vg[a.g]) - t.vb[a.b], vb = (t.vr[b.r] - t.vg[b.g]) - t.vb[b.b];
+    return ((ya - yb) + (ua - ub)) + (va - vb);
 }
 
 bool ImageSimilarityTest::CompareRGB(Color32 a, Color32 b, float threshold) {

@@ -64,6 +64,18 @@ TEST(PixelTest, YuvAndHsvDifferencesCanCancelAcrossChannels) {
     EXPECT_FALSE(ImageSimilarityTest::CompareColors(c, d, ComparisonType::YUV, 0.05f));
 }
 
+TEST(PixelTest, YuvDeltaIsTheFormulaBitForBit) {
+    std::mt19937 random(11);
+    auto c = [](Color32 p) { return engine::Color(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1.0f); };
+    for (int i = 0; i < 20000; ++i) {
+        const Color32 a = Px(random() % 256, random() % 256, random() % 256),
+                      b = Px(random() % 256, random() % 256, random() % 256);
+        const engine::Vector3 ya = ImageSimilarityTest::RGB2YUV(c(a)), yb = ImageSimilarityTest::RGB2YUV(c(b));
+        const float formula = (ya.x - yb.x) + (ya.y - yb.y) + (ya.z - yb.z);
+        ASSERT_EQ(ImageSimilarityTest::YUVDelta(a, b), formula) << i;
+    }
+}
+
 TEST(PixelTest, MaskThresholdAndScoreOfMarks) {
     std::vector<Color32> result{Px(10, 10, 10), Px(10, 10, 10), Px(10, 10, 10), Px(10, 10, 10)};
     std::vector<Color32> expected{Px(10, 10, 10), Px(200, 10, 10), Px(10, 10, 10), Px(200, 10, 10)};
