@@ -11,6 +11,8 @@
 #include "vr_framework/grab/GrabbablesInTrigger.h"
 #include "vr_framework/grab/Grabber.h"
 #include "vr_framework/grab/Projectile.h"
+#include "vr_framework/grab/RemoteGrabber.h"
+#include "vr_framework/grab/ReturnToSnapZone.h"
 #include "vr_framework/grab/SnapZone.h"
 #include "vr_framework/grab/VRUtils.h"
 #include "vr_framework/grab/VelocityTracker.h"
@@ -53,6 +55,8 @@ void RegisterVrFrameworkComponents() {
             .Method("OnTriggerUp", &GrabbableSceneEvents::OnTriggerUp);
     ComponentRegistry::Register<SnapZone>("SnapZone").Method("ReleaseAll", &SnapZone::ReleaseAll);
     ComponentRegistry::Register<SnapZoneOffset>("SnapZoneOffset");
+    ComponentRegistry::Register<RemoteGrabber>("RemoteGrabber");
+    ComponentRegistry::Register<ReturnToSnapZone>("ReturnToSnapZone");
     ComponentRegistry::Register<SnapZoneScale>("SnapZoneScale");
     ComponentRegistry::Register<VelocityTracker>("VelocityTracker");
     ComponentRegistry::Register<VRUtils>("VRUtils");

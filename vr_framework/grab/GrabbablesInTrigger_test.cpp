@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "vr_framework/grab/GrabPointTrigger.h"
 #include "vr_framework/grab/GrabTestRig.h"
+#include "vr_framework/grab/RemoteGrabber.h"
 
 namespace Voq::test {
 namespace {
@@ -96,6 +97,22 @@ TEST_F(GrabbablesInTriggerTest, AGrabPointTriggerPosesTheHandHandsOverAndLetsGoW
     engine::Object::Destroy(t);
     Frames();
     EXPECT_FALSE(hand->HoldingItem());
+}
+
+TEST_F(GrabbablesInTriggerTest, ARaycastRemoteGrabberOffersWhatItPointsAtAndWithdrawsIt) {
+    auto* o = engine::GameObject::Create("Hand");
+    auto* finder = o->AddComponent<GrabbablesInTriggerImpl>();
+    auto* caster = o->AddComponent<RemoteGrabber>();
+    caster->PhysicsCheckType = RemoteGrabType::Raycast;
+    caster->ParentGrabber = finder;
+    Grabbable* target = Floating("Target", Vector3(0, 0, 1.5f));
+    target->RemoteGrabbable = true;
+    Frames(2);
+    EXPECT_EQ(finder->ClosestRemoteGrabbable.Get(), target);
+    o->GetTransform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));  // look away
+    Frames(2);
+    EXPECT_EQ(finder->ValidRemoteGrabbables.Count(), 0u);
+    EXPECT_EQ(finder->ClosestRemoteGrabbable.Get(), nullptr);
 }
 
 }  // namespace

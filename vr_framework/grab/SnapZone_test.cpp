@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "vr_framework/grab/GrabTestRig.h"
 #include "vr_framework/grab/Grabbable.h"
+#include "vr_framework/grab/ReturnToSnapZone.h"
 
 namespace Voq::test {
 namespace {
@@ -153,6 +154,19 @@ TEST_F(SnapZoneTest, ADestroyedItemLeavesTheZoneEmptyAndAnEmptyGrabbableZoneIsNo
     Frames(2);
     EXPECT_FALSE(zone->HeldItem);
     EXPECT_EQ(hand->GrabsInTrigger()->ClosestGrabbable.Get(), nullptr);
+}
+
+TEST_F(SnapZoneTest, AnItemLeftElsewhereFliesBackToItsZone) {
+    RecordingZone* zone = Zone(Vector3(0, 1, 0));
+    Grabbable* cup = Item("Cup", Vector3(1, 1, 0));
+    auto* back = cup->GetGameObject()->AddComponent<ReturnToSnapZone>();
+    back->ReturnTo = zone;
+    Frames(5);  // waits ReturnDelay first
+    EXPECT_EQ(cup->GetTransform()->Position().x, 1.0f);
+    Frames(5);
+    EXPECT_LT(cup->GetTransform()->Position().x, 1.0f);
+    Frames(60);
+    EXPECT_EQ(zone->HeldItem.Get(), cup);
 }
 
 }  // namespace
