@@ -16,6 +16,10 @@
 #include "vr_framework/grab/SnapZone.h"
 #include "vr_framework/grab/VRUtils.h"
 #include "vr_framework/grab/VelocityTracker.h"
+#include "vr_framework/hands/HandPoseBlender.h"
+#include "vr_framework/hands/HandPoseMarkers.h"
+#include "vr_framework/hands/HandPoser.h"
+#include "vr_framework/hands/SavePoseBinding.h"
 #include "vr_framework/input/InputBridge.h"
 #include "vr_framework/locomotion/VoqPlayerController.h"
 
@@ -62,6 +66,16 @@ void RegisterVrFrameworkComponents() {
     ComponentRegistry::Register<VRUtils>("VRUtils");
     ComponentRegistry::Register<Projectile>("Projectile");
     ComponentRegistry::Register<VoqPlayerController>("VoqPlayerController");
+
+    ComponentRegistry::Register<HandPoser>("HandPoser").Method("OnPoseChanged", &HandPoser::OnPoseChanged);
+    ComponentRegistry::Register<HandPoseBlender>("HandPoseBlender");
+    ComponentRegistry::Register<BoneMapping>("BoneMapping");
+    ComponentRegistry::Register<PoseableObject>("PoseableObject");
+    ComponentRegistry::Register<SavePoseBinding>("SavePoseBinding");
+    ComponentRegistry::Register<FingerTipCollider>("FingerTipCollider");
+    ComponentRegistry::Register<EditorHandle>("EditorHandle");
+    ComponentRegistry::Register<SkeletonVisualizer>("SkeletonVisualizer");
+    ComponentRegistry::Register<HandPoseDefinitions>("HandPoseDefinitions");
 }
 
 }  // namespace Voq
