@@ -12,6 +12,7 @@ PACKAGES=(
   libbullet-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libsdl2-dev libimgui-dev
+  libtinygltf-dev
 )
 # Benchmarks only: `scripts/setup.sh bench` adds OpenCV, which the similarity benchmark runs beside our own code.
 if [ "${1:-}" = "bench" ]; then PACKAGES+=(libopencv-dev); fi

@@ -1,6 +1,8 @@
 #include "engine/render/RenderComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/MaterialResources.h"
+#include "engine/content/MeshResources.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -66,9 +68,13 @@ struct RecordFields<SpriteRenderer> {
 void RegisterRenderComponents() {
     ComponentRegistry::Register<Camera>("Camera").Method("Render", &Camera::Render);
     ComponentRegistry::Register<Light>("Light");
-    ComponentRegistry::Register<MeshFilter>("MeshFilter");
-    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
-    ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    // Content names a mesh of a model file ("Meshes/Salon:Chair") and material files ("Materials/Wood").
+    ComponentRegistry::Register<MeshFilter>("MeshFilter")
+            .Property("mesh", &MeshFilter::SharedMesh, &MeshFilter::SetSharedMesh);
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer")
+            .Property("materials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials);
+    ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+            .Property("materials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials);
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem")

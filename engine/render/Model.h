@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Mesh;
+
+/// The meshes of one model file (glTF 2.0, ".gltf" with its buffers or binary ".glb"), each under the name the file
+/// gives it. Meshes keep their own space: node transforms of the file are not applied, so one mesh per part
+/// (head, chair seat ...) is placed by the scene object that draws it.
+///
+/// glTF is right-handed with +Y up and +Z to the front; the engine is left-handed with the same up and front, so the
+/// import mirrors X (positions and normals), which keeps the picture, and swaps two corners of every triangle, since
+/// front faces are counter-clockwise in glTF and clockwise here. Texture coordinates start at the top left in
+/// glTF and at the bottom left here: v becomes 1 - v. Every primitive of a glTF mesh becomes one sub-mesh.
+class Model {
+public:
+    /// One mesh of the file.
+    struct Entry {
+        std::string name;            ///< the glTF mesh name ("mesh<N>" when the file gives none)
+        std::shared_ptr<Mesh> mesh;  ///< named "<model name>:<mesh name>"
+    };
+
+    /// Reads a model file; null with the reason in error when it cannot be read or holds no usable mesh.
+    static std::shared_ptr<Model> Load(const std::filesystem::path& file, std::string name, std::string& error);
+
+    /// The resource name it was loaded under ("Meshes/Salon").
+    const std::string& Name() const { return _name; }
+    /// Every mesh, in file order.
+    const std::vector<Entry>& Meshes() const { return _meshes; }
+    /// The mesh of a name, or null.
+    std::shared_ptr<Mesh> FindMesh(std::string_view meshName) const;
+
+private:
+    std::string _name;
+    std::vector<Entry> _meshes;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/render/Model.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "engine/content/MeshResources.h"
+#include "engine/io/Base64.h"
+#include "engine/render/Mesh.h"
+#include "testing/TempDir.h"
+
+namespace engine {
+namespace {
+
+// One triangle (0,0,0) (1,0,0) (0,1,0), counter-clockwise seen from +Z, with uvs and 16-bit indices.
+std::string TriangleGltf(int badIndex = -1) {
+    std::vector<std::uint8_t> bytes;
+    auto put = [&](const void* p, std::size_t n) {
+        const auto* b = static_cast<const std::uint8_t*>(p);
+        bytes.insert(bytes.end(), b, b + n);
+    };
+    const float positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const float uvs[] = {0, 0, 1, 0, 0, 0.25f};
+    std::uint16_t indices[] = {0, 1, 2};
+    if (badIndex >= 0) indices[2] = static_cast<std::uint16_t>(badIndex);
+    put(positions, sizeof positions);
+    put(uvs, sizeof uvs);
+    put(indices, sizeof indices);
+    put("\0\0", 2);  // 4-byte length
+    const std::string uri = "data:application/octet-stream;base64," + Base64::Encode(bytes);
+    return R"({"asset": {"version": "2.0"},
+      "buffers": [{"byteLength": )" +
+           std::to_string(bytes.size()) + R"(, "uri": ")" + uri + R"("}],
+      "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": 24},
+                      {"buffer": 0, "byteOffset": 60, "byteLength": 6}],
+      "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0,0,0], "max": [1,1,0]},
+                    {"bufferView": 1, "componentType": 5126, "count": 3, "type": "VEC2"},
+                    {"bufferView": 2, "componentType": 5123, "count": 3, "type": "SCALAR"}],
+      "meshes": [{"name": "Tri", "primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1}, "indices": 2}]}]})";
+}
+
+void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+TEST(Model, ReadsGltfIntoTheEngineHandedness) {
+    test::TempDir dir;
+    Write(dir.Path() / "tri.gltf", TriangleGltf());
+    std::string error;
+    auto model = Model::Load(dir.Path() / "tri.gltf", "Meshes/Tri", error);
+    ASSERT_TRUE(model) << error;
+    ASSERT_EQ(model->Meshes().size(), 1u);
+    auto mesh = model->FindMesh("Tri");
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->Name(), "Meshes/Tri:Tri");
+    // X is mirrored and two corners swapped: the glTF front face (counter-clockwise from +Z) is clockwise here.
+    EXPECT_EQ(mesh->Vertices()[1], Vector3(-1, 0, 0));
+    EXPECT_EQ(mesh->Triangles(), (std::vector<int>{0, 2, 1}));
+    // v runs from the bottom.
+    EXPECT_FLOAT_EQ(mesh->UV()[2].y, 0.75f);
+    // No normals in the file: they are worked out, facing the glTF front (+Z).
+    EXPECT_GT(mesh->Normals()[0].z, 0.9f);
+    EXPECT_FALSE(model->FindMesh("Other"));
+}
+
+TEST(Model, RefusesBrokenFilesWithAReason) {
+    test::TempDir dir;
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {{"index past the vertices", TriangleGltf(7), "past the 3 vertices"},
+                 {"not JSON", "{nope", ""},
+                 {"no meshes", R"({"asset": {"version": "2.0"}})", "no mesh"}};
+    for (const auto& c : cases) {
+        Write(dir.Path() / "bad.gltf", c.text);
+        std::string error;
+        EXPECT_FALSE(Model::Load(dir.Path() / "bad.gltf", "Bad", error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(Model, MeshFieldNamesAMeshOfAModelResource) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "Meshes");
+    Write(dir.Path() / "Meshes" / "Tri.gltf", TriangleGltf());
+    Resources::SetRoot(dir.Path());
+    std::shared_ptr<Mesh> mesh;
+    JsonReadContext context;
+    ReadJsonValue(Json("Meshes/Tri:Tri"), mesh, context);
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh, LoadMeshResource("Meshes/Tri"));  // the model alone: its first mesh, the same cached object
+    ReadJsonValue(Json("Meshes/Tri:Missing"), mesh, context);
+    EXPECT_EQ(context.warnings.size(), 1u);
+    Json out;
+    JsonWriteContext write;
+    WriteJsonValue(out, mesh, write);
+    EXPECT_EQ(out, "Meshes/Tri:Tri");
+    Resources::SetRoot({});
+}
+
+}  // namespace
+}  // namespace engine
