@@ -61,6 +61,9 @@ def main():
     write_png("Start_Color_Black", colour(lambda x, y: (28, 24, 22)))
     write_png("Start_Color_Blonde", colour(lambda x, y: (214, 180, 110)))
 
+    # Beards: the lower face unrolled (u around the jaw, v from the cheeks down), stubble below the cheeks.
+    write_png("Beard_Height_Stubble", lambda x, y: grey(200 if y > 14 and not (24 < x < 40 and 26 < y < 40) else 0))
+
     # Targets, one height and one colour texture per look.
     write_png("Target_Buzzcut_Height", height(lambda x, y: 0.1))
     write_png("Target_Buzzcut_Color", colour(lambda x, y: (92, 60, 34)))

@@ -1,0 +1,646 @@
+#!/usr/bin/env python3
+"""Writes the salon and the Barbershop customers into content/: glTF 2.0 models, materials, the main scene and the
+customer templates, and points the customer assets (content/Characters) at their templates.
+
+Rerun it after changing anything here; never edit its output by hand (an artist's glTF file can replace a generated
+one: the scene and the templates only name meshes, "Meshes/Salon:ChairSeat").
+
+Coordinates are glTF's: metres, right-handed, +Y up, +Z to the front of a model. Customers face +Z; their hair is a
+cap over the scalp whose texture coordinates project the scalp from above onto the 64 x 64 layout of
+make_hair_textures.py (the ellipse centred at (31.5, 28) with radii 30 and 26, forehead at the top of the picture).
+"""
+import base64
+import json
+import math
+import os
+import struct
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Mesh building: a part is (positions, normals, uvs, triangles) with counter-clockwise front faces (glTF).
+
+
+class Part:
+    def __init__(self):
+        self.p, self.n, self.t, self.i = [], [], [], []
+
+    def vertex(self, p, n, t):
+        self.p.append(tuple(p))
+        self.n.append(norm(n))
+        self.t.append(tuple(t))
+        return len(self.p) - 1
+
+    def tri(self, a, b, c):
+        self.i += [a, b, c]
+
+    def add(self, other):
+        base = len(self.p)
+        self.p += other.p
+        self.n += other.n
+        self.t += other.t
+        self.i += [base + k for k in other.i]
+        return self
+
+
+def norm(v):
+    length = math.sqrt(sum(c * c for c in v))
+    return tuple(c / length for c in v) if length > 1e-9 else (0.0, 1.0, 0.0)
+
+
+def box(size, centre=(0, 0, 0), uv_scale=1.0):
+    """An axis-aligned box, outward faces."""
+    part = Part()
+    hx, hy, hz = (s / 2 for s in size)
+    cx, cy, cz = centre
+    faces = [((1, 0, 0), (0, 0, -1), (0, 1, 0)), ((-1, 0, 0), (0, 0, 1), (0, 1, 0)), ((0, 1, 0), (1, 0, 0), (0, 0, -1)),
+             ((0, -1, 0), (1, 0, 0), (0, 0, 1)), ((0, 0, 1), (1, 0, 0), (0, 1, 0)), ((0, 0, -1), (-1, 0, 0), (0, 1, 0))]
+    for n, r, u in faces:
+        corners = []
+        for a, b in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+            p = [n[k] * (hx, hy, hz)[k] + r[k] * a * (hx, hy, hz)[k] + u[k] * b * (hx, hy, hz)[k] for k in range(3)]
+            corners.append(part.vertex((p[0] + cx, p[1] + cy, p[2] + cz), n, ((a + 1) / 2 * uv_scale, (1 - b) / 2 * uv_scale)))
+        part.tri(corners[0], corners[1], corners[2])
+        part.tri(corners[0], corners[2], corners[3])
+    return part
+
+
+def quad(width, height, centre, normal_axis="z", uv_scale=(1.0, 1.0), flip=False):
+    """A rectangle facing +normal_axis (or - when flip)."""
+    part = Part()
+    cx, cy, cz = centre
+    s = -1 if flip else 1
+    for a, b in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+        x, y = a * width / 2, b * height / 2
+        if normal_axis == "z":
+            p, n = (cx + x * s, cy + y, cz), (0, 0, s)
+        elif normal_axis == "x":
+            p, n = (cx, cy + y, cz - x * s), (s, 0, 0)
+        else:
+            p, n = (cx + x, cy, cz - y * s), (0, s, 0)
+        part.vertex(p, n, ((a + 1) / 2 * uv_scale[0], (1 - b) / 2 * uv_scale[1]))
+    part.tri(0, 1, 2)
+    part.tri(0, 2, 3)
+    return part
+
+
+def cylinder(radius_bottom, radius_top, y0, y1, segments=24, centre=(0, 0), caps=True):
+    part = Part()
+    cx, cz = centre
+    slope = (radius_bottom - radius_top) / max(1e-6, (y1 - y0))
+    ring = []
+    for k in range(segments + 1):
+        a = 2 * math.pi * k / segments
+        s, c = math.sin(a), math.cos(a)
+        n = (s, slope, c)
+        b = part.vertex((cx + s * radius_bottom, y0, cz + c * radius_bottom), n, (k / segments, 1))
+        t = part.vertex((cx + s * radius_top, y1, cz + c * radius_top), n, (k / segments, 0))
+        ring.append((b, t))
+    for k in range(segments):
+        (b0, t0), (b1, t1) = ring[k], ring[k + 1]
+        part.tri(b0, b1, t1)
+        part.tri(b0, t1, t0)
+    if caps:
+        for y, r, up in ((y1, radius_top, 1), (y0, radius_bottom, -1)):
+            centre_index = part.vertex((cx, y, cz), (0, up, 0), (0.5, 0.5))
+            rim = [part.vertex((cx + math.sin(2 * math.pi * k / segments) * r, y, cz + math.cos(2 * math.pi * k / segments) * r),
+                               (0, up, 0), (0.5 + 0.5 * math.sin(2 * math.pi * k / segments), 0.5 + 0.5 * math.cos(2 * math.pi * k / segments)))
+                   for k in range(segments + 1)]
+            for k in range(segments):
+                if up > 0:
+                    part.tri(centre_index, rim[k], rim[k + 1])
+                else:
+                    part.tri(centre_index, rim[k + 1], rim[k])
+    return part
+
+
+def ellipsoid(radii, centre=(0, 0, 0), rings=24, segments=32, shape=None, inward=False):
+    """A latitude-longitude ellipsoid; uv = (longitude, latitude). shape(dir) scales the radius per direction."""
+    part = Part()
+    rx, ry, rz = radii
+    cx, cy, cz = centre
+    grid = []
+    for j in range(rings + 1):
+        theta = math.pi * j / rings
+        row = []
+        for k in range(segments + 1):
+            phi = 2 * math.pi * k / segments
+            d = (math.sin(theta) * math.sin(phi), math.cos(theta), math.sin(theta) * math.cos(phi))
+            f = shape(d) if shape else 1.0
+            p = (cx + d[0] * rx * f, cy + d[1] * ry * f, cz + d[2] * rz * f)
+            n = (d[0] / rx, d[1] / ry, d[2] / rz)
+            if inward:
+                n = tuple(-c for c in n)
+            row.append(part.vertex(p, n, (k / segments, j / rings)))
+        grid.append(row)
+    for j in range(rings):
+        for k in range(segments):
+            a, b, c, d = grid[j][k], grid[j][k + 1], grid[j + 1][k + 1], grid[j + 1][k]
+            if inward:
+                part.tri(a, b, c)
+                part.tri(a, c, d)
+            else:
+                part.tri(a, c, b)
+                part.tri(a, d, c)
+    return part
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# glTF writing: one file per model, the buffer embedded as a data URI so the file stands alone.
+
+
+def write_gltf(path, meshes):
+    """meshes: list of (name, [part, ...]); every part becomes one primitive (sub-mesh)."""
+    blob = bytearray()
+    views, accessors, gltf_meshes = [], [], []
+
+    def add_view(data, target):
+        while len(blob) % 4:
+            blob.append(0)
+        views.append({"buffer": 0, "byteOffset": len(blob), "byteLength": len(data), "target": target})
+        blob.extend(data)
+        return len(views) - 1
+
+    def add_accessor(view, component, count, kind, lo=None, hi=None):
+        accessor = {"bufferView": view, "componentType": component, "count": count, "type": kind}
+        if lo is not None:
+            accessor["min"], accessor["max"] = lo, hi
+        accessors.append(accessor)
+        return len(accessors) - 1
+
+    for name, parts in meshes:
+        primitives = []
+        for part in parts:
+            count = len(part.p)
+            pos = add_view(b"".join(struct.pack("<3f", *p) for p in part.p), 34962)
+            lo = [min(p[k] for p in part.p) for k in range(3)]
+            hi = [max(p[k] for p in part.p) for k in range(3)]
+            nrm = add_view(b"".join(struct.pack("<3f", *n) for n in part.n), 34962)
+            tex = add_view(b"".join(struct.pack("<2f", *t) for t in part.t), 34962)
+            big = count > 65535
+            idx = add_view(b"".join(struct.pack("<I" if big else "<H", k) for k in part.i), 34963)
+            primitives.append({
+                "attributes": {"POSITION": add_accessor(pos, 5126, count, "VEC3", lo, hi),
+                               "NORMAL": add_accessor(nrm, 5126, count, "VEC3"),
+                               "TEXCOORD_0": add_accessor(tex, 5126, count, "VEC2")},
+                "indices": add_accessor(idx, 5125 if big else 5123, len(part.i), "SCALAR"),
+                "mode": 4})
+        gltf_meshes.append({"name": name, "primitives": primitives})
+    document = {
+        "asset": {"version": "2.0", "generator": "scripts/make_salon_content.py"},
+        "scene": 0,
+        "scenes": [{"nodes": list(range(len(gltf_meshes)))}],
+        "nodes": [{"name": m["name"], "mesh": k} for k, m in enumerate(gltf_meshes)],
+        "meshes": gltf_meshes,
+        "accessors": accessors,
+        "bufferViews": views,
+        "buffers": [{"byteLength": len(blob),
+                     "uri": "data:application/octet-stream;base64," + base64.b64encode(bytes(blob)).decode()}],
+    }
+    write_text(path, json.dumps(document, separators=(",", ":")))
+
+
+def write_text(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text if text.endswith("\n") else text + "\n")
+
+
+def write_json(path, value):
+    write_text(path, json.dumps(value, indent=1))
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Materials
+
+
+def colour(r, g, b, a=1.0):
+    return {"r": r, "g": g, "b": b, "a": a}
+
+
+def material(name, shader="Standard", color=None, floats=None, textures=None, render_queue=None):
+    value = {"shader": shader}
+    if color is not None:
+        value["colors"] = {"_Color": color}
+    if floats:
+        value["floats"] = floats
+    if textures:
+        value["textures"] = textures
+    if render_queue is not None:
+        value["renderQueue"] = render_queue
+    write_json(os.path.join(ROOT, "Materials", name + ".json"), value)
+    return "Materials/" + name
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The salon
+
+
+def salon_meshes():
+    floor = quad(8, 8, (0, 0, 0), "y", (8, 8))
+    walls = Part().add(quad(8, 3.2, (0, 1.6, -3.0), "z")).add(quad(8, 3.2, (-3.5, 1.6, 0), "x")).add(
+        quad(8, 3.2, (3.5, 1.6, 0), "x", flip=True))
+    skirting = Part().add(box((8, 0.12, 0.04), (0, 0.06, -2.98))).add(box((0.04, 0.12, 8), (-3.48, 0.06, 0)))
+    chair_base = Part().add(cylinder(0.32, 0.3, 0.0, 0.05)).add(cylinder(0.05, 0.05, 0.05, 0.42))
+    chair_seat = Part().add(box((0.56, 0.14, 0.52), (0, 0.5, 0))).add(box((0.07, 0.06, 0.5), (-0.31, 0.7, 0.02))).add(
+        box((0.07, 0.06, 0.5), (0.31, 0.7, 0.02))).add(box((0.04, 0.2, 0.04), (-0.31, 0.6, 0.2))).add(
+        box((0.04, 0.2, 0.04), (0.31, 0.6, 0.2)))
+    chair_back = Part().add(box((0.54, 0.62, 0.1), (0, 0.9, -0.27))).add(box((0.24, 0.12, 0.08), (0, 1.32, -0.25)))
+    chair_foot = box((0.4, 0.04, 0.16), (0, 0.18, 0.38))
+    mirror_frame = box((0.95, 1.3, 0.06), (-1.9, 1.5, -2.97))
+    mirror_glass = quad(0.84, 1.18, (-1.9, 1.5, -2.935), "z")
+    counter = box((1.6, 0.85, 0.5), (-1.9, 0.425, -2.75))
+    shelves = Part()
+    for y in (1.05, 1.45, 1.85):
+        shelves.add(box((2.4, 0.04, 0.3), (0.6, y, -2.84)))
+    shelves.add(box((0.04, 1.0, 0.3), (-0.6, 1.45, -2.84))).add(box((0.04, 1.0, 0.3), (1.8, 1.45, -2.84)))
+    bottles = Part()
+    for k, x in enumerate((-0.35, -0.15, 0.1, 0.35, 0.7, 0.95, 1.25, 1.5)):
+        y = (1.07, 1.47, 1.87)[k % 3]
+        h = 0.14 + 0.05 * (k % 2)
+        bottles.add(cylinder(0.045, 0.04, y, y + h, 12, (x, -2.82)))
+        bottles.add(cylinder(0.016, 0.016, y + h, y + h + 0.04, 8, (x, -2.82)))
+    lamp = Part().add(cylinder(0.02, 0.02, 2.6, 3.2, 8)).add(cylinder(0.22, 0.08, 2.45, 2.6, 20))
+    rug = quad(2.4, 2.4, (0, 0.005, 0.3), "y")
+    frame = Part().add(box((0.7, 0.9, 0.04), (2.2, 1.7, -2.97)))
+    picture = quad(0.6, 0.8, (2.2, 1.7, -2.945), "z")
+    plant = Part().add(cylinder(0.16, 0.2, 0.0, 0.35, 16, (2.9, -2.5))).add(
+        ellipsoid((0.3, 0.45, 0.3), (2.9, 0.8, -2.5), 10, 14))
+    brick = quad(8, 3.2, (0, 1.6, -2.99), "z", (6, 3))
+    sphere = ellipsoid((30, 30, 30), (0, 0, 0), 12, 16, inward=True)
+    clipboard = Part().add(box((0.24, 0.32, 0.012)))
+    clipboard_paper = quad(0.21, 0.27, (0, -0.012, 0.0075), "z")
+    clip = box((0.08, 0.03, 0.02), (0, 0.15, 0.012))
+    tools = Part().add(box((0.05, 0.16, 0.03), (0.0, 1.155, -2.82))).add(box((0.04, 0.12, 0.02), (0.45, 1.555, -2.82)))
+    return [("Floor", [floor]), ("Walls", [walls]), ("Skirting", [skirting]), ("ChairBase", [chair_base]),
+            ("ChairSeat", [chair_seat]), ("ChairBack", [chair_back]), ("ChairFoot", [chair_foot]),
+            ("MirrorFrame", [mirror_frame]), ("MirrorGlass", [mirror_glass]), ("Counter", [counter]),
+            ("Shelves", [shelves]), ("Bottles", [bottles]), ("Lamp", [lamp]), ("Rug", [rug]),
+            ("PictureFrame", [frame]), ("Picture", [picture]), ("Plant", [plant]), ("BrickWall", [brick]),
+            ("BackgroundSphere", [sphere]), ("Clipboard", [clipboard]), ("ClipboardPaper", [clipboard_paper]),
+            ("ClipboardClip", [clip]), ("Tools", [tools])]
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Customers: a bust (head with face, neck and shoulders, eyes) with a scalp hair cap, a beard band and a body.
+
+HAIR_SIZE = 64.0
+SCALP_CENTRE, SCALP_RADII = (31.5, 28.0), (30.0, 26.0)
+SCALP_ANGLE = math.radians(88)  # polar angle of the cap's rim from the crown
+SCALP_TILT = math.radians(18)   # the cap's axis leans back so that it reaches lower at the nape
+
+
+def scalp_uv(d):
+    """Texture coordinates of a direction from the head centre: a polar projection of the cap, forehead at the top."""
+    # Rotate into the cap's frame (axis tilted back about X).
+    c, s = math.cos(SCALP_TILT), math.sin(SCALP_TILT)
+    x, y, z = d[0], d[1] * c - d[2] * s, d[1] * s + d[2] * c
+    theta = math.acos(max(-1.0, min(1.0, y)))
+    r = min(1.0, theta / SCALP_ANGLE)
+    horizontal = math.hypot(x, z)
+    sx, sz = (x / horizontal, z / horizontal) if horizontal > 1e-9 else (0.0, 1.0)
+    px = SCALP_CENTRE[0] + SCALP_RADII[0] * r * sx
+    py = SCALP_CENTRE[1] - SCALP_RADII[1] * r * sz
+    return ((px + 0.5) / HAIR_SIZE, (py + 0.5) / HAIR_SIZE), theta
+
+
+def cap(radii, centre, max_theta, rings, segments, uv_of, scale=1.0, shape=None):
+    """The part of an ellipsoid whose direction, in the tilted cap frame, lies within max_theta of the crown."""
+    part = Part()
+    c, s = math.cos(SCALP_TILT), math.sin(SCALP_TILT)
+    grid = []
+    for j in range(rings + 1):
+        theta = max_theta * j / rings
+        row = []
+        for k in range(segments + 1):
+            phi = 2 * math.pi * k / segments
+            # Direction in the cap frame, then back into the head frame (rotate by -tilt about X).
+            fx, fy, fz = math.sin(theta) * math.sin(phi), math.cos(theta), math.sin(theta) * math.cos(phi)
+            d = (fx, fy * c + fz * s, -fy * s + fz * c)
+            f = (shape(d) if shape else 1.0) * scale
+            p = (centre[0] + d[0] * radii[0] * f, centre[1] + d[1] * radii[1] * f, centre[2] + d[2] * radii[2] * f)
+            uv = uv_of(d)
+            row.append(part.vertex(p, (d[0] / radii[0], d[1] / radii[1], d[2] / radii[2]), uv))
+        grid.append(row)
+    for j in range(rings):
+        for k in range(segments):
+            a, b, cc, dd = grid[j][k], grid[j][k + 1], grid[j + 1][k + 1], grid[j + 1][k]
+            part.tri(a, cc, b)
+            part.tri(a, dd, cc)
+    return part
+
+
+CUSTOMERS = {
+    # name: head radii, jaw (how much the lower face narrows), shoulders, skin, eyes, outfit, beard
+    "Alex": {"head": (0.105, 0.125, 0.115), "jaw": 0.82, "shoulders": 0.24, "skin": colour(0.84, 0.58, 0.49),
+             "iris": colour(0.25, 0.35, 0.55), "beard": True},
+    "Sam": {"head": (0.1, 0.132, 0.112), "jaw": 0.78, "shoulders": 0.25, "skin": colour(0.55, 0.38, 0.28),
+            "iris": colour(0.3, 0.2, 0.1), "beard": True},
+    "Mia": {"head": (0.098, 0.118, 0.108), "jaw": 0.74, "shoulders": 0.2, "skin": colour(0.95, 0.76, 0.66),
+            "iris": colour(0.2, 0.5, 0.35), "beard": False},
+}
+HEAD_CENTRE = (0.0, 0.86, 0.0)
+
+
+def customer_meshes(spec):
+    radii = spec["head"]
+    jaw = spec["jaw"]
+
+    def head_shape(d):
+        # A narrower chin and jaw below the eyes, a flatter back of the head.
+        f = 1.0
+        if d[1] < -0.1:
+            f *= 1.0 - (1.0 - jaw) * min(1.0, (-d[1] - 0.1) / 0.9) * (0.6 + 0.4 * abs(d[2]))
+        if d[2] < -0.5:
+            f *= 1.0 - 0.06 * (-d[2] - 0.5) / 0.5
+        return f
+
+    head = ellipsoid(radii, HEAD_CENTRE, 28, 36, head_shape)
+    cx, cy, cz = HEAD_CENTRE
+    nose = ellipsoid((0.018, 0.03, 0.022), (cx, cy - 0.01, cz + radii[2] * 0.98), 8, 10)
+    ears = Part().add(ellipsoid((0.012, 0.032, 0.022), (cx - radii[0] * 0.98, cy, cz - 0.01), 8, 10)).add(
+        ellipsoid((0.012, 0.032, 0.022), (cx + radii[0] * 0.98, cy, cz - 0.01), 8, 10))
+    head.add(nose).add(ears)
+    neck = cylinder(0.052, 0.048, 0.58, 0.8, 20, (0, -0.01), caps=False)
+    shoulders = spec["shoulders"]
+    torso = ellipsoid((shoulders, 0.16, 0.12), (0, 0.5, -0.01), 16, 28,
+                      lambda d: 1.0 if d[1] > -0.2 else 1.0 + (-d[1] - 0.2) * 0.1)
+    body = Part().add(neck).add(torso)
+    legs = Part().add(cylinder(shoulders * 0.85, shoulders * 0.75, 0.0, 0.42, 24, (0, -0.01))).add(
+        cylinder(0.07, 0.06, -0.85, 0.0, 14, (-0.09, 0))).add(cylinder(0.07, 0.06, -0.85, 0.0, 14, (0.09, 0))).add(
+        box((0.1, 0.06, 0.22), (-0.09, -0.87, 0.04))).add(box((0.1, 0.06, 0.22), (0.09, -0.87, 0.04)))
+    cape = cylinder(0.5, 0.08, -0.05, 0.66, 32, (0, 0), caps=False)
+    eye_z = cz + radii[2] * 0.86
+    eyes_white = Part().add(ellipsoid((0.016, 0.013, 0.01), (cx - 0.036, cy + 0.012, eye_z), 10, 12)).add(
+        ellipsoid((0.016, 0.013, 0.01), (cx + 0.036, cy + 0.012, eye_z), 10, 12))
+    pupils = Part().add(ellipsoid((0.007, 0.007, 0.004), (cx - 0.036, cy + 0.012, eye_z + 0.008), 6, 8)).add(
+        ellipsoid((0.007, 0.007, 0.004), (cx + 0.036, cy + 0.012, eye_z + 0.008), 6, 8))
+    brows = Part().add(box((0.032, 0.006, 0.01), (cx - 0.036, cy + 0.035, eye_z + 0.004))).add(
+        box((0.032, 0.006, 0.01), (cx + 0.036, cy + 0.035, eye_z + 0.004)))
+    mouth = ellipsoid((0.026, 0.007, 0.008), (cx, cy - 0.058, cz + radii[2] * 0.8), 6, 12)
+
+    def hair_uv(d):
+        uv, _ = scalp_uv(d)
+        return uv
+
+    hair = cap(radii, HEAD_CENTRE, SCALP_ANGLE, 20, 40, hair_uv, 1.015, head_shape)
+
+    def beard_uv(d):
+        # The lower face unrolled: u around the jaw, v from the cheeks down to the chin.
+        u = 0.5 + math.atan2(d[0], d[2]) / math.pi * 0.5
+        v = min(1.0, max(0.0, (-d[1] + 0.05) / 1.0))
+        return (u, v)
+
+    beard = Part()
+    if spec["beard"]:
+        rings, segments = 10, 30
+        grid = []
+        for j in range(rings + 1):
+            latitude = math.radians(95 + 75 * j / rings)
+            row = []
+            for k in range(segments + 1):
+                phi = math.radians(-100 + 200 * k / segments)
+                d = (math.sin(latitude) * math.sin(phi), math.cos(latitude), math.sin(latitude) * math.cos(phi))
+                f = head_shape(d) * 1.012
+                p = (cx + d[0] * radii[0] * f, cy + d[1] * radii[1] * f, cz + d[2] * radii[2] * f)
+                row.append(beard.vertex(p, d, beard_uv(d)))
+            grid.append(row)
+        for j in range(rings):
+            for k in range(segments):
+                a, b, c2, d2 = grid[j][k], grid[j][k + 1], grid[j + 1][k + 1], grid[j + 1][k]
+                beard.tri(a, c2, b)
+                beard.tri(a, d2, c2)
+    meshes = [("Head", [head]), ("Body", [body]), ("Legs", [legs]), ("Cape", [cape]),
+              ("Eyes", [eyes_white, pupils, brows, mouth]), ("Hair", [hair])]
+    if spec["beard"]:
+        meshes.append(("Beard", [beard]))
+    return meshes
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Scene objects
+
+
+def obj(name, components=(), children=(), position=None, euler=None, scale=None, active=True, tag=None, layer=None):
+    value = {"name": name}
+    if not active:
+        value["active"] = False
+    if tag:
+        value["tag"] = tag
+    if layer is not None:
+        value["layer"] = layer
+    transform = {}
+    if position:
+        transform["position"] = {"x": position[0], "y": position[1], "z": position[2]}
+    if euler:
+        transform["eulerAngles"] = {"x": euler[0], "y": euler[1], "z": euler[2]}
+    if scale:
+        transform["scale"] = {"x": scale[0], "y": scale[1], "z": scale[2]}
+    if transform:
+        value["transform"] = transform
+    value["components"] = list(components)
+    value["children"] = list(children)
+    return value
+
+
+def comp(kind, **fields):
+    return {"type": kind, "fields": fields} if fields else {"type": kind}
+
+
+def mesh(name, mesh_name, materials, position=None, euler=None, extra=(), children=(), collider=False, **kwargs):
+    components = [comp("MeshFilter", mesh=mesh_name), comp("MeshRenderer", materials=materials)]
+    if collider:
+        components.append(comp("MeshCollider"))
+    return obj(name, components + list(extra), children, position, euler, **kwargs)
+
+
+def salon_scene(materials):
+    m = materials
+    M = "Meshes/Salon:"
+    classic = [
+        mesh("Walls", M + "Walls", [m["wall"]], extra=[comp("EnvironmentObject", targetEnvironmentIndex=0)]),
+    ]
+    loft = [
+        mesh("BrickWall", M + "BrickWall", [m["brick"]], extra=[comp("EnvironmentObject", targetEnvironmentIndex=1)],
+             active=False),
+        mesh("LoftWalls", M + "Walls", [m["loftWall"]], extra=[comp("EnvironmentObject", targetEnvironmentIndex=1)],
+             active=False),
+    ]
+    room = obj("Room", [], [
+        mesh("Floor", M + "Floor", [m["floor"]], collider=True),
+        mesh("Rug", M + "Rug", [m["rug"]]),
+        mesh("Skirting", M + "Skirting", [m["wood"]]),
+        mesh("Counter", M + "Counter", [m["counter"]]),
+        mesh("MirrorFrame", M + "MirrorFrame", [m["wood"]]),
+        mesh("MirrorGlass", M + "MirrorGlass", [m["mirror"]]),
+        mesh("Shelves", M + "Shelves", [m["wood"]]),
+        mesh("Bottles", M + "Bottles", [m["bottle"]], extra=[comp("HideItem", hideStrategy=0)]),
+        mesh("ShelfTools", M + "Tools", [m["metal"]], extra=[comp("HideItem", hideStrategy=0)]),
+        mesh("Lamp", M + "Lamp", [m["lamp"]]),
+        mesh("PictureFrame", M + "PictureFrame", [m["wood"]], tag="PictureFrame"),
+        mesh("Picture", M + "Picture", [m["poster"]]),
+        mesh("Plant", M + "Plant", [m["plant"]]),
+    ] + classic + loft)
+    chair = obj("Chair", [comp("RotatableChair", targetRotatableObject="Chair/Seat",
+                               targetLocalRotation={"x": 0, "y": 0, "z": 0, "w": 1})], [
+        mesh("Base", M + "ChairBase", [m["metal"]]),
+        obj("Seat", [], [
+            mesh("Cushion", M + "ChairSeat", [m["leather"]]),
+            mesh("Back", M + "ChairBack", [m["leather"]]),
+            mesh("Foot", M + "ChairFoot", [m["metal"]]),
+            obj("SittingCharLocation", [comp("SittingCharLocation")], position=(0, 0.0, 0.02)),
+        ]),
+        obj("ChairControls", [comp("HideChairControls")]),
+    ])
+    lights = obj("Lights", [], [
+        obj("Sun", [comp("Light", type=1, color=colour(1, 0.96, 0.9), intensity=1.0)], euler=(50, 150, 0)),
+        obj("LampLight", [comp("Light", type=2, color=colour(1, 0.85, 0.65), intensity=1.2, range=6)],
+            position=(0, 2.4, 0)),
+        obj("FillLight", [comp("Light", type=2, color=colour(0.7, 0.8, 1.0), intensity=0.6, range=8)],
+            position=(1.5, 2.0, 2.5)),
+    ])
+    camera = obj("Main Camera", [comp("Camera", fieldOfView=40, nearClipPlane=0.05, farClipPlane=100,
+                                      clearFlags=2, backgroundColor=colour(0.2, 0.22, 0.26))],
+                 position=(1.0, 1.75, 2.6), euler=(12, 200, 0), tag="MainCamera")
+    photo = obj("TargetPictureGenerator", [comp("TargetPictureGenerator", cam="TargetPictureGenerator/PhotoCamera")], [
+        obj("PhotoCamera", [comp("Camera", fieldOfView=30, clearFlags=2, backgroundColor=colour(0.93, 0.9, 0.86))],
+            active=True),
+    ], position=(0, -20, 0))
+    sphere = obj("BackgroundSphere", [comp("Animator"), comp("BackgroundSphere")], [
+        mesh("Sphere", M + "BackgroundSphere", [m["sphere"]], active=False),
+    ])
+    manager = obj("GameManager", [comp("GameManager"), comp("GameTools")], [
+        obj("TattooScoreCalculator", [comp("TattooScoreCalculator")]),
+    ])
+    environments = obj("EnvironmentSwitcher", [comp("EnvironmentSwitcher", environments=[
+        {"name": "classic"}, {"name": "loft"}])])
+    standing = obj("StandingCharLocation", [comp("StandingCharLocation")], position=(1.1, 0.92, 0.6), euler=(0, 200, 0))
+    autostart = obj("LobbyAutoStart", [comp("LobbyAutoStart")])
+    return {"name": "Scene_Main", "objects": [
+        obj("SceneRoot", [], [room, chair, lights, standing, photo]), camera, manager, sphere, environments,
+        autostart]}
+
+
+def customer_template(name, spec, sitting, materials):
+    M = "Meshes/Customer_" + name + ":"
+    root = name + ("_Sitting" if sitting else "_Standing")
+    hair_material = materials["hair_" + name]
+    parts = [
+        mesh("Head", M + "Head", [materials["skin_" + name]], collider=True, extra=[comp("Skin")]),
+        mesh("Body", M + ("Cape" if sitting else "Body"), [materials["cape" if sitting else "outfit"]],
+             extra=[comp("Skin")]),
+        mesh("Eyes", M + "Eyes", [materials["eyeWhite"], materials["pupil"], materials["brow"], materials["lips"]],
+             extra=[comp("CharacterEyes")]),
+    ]
+    if sitting:
+        hair = mesh("Hair", M + "Hair", [hair_material], collider=True, layer=11, extra=[
+            comp("Paintable"),
+            comp("PaintableTexture", slotName="_HairHeight", width=64, height=64),
+            comp("PaintableTexture", slotName="_HairColorTex", width=64, height=64),
+            comp("SculptableHair"),
+        ])
+    else:
+        hair = mesh("Hair", M + "Hair", [hair_material], layer=11, extra=[comp("Hair")])
+        parts.append(mesh("Legs", M + "Legs", [materials["outfit"]]))
+    parts.append(hair)
+    if spec["beard"]:
+        parts.append(mesh("Beard", M + "Beard", [materials["beard_" + name]], layer=19))
+    head_y = HEAD_CENTRE[1]
+    parts.append(obj("PhotoPoints", [comp("CharacterPhotoPoints")], [
+        obj("Front", [comp("HairstyleCameraPoint", lightAngle=0, cameraFov=24)], position=(0, head_y + 0.08, 0.75),
+            euler=(6, 180, 0)),
+        obj("Side", [comp("HairstyleCameraPoint", lightAngle=30, cameraFov=24)], position=(0.72, head_y + 0.1, 0.2),
+            euler=(7, 252, 0)),
+        obj("Top", [comp("HairstyleCameraPoint", lightAngle=0, cameraFov=26)], position=(0, head_y + 0.62, 0.28),
+            euler=(62, 180, 0)),
+    ]))
+    fields = {"headHair": root + "/Hair", "headSkin": root + "/Head", "bodySkin": root + "/Body",
+              "hasNoDreadSetup": True}
+    if sitting:
+        kind = comp("SittingCharacter", **fields)
+    else:
+        parts.append(obj("Clipboard", [comp("Clipboard", multipleImagesPictureFrame=root + "/Clipboard/Pictures"),
+                                       comp("PositionLerper")], [
+            mesh("Board", "Meshes/Salon:Clipboard", [materials["clipboard"]]),
+            mesh("Clip", "Meshes/Salon:ClipboardClip", [materials["metal"]]),
+            mesh("Pictures", "Meshes/Salon:ClipboardPaper", [materials["briefPaper"]],
+                 extra=[comp("MultipleImagesPictureFrame", targetImageRenderer=root + "/Clipboard/Pictures")]),
+        ], position=(0.16, 0.42, 0.22), euler=(-20, 0, 0)))
+        kind = comp("StandingCharacter", clipboard=root + "/Clipboard", **fields)
+    components = [kind]
+    if not sitting:
+        components.append(comp("CharacterRotation"))
+        components.append(comp("Animator"))
+    value = obj(root, components, parts)
+    write_json(os.path.join(ROOT, "Prefabs", "Characters", root + ".json"), value)
+    return "Prefabs/Characters/" + root
+
+
+def point_character_at_templates(name, sitting, standing):
+    path = os.path.join(ROOT, "Characters", name + ".json")
+    with open(path) as f:
+        asset = json.load(f)
+    fields = asset["fields"]
+    fields["sittingCharacter"] = {"asset": sitting}
+    fields["standingCharacter"] = {"asset": standing}
+    fields["sittingCharacterTattoo"] = {"asset": sitting}
+    fields["standingCharacterTattoo"] = {"asset": standing}
+    write_text(path, json.dumps(asset, indent=2))
+
+
+def hair_textures(name):
+    with open(os.path.join(ROOT, "Characters", name + ".json")) as f:
+        hair = json.load(f)["fields"]["charHair"]
+    return hair["headHeightTextures"][0], hair["headColorTextures"][0]
+
+
+def main():
+    write_gltf(os.path.join(ROOT, "Meshes", "Salon.gltf"), salon_meshes())
+    materials = {
+        "floor": material("Salon/Floor", color=colour(0.42, 0.3, 0.22)),
+        "rug": material("Salon/Rug", color=colour(0.55, 0.16, 0.16)),
+        "wall": material("Salon/Wall", color=colour(0.86, 0.8, 0.68)),
+        "loftWall": material("Salon/LoftWall", color=colour(0.5, 0.52, 0.55)),
+        "brick": material("Salon/Brick", color=colour(0.6, 0.3, 0.22)),
+        "wood": material("Salon/Wood", color=colour(0.45, 0.28, 0.16)),
+        "counter": material("Salon/Counter", color=colour(0.93, 0.93, 0.9)),
+        "mirror": material("Salon/Mirror", color=colour(0.75, 0.85, 0.9)),
+        "leather": material("Salon/Leather", color=colour(0.12, 0.12, 0.14)),
+        "metal": material("Salon/Metal", color=colour(0.7, 0.72, 0.75)),
+        "bottle": material("Salon/Bottle", color=colour(0.2, 0.55, 0.6)),
+        "lamp": material("Salon/Lamp", color=colour(0.95, 0.85, 0.5)),
+        "poster": material("Salon/Poster", color=colour(0.85, 0.55, 0.3)),
+        "plant": material("Salon/Plant", color=colour(0.2, 0.5, 0.22)),
+        "sphere": material("Salon/BackgroundSphere", shader="Unlit/Color", color=colour(0.12, 0.1, 0.2)),
+        "clipboard": material("Salon/Clipboard", color=colour(0.5, 0.33, 0.18)),
+        "briefPaper": material("Salon/BriefPaper", shader="Unlit/Texture", color=colour(1, 1, 1)),
+        "cape": material("Customers/Cape", color=colour(0.15, 0.2, 0.3)),
+        "outfit": material("Outfit_Blue", color=colour(0.2, 0.32, 0.6)),
+        "eyeWhite": material("Customers/EyeWhite", color=colour(0.95, 0.95, 0.93)),
+        "pupil": material("Customers/Pupil", color=colour(0.08, 0.06, 0.05)),
+        "brow": material("Customers/Brow", color=colour(0.2, 0.14, 0.1)),
+        "lips": material("Customers/Lips", color=colour(0.7, 0.35, 0.35)),
+    }
+    material("Outfit_Grey", color=colour(0.45, 0.45, 0.47))
+    for name, spec in CUSTOMERS.items():
+        write_gltf(os.path.join(ROOT, "Meshes", "Customer_" + name + ".gltf"), customer_meshes(spec))
+        materials["skin_" + name] = material("Customers/Skin_" + name, color=spec["skin"])
+        height, colour_texture = hair_textures(name)
+        hair_fields = {"_HairLength": 0.035, "_ShellCount": 16, "_StrandDensity": 160}
+        materials["hair_" + name] = material("Customers/Hair_" + name, shader="Salon/Hair", color=colour(1, 1, 1),
+                                             floats=hair_fields,
+                                             textures={"_HairHeight": height, "_HairColorTex": colour_texture})
+        if spec["beard"]:
+            materials["beard_" + name] = material("Customers/Beard_" + name, shader="Salon/Hair", color=colour(1, 1, 1),
+                                                  floats={"_HairLength": 0.008, "_ShellCount": 8, "_StrandDensity": 200},
+                                                  textures={"_HairHeight": "Textures/Hair/Beard_Height_Stubble",
+                                                            "_HairColorTex": colour_texture})
+        sitting = customer_template(name, spec, True, materials)
+        standing = customer_template(name, spec, False, materials)
+        point_character_at_templates(name, sitting, standing)
+    write_json(os.path.join(ROOT, "Scenes", "Scene_Main.json"), salon_scene(materials))
+
+
+if __name__ == "__main__":
+    main()
