@@ -340,7 +340,7 @@ CUSTOMERS = {
     "Mia": {"head": (0.098, 0.118, 0.108), "jaw": 0.74, "shoulders": 0.2, "skin": colour(0.95, 0.76, 0.66),
             "iris": colour(0.2, 0.5, 0.35), "beard": False},
 }
-HEAD_CENTRE = (0.0, 0.86, 0.0)
+HEAD_CENTRE = (0.0, 0.74, 0.0)
 
 
 def customer_meshes(spec):
@@ -362,15 +362,15 @@ def customer_meshes(spec):
     ears = Part().add(ellipsoid((0.012, 0.032, 0.022), (cx - radii[0] * 0.98, cy, cz - 0.01), 8, 10)).add(
         ellipsoid((0.012, 0.032, 0.022), (cx + radii[0] * 0.98, cy, cz - 0.01), 8, 10))
     head.add(nose).add(ears)
-    neck = cylinder(0.052, 0.048, 0.58, 0.8, 20, (0, -0.01), caps=False)
+    neck = cylinder(0.052, 0.048, 0.46, 0.68, 20, (0, -0.01), caps=False)
     shoulders = spec["shoulders"]
-    torso = ellipsoid((shoulders, 0.16, 0.12), (0, 0.5, -0.01), 16, 28,
+    torso = ellipsoid((shoulders, 0.2, 0.12), (0, 0.3, -0.01), 16, 28,
                       lambda d: 1.0 if d[1] > -0.2 else 1.0 + (-d[1] - 0.2) * 0.1)
     body = Part().add(neck).add(torso)
-    legs = Part().add(cylinder(shoulders * 0.85, shoulders * 0.75, 0.0, 0.42, 24, (0, -0.01))).add(
+    legs = Part().add(cylinder(shoulders * 0.85, shoulders * 0.75, 0.0, 0.2, 24, (0, -0.01))).add(
         cylinder(0.07, 0.06, -0.85, 0.0, 14, (-0.09, 0))).add(cylinder(0.07, 0.06, -0.85, 0.0, 14, (0.09, 0))).add(
         box((0.1, 0.06, 0.22), (-0.09, -0.87, 0.04))).add(box((0.1, 0.06, 0.22), (0.09, -0.87, 0.04)))
-    cape = cylinder(0.5, 0.08, -0.05, 0.66, 32, (0, 0), caps=False)
+    cape = cylinder(0.34, 0.075, 0.0, 0.56, 32, (0, 0.02), caps=False)
     eye_z = cz + radii[2] * 0.86
     eyes_white = Part().add(ellipsoid((0.016, 0.013, 0.01), (cx - 0.036, cy + 0.012, eye_z), 10, 12)).add(
         ellipsoid((0.016, 0.013, 0.01), (cx + 0.036, cy + 0.012, eye_z), 10, 12))
@@ -482,14 +482,14 @@ def salon_scene(materials):
         mesh("Picture", M + "Picture", [m["poster"]]),
         mesh("Plant", M + "Plant", [m["plant"]]),
     ] + classic + loft)
-    chair = obj("Chair", [comp("RotatableChair", targetRotatableObject="Chair/Seat",
+    chair = obj("Chair", [comp("RotatableChair", targetRotatableObject="SceneRoot/Chair/Seat",
                                targetLocalRotation={"x": 0, "y": 0, "z": 0, "w": 1})], [
         mesh("Base", M + "ChairBase", [m["metal"]]),
         obj("Seat", [], [
             mesh("Cushion", M + "ChairSeat", [m["leather"]]),
             mesh("Back", M + "ChairBack", [m["leather"]]),
             mesh("Foot", M + "ChairFoot", [m["metal"]]),
-            obj("SittingCharLocation", [comp("SittingCharLocation")], position=(0, 0.0, 0.02)),
+            obj("SittingCharLocation", [comp("SittingCharLocation")], position=(0, 0.57, -0.02)),
         ]),
         obj("ChairControls", [comp("HideChairControls")]),
     ])
@@ -502,8 +502,8 @@ def salon_scene(materials):
     ])
     camera = obj("Main Camera", [comp("Camera", fieldOfView=40, nearClipPlane=0.05, farClipPlane=100,
                                       clearFlags=2, backgroundColor=colour(0.2, 0.22, 0.26))],
-                 position=(1.0, 1.75, 2.6), euler=(12, 200, 0), tag="MainCamera")
-    photo = obj("TargetPictureGenerator", [comp("TargetPictureGenerator", cam="TargetPictureGenerator/PhotoCamera")], [
+                 position=(0.75, 1.62, 1.75), euler=(10, 203, 0), tag="MainCamera")
+    photo = obj("TargetPictureGenerator", [comp("TargetPictureGenerator", cam="SceneRoot/TargetPictureGenerator/PhotoCamera")], [
         obj("PhotoCamera", [comp("Camera", fieldOfView=30, clearFlags=2, backgroundColor=colour(0.93, 0.9, 0.86))],
             active=True),
     ], position=(0, -20, 0))
@@ -515,7 +515,7 @@ def salon_scene(materials):
     ])
     environments = obj("EnvironmentSwitcher", [comp("EnvironmentSwitcher", environments=[
         {"name": "classic"}, {"name": "loft"}])])
-    standing = obj("StandingCharLocation", [comp("StandingCharLocation")], position=(1.1, 0.92, 0.6), euler=(0, 200, 0))
+    standing = obj("StandingCharLocation", [comp("StandingCharLocation")], position=(-0.8, 0.9, 0.5))
     autostart = obj("LobbyAutoStart", [comp("LobbyAutoStart")])
     return {"name": "Scene_Main", "objects": [
         obj("SceneRoot", [], [room, chair, lights, standing, photo]), camera, manager, sphere, environments,
@@ -529,7 +529,7 @@ def customer_template(name, spec, sitting, materials):
     parts = [
         mesh("Head", M + "Head", [materials["skin_" + name]], collider=True, extra=[comp("Skin")]),
         mesh("Body", M + ("Cape" if sitting else "Body"), [materials["cape" if sitting else "outfit"]],
-             extra=[comp("Skin")]),
+             collider=True, extra=[comp("Skin")]),
         mesh("Eyes", M + "Eyes", [materials["eyeWhite"], materials["pupil"], materials["brow"], materials["lips"]],
              extra=[comp("CharacterEyes")]),
     ]
@@ -538,10 +538,12 @@ def customer_template(name, spec, sitting, materials):
             comp("Paintable"),
             comp("PaintableTexture", slotName="_HairHeight", width=64, height=64),
             comp("PaintableTexture", slotName="_HairColorTex", width=64, height=64),
-            comp("SculptableHair"),
+            comp("SculptableHair",
+                 heightTexture={"path": root + "/Hair", "component": "PaintableTexture", "index": 0},
+                 colorTexture={"path": root + "/Hair", "component": "PaintableTexture", "index": 1}),
         ])
     else:
-        hair = mesh("Hair", M + "Hair", [hair_material], layer=11, extra=[comp("Hair")])
+        hair = mesh("Hair", M + "Hair", [hair_material], collider=True, layer=11, extra=[comp("Hair")])
         parts.append(mesh("Legs", M + "Legs", [materials["outfit"]]))
     parts.append(hair)
     if spec["beard"]:

@@ -19,6 +19,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataFolder.h"
 #include "services_kit/core/NavrokBootstrap.h"
+#include "core/customers/CustomerComponents.h"
+#include "core/scoring/ScoringComponents.h"
+#include "core/session/SessionComponents.h"
 #include "core/shell/ShellComponents.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlesRenderBackend.h"
@@ -295,6 +298,9 @@ int Main(int argc, char** argv) {
     SalonApp app(std::move(*parsed.options));
     app.AddStartupStep(Services::NavrokBootstrap::Install);
     app.AddStartupStep(Game::RegisterShellComponents);
+    app.AddStartupStep(Game::RegisterScoringComponents);
+    app.AddStartupStep(Game::RegisterSessionComponents);
+    app.AddStartupStep(Game::RegisterCustomerComponents);
     const ExitCode code = app.Run();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

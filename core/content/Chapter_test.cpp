@@ -6,9 +6,18 @@
 #include <bit>
 
 #include "core/content/ScenarioSelector.h"
+#include "core/customers/CustomerComponents.h"
+#include "core/scoring/ScoringComponents.h"
+#include "core/session/SessionComponents.h"
 #include "core/io/Loaders.h"
 #include "core/shell/HairGameConfig.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ManualClock.h"
+#include "engine/paint/PaintComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/io/Log.h"
 #include "engine/math/Random.h"
 
@@ -18,6 +27,15 @@ namespace {
 TEST(ChapterTest, ThePackagedChaptersLoadWithEveryLevelJudgeable) {
     engine::CapturingLogSink log;
     engine::Resources::ClearCache();
+    // The customers' templates are scene objects, which need a running engine with the game's components.
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    engine::ContentLoader::Install();
+    engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterPaintComponents();
+    RegisterScoringComponents(engine);
+    RegisterSessionComponents(engine);
+    RegisterCustomerComponents(engine);
     auto chapters = engine::Resources::Load<Chapters>(Chapters::ResourceName);
     ASSERT_TRUE(chapters);
     auto barbershop = chapters->GetChapter(ChapterId::Barbershop);
@@ -43,8 +61,13 @@ TEST(ChapterTest, ThePackagedChaptersLoadWithEveryLevelJudgeable) {
         EXPECT_FALSE(character->charHair.headColorTextures.empty());
         EXPECT_FALSE(character->charResults.empty());
     }
+    for (const auto& character : barbershop->characters->characters) {
+        EXPECT_TRUE(character->sittingCharacter) << character->Name();
+        EXPECT_TRUE(character->standingCharacter) << character->Name();
+    }
     EXPECT_EQ(log.Count(engine::LogType::Warning) + log.Count(engine::LogType::Error), 0u);
     engine::Resources::ClearCache();
+    engine::ContentLoader::Uninstall();
 }
 
 TEST(ChapterTest, LookUpsByABadIdAreArgumentErrors) {

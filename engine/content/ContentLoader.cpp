@@ -97,6 +97,7 @@ private:
         const Json& ref = p.reference;
         std::string path;
         std::string componentName;
+        std::size_t componentIndex = 0;  // with "index": the n-th component of that type on the object
         if (ref.is_string()) {
             path = ref.get<std::string>();
         } else if (ref.is_object() && ref.contains("asset")) {
@@ -109,6 +110,8 @@ private:
         } else if (ref.is_object() && ref.contains("path") && ref["path"].is_string()) {
             path = ref["path"].get<std::string>();
             if (auto c = ref.find("component"); c != ref.end() && c->is_string()) componentName = c->get<std::string>();
+            if (auto i = ref.find("index"); i != ref.end() && i->is_number_unsigned())
+                componentIndex = i->get<std::size_t>();
         } else {
             return Warn(p, "a reference is a path, {\"path\": ...} or {\"asset\": ...}; got " + ref.dump());
         }
@@ -120,7 +123,7 @@ private:
             Component* found = nullptr;
             for (std::size_t i = 0; type && i < it->second->ComponentCount(); ++i) {
                 Component* c = it->second->GetComponentAt(i);
-                if (c && std::type_index(typeid(*c)) == type->Type()) {
+                if (c && std::type_index(typeid(*c)) == type->Type() && componentIndex-- == 0) {
                     found = c;
                     break;
                 }

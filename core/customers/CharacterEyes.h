@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/JsonMapper.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Animator.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+
+namespace Game {
+
+/// The eyes of a customer: the idle animation, and the daze when something is sprayed into them.
+class CharacterEyes final : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> dazedEyes;                 ///< shown while dazed
+    std::vector<engine::Ref<engine::GameObject>> defaultEyes;  ///< hidden while dazed
+
+    /// Trigger "Idle" on the eyes' animator, when there is one.
+    void PlayIdleAnimation();
+    /// Starts the 2 s daze unless one plays.
+    void Daze(bool shouldCry);
+    void ToggleEyes(bool toggle);
+    bool IsDazed() const { return _dazePlaying; }
+
+    void OnStarted() override;
+
+    ENGINE_FIELDS(CharacterEyes, dazedEyes, defaultEyes)
+
+private:
+    engine::Routine DazeRoutine();
+
+    engine::Ref<engine::Animator> _animator;
+    bool _dazePlaying = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#include "core/customers/CustomerComponents.h"
+
+#include "core/customers/CharacterEyes.h"
+#include "core/customers/Clipboard.h"
+#include "core/customers/PictureFrames.h"
+#include "core/customers/PositionLerper.h"
+#include "core/customers/SittingCharacter.h"
+#include "core/customers/StandingCharacter.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/render/gl/GlesShaders.h"
+
+namespace Game {
+
+void RegisterCustomerComponents(engine::Engine&) {
+    using engine::ComponentRegistry;
+    engine::GlesShaders::Register();
+    ComponentRegistry::Register<SittingCharacter>("SittingCharacter");
+    ComponentRegistry::Register<StandingCharacter>("StandingCharacter");
+    ComponentRegistry::Register<CharacterRotation>("CharacterRotation");
+    ComponentRegistry::Register<CharacterEyes>("CharacterEyes");
+    ComponentRegistry::Register<Clipboard>("Clipboard")
+            .Method("OnGrab", &Clipboard::OnGrab)
+            .Method("TryToStartGame", &Clipboard::TryToStartGame);
+    ComponentRegistry::Register<PositionLerper>("PositionLerper");
+    ComponentRegistry::Register<SingleImagePictureFrame>("SingleImagePictureFrame");
+    ComponentRegistry::Register<MultipleImagesPictureFrame>("MultipleImagesPictureFrame");
+    ComponentRegistry::Register<TattooImagePictureFrame>("TattooImagePictureFrame");
+}
+
+}  // namespace Game

@@ -1,0 +1,47 @@
+#include "core/customers/PictureFrames.h"
+
+#include <stdexcept>
+
+#include "engine/io/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace Game {
+
+std::string_view MultipleImagesPictureFrame::GetMainTexProperty(int index) {
+    // Four distinct slots: a third picture gets its own slot instead of replacing the second.
+    static constexpr std::string_view slots[MaxPictures] = {"_MainTex", "_MainTex2", "_MainTex3", "_MainTex4"};
+    if (index < 0 || index >= MaxPictures) throw std::out_of_range("index: a frame shows at most four pictures");
+    return slots[index];
+}
+
+void MultipleImagesPictureFrame::Setup(std::vector<std::shared_ptr<engine::Texture>> targetImages) {
+    if (targetImageRenderer && targetImageRenderer->SharedMaterial()) {
+        if (_material) _material->Destroy();
+        _material = std::make_shared<engine::Material>(*targetImageRenderer->SharedMaterial());
+        targetImageRenderer->SetSharedMaterial(_material);
+    }
+    if (targetImages.size() > static_cast<std::size_t>(MaxPictures))
+        engine::Log::Warning(
+                "The brief got " + std::to_string(targetImages.size()) + " pictures; the frame shows the first four",
+                this);
+    if (_material)
+        for (int i = 0; i < MaxPictures && i < static_cast<int>(targetImages.size()); ++i)
+            _material->SetTexture(GetMainTexProperty(i), targetImages[static_cast<std::size_t>(i)]);
+    _targetImages = std::move(targetImages);
+}
+
+void MultipleImagesPictureFrame::DestroyTargetImages() {
+    for (auto& image : _targetImages)
+        if (image) image->Destroy();
+    _targetImages.clear();
+}
+
+void MultipleImagesPictureFrame::OnDestroyed() {
+    if (_material) _material->Destroy();
+    _material.reset();
+    DestroyTargetImages();
+}
+
+}  // namespace Game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/JsonMapper.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+class Material;
+class Renderer;
+class SpriteRenderer;
+class Texture;
+}  // namespace engine
+
+namespace Game {
+
+/// Base of the brief's picture frames.
+class BaseImagePictureFrame : public engine::MonoBehaviour {
+public:
+    void SetVisible(bool visible) { GetGameObject()->SetActive(visible); }
+};
+
+/// One sprite picture.
+class SingleImagePictureFrame final : public BaseImagePictureFrame {
+public:
+    engine::Ref<engine::SpriteRenderer> characterPictureRenderer;
+    ENGINE_FIELDS(SingleImagePictureFrame, characterPictureRenderer)
+};
+
+/// Up to four target pictures in the slots "_MainTex", "_MainTex2", "_MainTex3" and "_MainTex4" of a private copy
+/// of its renderer's material; it owns the pictures and destroys them with itself.
+class MultipleImagesPictureFrame : public BaseImagePictureFrame {
+public:
+    static constexpr int MaxPictures = 4;
+
+    engine::Ref<engine::Renderer> targetImageRenderer;
+
+    /// A fresh material copy with picture i in slot i. Pictures past the fourth are logged and not shown (they are
+    /// still owned and destroyed with the frame).
+    void Setup(std::vector<std::shared_ptr<engine::Texture>> targetImages);
+    /// The property name of slot index (0 to 3); std::out_of_range otherwise.
+    static std::string_view GetMainTexProperty(int index);
+    /// Destroys every kept picture.
+    void DestroyTargetImages();
+    const std::vector<std::shared_ptr<engine::Texture>>& TargetImages() const { return _targetImages; }
+    const std::shared_ptr<engine::Material>& GetMaterial() const { return _material; }
+
+    ENGINE_FIELDS(MultipleImagesPictureFrame, targetImageRenderer)
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    std::shared_ptr<engine::Material> _material;
+    std::vector<std::shared_ptr<engine::Texture>> _targetImages;
+};
+
+/// The tattoo brief: the pictures and the stencil's design.
+class TattooImagePictureFrame final : public MultipleImagesPictureFrame {
+public:
+    engine::Ref<engine::SpriteRenderer> tattooRenderer;
+    ENGINE_FIELDS_WITH_BASE(TattooImagePictureFrame, MultipleImagesPictureFrame, tattooRenderer)
+};
+
+}  // namespace Game

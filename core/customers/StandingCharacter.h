@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/customers/CharacterBase.h"
+#include "core/customers/Clipboard.h"
+#include "core/utils/Cacheable.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+class Animator;
+class Transform;
+}  // namespace engine
+
+namespace Game {
+
+class BackgroundSphere;
+class CharacterRotation;
+class Clipboard;
+
+/// The customer who arrives with the brief and leaves with the result.
+class StandingCharacter final : public CharacterBase {
+public:
+    static constexpr const char* IdleAnimationTrigger = "idle";
+    static constexpr const char* ShowAnimationTrigger = "show";
+    static constexpr const char* PreviewAnimationTrigger = "greeting";
+
+    engine::Ref<Clipboard> clipboard;  ///< the customer's brief
+
+    int PropsGroup() const override { return 2; }
+    /// The base steps; a "NotAnimatedHeadCenter" child at the centre of the hair's bounds; the rotation off.
+    void Initialize() override;
+    engine::Animator* GetAnimator() const;
+    CharacterRotation* GetCharacterRotation() const;
+    void ToggleCharacterRotation(bool enabled);
+    /// The rotation's target, then the rotation on.
+    void SetRotationTarget(engine::Transform* target);
+    /// The scene manager's spawn effect at the customer's position.
+    void ShowSpawnFx();
+    /// Animator trigger "score_stars_{score}", or for 3 stars when extraStars > 0.
+    void ShowStandUp(int score, int extraStars);
+    void ShowStandupCreativeMode() { ShowStandUp(2, 0); }
+    void PlayPreviewAnimation();
+    void PlayIdleAnimation();
+    void ShowClipboard() {}
+    Clipboard* GetClipboard() const { return clipboard.Get(); }
+    engine::Transform* NotAnimatedHeadCenter() const { return _notAnimatedHeadCenter.Get(); }
+
+    ENGINE_FIELDS_WITH_BASE(StandingCharacter, CharacterBase, clipboard)
+
+private:
+    engine::Ref<engine::Transform> _notAnimatedHeadCenter;
+};
+
+/// Turns the standing customer about the world up axis (the phone edition drives it).
+class CharacterRotation final : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::Transform> target;
+    float damping = 1.0f;
+    void Rotate(float angleDiff);
+    void ResetRotation();
+    ENGINE_FIELDS(CharacterRotation, target, damping)
+};
+
+}  // namespace Game

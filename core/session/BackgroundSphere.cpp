@@ -1,0 +1,52 @@
+#include "core/session/BackgroundSphere.h"
+
+#include "core/content/Character.h"
+#include "core/session/GameManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Animator.h"
+
+namespace Game {
+
+void BackgroundSphere::OnCreated() {
+    if (!rootAnimator) rootAnimator = GetGameObject()->GetComponent<engine::Animator>();
+}
+
+void BackgroundSphere::Show() {
+    if (rootAnimator) rootAnimator->SetTrigger(ShowTrigger);
+}
+
+void BackgroundSphere::Hide() {
+    if (rootAnimator) rootAnimator->SetTrigger(HideTrigger);
+}
+
+void BackgroundSphere::PlayNewCustomerSFX() {
+    if (newCustomerSfx) newCustomerSfx->Play();
+}
+
+void BackgroundSphere::PlaySFX() {
+    if (audioSource) audioSource->Play();
+}
+
+void BackgroundSphere::PlayScoreSFX(int score, int extraStars) {
+    // The reaction clip is the customer type's; the customer assets carry none yet, so only the pitch is set.
+    if (auto* manager = GameManager::Instance(); manager && emotionSfx) {
+        if (auto character = manager->CurrentCharacter()) emotionSfx->SetPitch(character->Pitch());
+    }
+    if (score == 2) {
+        if (clappingSfx) clappingSfx->Play();
+        if (endSessionSfx) endSessionSfx->Play();
+    } else {
+        if (score <= 1 && extraStars <= 0) return;
+        if (endSessionSfx) endSessionSfx->Play();
+    }
+    if (score > 2 || extraStars > 0) ++_effectsShown;
+}
+
+void BackgroundSphere::PlayCharacterAppearSfx(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (!characterAppearSfx) return;
+    characterAppearSfx->SetClip(clip);
+    characterAppearSfx->Play();
+}
+
+}  // namespace Game

@@ -1,0 +1,170 @@
+#include "core/session/GameCharactersController.h"
+
+#include <stdexcept>
+
+#include "core/content/Chapter.h"
+#include "core/content/Character.h"
+#include "core/content/Scenario.h"
+#include "core/customers/Clipboard.h"
+#include "core/customers/SittingCharacter.h"
+#include "core/customers/StandingCharacter.h"
+#include "core/scoring/SculptableHair.h"
+#include "core/scoring/Skin.h"
+#include "core/session/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/routine/Wait.h"
+
+namespace Game {
+
+namespace {
+
+template <class T>
+T* Spawn(const engine::Ref<engine::GameObject>& templ, const char* what, const Character& character,
+         const std::function<engine::GameObject*(const engine::GameObject&)>& instantiate) {
+    if (!templ) throw std::runtime_error("Character " + character.Name() + " has no " + what + " customer template");
+    engine::GameObject* object = instantiate(*templ);
+    T* customer = object ? object->GetComponent<T>() : nullptr;
+    if (!customer) {
+        engine::Object::Destroy(object);
+        throw std::runtime_error("The " + std::string(what) + " template of " + character.Name() + " has no " +
+                                 (std::is_same_v<T, SittingCharacter> ? "SittingCharacter" : "StandingCharacter"));
+    }
+    customer->Initialize();
+    return customer;
+}
+
+}  // namespace
+
+GameCharactersController::GameCharactersController(engine::MonoBehaviour& routineHost,
+                                                   engine::Transform* sittingLocation,
+                                                   engine::Transform* standingLocation)
+    : _host(routineHost), _sittingLocation(sittingLocation), _standingLocation(standingLocation) {}
+
+SculptableHair* GameCharactersController::CurrentActiveSculptableHair() const {
+    return _sitting ? _sitting->GetSculptableHair() : nullptr;
+}
+
+void GameCharactersController::SetupNewGame(const Chapter& chapter, const Scenario& scenario) {
+    engine::Log::Info("Setting up character for scenario: " + scenario.ID());
+    const auto& character = scenario.ScenarioCharacter();
+    if (!character) throw std::runtime_error("Scenario " + scenario.ID() + " has no customer");
+    engine::Transform* sittingParent = _sittingLocation.Get();
+    _sitting = Spawn<SittingCharacter>(character->GetSittingCharacterTemplate(chapter.ChapterId()), "sitting",
+                                       *character, [sittingParent](const engine::GameObject& t) {
+                                           return engine::Object::Instantiate(&t, sittingParent, false);
+                                       });
+    const engine::Vector3 standingAt = _standingLocation ? _standingLocation->Position() : engine::Vector3::Zero();
+    _standing = Spawn<StandingCharacter>(character->GetStandingCharacterTemplate(chapter.ChapterId()), "standing",
+                                         *character, [standingAt](const engine::GameObject& t) {
+                                             return engine::Object::Instantiate(&t, standingAt,
+                                                                                engine::Quaternion::Identity());
+                                         });
+    const bool creative = GameManager::IsCreativeMode();
+    if (creative || chapter.IsSpecialEvent()) {
+        if (auto* clipboard = _standing->GetClipboard()) clipboard->Destroy();
+    } else {
+        InitializeClipboard(*_sitting, *_standing, scenario);
+    }
+    _standing->LoadFromStartingLook(scenario, false, true, false);
+    _sitting->SetVisible(false);
+    if (!creative) _standing->SetVisible(true);
+    _standing->ShowSpawnFx();
+}
+
+void GameCharactersController::InitializeClipboard(SittingCharacter& sitting, StandingCharacter& standing,
+                                                   const Scenario& scenario) {
+    Clipboard* clipboard = standing.GetClipboard();
+    const auto& result = scenario.ExpectedResult();
+    if (result && result->TargetResultType() == TargetResultType::Tattoo) {
+        if (result->tattooTargetResult.expectedTattoos.empty()) {
+            engine::Log::Error("InitializeClipboard expectedTattoos are null or empty");
+        } else if (auto textures = GetTargetTextures(sitting, scenario); textures.empty()) {
+            engine::Log::Error("InitializeClipboard TargetTextures are null or empty");
+        } else if (clipboard) {
+            clipboard->SetResultTextures(std::move(textures), nullptr);
+        }
+    } else {
+        auto textures = GetTargetTextures(sitting, scenario);
+        if (textures.empty()) {
+            engine::Log::Error("InitializeClipboard TargetTextures are null or empty");
+        } else {
+            for (auto& listener : _pictureListeners) listener(textures);
+            if (clipboard) clipboard->SetResultTextures(std::move(textures));
+        }
+    }
+    if (clipboard) clipboard->Init();
+}
+
+std::vector<std::shared_ptr<engine::Texture>> GameCharactersController::GetTargetTextures(
+        SittingCharacter& photoCharacter, const Scenario& scenario) {
+    photoCharacter.LoadFromScenarioResultLook(scenario, false, true, false);
+    if (!_photographer) {
+        engine::Log::Warning("No target-picture generator in the scene; the brief shows no pictures");
+        return {};
+    }
+    return _photographer(*photoCharacter.GetGameObject());
+}
+
+engine::Coroutine GameCharactersController::OnStartGameSession(std::shared_ptr<Scenario> scenario,
+                                                               float delayBeforeShowCharacter) {
+    return _host.StartCoroutine(SessionRoutine(std::move(scenario), delayBeforeShowCharacter));
+}
+
+engine::Routine GameCharactersController::SessionRoutine(std::shared_ptr<Scenario> scenario, float delay) {
+    if (delay > 0.0f)
+        co_await engine::Wait::Seconds(delay);
+    else
+        co_await engine::Wait::NextFrame();
+    if (!_sitting || !scenario) co_return;
+    if (_standing) _standing->SetVisible(false);
+    _sitting->SetVisible(true);
+    _sitting->ActivatePaintableTextures();
+    _sitting->LoadFromStartingLook(*scenario, false, false, true);
+    if (auto* hair = CurrentActiveSculptableHair(); hair && scenario->ExpectedResult())
+        hair->AssignDesiredResult(*scenario->ExpectedResult());
+    co_await engine::Wait::Seconds(1.0f);
+    if (_sitting) _sitting->OnGameReady();
+}
+
+void GameCharactersController::TransferState(TargetResultType resultType, CharacterBase& from, CharacterBase& to,
+                                             bool creative) {
+    CharacterBase::TransferHairTextures(CharacterBase::HairType::Hair, from, to);
+    if (resultType == TargetResultType::Tattoo || creative)
+        for (auto type :
+             {CharacterBase::SkinType::Head, CharacterBase::SkinType::RightArm, CharacterBase::SkinType::LeftArm})
+            CharacterBase::TransferTattooTextures(type, from, to);
+    CharacterBase::TransferSkinColor(from, to);
+    CharacterBase::TransferBodyMaterial(from, to);
+    to.TransferPropsFrom(from);
+}
+
+void GameCharactersController::OnEndGameSession(const Scenario& currentScenario, int) {
+    if (!_sitting || !_standing) return;
+    const auto& result = currentScenario.ExpectedResult();
+    TransferState(result ? result->TargetResultType() : TargetResultType::Hairstyle, *_sitting, *_standing, false);
+    _sitting->SetVisible(false);
+    if (auto* clipboard = _standing->GetClipboard()) clipboard->Destroy();
+    _standing->SetVisible(true);
+    _standing->PlayEyesIdleAnimation();
+}
+
+void GameCharactersController::OnEndCreativeModeGameSession(const Scenario&) {
+    if (!_sitting || !_standing) return;
+    TransferState(TargetResultType::Hairstyle, *_sitting, *_standing, true);
+    _sitting->SetVisible(false);
+    _standing->SetVisible(true);
+    _standing->PlayEyesIdleAnimation();
+    _standing->ShowStandupCreativeMode();
+}
+
+void GameCharactersController::Cleanup() {
+    if (_sitting) engine::Object::Destroy(_sitting->GetGameObject());
+    if (_standing) engine::Object::Destroy(_standing->GetGameObject());
+    _sitting.Reset();
+    _standing.Reset();
+}
+
+}  // namespace Game

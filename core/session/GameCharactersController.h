@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/content/CharacterResult.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Coroutine.h"
+
+namespace engine {
+class GameObject;
+class MonoBehaviour;
+class Texture;
+class Transform;
+}  // namespace engine
+
+namespace Game {
+
+class CharacterBase;
+class Chapter;
+class Clipboard;
+class Scenario;
+class SculptableHair;
+class SittingCharacter;
+class StandingCharacter;
+
+/// Creates, stages and removes the two customers of each session: the sitting one in the chair and the standing
+/// one with the brief. Owned by GameManager; its routines run on GameManager.
+class GameCharactersController {
+public:
+    /// Photographs a customer wearing its target look: one picture per camera point, in order; empty when the
+    /// customer cannot be photographed (logged by the photographer).
+    using Photographer = std::function<std::vector<std::shared_ptr<engine::Texture>>(engine::GameObject& customer)>;
+    /// Where the pictures also go (the phone edition's new-customer screen and in-session panels).
+    using PictureListener = std::function<void(const std::vector<std::shared_ptr<engine::Texture>>&)>;
+
+    GameCharactersController(engine::MonoBehaviour& routineHost, engine::Transform* sittingLocation,
+                             engine::Transform* standingLocation);
+
+    SittingCharacter* GetSittingCharacter() const { return _sitting.Get(); }
+    StandingCharacter* GetStandingCharacter() const { return _standing.Get(); }
+    /// The sitting customer's head hair when it is a SculptableHair.
+    SculptableHair* CurrentActiveSculptableHair() const;
+
+    /// A new customer arrives: both customers created, the brief prepared, the standing one shown.
+    void SetupNewGame(const Chapter& chapter, const Scenario& scenario);
+    /// Starts the session routine (the swap after the delay, the props ready one second later); its handle.
+    engine::Coroutine OnStartGameSession(std::shared_ptr<Scenario> scenario, float delayBeforeShowCharacter);
+    /// The worked look moves to the standing customer, who is shown; the sitting one hidden; the brief destroyed.
+    void OnEndGameSession(const Scenario& currentScenario, int score);
+    /// The creative-mode variant.
+    void OnEndCreativeModeGameSession(const Scenario& currentScenario);
+    /// Destroys both customers that exist.
+    void Cleanup();
+    /// The target look on photoCharacter, then its pictures; empty when it has no photo points.
+    std::vector<std::shared_ptr<engine::Texture>> GetTargetTextures(SittingCharacter& photoCharacter,
+                                                                    const Scenario& scenario);
+    /// The look, props of one customer copied to another.
+    void TransferState(TargetResultType resultType, CharacterBase& from, CharacterBase& to, bool creative);
+
+    /// Sets who takes the pictures (the scene's target-picture generator).
+    void SetPhotographer(Photographer photographer) { _photographer = std::move(photographer); }
+    /// Adds a listener of the brief's pictures.
+    void AddPictureListener(PictureListener listener) { _pictureListeners.push_back(std::move(listener)); }
+
+private:
+    engine::Routine SessionRoutine(std::shared_ptr<Scenario> scenario, float delay);
+    void InitializeClipboard(SittingCharacter& sitting, StandingCharacter& standing, const Scenario& scenario);
+
+    engine::MonoBehaviour& _host;
+    engine::Ref<engine::Transform> _sittingLocation, _standingLocation;
+    engine::Ref<SittingCharacter> _sitting;
+    engine::Ref<StandingCharacter> _standing;
+    Photographer _photographer;
+    std::vector<PictureListener> _pictureListeners;
+};
+
+}  // namespace Game

@@ -1,0 +1,184 @@
+#include "core/session/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/content/Chapter.h"
+#include "core/content/Scenario.h"
+#include "core/customers/SittingCharacter.h"
+#include "core/customers/StandingCharacter.h"
+#include "core/scoring/ResultEvaluator.h"
+#include "core/scoring/SculptableHair.h"
+#include "core/session/GameCharactersController.h"
+#include "core/session/HideItem.h"
+#include "core/session/SessionFixture.h"
+#include "engine/core/Transform.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace Game {
+namespace {
+
+using State = GameManager::State;
+
+/// Paints the hair's height texture toward a target a few rows a frame, the way a trimmer pass would: every stroke
+/// is a finished (non-preview) paint operation, so each one asks for an evaluation.
+class ScriptedBrush {
+public:
+    ScriptedBrush(engine::PaintableTexture& texture, const engine::Texture2D& target)
+        : _texture(texture), _target(target) {}
+    /// One stroke over the next rows; false once the whole texture was painted.
+    bool Stroke(int rows = 4) {
+        engine::detail::PixelBuffer* pixels = _texture.BeginPaint(false);
+        if (!pixels) return false;
+        const int w = pixels->Width(), h = pixels->Height();
+        for (int y = _row; y < std::min(h, _row + rows); ++y)
+            for (int x = 0; x < w; ++x)
+                pixels->Set(y * w + x, _target.GetPixelBilinear((x + 0.5f) / w, (y + 0.5f) / h));
+        _texture.EndPaint(false);
+        _row += rows;
+        return _row < h;
+    }
+
+private:
+    engine::PaintableTexture& _texture;
+    const engine::Texture2D& _target;
+    int _row = 0;
+};
+
+class GameManagerTest : public test::SessionFixture {};
+
+TEST_F(GameManagerTest, AWholeSessionPaintsTowardTheTargetScoresSavesAndCallsTheNextCustomer) {
+    GameManager& manager = Boot();
+    EXPECT_EQ(manager.CurrentState(), State::Lobby);
+    EXPECT_FALSE(GameManager::CanStartGame());
+    std::vector<State> states;
+    auto stateSubscription = manager.OnGameStateChanged().SubscribeScoped([&](State s) { states.push_back(s); });
+
+    manager.SetupNewGameSession();
+    ASSERT_EQ(manager.CurrentState(), State::NewCustomer);
+    EXPECT_TRUE(GameManager::CanStartGame());
+    EXPECT_EQ(manager.CurrentScenario()->ID(), "barber_01");
+    SittingCharacter* sitting = manager.GetSittingCharacter();
+    StandingCharacter* standing = manager.GetStandingCharacter();
+    ASSERT_TRUE(sitting && standing);
+    EXPECT_FALSE(sitting->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(standing->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(manager.Chair()->GetTransform()->Position().y, -4.0f);
+
+    manager.StartGameSession(0.1f);
+    Step();  // the swap waits for the delay
+    EXPECT_FALSE(sitting->GetGameObject()->ActiveSelf());
+    Step(3);
+    EXPECT_TRUE(sitting->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(standing->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(manager.Chair()->GetTransform()->Position(), engine::Vector3::Zero());
+    SculptableHair* hair = manager.CurrentActiveSculptableHair();
+    ASSERT_TRUE(hair);
+    ASSERT_TRUE(hair->IsLoaded());
+    ResultEvaluator* height = hair->HeightEvaluator();
+    ResultEvaluator* colour = hair->ColorEvaluator();
+    ASSERT_TRUE(height && colour);
+    // The comparison runs on worker threads and is polled once a frame: wait for the evaluations by their count,
+    // not by a number of frames.
+    auto evaluated = [&](int heightRuns, int colourRuns) {
+        StepUntil([&] {
+            return height->EvaluationCount() >= heightRuns && colour->EvaluationCount() >= colourRuns &&
+                   !hair->AnyEvalInProcess();
+        });
+    };
+    evaluated(1, 1);  // the first evaluations of the starting look
+    const float before = hair->HeightTextureMatchTargetPercentage();
+
+    const auto& target = manager.CurrentExpectedResult()->TargetResult();
+    ScriptedBrush heightBrush(*hair->HeightTexture(), *target.height.texture);
+    ScriptedBrush colourBrush(*hair->ColorTexture(), *target.color.texture);
+    while (heightBrush.Stroke() | colourBrush.Stroke()) Step();
+    const int heightRuns = height->EvaluationCount(), colourRuns = colour->EvaluationCount();
+    evaluated(heightRuns + 1, colourRuns + 1);  // the collapsed re-runs after the last strokes
+    const float after = hair->HeightTextureMatchTargetPercentage();
+    EXPECT_GT(after, before);
+    EXPECT_GT(after, 0.95f) << "before " << before;
+    EXPECT_TRUE(hair->HeightModified());
+
+    const auto& chapter = *manager.CurrentChapter();
+    int starsWhenAnnounced = -1, announced = -1;
+    auto scoreSubscription = manager.OnSessionScoreReady().SubscribeScoped([&](int stars) {
+        announced = stars;
+        starsWhenAnnounced = chapter.CollectedStarsInThisChapter();
+    });
+    manager.EndGameSession();
+    EXPECT_EQ(manager.CurrentState(), State::Results);
+    EXPECT_EQ(announced, 3) << "height " << after << " colour " << hair->ColorTextureMatchTargetPercentage()
+                            << " colour runs " << colour->EvaluationCount();
+    EXPECT_EQ(starsWhenAnnounced, 0);  // listeners read the total before this session's stars
+    EXPECT_EQ(chapter.CollectedStarsInThisChapter(), 3);
+    EXPECT_TRUE(standing->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(sitting->GetGameObject()->ActiveSelf());
+    // The worked look went to the standing customer.
+    EXPECT_EQ(standing->HeadHair()->GetHeightTexture(), hair->GetHeightTexture());
+
+    manager.EndGameSession();  // a second confirmation counts nothing
+    EXPECT_EQ(chapter.CollectedStarsInThisChapter(), 3);
+    const auto& completed = chapter.GetChapterProgressData().completedScenarios;
+    EXPECT_EQ(std::count(completed.begin(), completed.end(), "barber_01"), 1);
+    // Saved at once: a fresh read of the files has them.
+    IO::Loaders::ResetInMemoryForTests();
+    IO::Loaders::Load();
+    EXPECT_EQ(chapter.CollectedStarsInThisChapter(), 3);
+    EXPECT_EQ(chapter.GetChapterProgressData().completedScenarios, std::vector<std::string>{"barber_01"});
+
+    manager.SetupNextGameSession();
+    Step();
+    EXPECT_EQ(manager.CurrentState(), State::NewCustomer);
+    EXPECT_EQ(manager.CurrentScenario()->ID(), "barber_02");
+    ASSERT_TRUE(manager.GetStandingCharacter());
+    EXPECT_NE(manager.GetStandingCharacter(), standing);
+    EXPECT_TRUE(manager.GetStandingCharacter()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(states, (std::vector<State>{State::NewCustomer, State::Session, State::Results, State::NewCustomer}));
+}
+
+TEST_F(GameManagerTest, EndingWithinTheStartDelayKeepsTheCustomerToolsAndChairAway) {
+    GameManager& manager = Boot();
+    manager.SetupNewGameSession();
+    SittingCharacter* sitting = manager.GetSittingCharacter();
+    ASSERT_TRUE(sitting);
+    manager.StartGameSession(0.5f);
+    Step(3);
+    manager.EndGameSession();
+    StepSeconds(2.0f);
+    EXPECT_FALSE(sitting->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(manager.GetStandingCharacter()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(manager.Chair()->GetTransform()->Position().y, -4.0f);
+    EXPECT_FALSE(sitting->GameReadyToldToProps());
+    for (auto& item : manager.GetGameToolsController().SceneHideables())
+        for (auto& renderer : item->Renderers()) EXPECT_FALSE(renderer->Enabled());
+    EXPECT_EQ(manager.CurrentState(), State::Results);
+}
+
+TEST_F(GameManagerTest, TransitionsInTheirOwnStateRaiseNoEventAndReadinessGatesTheStart) {
+    GameManager& manager = Boot();
+    int events = 0;
+    auto subscription = manager.OnGameStateChanged().SubscribeScoped([&](State) { ++events; });
+    manager.GoToLobby();
+    EXPECT_EQ(events, 0);
+    bool ran = false;
+    manager.RunWhenReady([&] { ran = true; });
+    EXPECT_TRUE(ran);  // synchronous once ready
+    for (auto [score, seconds] : {std::pair{3, 4.8f}, {2, 4.5f}, {1, 4.5f}, {0, 3.7f}})
+        EXPECT_FLOAT_EQ(manager.EvalEndSessionWaitingTime(score), seconds) << score;
+}
+
+TEST_F(GameManagerTest, TheScenePlaysItselfWithTheStandInPlayButtons) {
+    GameManager& manager = Boot(true);
+    StepSeconds(1.8f + 0.2f);
+    EXPECT_EQ(manager.CurrentState(), State::NewCustomer);
+    StepSeconds(2.5f);
+    EXPECT_EQ(manager.CurrentState(), State::Session);
+    ASSERT_TRUE(manager.GetSittingCharacter());
+    EXPECT_TRUE(manager.GetSittingCharacter()->GetGameObject()->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace Game

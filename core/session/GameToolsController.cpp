@@ -1,0 +1,64 @@
+#include "core/session/GameToolsController.h"
+
+#include "core/session/HideItem.h"
+#include "core/session/ISessionTool.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/Wait.h"
+
+namespace Game {
+
+void GameToolsController::Initialize(engine::MonoBehaviour& host) {
+    _hideables.clear();
+    for (HideItem* item : engine::Object::FindObjectsOfType<HideItem>()) _hideables.emplace_back(item);
+    _tools.clear();
+    for (ISessionTool* tool : engine::Object::FindObjectsOfType<ISessionTool>())
+        if (auto* component = dynamic_cast<engine::Component*>(tool)) _tools.push_back({component, tool});
+    OnStartGameSession(host, 0.0f);
+}
+
+template <class F>
+void GameToolsController::ForEachTool(F&& f) {
+    for (auto& entry : _tools)
+        if (entry.component) f(*entry.tool);
+}
+
+void GameToolsController::SetSceneElementsVisible(bool isVisible) {
+    for (auto& item : _hideables)
+        if (item) item->SetVisible(isVisible);
+    ForEachTool([isVisible](ISessionTool& tool) { tool.SetVisible(isVisible); });
+}
+
+void GameToolsController::DropAllTools() {
+    ForEachTool([](ISessionTool& tool) { tool.ForceDrop(); });
+}
+
+void GameToolsController::ResetToolPositions() {
+    ForEachTool([](ISessionTool& tool) { tool.TeleportItem(true); });
+}
+
+void GameToolsController::EnableToolGrabbing(bool isEnable) {
+    ForEachTool([isEnable](ISessionTool& tool) { tool.EnableGrabbing(isEnable); });
+}
+
+engine::Coroutine GameToolsController::OnStartGameSession(engine::MonoBehaviour& host, float delayBeforeEnable) {
+    return host.StartCoroutine(StartRoutine(delayBeforeEnable));
+}
+
+engine::Routine GameToolsController::StartRoutine(float delay) {
+    if (delay > 0.0f)
+        co_await engine::Wait::Seconds(delay);
+    else
+        co_await engine::Wait::NextFrame();
+    ResetToolPositions();
+    SetSceneElementsVisible(true);
+    EnableToolGrabbing(true);
+    _afterStartGameSession.Invoke();
+}
+
+void GameToolsController::OnEndGameSession() {
+    SetSceneElementsVisible(false);
+    DropAllTools();
+}
+
+}  // namespace Game

@@ -1,0 +1,47 @@
+#include "core/session/SessionComponents.h"
+
+#include "core/session/BackgroundSphere.h"
+#include "core/session/CreativeModeManager.h"
+#include "core/session/EnvironmentObject.h"
+#include "core/session/EnvironmentSwitcher.h"
+#include "core/session/GameManager.h"
+#include "core/session/GameTool.h"
+#include "core/session/GameTools.h"
+#include "core/session/HideItem.h"
+#include "core/session/LobbyAutoStart.h"
+#include "core/session/RotatableChair.h"
+#include "core/session/SittingCharLocation.h"
+#include "core/session/StandingCharLocation.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/audio/AudioClipResources.h"
+#include "engine/content/MaterialResources.h"
+
+namespace Game {
+
+void RegisterSessionComponents(engine::Engine&) {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<GameManager>("GameManager")
+            .Method("SetupNewGameSession", &GameManager::SetupNewGameSession)
+            .Method("StartGameSession", &GameManager::StartGameSession)
+            .Method("PrepareToSessionEnd", &GameManager::PrepareToSessionEnd)
+            .Method("EndGameSession", &GameManager::EndGameSession)
+            .Method("SetupNextGameSession", &GameManager::SetupNextGameSession);
+    ComponentRegistry::Register<GameTools>("GameTools");
+    ComponentRegistry::Register<GameTool>("GameTool");
+    ComponentRegistry::Register<RotatableChair>("RotatableChair");
+    ComponentRegistry::Register<HideItem>("HideItem");
+    ComponentRegistry::Register<HideChairControls>("HideChairControls");
+    ComponentRegistry::Register<SittingCharLocation>("SittingCharLocation");
+    ComponentRegistry::Register<StandingCharLocation>("StandingCharLocation");
+    ComponentRegistry::Register<BackgroundSphere>("BackgroundSphere")
+            .Method("Show", &BackgroundSphere::Show)
+            .Method("Hide", &BackgroundSphere::Hide);
+    ComponentRegistry::Register<EnvironmentSwitcher>("EnvironmentSwitcher")
+            .Method("SwitchToEnvironment", &EnvironmentSwitcher::SwitchToEnvironment)
+            .Method("SwitchToTheNextEnvironment", &EnvironmentSwitcher::SwitchToTheNextEnvironment);
+    ComponentRegistry::Register<EnvironmentObject>("EnvironmentObject");
+    ComponentRegistry::Register<CreativeModeManager>("CreativeModeManager");
+    ComponentRegistry::Register<LobbyAutoStart>("LobbyAutoStart");
+}
+
+}  // namespace Game
