@@ -35,7 +35,11 @@ public:
                                                            const engine::Vector3& targetPosition) const;
     void CancelLerpActions();
     bool CanLerp() const { return _canLerp; }
-    engine::Transform* Target() const { return _target.Get(); }
+    /// The picture-frame spot (looked up when first needed).
+    engine::Transform* Target() {
+        FindTarget();
+        return _target.Get();
+    }
 
     void OnStarted() override;
     void OnDestroyed() override { CancelLerpActions(); }

@@ -6,6 +6,9 @@
 
 #include "core/content/Chapter.h"
 #include "core/content/Scenario.h"
+#include "core/customers/Clipboard.h"
+#include "core/customers/PictureFrames.h"
+#include "core/customers/PositionLerper.h"
 #include "core/customers/SittingCharacter.h"
 #include "core/customers/StandingCharacter.h"
 #include "core/scoring/ResultEvaluator.h"
@@ -22,30 +25,7 @@ namespace {
 
 using State = GameManager::State;
 
-/// Paints the hair's height texture toward a target a few rows a frame, the way a trimmer pass would: every stroke
-/// is a finished (non-preview) paint operation, so each one asks for an evaluation.
-class ScriptedBrush {
-public:
-    ScriptedBrush(engine::PaintableTexture& texture, const engine::Texture2D& target)
-        : _texture(texture), _target(target) {}
-    /// One stroke over the next rows; false once the whole texture was painted.
-    bool Stroke(int rows = 4) {
-        engine::detail::PixelBuffer* pixels = _texture.BeginPaint(false);
-        if (!pixels) return false;
-        const int w = pixels->Width(), h = pixels->Height();
-        for (int y = _row; y < std::min(h, _row + rows); ++y)
-            for (int x = 0; x < w; ++x)
-                pixels->Set(y * w + x, _target.GetPixelBilinear((x + 0.5f) / w, (y + 0.5f) / h));
-        _texture.EndPaint(false);
-        _row += rows;
-        return _row < h;
-    }
-
-private:
-    engine::PaintableTexture& _texture;
-    const engine::Texture2D& _target;
-    int _row = 0;
-};
+using test::ScriptedBrush;
 
 class GameManagerTest : public test::SessionFixture {};
 
@@ -155,6 +135,34 @@ TEST_F(GameManagerTest, EndingWithinTheStartDelayKeepsTheCustomerToolsAndChairAw
     for (auto& item : manager.GetGameToolsController().SceneHideables())
         for (auto& renderer : item->Renderers()) EXPECT_FALSE(renderer->Enabled());
     EXPECT_EQ(manager.CurrentState(), State::Results);
+}
+
+TEST_F(GameManagerTest, TheBriefShowsThePhotosAndAGrabStartsTheSessionFlyingItOnceAroundTheCustomer) {
+    GameManager& manager = Boot();
+    manager.SetupNewGameSession();
+    StandingCharacter* standing = manager.GetStandingCharacter();
+    ASSERT_TRUE(standing);
+    Clipboard* clipboard = standing->GetClipboard();
+    ASSERT_TRUE(clipboard && clipboard->multipleImagesPictureFrame);
+    const auto& pictures = clipboard->multipleImagesPictureFrame->TargetImages();
+    ASSERT_EQ(pictures.size(), 3u);  // one per camera point of the customer's template
+    EXPECT_EQ(pictures[0]->Width(), 512);
+
+    PositionLerper* lerper = clipboard->GetPositionLerper();
+    ASSERT_TRUE(lerper && lerper->Target());
+    const engine::Vector3 at = standing->GetTransform()->Position();
+    const auto path =
+            lerper->CreateClipboardTrajectory(at + engine::Vector3(-1, 1, 0.1f), at + engine::Vector3(1, 1, 0.1f));
+    ASSERT_EQ(path.size(), 3u);
+    // The middle point swings 0.55 m off the straight line, away from the customer's vertical axis.
+    EXPECT_NEAR(engine::Vector3(path[1].x - at.x, 0, path[1].z - at.z).Magnitude(), 0.1f + 0.55f, 1e-4f);
+
+    clipboard->OnGrab();
+    EXPECT_EQ(manager.CurrentState(), State::Session);
+    EXPECT_FALSE(lerper->CanLerp());
+    EXPECT_FALSE(clipboard->IsSubscribed());
+    clipboard->OnGrab();  // the brief no longer starts anything
+    EXPECT_EQ(manager.CurrentState(), State::Session);
 }
 
 TEST_F(GameManagerTest, TransitionsInTheirOwnStateRaiseNoEventAndReadinessGatesTheStart) {

@@ -1,0 +1,65 @@
+#include "core/customers/Clipboard.h"
+
+#include <gtest/gtest.h>
+
+#include "core/customers/PictureFrames.h"
+#include "core/customers/PositionLerper.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "testing/EngineFixture.h"
+
+namespace Game {
+namespace {
+
+class ClipboardTest : public engine::test::EngineFixture {};
+
+TEST_F(ClipboardTest, FourPicturesGetFourSlotsAndMoreAreLoggedNotShown) {
+    auto* object = engine::GameObject::Create("Pictures");
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    auto shared = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Texture"));
+    renderer->SetSharedMaterial(shared);
+    auto* frame = object->AddComponent<MultipleImagesPictureFrame>();
+    frame->targetImageRenderer = renderer;
+    std::vector<std::shared_ptr<engine::Texture>> pictures;
+    for (int i = 0; i < 5; ++i) pictures.push_back(std::make_shared<engine::Texture2D>(2, 2));
+    frame->Setup(pictures);
+    ASSERT_NE(frame->GetMaterial(), shared);  // a private copy
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(frame->GetMaterial()->GetTexture(MultipleImagesPictureFrame::GetMainTexProperty(i)), pictures[i])
+                << i;
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), 1u);
+    EXPECT_THROW(MultipleImagesPictureFrame::GetMainTexProperty(4), std::out_of_range);
+    // The frame owns its pictures, all five.
+    engine::Object::Destroy(object);
+    Step();
+    for (auto& picture : pictures) EXPECT_TRUE(picture->IsDestroyed());
+}
+
+TEST_F(ClipboardTest, AGrabThatCannotStartTheSessionLeavesTheBriefAsItIs) {
+    auto* customer = engine::GameObject::Create("Customer");
+    auto* object = engine::GameObject::Create("Clipboard", customer->GetTransform());
+    auto* lerper = object->AddComponent<PositionLerper>();
+    auto* clipboard = object->AddComponent<Clipboard>();
+    clipboard->Init();
+    EXPECT_FALSE(object->ActiveSelf());
+    clipboard->OnGrab();  // no session manager: nothing happens
+    EXPECT_TRUE(clipboard->IsSubscribed());
+    EXPECT_TRUE(lerper->CanLerp());
+    EXPECT_EQ(object->GetTransform()->Parent(), customer->GetTransform());
+}
+
+TEST_F(ClipboardTest, WithoutAStandingCustomerTheFlightIsStraightAndARigidBodyIsNotRequired) {
+    auto* object = engine::GameObject::Create("Clipboard");
+    auto* lerper = object->AddComponent<PositionLerper>();
+    const auto path = lerper->CreateClipboardTrajectory({0, 1, 0}, {2, 1, 0});
+    EXPECT_EQ(path, (std::vector<engine::Vector3>{{0, 1, 0}, {2, 1, 0}}));
+    lerper->CleanupGrabbable();
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), 1u);
+}
+
+}  // namespace
+}  // namespace Game
