@@ -42,7 +42,7 @@ void AdQualityAdsLoader::Subscribe(const std::string& format,
                                    void (AdQualityAdsLoader::*blocked)(const AdQualityIncident&),
                                    int AdQualityAdsLoader::*counter) {
     std::weak_ptr<bool> alive = _alive;
-    IThreadingService* threading = _environment.Threading;
+    auto threading = _environment.Threading;
     if (!threading) return;
     _environment.AdQuality->SetHandlers(
             format,

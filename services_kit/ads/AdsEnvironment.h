@@ -18,7 +18,7 @@ class IUserMessagingPlatform;
 struct AdsEnvironment {
     std::shared_ptr<IMaxSdk> Max;
     std::shared_ptr<MaxEventRelay> Relay;             ///< MAX events on the main thread
-    IThreadingService* Threading = nullptr;           ///< the kit's dispatcher
+    std::shared_ptr<IThreadingService> Threading;     ///< the kit's dispatcher (a handle)
     std::shared_ptr<IAmazonAps> Amazon;               ///< may be null: no bids
     std::shared_ptr<IAdQualitySdk> AdQuality;         ///< may be null: no monitoring
     std::shared_ptr<IUserMessagingPlatform> Consent;  ///< may be null: the platform is missing

@@ -15,6 +15,7 @@
 #include "services_kit/analytics/FirebaseEventBuilder.h"
 #include "services_kit/analytics/IAnalyticsService.h"
 #include "services_kit/analytics/KitEvents.h"
+#include "services_kit/analytics/SystemLoadTracking.h"
 #include "services_kit/core/IThreadingService.h"
 #include "services_kit/core/KitClock.h"
 #include "services_kit/core/NavrokPlatform.h"
@@ -86,7 +87,7 @@ engine::Routine AdsServiceInitializer::DoInitialize(std::shared_ptr<AdsServiceIn
 ConsentCallback AdsServiceInitializer::OnMainThread(
         void (AdsServiceInitializer::*handler)(std::optional<ConsentError>)) {
     std::weak_ptr<AdsServiceInitializer> weak = shared_from_this();
-    IThreadingService* threading = _environment.Threading;
+    auto threading = _environment.Threading;
     return [weak, threading, handler](std::optional<ConsentError> error) {
         if (!threading) return;
         threading->ExecuteOnMainThread([weak, handler, error] {
@@ -149,6 +150,7 @@ void AdsServiceInitializer::OnConsentInfoUpdated(std::optional<ConsentError> err
     auto status = _environment.Consent->GetConsentStatus();
     _services.Logger->Log(Origin(), std::string("CMP consent status : ") + ConsentStatusName(status));
     _services.Analytics->TrackEvent(std::make_shared<ConsentStatusEvent>(status));
+    Analytics::SystemLoadTracking::HandleConsentStatusUpdate(status);
     status = _environment.Consent->GetConsentStatus();
     switch (status) {
         case ConsentStatus::Required:
@@ -260,6 +262,7 @@ void AdsServiceInitializer::InitAdsService(bool consent) {
 
 void AdsServiceInitializer::InitMaxSdk(bool consent) {
     _maxInitStartTime = TimeUtils::GetSecondsSinceProcessStarted();
+    Analytics::SystemLoadTracking::SetApplovinMaxInitStartTime(_maxInitStartTime);
     auto& max = _environment.Max;
     if (!max || !_environment.Relay) {
         _services.Logger->LogError(Origin(), "MaxSdk initialization failure", nullptr);
@@ -380,7 +383,7 @@ void AdsServiceInitializer::InitAdQuality() {
         if (!sdk) throw std::runtime_error("the ad-quality SDK is missing");
         if (!config.apiKey || config.apiKey->empty()) throw std::invalid_argument("AdQuality apiKey is null or empty");
         std::weak_ptr<AdsServiceInitializer> weak = shared_from_this();
-        IThreadingService* threading = _environment.Threading;
+        auto threading = _environment.Threading;
         const bool debug = _environment.IsDebugDevice && _environment.IsDebugDevice();
         sdk->Initialize(
                 *config.apiKey, debug, config.limitFullscreenAdsInSeconds,
@@ -413,7 +416,7 @@ void RegisterAdsServices() {
     Navrok::SetAdsInitializerFactory([](AdsInitializerContext context) -> engine::Routine {
         AdsEnvironment environment;
         environment.Max = NavrokPlatform::MaxSdk();
-        environment.Threading = &Navrok::Threading();
+        environment.Threading = Navrok::ThreadingHandle();
         environment.Amazon = AdsPlatform::Amazon();
         environment.AdQuality = AdsPlatform::AdQuality();
         environment.Consent = AdsPlatform::Consent();

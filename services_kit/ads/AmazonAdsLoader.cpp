@@ -94,7 +94,7 @@ bool AmazonAdsLoader::SendOnce(std::optional<ApsAdRequest>& request, bool& sent,
     if (!request || sent) return false;
     try {
         std::weak_ptr<bool> alive = _alive;
-        IThreadingService* threading = _environment.Threading;
+        auto threading = _environment.Threading;
         _environment.Amazon->LoadAd(*request, [this, alive, threading, format](const ApsBidResult& result) {
             // The answer comes on the SDK's thread; the chain's state lives on the main thread.
             if (!threading) return;

@@ -6,8 +6,8 @@
 
 namespace Services::Ads {
 
-MaxEventRelay::MaxEventRelay(std::shared_ptr<IMaxSdk> sdk, IThreadingService* threading)
-    : _sdk(std::move(sdk)), _threading(threading) {}
+MaxEventRelay::MaxEventRelay(std::shared_ptr<IMaxSdk> sdk, std::shared_ptr<IThreadingService> threading)
+    : _sdk(std::move(sdk)), _threading(std::move(threading)) {}
 
 MaxEventRelay::~MaxEventRelay() { Dispose(); }
 

@@ -23,7 +23,7 @@ class MaxEventRelay final : public IMaxSdkListener,
                             public std::enable_shared_from_this<MaxEventRelay> {
 public:
     /// Posts through `threading`, which must outlive Dispose.
-    MaxEventRelay(std::shared_ptr<IMaxSdk> sdk, IThreadingService* threading);
+    MaxEventRelay(std::shared_ptr<IMaxSdk> sdk, std::shared_ptr<IThreadingService> threading);
     ~MaxEventRelay() override;
 
     /// Subscribes to the SDK (call once, after construction into a shared_ptr).
@@ -56,7 +56,7 @@ private:
 
     std::shared_ptr<IMaxSdk> _sdk;
     std::mutex _mutex;  // guards _threading and _attached against the SDK thread
-    IThreadingService* _threading;
+    std::shared_ptr<IThreadingService> _threading;
     bool _attached = false;
     std::vector<std::weak_ptr<IMaxSdkListener>> _listeners;  // main thread only
 };

@@ -8,12 +8,44 @@
 
 namespace Services::Analytics {
 
+namespace Models {
+struct AnalyticsContext;
+}
+
 /// A handler of one event type; it may also implement the debug, Firebase, publisher-client and Adjust reports.
 class IAnalyticsEventHandler {
 public:
     virtual ~IAnalyticsEventHandler() = default;
     /// The event type it serves: the key of the handler table.
     virtual std::type_index EventType() const = 0;
+    /// The handler's text form (its class name).
+    virtual std::string Name() const { return "AnalyticsEventHandler"; }
+};
+
+/// The debug line of an event (debug devices only). The event is of the handler's EventType.
+class IDebugEventHandler {
+public:
+    virtual ~IDebugEventHandler() = default;
+    virtual void TrackDebugEvent(const IAnalyticsEvent& e, const Models::AnalyticsContext& context) = 0;
+};
+/// The Firebase report of an event.
+class IFirebaseEventHandler {
+public:
+    virtual ~IFirebaseEventHandler() = default;
+    virtual void TrackFirebaseEvent(const IAnalyticsEvent& e, const Models::AnalyticsContext& context,
+                                    IAnalyticsEvent::IExtender* extender) = 0;
+};
+/// The publisher-client report of an event.
+class ISkelvarEventHandler {
+public:
+    virtual ~ISkelvarEventHandler() = default;
+    virtual void TrackSkelvarEvent(const IAnalyticsEvent& e, const Models::AnalyticsContext& context) = 0;
+};
+/// The Adjust report of an event.
+class IAdjustEventHandler {
+public:
+    virtual ~IAdjustEventHandler() = default;
+    virtual void TrackAdjustEvent(const IAnalyticsEvent& e, const Models::AnalyticsContext& context) = 0;
 };
 
 /// The kit's analytics entry point. TrackEvent may be called from any thread and returns at once.

@@ -56,4 +56,30 @@ public:
     std::string Message;
 };
 
+/// One phase of the engine's start-up.
+class EngineLoadEvent final : public LoadTimeInfoEvent {
+public:
+    EngineLoadEvent(std::string phase, float processTime, float activityTime, double engineTime)
+        : LoadTimeInfoEvent(processTime, activityTime), Phase(std::move(phase)), EngineTime(engineTime) {}
+    NAVROK_EVENT_NAME(EngineLoadEvent)
+    std::string Phase;
+    double EngineTime;
+};
+
+/// A Firebase failure (no sender in this system).
+class FirebaseExceptionEvent final : public LoadTimeInfoEvent {
+public:
+    explicit FirebaseExceptionEvent(std::string message) : Message(std::move(message)) {}
+    NAVROK_EVENT_NAME(FirebaseExceptionEvent)
+    std::string Message;
+};
+
+/// A cost-per-action goal was reached: an Adjust event of this token.
+class CpaAnalyticsEvent final : public IAnalyticsEvent {
+public:
+    explicit CpaAnalyticsEvent(std::string eventKey) : EventKey(std::move(eventKey)) {}
+    NAVROK_EVENT_NAME(CpaAnalyticsEvent)
+    std::string EventKey;
+};
+
 }  // namespace Services::Analytics::Events

@@ -3,6 +3,7 @@
 #include "services_kit/ads/AdsService.h"
 #include "services_kit/analytics/KitEvents.h"
 #include "services_kit/analytics/LazyAnalyticsService.h"
+#include "services_kit/analytics/SystemLoadTracking.h"
 #include "services_kit/core/AppRegistrySettingsResolver.h"
 #include "services_kit/core/AppStoreService.h"
 #include "services_kit/core/BuildInfoService.h"
@@ -107,6 +108,11 @@ IThreadingService& Navrok::Threading() {
     return *s.threading;
 }
 
+std::shared_ptr<IThreadingService> Navrok::ThreadingHandle() {
+    Threading();
+    return S().threading->Handle();
+}
+
 bool Navrok::Initialized() { return S().initialized.load(); }
 
 Navrok& Navrok::Instance() {
@@ -207,6 +213,7 @@ void Navrok::InstantiateAdjustSdk() {
 
 engine::Routine Navrok::InitSkelvar() {
     using RemoteConfig::Skelvar;
+    Analytics::SystemLoadTracking::OnSkelvarInitStarted();
     if (Skelvar::CurrentState() == Skelvar::State::Initial) Skelvar::Init();
     const float start = engine::Time::RealtimeSinceStartup();
     while (Skelvar::CurrentState() != Skelvar::State::Initialized) {
@@ -217,6 +224,7 @@ engine::Routine Navrok::InitSkelvar() {
         }
         co_await engine::Wait::RealSeconds(InitCheckInterval);
     }
+    Analytics::SystemLoadTracking::OnSkelvarInitialized();
 }
 
 engine::Routine Navrok::UpdateAnalyticsService() {

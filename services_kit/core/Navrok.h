@@ -62,6 +62,9 @@ public:
     static std::shared_ptr<Ads::AdsService> Ads();
     /// The main-thread dispatcher, created on first use (main thread only).
     static IThreadingService& Threading();
+    /// A handle of the dispatcher for other threads; posts are dropped once the dispatcher is gone (main thread
+    /// only, like Threading).
+    static std::shared_ptr<IThreadingService> ThreadingHandle();
     /// The lifecycle manager.
     static std::shared_ptr<ILifecycleManager> LifecycleManager();
     /// True once start-up ended and the kit's object still exists.

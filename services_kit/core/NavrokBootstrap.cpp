@@ -3,6 +3,9 @@
 #include "services_kit/ads/AdsPlatform.h"
 #include "services_kit/ads/AdsService.h"
 #include "services_kit/ads/AdsServiceInitializer.h"
+#include "services_kit/analytics/AnalyticsPlatform.h"
+#include "services_kit/analytics/AnalyticsService.h"
+#include "services_kit/analytics/SystemLoadTracking.h"
 #include "services_kit/core/Navrok.h"
 #include "services_kit/core/NavrokPlatform.h"
 #include "services_kit/core/NavrokSettingsContainer.h"
@@ -27,6 +30,13 @@ void NavrokBootstrap::Install(engine::Engine& engine) {
     NavrokPlatform::InstallDesktopStandIns();
     Ads::AdsPlatform::InstallDesktopStandIns();
     Ads::RegisterAdsServices();
+    Analytics::AnalyticsPlatform::InstallDesktopStandIns();
+    Analytics::RegisterAnalyticsServices();
+    // The engine's start-up phases happen together on the desktop, before the first scene.
+    Analytics::SystemLoadTracking::OnSubsystemRegistration();
+    Analytics::SystemLoadTracking::OnAfterAssembliesLoaded();
+    Analytics::SystemLoadTracking::OnBeforeSplashScreen();
+    Analytics::SystemLoadTracking::OnRuntimeInitialized();
     RemoteConfig::SkelvarLocalization::SetLanguageSources(
             [] { return static_cast<RemoteConfig::SkelvarLanguages>(engine::Application::SystemLanguage()); },
             [] {

@@ -6,6 +6,26 @@
 
 namespace Services {
 
+void MainThreadHandle::ExecuteOnMainThread(std::function<void()> action, float delay) {
+    std::lock_guard guard(_mutex);
+    if (_target) _target->ExecuteOnMainThread(std::move(action), delay);
+}
+void MainThreadHandle::ExecuteOnMainThread(std::function<engine::Routine()> routine) {
+    std::lock_guard guard(_mutex);
+    if (_target) _target->ExecuteOnMainThread(std::move(routine));
+}
+std::future<bool> MainThreadHandle::ExecuteOnMainThreadAsync(std::function<void()> action, float delay) {
+    std::lock_guard guard(_mutex);
+    if (_target) return _target->ExecuteOnMainThreadAsync(std::move(action), delay);
+    std::promise<bool> dropped;
+    dropped.set_value(false);
+    return dropped.get_future();
+}
+void MainThreadHandle::Detach() {
+    std::lock_guard guard(_mutex);
+    _target = nullptr;
+}
+
 void NavrokMainThreadDispatcher::OnCreated() { engine::Object::DontDestroyOnLoad(GetGameObject()); }
 
 void NavrokMainThreadDispatcher::Drain() {

@@ -5,7 +5,26 @@
 
 #include <oneapi/tbb/concurrent_queue.h>
 
+#include <memory>
+#include <mutex>
+
 namespace Services {
+
+/// A handle of the dispatcher that other threads may keep: once the dispatcher is gone, work posted to it
+/// is dropped instead of reaching a destroyed object.
+class MainThreadHandle final : public IThreadingService {
+public:
+    explicit MainThreadHandle(IThreadingService* target) : _target(target) {}
+    void ExecuteOnMainThread(std::function<void()> action, float delay = 0.0f) override;
+    void ExecuteOnMainThread(std::function<engine::Routine()> routine) override;
+    std::future<bool> ExecuteOnMainThreadAsync(std::function<void()> action, float delay = 0.0f) override;
+    /// Drops every later post (the dispatcher is being destroyed).
+    void Detach();
+
+private:
+    std::mutex _mutex;
+    IThreadingService* _target;
+};
 
 /// The kit's one bridge to the main thread: any thread queues, the frame update drains the queue.
 /// Work queued while the drain runs (by running actions or other threads) runs in the same frame.
@@ -31,13 +50,17 @@ public:
     }
 
     void OnCreated() override;
+    void OnDestroyed() override { _handle->Detach(); }
     void OnFrame() override { Drain(); }
+    /// A handle that outlives the dispatcher safely (for SDK threads and objects that may outlive the scene).
+    std::shared_ptr<IThreadingService> Handle() const { return _handle; }
 
 private:
     /// Runs the action now (delay <= 0) or after `delay` real seconds, then yields one more frame.
     static engine::Routine ActionWrapper(std::function<void()> action, float delay);
 
     tbb::concurrent_queue<std::function<void()>> _executionQueue;
+    std::shared_ptr<MainThreadHandle> _handle = std::make_shared<MainThreadHandle>(this);
 };
 
 }  // namespace Services

@@ -42,6 +42,9 @@ void CrashlyticsLoggerOutput::SetCustomKey(const std::string& key, const std::st
 
 void AnalyticsLoggerOutput::LogError(const std::string& message, std::exception_ptr ex) {
     if (!Navrok::Initialized()) return;
+    // An error the analytics pipeline raised itself ("Adjust disabled", a failing report) would come back to it
+    // as a new exception event, and that event's handling could raise it again.
+    if (message.rfind(PipelineLinePrefix, 0) == 0) return;
     Navrok::Analytics()->TrackEvent(std::make_shared<Analytics::Events::NavrokExceptionEvent>(ex, message));
 }
 

@@ -34,6 +34,8 @@ public:
 /// Turns errors into exception events once the kit is initialised.
 class AnalyticsLoggerOutput final : public ILoggerOutput {
 public:
+    /// Lines of the analytics pipeline's own origin, which are not turned into events.
+    static constexpr const char* PipelineLinePrefix = "[AnalyticsService] ";
     void Log(const std::string&) override {}
     void LogWarning(const std::string&) override {}
     void LogError(const std::string& message, std::exception_ptr ex) override;

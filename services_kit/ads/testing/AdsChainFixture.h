@@ -37,7 +37,7 @@ public:
                 std::make_shared<Logging::LoggerService>(std::vector<std::shared_ptr<Logging::ILoggerOutput>>{out});
         services.Data = data;
         services.Analytics = analytics;
-        environment.Threading = &Navrok::Threading();
+        environment.Threading = Navrok::ThreadingHandle();
         NewSdk();
         market.applovin.adUnitBanner = "banner-unit";
         market.applovin.adUnitInterstitial = "inter-unit";
