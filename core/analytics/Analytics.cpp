@@ -28,6 +28,7 @@ void Analytics::TrackEvent(const std::string& name, const ParamList& parameters)
 }
 
 void Analytics::SendNamed(const std::string& name) {
+    const ReleaseGuard release{*this};
     AppendCommon();
     for (std::size_t i = 0; i < _backends.size(); ++i)
         _backends[i]->TrackEvent(name, RepackLongParameters(_parametersListCache, _backends[i]->MaxParameterLength()));
@@ -54,6 +55,7 @@ void Analytics::TrackLevelFail(int level, const std::string& world, const ParamL
 void Analytics::TrackLevel(LevelKind kind, int level, const std::string& world, float duration,
                            const ParamList* parameters) {
     _parametersListCache.clear();
+    const ReleaseGuard release{*this};
     if (parameters) _parametersListCache.insert(_parametersListCache.end(), parameters->begin(), parameters->end());
     _parametersListCache.push_back(&GetParam()->Set("level", static_cast<std::int64_t>(level)));
     if (!world.empty()) _parametersListCache.push_back(&GetParam()->Set("world", world));
@@ -99,14 +101,18 @@ const ParamList& Analytics::RepackLongParameters(const ParamList& list, int max)
 void Analytics::RepackLongParameter(const Param& p, int max) {
     _repackedParameterListCache.clear();
     const auto chunks = EnumerableEx::SplitBy(p.StringValue, max);
-    for (std::size_t k = 0; k < chunks.size(); ++k)
-        _repackedParameterListCache.push_back(
-                &GetParam()->Set(k == 0 ? p.Name : p.Name + std::to_string(k), chunks[k]));
+    for (std::size_t k = 0; k < chunks.size(); ++k) {
+        Param* chunk = GetParam();
+        _chunkParams.push_back(chunk);  // before Set, so the release sees it whatever happens next
+        _repackedParameterListCache.push_back(&chunk->Set(k == 0 ? p.Name : p.Name + std::to_string(k), chunks[k]));
+    }
 }
 
 void Analytics::ReleaseCached() {
     for (Param* p : _parametersListCache) ReleaseParameter(p);
     _parametersListCache.clear();
+    for (Param* p : _chunkParams) ReleaseParameter(p);
+    _chunkParams.clear();
 }
 
 }  // namespace Lumbrix::Analytics

@@ -25,6 +25,8 @@ public:
     void ReleaseParameter(Param* p) { _parametersPool.Release(p); }
     /// Free Params in the pool.
     std::size_t FreeParamCount() const { return _parametersPool.FreeCount(); }
+    /// Params the pool ever made; it stops growing once events return what they take.
+    std::size_t PooledParamCount() const { return _parametersPool.Count(); }
 
     /// A named event with up to any number of pooled parameters, in order; they return to the pool.
     void TrackEvent(const std::string& name, std::initializer_list<Param*> parameters = {});
@@ -53,13 +55,19 @@ private:
     void AppendCommon();
     const ParamList& RepackLongParameters(const ParamList& list, int max);
     void RepackLongParameter(const Param& p, int max);
+    /// Returns the event's parameters and chunks to the pool, also when a back end or the provider throws.
     void ReleaseCached();
+    struct ReleaseGuard {
+        Analytics& hub;
+        ~ReleaseGuard() { hub.ReleaseCached(); }
+    };
 
     std::vector<std::shared_ptr<IAnalytics>> _backends;
     ParamsPool _parametersPool;
     ParamList _parametersListCache;
     ParamList _repackedParametersListCache;
     ParamList _repackedParameterListCache;
+    ParamList _chunkParams;  // pooled chunks of split values of the event being sent
     std::shared_ptr<ICommonParamsProvider> _commonParametersProvider;
 };
 

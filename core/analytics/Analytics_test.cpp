@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/analytics/AppAnalytics.h"
 #include "core/analytics/KitLevelEvents.h"
 #include "core/analytics/LogUtils.h"
@@ -104,6 +106,46 @@ TEST(AnalyticsHubTest, LongStringsAreSplitForABackEndWithASmallLimit) {
     hub.TrackEvent("e", {&hub.GetParam()->Set("q", "abcdefghij"), &hub.GetParam()->Set("r", "abcd")});
     EXPECT_EQ(small->calls[0], "e: q=abcd q1=efgh q2=ij r=abcd");
     EXPECT_EQ(large->calls[0], "e: q=abcdefghij r=abcd");
+}
+
+class ThrowingBackend final : public IAnalytics {
+public:
+    void TrackEvent(const std::string&, const ParamList&) override { throw std::runtime_error("back end down"); }
+    void TrackTypedEvent(std::type_index, std::shared_ptr<const Services::Analytics::IAnalyticsEvent>,
+                         EventExtender) override {}
+    int MaxParameterLength() const override { return 2147483647; }
+    void TrackLevelStart(int, const std::string&, const ParamList&) override {
+        throw std::runtime_error("back end down");
+    }
+    void TrackLevelComplete(int, const std::string&, float, const ParamList&) override {}
+    void TrackLevelFail(int, const std::string&, const ParamList&) override {}
+};
+
+TEST(AnalyticsHubTest, ThePoolStopsGrowingWithAThrowingBackEndAndWithSplitValues) {
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<IAnalytics>> backends;
+    } cases[] = {
+            {"throwing back end", {std::make_shared<RecordingBackend>(), std::make_shared<ThrowingBackend>()}},
+            {"split values", {std::make_shared<RecordingBackend>(4), std::make_shared<RecordingBackend>(3)}},
+    };
+    for (Case& c : cases) {
+        Analytics hub(c.backends);
+        hub.SetCommonParametersProvider(std::make_shared<FixedCommon>(hub));
+        auto send = [&] {
+            try {
+                hub.TrackEvent("e", {&hub.GetParam()->Set("q", "abcdefghij"), &hub.GetParam()->Set("n", 1.0f)});
+            } catch (const std::runtime_error&) {}
+            try {
+                hub.TrackLevelStart(2, "w", nullptr);
+            } catch (const std::runtime_error&) {}
+        };
+        send();
+        const std::size_t made = hub.PooledParamCount();
+        for (int i = 0; i < 100; ++i) send();
+        EXPECT_EQ(hub.PooledParamCount(), made) << c.what;
+        EXPECT_EQ(hub.FreeParamCount(), made) << c.what << ": every Param is back in the pool";
+    }
 }
 
 TEST(AnalyticsHubTest, ParamAndSplitEdgeCases) {

@@ -8,8 +8,8 @@
 
 namespace Lumbrix::Analytics {
 
-/// Free Params used as a stack. The pool owns every Param it ever handed out, so one that is never released
-/// (a chunk of a split value) is still freed with the pool.
+/// Free Params used as a stack. The pool owns every Param it ever handed out, so one that is never released is
+/// still freed with the pool.
 class ParamsPool {
 public:
     /// The last released Param, or a new one; it keeps its old name and value until Set.
@@ -28,6 +28,8 @@ public:
     }
     /// Free Params.
     std::size_t FreeCount() const { return _free.size(); }
+    /// Params made so far, free or in use.
+    std::size_t Count() const { return _owned.size(); }
 
 private:
     std::deque<std::unique_ptr<Param>> _owned;
