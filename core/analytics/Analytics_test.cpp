@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "core/analytics/AppAnalytics.h"
@@ -211,6 +212,24 @@ TEST(NavrokAnalyticsBridgeTest, LevelEventsBecomeKitEventsWithoutTheHubParameter
     quiet.TrackLevelStart(1, "w", nullptr);
     EXPECT_TRUE(off->events.empty());
     EXPECT_EQ(NavrokAnalyticsImpl::ConvertSkelvarParameters({}), "");
+}
+
+TEST(NavrokAnalyticsBridgeTest, ConvertSkelvarParametersWritesJsonThatReadsBackToTheValues) {
+    Param text, flag, count, ratio, empty;
+    text.Set("say \"hi\"\\", "line\nbreak \"quoted\" back\\slash \t\x01");
+    flag.Set("flag", true);
+    count.Set("count", std::int64_t{-42});
+    ratio.Set("ratio", 2.5f);
+    empty.Name = "none";
+    const std::string json = NavrokAnalyticsImpl::ConvertSkelvarParameters({&text, &flag, &count, &ratio, &empty});
+    EXPECT_EQ(json.substr(0, 2), "{\"") << "an object, keys in the given order";
+    const nlohmann::json read = nlohmann::json::parse(json);  // throws on malformed JSON
+    EXPECT_EQ(read.at(text.Name), text.StringValue);
+    EXPECT_EQ(read.at("flag"), true);
+    EXPECT_EQ(read.at("count"), -42);
+    EXPECT_DOUBLE_EQ(read.at("ratio").get<double>(), 2.5);
+    EXPECT_TRUE(read.at("none").is_null());
+    EXPECT_LT(json.find("\"flag\""), json.find("\"count\""));
 }
 
 TEST(AppAnalyticsTest, EventIdCountsNamedEventsAcrossCallsAndConfigVersionIsNotReadyBeforeTheKit) {

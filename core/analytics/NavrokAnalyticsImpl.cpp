@@ -1,6 +1,6 @@
 #include "core/analytics/NavrokAnalyticsImpl.h"
 
-#include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "core/analytics/KitLevelEvents.h"
 #include "services_kit/core/Navrok.h"
@@ -52,29 +52,22 @@ void NavrokAnalyticsImpl::TrackLevelFail(int level, const std::string& world, co
 
 std::string NavrokAnalyticsImpl::ConvertSkelvarParameters(const ParamList& parameters) {
     if (parameters.empty()) return "";
-    std::ostringstream out;
-    out << "{";
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        const Param& p = *parameters[i];
-        if (i) out << ",";
-        out << "\"" << p.Name << "\":";
-        if (p.HasStringValue) {
-            std::string escaped;
-            for (char c : p.StringValue) {
-                if (c == '"') escaped += '\\';
-                escaped += c;
-            }
-            out << "\"" << escaped << "\"";
-        } else if (p.HasBoolValue) {
-            out << (p.BoolValue ? "true" : "false");
-        } else if (p.HasLongValue) {
-            out << p.LongValue;
-        } else if (p.HasDoubleValue) {
-            out << p.DoubleValue;
+    // The JSON writer escapes what names and strings hold (quotes, backslashes, control characters); a Param
+    // without a value becomes null, and bytes that are not UTF-8 are replaced rather than thrown on.
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const Param* p : parameters) {
+        nlohmann::ordered_json& value = out[p->Name];
+        if (p->HasStringValue) {
+            value = p->StringValue;
+        } else if (p->HasBoolValue) {
+            value = p->BoolValue;
+        } else if (p->HasLongValue) {
+            value = p->LongValue;
+        } else if (p->HasDoubleValue) {
+            value = p->DoubleValue;
         }
     }
-    out << "}";
-    return out.str();
+    return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace Lumbrix::Analytics

@@ -22,7 +22,7 @@ public:
     void TrackLevelStart(int level, const std::string& world, const ParamList& parameters) override;
     void TrackLevelComplete(int level, const std::string& world, float duration, const ParamList& parameters) override;
     void TrackLevelFail(int level, const std::string& world, const ParamList& parameters) override;
-    /// JSON-like text of the parameters; "" for none.
+    /// The parameters as one JSON object, in order; "" for none.
     static std::string ConvertSkelvarParameters(const ParamList& parameters);
 
 private:
