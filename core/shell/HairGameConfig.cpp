@@ -13,6 +13,16 @@ void SectionReward::SetOperation(SectionRewardOperation op) {
     operation = std::string(engine::EnumNames<SectionRewardOperation>::Name(op).value_or("Add"));
 }
 
+std::string RewardMultiplierConfig::RefusalReason() const {
+    for (const auto* list : {&sections, &zeroStarsSections}) {
+        for (const SectionReward& section : *list) {
+            if (!engine::EnumNames<SectionRewardOperation>::Parse(section.operation))
+                return "unknown reward operation '" + section.operation + "'";
+        }
+    }
+    return {};
+}
+
 std::string ProgressionUnlockEntry::ToString() const {
     return "toolId: " + toolId + ", starsToUnlock: " + std::to_string(starsToUnlock);
 }

@@ -42,6 +42,9 @@ struct RewardMultiplierConfig {
                                                  {SectionRewardOperation::Add, 3},
                                                  {SectionRewardOperation::Add, 2},
                                                  {SectionRewardOperation::Add, 1}};
+    /// Why a read of this record is refused: a segment whose operation is not a member name, which the slider
+    /// could not apply. The record then keeps its segments (the defaults, in a fresh configuration).
+    std::string RefusalReason() const;
     ENGINE_FIELDS(RewardMultiplierConfig, sections, zeroStarsSections)
 };
 

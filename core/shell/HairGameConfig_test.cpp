@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/shell/Version.h"
+#include "engine/io/Log.h"
+#include "services_kit/remote_config/testing/StubDataService.h"
 
 namespace Game {
 namespace {
@@ -55,6 +59,32 @@ TEST(HairGameConfigTest, AnOperationOutsideTheEnumIsAnArgumentError) {
     }
     EXPECT_EQ((ProgressionUnlockEntry{"Trimmer-Length2mm", 4}.ToString()),
               "toolId: Trimmer-Length2mm, starsToUnlock: 4");
+}
+
+TEST(HairGameConfigTest, AnUnknownRewardOperationRefusesTheRewardMultiplierWithAWarning) {
+    for (const char* sectionsKey : {"sections", "zeroStarsSections"}) {
+        HairGameConfig config;
+        const std::string json = std::string(R"({"extraStarsAmount": 4, "rewardMultiplier": {")") + sectionsKey +
+                                 R"(": [{"operation": "Multiply", "value": 5}, {"operation": "Divide", "value": 2}]}})";
+        const auto result = engine::FromJson(json, config);
+        ASSERT_TRUE(result) << sectionsKey;
+        EXPECT_EQ(engine::ToJson(config.rewardMultiplier), engine::ToJson(RewardMultiplierConfig{})) << sectionsKey;
+        EXPECT_EQ(config.extraStarsAmount, 4) << "the rest of the configuration still reads";
+        ASSERT_EQ(result.warnings.size(), 1u) << sectionsKey;
+        EXPECT_NE(result.warnings[0].find("unknown reward operation 'Divide'"), std::string::npos)
+                << result.warnings[0];
+        EXPECT_NE(result.warnings[0].find("/rewardMultiplier"), std::string::npos) << result.warnings[0];
+        for (const auto& section : config.rewardMultiplier.sections) EXPECT_NO_THROW(section.Operation());
+    }
+
+    // Through the kit: the configuration everyone reads holds the defaults, and the log says why.
+    engine::CapturingLogSink log;
+    Services::testing::StubDataService data;
+    data.gameConfigJson = R"({"rewardMultiplier": {"sections": [{"operation": "add"}]}})";
+    auto config = data.GetCustomConfig<HairGameConfig>();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->rewardMultiplier.sections.size(), 5u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "unknown reward operation 'add'"));
 }
 
 TEST(VersionTest, NormalizeKeepsThreeLeadingDigitParts) {

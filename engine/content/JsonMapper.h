@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -383,6 +384,13 @@ bool IsFieldName(std::string_view key) {
 }
 }  // namespace detail
 
+/// A record that checks itself after a read: it declares `std::string RefusalReason() const`, and a non-empty
+/// reason undoes the read (the record keeps what it held before) and is warned about.
+template <class T>
+concept SelfCheckingRecord = requires(const T& record) {
+    { record.RefusalReason() } -> std::convertible_to<std::string>;
+};
+
 /// Records write their fields in declaration order; reading fills the fields the JSON has and leaves the rest.
 template <Record T>
 struct JsonCodec<T> {
@@ -403,6 +411,20 @@ struct JsonCodec<T> {
             context.WrongType("an object", in);
             return;
         }
+        if constexpr (SelfCheckingRecord<T>) {
+            T previous = value;
+            ReadFields(in, value, context);
+            if (std::string reason = value.RefusalReason(); !reason.empty()) {
+                value = std::move(previous);
+                context.Warn(reason + "; the record keeps its values");
+            }
+        } else {
+            ReadFields(in, value, context);
+        }
+    }
+
+private:
+    static void ReadFields(const Json& in, T& value, JsonReadContext& context) {
         std::apply(
                 [&](const auto&... field) {
                     (

@@ -173,6 +173,37 @@ TEST(JsonMapper, WrongTypesKeepTheValueAndSaySoWithThePath) {
     EXPECT_NE(result.warnings[6].find("/position/x"), std::string::npos);
 }
 
+// Refuses a range whose ends are the wrong way round.
+struct Range {
+    int low = 0;
+    int high = 10;
+    std::string RefusalReason() const { return low <= high ? "" : "low above high"; }
+    ENGINE_FIELDS(Range, low, high)
+};
+struct Ranges {
+    Range first;
+    std::vector<Range> more;
+    int after = 0;
+    ENGINE_FIELDS(Ranges, first, more, after)
+};
+
+TEST(JsonMapper, ASelfCheckingRecordUndoesARefusedReadAndSaysWhy) {
+    Ranges r;
+    r.first = {2, 3};
+    const auto result = engine::FromJson(R"({"first":{"low":50},"more":[{"high":4},{"low":9,"high":1}],"after":7})", r);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(r.first.low, 2) << "the whole record keeps what it held, not only the field";
+    EXPECT_EQ(r.first.high, 3);
+    ASSERT_EQ(r.more.size(), 2u);
+    EXPECT_EQ(r.more[0].high, 4);
+    EXPECT_EQ(r.more[1].low, 0) << "a refused element keeps its defaults";
+    EXPECT_EQ(r.more[1].high, 10);
+    EXPECT_EQ(r.after, 7);
+    ASSERT_EQ(result.warnings.size(), 2u);
+    EXPECT_EQ(result.warnings[0], "at /first: low above high; the record keeps its values");
+    EXPECT_NE(result.warnings[1].find("/more/1"), std::string::npos);
+}
+
 TEST(JsonMapper, JsonFieldsPassThrough) {
     struct Config {
         int version = 1;

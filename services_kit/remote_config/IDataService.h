@@ -3,6 +3,8 @@
 #include "services_kit/core/AppRegistrySettings.h"
 #include "services_kit/core/RemoteGameConfig.h"
 
+#include "engine/io/Log.h"
+
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -48,7 +50,9 @@ public:
         auto text = GameConfigJson();
         if (!text) return nullptr;
         auto record = std::make_shared<T>();
-        engine::FromJson(*text, *record);
+        // What the mapping refused or could not read keeps its default; say so, or a bad value goes unnoticed.
+        for (const std::string& warning : engine::FromJson(*text, *record).warnings)
+            engine::Log::Warning("game_config: " + warning);
         StoreCustomConfig(typeid(T), record);
         return record;
     }
