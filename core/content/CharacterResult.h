@@ -158,7 +158,7 @@ struct Layers {
                          HairConcave = 20, IgnoreGrabbable = 21, TattooSurface = 26, BodySurface = 27,
                          EyebrowsConcave = 28, MREnable = 29;
     /// The layer's bit is set in mask.
-    static constexpr bool Contains(int mask, int layer) { return (mask & Bit(layer)) > 0; }
+    static constexpr bool Contains(int mask, int layer) { return (mask & Bit(layer)) != 0; }
     /// mask with the layer's bit set.
     static constexpr int AddFlag(int mask, int layer) { return mask | Bit(layer); }
     /// mask with the layer's bit cleared.
