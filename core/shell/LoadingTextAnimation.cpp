@@ -22,14 +22,13 @@ engine::Routine LoadingTextAnimation::StartRoutine() {
 }
 
 void LoadingTextAnimation::OnFrame() {
-    if (_nextUpdateDotsTime < engine::Time::UtcNow()) ShowDots(_currentDotAmount + 1);
+    if (_nextUpdateDotsTime < engine::Time::RealtimeSinceStartup()) ShowDots(_currentDotAmount + 1);
 }
 
 void LoadingTextAnimation::ShowDots(int amount) {
     _currentDotAmount = ((amount % 4) + 4) % 4;
     if (_labelText) _labelText->SetText(_baseText + GetDotsText(amount));
-    _nextUpdateDotsTime = engine::Time::UtcNow() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                                           std::chrono::duration<double>(showDotTime));
+    _nextUpdateDotsTime = engine::Time::RealtimeSinceStartup() + showDotTime;
 }
 
 std::string LoadingTextAnimation::GetDotsText(int amount) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <limits>
 #include <string>
 
 #include "engine/content/JsonMapper.h"
@@ -42,7 +42,8 @@ private:
     int _currentDotAmount = 0;
     std::string _baseText = "LOADING";
     engine::Text* _labelText = nullptr;
-    std::chrono::system_clock::time_point _nextUpdateDotsTime = std::chrono::system_clock::time_point::min();
+    // Real seconds since start-up of the next step: the wall clock can be set back, this time cannot.
+    float _nextUpdateDotsTime = -std::numeric_limits<float>::infinity();
 };
 
 }  // namespace Game

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/shell/LanguagesConfig.h"
 #include "core/shell/LoadingTextAnimation.h"
 #include "core/shell/Texts.h"
@@ -92,6 +94,18 @@ TEST_F(LocalizeTextTest, LoadingDotsCycleBehindTheDefaultTextThenTheLocalisedOne
     EXPECT_EQ(object->GetComponent<engine::Text>()->GetText(), "Loading");
     EXPECT_EQ(LoadingTextAnimation::GetDotsText(3), " . . .");
     EXPECT_EQ(LoadingTextAnimation::GetDotsText(-1), "");
+}
+
+TEST_F(LocalizeTextTest, LoadingDotsKeepCyclingWhenTheWallClockIsSetBack) {
+    auto* object = Label("ui.loading");
+    auto* dots = object->AddComponent<LoadingTextAnimation>();
+    Step(1);
+    ASSERT_EQ(dots->CurrentDotAmount(), 1);
+    GetClock().SetUtcNow(GetClock().UtcNow() - std::chrono::hours(1));
+    Step(11);
+    EXPECT_EQ(dots->CurrentDotAmount(), 2);
+    Step(11);
+    EXPECT_EQ(dots->CurrentDotAmount(), 3);
 }
 
 TEST(LanguagesConfigTest, FindsTheFirstExactMatch) {
