@@ -359,16 +359,15 @@ engine::Routine Navrok::StartupRoutine() {
         }
     }
 
-    // End.
-    // The line goes out just before the instance is published: once initialised, the engine-log gate closes and
-    // the kit's own "Initialized" line would only ever show on debug devices.
+    // End. The instance is published first, so the engine-log gate is already closed for the "Initialized"
+    // line: it shows on debug devices only.
+    s.instance = engine::Ref<Navrok>(this);
+    s.initialized = true;
     std::shared_ptr<Analytics::Events::SubsystemLoadEvent> loaded;
     RunStep("reporting the start-up", [&] {
         loaded = std::make_shared<Analytics::Events::SubsystemLoadEvent>(LoggerOrigin, Version, initStartTime);
         Logger()->Log(LoggerOrigin, "Initialized @ " + F2(loaded->ProcessTime) + "s");
     });
-    s.instance = engine::Ref<Navrok>(this);
-    s.initialized = true;
     if (loaded) s.analytics->TrackEvent(loaded);
     StartCoroutine(PostInit());
 }

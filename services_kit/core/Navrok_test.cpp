@@ -10,7 +10,9 @@
 #include "services_kit/core/LifecycleManager.h"
 #include "services_kit/core/testing/KitFixture.h"
 #include "services_kit/logger/NavrokExceptionTracker.h"
+#include "services_kit/remote_config/SkelvarRemoteConfig.h"
 
+#include "engine/io/Files.h"
 #include "engine/platform/Application.h"
 #include "testing/LoopbackHttpServer.h"
 
@@ -78,7 +80,7 @@ TEST_F(NavrokTest, StartUpEndsInitializedWithTheKitLinesAndEvents) {
     EXPECT_TRUE(log_.Contains(engine::LogType::Log, "[NavrokSettings] App Registry Settings [v7] loaded"));
     EXPECT_TRUE(log_.Contains(engine::LogType::Warning, "[Navrok] BuildInfoService is not available"));
     EXPECT_TRUE(log_.Contains(engine::LogType::Error, "[SkelvarRemoteConfig] Error: "));
-    EXPECT_TRUE(log_.Contains(engine::LogType::Log, "[Navrok] Initialized @ 1.23s"));
+    EXPECT_FALSE(log_.Contains("Initialized @")) << "published first: on a normal device the gate is closed by then";
 
     EXPECT_EQ(journal->Calls("Init"), (std::vector<Standins::StandinCall>{{"Init", {"tok.en.value", "g1"}}}));
     auto events = journal->Calls("SendEvent");
@@ -101,6 +103,15 @@ TEST_F(NavrokTest, EngineLogGateClosesAtInitialisationExceptOnADebugDevice) {
     EXPECT_TRUE(Navrok::IsDebugDevice());
     Navrok::Logger()->Log("Test", "on a debug device");
     EXPECT_TRUE(log_.Contains("[Test] on a debug device"));
+}
+
+TEST_F(NavrokTest, TheInitializedLineShowsOnADebugDevice) {
+    const std::string cache = RemoteConfig::SkelvarRemoteConfig::ConfigName("g1", engine::Application::Version());
+    ASSERT_TRUE(engine::Files::WriteAllText(Data().Path() / cache, R"({"version":"7","debug":true,"game_config":{}})"));
+    CreateKit();
+    ASSERT_TRUE(StartUp());
+    ASSERT_TRUE(Navrok::IsDebugDevice());
+    EXPECT_TRUE(log_.Contains(engine::LogType::Log, "[Navrok] Initialized @ 1.23s"));
 }
 
 TEST_F(NavrokTest, SecondComponentIsDestroyedWithoutReplacingTheFacadeOrDisposingSharedState) {
