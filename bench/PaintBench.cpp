@@ -2,9 +2,23 @@
 // touches about 2% of the texels; the cost should follow the touched texels, not the texture size.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ManualClock.h"
+#include "engine/paint/PaintSphere.h"
+#include "engine/paint/Paintable.h"
+#include "engine/paint/PaintableTexture.h"
 #include "engine/paint/detail/PaintOps.h"
 #include "engine/paint/detail/TexelIndex.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "testing/PrimitiveMeshes.h"
 
 namespace {
@@ -33,7 +47,39 @@ void SphereHit(benchmark::State& state) {
     state.counters["texels"] = touched;
     state.counters["touched%"] = 100.0 * touched / (static_cast<double>(size) * size);
 }
-BENCHMARK(SphereHit)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SphereHit)->Arg(1024)->Arg(2048)->Arg(4096)->Unit(benchmark::kMicrosecond);
+
+// The first stroke on a freshly activated paintable, one 60 Hz frame after activation started its texel index on
+// the job system: the main thread's time for the stroke, waiting included. The index's size is reported too.
+void FirstStroke(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    static const auto mesh = test::MakeUvSphereMesh(100, 100, 0.1f);
+    Engine engine{std::make_unique<ManualClock>()};
+    double bytes = 0;
+    for (auto _ : state) {
+        GameObject* go = GameObject::Create("Head");
+        go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(Shader::Find("Unlit/Texture")));
+        auto* paintable = go->AddComponent<Paintable>();
+        auto* texture = go->AddComponent<PaintableTexture>();
+        texture->SetSize(size, size);
+        paintable->Activate();
+        auto* brush = GameObject::Create("Brush")->AddComponent<PaintSphere>();
+        brush->SetRadius(0.0354f);
+        brush->SetColor(Color(1, 0, 0, 1));
+        std::this_thread::sleep_for(std::chrono::microseconds(16667));  // one frame
+        const auto start = std::chrono::steady_clock::now();
+        brush->HandleHitPoint(false, 0, 1.0f, 0, test::UvSpherePoint(0.3f, 0.5f, 0.1f), Quaternion::Identity());
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        bytes = static_cast<double>(paintable->IndexFor(size, size).MemoryBytes());
+        GameObject::Destroy(brush->GetGameObject());
+        GameObject::Destroy(go);
+        engine.Step();
+    }
+    state.counters["indexMiB"] = bytes / (1024.0 * 1024.0);
+}
+BENCHMARK(FirstStroke)->Arg(1024)->Arg(2048)->Arg(4096)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Building the texel index is paid once per mesh and texture size.
 void BuildTexelIndex(benchmark::State& state) {
@@ -44,7 +90,7 @@ void BuildTexelIndex(benchmark::State& state) {
         benchmark::DoNotOptimize(index.Texels().data());
     }
 }
-BENCHMARK(BuildTexelIndex)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildTexelIndex)->Arg(1024)->Arg(2048)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

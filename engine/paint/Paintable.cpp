@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/paint/PaintableTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -10,7 +11,16 @@ void Paintable::Activate() {
     if (_activated) return;
     _activated = true;
     for (PaintableTexture* t : PaintableTextures()) t->Activate();
+    // Texel indices build on the job system from now on, so the first stroke does not wait for them.
+    for (PaintableModel* model : ActiveModels())
+        if (model->GetPaintable() == this) PrepareIndices(*model);
+    if (!IsActiveAndEnabled()) PrepareIndices(*this);
     OnActivated.Invoke();
+}
+
+void Paintable::PrepareIndices(const PaintableModel& model) const {
+    for (PaintableTexture* t : PaintableTextures())
+        if (const auto rt = t->Current()) model.PrepareIndex(rt->Width(), rt->Height());
 }
 
 std::vector<PaintableTexture*> Paintable::PaintableTextures() const { return GetComponents<PaintableTexture>(); }

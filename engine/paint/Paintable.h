@@ -29,6 +29,8 @@ public:
     std::vector<PaintableTexture*> PaintableTextures(int group) const;
     /// Other renderers painted together with this one.
     std::vector<Renderer*> OtherRenderers() const;
+    /// Starts building a model's texel indices for this paintable's texture sizes (see PaintableModel).
+    void PrepareIndices(const PaintableModel& model) const;
     /// Adds a renderer to the list (it still needs a PaintableModel bound to this paintable to take paint).
     void AddOtherRenderer(Renderer* renderer);
 

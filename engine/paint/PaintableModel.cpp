@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/math/Geometry.h"
 #include "engine/paint/Paintable.h"
 #include "engine/paint/detail/TexelIndex.h"
@@ -25,7 +26,10 @@ void PaintableModel::OnEnabled() { Registry().push_back(this); }
 void PaintableModel::OnDisabled() { std::erase(Registry(), this); }
 const std::vector<PaintableModel*>& PaintableModel::ActiveModels() { return Registry(); }
 
-void PaintableModel::SetPaintable(Paintable* paintable) { _paintable = Ref<Paintable>(paintable); }
+void PaintableModel::SetPaintable(Paintable* paintable) {
+    _paintable = Ref<Paintable>(paintable);
+    if (paintable != nullptr && paintable->IsActivated()) paintable->PrepareIndices(*this);
+}
 
 std::shared_ptr<Mesh> PaintableModel::PaintMesh() const {
     if (!IsNullOrDestroyed(_meshOverride)) return _meshOverride;
@@ -76,16 +80,55 @@ bool PaintableModel::Raycast(const Ray& ray, float maxDistance, float& distance,
     return hit;
 }
 
-const detail::TexelIndex& PaintableModel::IndexFor(int width, int height) const {
+struct PaintableModel::PendingIndex {
+    JobHandle job;
+    std::shared_ptr<detail::TexelIndex> result;  // written by the job, read after it completed
+};
+
+namespace {
+const Mesh& EmptyMesh() {
     static const Mesh empty;
+    return empty;
+}
+}  // namespace
+
+PaintableModel::CachedIndex* PaintableModel::FindIndex(int width, int height) const {
     const auto mesh = PaintMesh();
-    const Mesh* key = mesh ? mesh.get() : &empty;
-    const std::uint64_t version = key->Version();
+    const Mesh* key = mesh ? mesh.get() : &EmptyMesh();
     for (auto& c : _indices)
-        if (c.mesh == key && c.width == width && c.height == height && c.version == version) return *c.index;
+        if (c.mesh == key && c.width == width && c.height == height && c.version == key->Version()) return &c;
+    return nullptr;
+}
+
+const detail::TexelIndex& PaintableModel::IndexFor(int width, int height) const {
+    if (CachedIndex* c = FindIndex(width, height)) {
+        if (!c->index) {
+            c->pending->job.Complete();
+            c->index = std::move(c->pending->result);
+            c->pending.reset();
+        }
+        return *c->index;
+    }
+    const auto mesh = PaintMesh();
+    const Mesh* key = mesh ? mesh.get() : &EmptyMesh();
     std::erase_if(_indices, [&](const CachedIndex& c) { return c.width == width && c.height == height; });
-    _indices.push_back({key, version, width, height, std::make_shared<detail::TexelIndex>(*key, width, height)});
+    _indices.push_back(
+            {key, key->Version(), width, height, std::make_shared<detail::TexelIndex>(*key, width, height), nullptr});
     return *_indices.back().index;
+}
+
+void PaintableModel::PrepareIndex(int width, int height) const {
+    if (width <= 0 || height <= 0 || FindIndex(width, height)) return;
+    const auto mesh = PaintMesh();
+    const Mesh* key = mesh ? mesh.get() : &EmptyMesh();
+    std::erase_if(_indices, [&](const CachedIndex& c) { return c.width == width && c.height == height; });
+    // The worker builds from a copy of the mesh data: the mesh may change (or go) while it runs.
+    auto surface = std::make_shared<const detail::TexelIndex::Surface>(detail::TexelIndex::Surface::Of(*key));
+    auto pending = std::make_shared<PendingIndex>();
+    pending->job = JobSystem::Schedule([pending, surface, width, height] {
+        pending->result = std::make_shared<detail::TexelIndex>(*surface, width, height);
+    });
+    _indices.push_back({key, key->Version(), width, height, nullptr, pending});
 }
 
 }  // namespace engine

@@ -37,8 +37,12 @@ public:
     Bounds WorldBounds() const;
     /// Nearest hit of a world ray with the mesh within maxDistance; fills distance and point.
     bool Raycast(const Ray& ray, float maxDistance, float& distance, Vector3& point) const;
-    /// The texel index of the mesh for a texture size (built on first use, rebuilt when the mesh changes).
+    /// The texel index of the mesh for a texture size (rebuilt when the mesh changes). Waits for a build that
+    /// PrepareIndex started and that has not finished yet; builds here when none was started.
     const detail::TexelIndex& IndexFor(int width, int height) const;
+    /// Starts building the texel index for a texture size on the job system, unless it is there or under way,
+    /// so the first stroke finds it ready. Paintables call it for their textures when they activate.
+    void PrepareIndex(int width, int height) const;
 
     /// Enabled models on active objects.
     static const std::vector<PaintableModel*>& ActiveModels();
@@ -48,12 +52,15 @@ protected:
     void OnDisabled() override;
 
 private:
+    struct PendingIndex;
     struct CachedIndex {
         const Mesh* mesh = nullptr;
         std::uint64_t version = 0;
         int width = 0, height = 0;
-        std::shared_ptr<detail::TexelIndex> index;
+        std::shared_ptr<detail::TexelIndex> index;  ///< null while the build runs
+        std::shared_ptr<PendingIndex> pending;      ///< the build on the job system, when one was started
     };
+    CachedIndex* FindIndex(int width, int height) const;
 
     Ref<Paintable> _paintable;
     std::shared_ptr<Mesh> _meshOverride;

@@ -6,10 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/math/Color32.h"
 #include "engine/paint/PaintDecal.h"
 #include "engine/paint/PaintSphere.h"
 #include "engine/paint/PaintableTexture.h"
+#include "engine/paint/detail/TexelIndex.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -313,6 +315,25 @@ TEST_F(PaintTest, ActivationRaisesItsEventOnceAndAClearBeforeActivationBecomesTh
     EXPECT_EQ(Color32(texture->Current()->CpuPixels().Get(0)), Color32(Color(0, 1, 0, 1)));
     auto copy = texture->GetReadableCopy();
     EXPECT_EQ(Color32(copy->GetPixel(1, 1)), Color32(Color(0, 1, 0, 1)));
+}
+
+TEST_F(PaintTest, ActivationBuildsTheTexelIndexAheadAndAChangedMeshGetsAFreshOne) {
+    auto mesh = test::MakeQuadMesh(1.0f);
+    MakePaintable(mesh, 16);
+    JobSystem::CompleteAll();  // the build started at activation
+    const detail::TexelIndex direct(*mesh, 16, 16);
+    const detail::TexelIndex& prepared = _paintable->IndexFor(16, 16);
+    ASSERT_EQ(prepared.Texels().size(), direct.Texels().size());
+    for (std::size_t i = 0; i < direct.Texels().size(); ++i) {
+        EXPECT_EQ(prepared.Texels()[i].index, direct.Texels()[i].index);
+        EXPECT_EQ(prepared.Texels()[i].position, direct.Texels()[i].position);
+    }
+    const float width = prepared.BoundsMax().x - prepared.BoundsMin().x;
+    std::vector<Vector3> wider = mesh->Vertices();
+    for (Vector3& v : wider) v.x *= 2;
+    mesh->SetVertices(wider);
+    const detail::TexelIndex& rebuilt = _paintable->IndexFor(16, 16);
+    EXPECT_NEAR(rebuilt.BoundsMax().x - rebuilt.BoundsMin().x, 2 * width, 1e-5f);
 }
 
 }  // namespace
