@@ -3,6 +3,8 @@
 #include "engine/content/ComponentRegistry.h"
 #include "vr_framework/grab/GrabAction.h"
 #include "vr_framework/grab/GrabPoint.h"
+#include "vr_framework/grab/GrabbableBezierLine.h"
+#include "vr_framework/grab/RingHelper.h"
 #include "vr_framework/grab/GrabPointTrigger.h"
 #include "vr_framework/grab/GrabbableHaptics.h"
 #include "vr_framework/grab/Grabbable.h"
@@ -51,6 +53,11 @@ void RegisterVrFrameworkComponents() {
     ComponentRegistry::Register<PlaySoundOnGrab>("PlaySoundOnGrab");
     ComponentRegistry::Register<GrabPointTrigger>("GrabPointTrigger");
     ComponentRegistry::Register<GrabberArea>("GrabberArea");
+    ComponentRegistry::Register<GrabbableBezierLine>("GrabbableBezierLine");
+    ComponentRegistry::Register<PexaGrabpointUpdater>("PexaGrabpointUpdater");
+    ComponentRegistry::Register<RingHelper>("RingHelper");
+    ComponentRegistry::Register<GrabbableRingHelper>("GrabbableRingHelper");
+    ComponentRegistry::Register<SnapZoneRingHelper>("SnapZoneRingHelper");
     ComponentRegistry::Register<IgnoreColliders>("IgnoreColliders");
     ComponentRegistry::Register<GrabbablesInTriggerImpl>("GrabbablesInTriggerImpl");
     ComponentRegistry::Register<GrabbableChild>("GrabbableChild");

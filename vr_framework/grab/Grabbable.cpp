@@ -21,6 +21,7 @@
 #include "vr_framework/grab/GrabbableSceneEvents.h"
 #include "vr_framework/grab/Grabber.h"
 #include "vr_framework/grab/Projectile.h"
+#include "vr_framework/grab/SnapZone.h"
 #include "vr_framework/input/InputBridge.h"
 #include "vr_framework/locomotion/PlayerRotation.h"
 #include "vr_framework/locomotion/PlayerTeleport.h"
@@ -70,6 +71,7 @@ void Grabbable::Initialize() {
     if (initialized) return;
     initialized = true;
     col = GetComponent<engine::Collider>();
+    _ownSnapZone = GetComponent<SnapZone>();
     rigid = GetComponent<engine::Rigidbody>();
     input = InputBridge::Instance();
     events.clear();
@@ -155,6 +157,9 @@ Vector3 Grabbable::grabPosition() const {
     if (Transform* p = PrimaryGrabOffset.Get()) return p->Position();
     return GetTransform()->Position();
 }
+
+SnapZone* Grabbable::OwnSnapZone() const { return _ownSnapZone.Get(); }
+void Grabbable::SetOwnSnapZone(SnapZone* zone) { _ownSnapZone = zone; }
 
 void Grabbable::ResetParent() { GetTransform()->SetParent(originalParent.Get()); }
 void Grabbable::UpdateOriginalParent() { originalParent = GetTransform()->Parent(); }
@@ -375,10 +380,9 @@ void Grabbable::GrabItem(Grabber* grabbedBy) {
         body->SetAngularVelocity(Vector3::Zero());
     }
 
-    // A snapshot of the list: a hook may add or remove components.
-    const auto listeners = events;
-    for (const auto& e : listeners)
-        if (GrabbableEvents* ev = e.Get()) ev->OnGrab(grabbedBy);
+    // The list is fixed once initialised; a component destroyed by an earlier hook reads as null and is skipped.
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (GrabbableEvents* ev = events[i].Get()) ev->OnGrab(grabbedBy);
     // A hook may have let go at once (a grab action hands the hand something else): then nothing more is set up.
     if (!BeingHeld || grabbedBy->HeldGrabbable.Get() != this) return;
 
@@ -523,9 +527,8 @@ void Grabbable::DropItem(Grabber* droppedBy, bool resetVelocity, bool resetParen
                 if (body->Constraints() == engine::RigidbodyConstraints::FreezeAll)
                     body->SetConstraints(engine::RigidbodyConstraints::None);
             }
-        const auto listeners = events;
-        for (const auto& e : listeners)
-            if (GrabbableEvents* ev = e.Get()) ev->OnRelease();
+        for (std::size_t i = 0; i < events.size(); ++i)
+            if (GrabbableEvents* ev = events[i].Get()) ev->OnRelease();
         CustomHandPose = initialHandPoseId;
         SelectedHandPose = initialHandPose;
         handPoseType = initialHandPoseType;
@@ -621,10 +624,9 @@ void Grabbable::OnFrame() {
     if (Vector3::Distance(position, previousPosition) > 0.1f) lastItemTeleportTime = now;
     recentlyTeleported = lastItemTeleportTime >= 0.0f && now - lastItemTeleportTime < 0.2f;
 
-    // A snapshot: dropping changes the holder list.
-    const auto holders = *heldByGrabbers;
-    for (const auto& ref : holders) {
-        Grabber* holder = ref.Get();
+    // By index: a hook may drop the object and shrink the holder list.
+    for (std::size_t i = 0; heldByGrabbers && i < heldByGrabbers->size(); ++i) {
+        Grabber* holder = (*heldByGrabbers)[i].Get();
         if (!holder) continue;
         if (!recentlyTeleported && BreakDistance > 0.0f &&
             Vector3::Distance(holder->GetTransform()->Position(), grabPosition()) > BreakDistance) {
@@ -655,9 +657,8 @@ void Grabbable::callEvents(Grabber* g) {
     InputBridge* bridge = input.Get();
     if (!bridge) return;
     const bool right = g->HandSide == ControllerHand::Right;
-    const auto listeners = events;
-    for (const auto& ref : listeners) {
-        GrabbableEvents* e = ref.Get();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        GrabbableEvents* e = events[i].Get();
         if (!e) continue;
         // The bridge is re-read before each test: a hook may change it.
         e->OnGrip(right ? bridge->RightGrip : bridge->LeftGrip);

@@ -31,6 +31,7 @@ class GrabPoint;
 class Grabber;
 class InputBridge;
 class VoqPlayerController;
+class SnapZone;
 
 /// Makes a scene object something a hand can pick up. Holds the grab settings, the state of being held, and does the
 /// grabbing and dropping for a Grabber. While held it raises the input hooks of its GrabbableEvents every frame,
@@ -204,6 +205,10 @@ public:
 
     /// The rigid body moved with the object (its own, else its parent's), or null.
     engine::Rigidbody* GetRigidbody() const { return rigid.Get(); }
+    /// The SnapZone on the same object, or null (cached: candidate filters ask every frame).
+    SnapZone* OwnSnapZone() const;
+    /// Called by a SnapZone added to the object after this component initialised.
+    void SetOwnSnapZone(SnapZone* zone);
     /// Colliders in contact, as of the latest physics step.
     const std::vector<engine::Ref<engine::Collider>>& Collisions() const { return collisions; }
 
@@ -280,6 +285,7 @@ private:
     engine::Ref<GrabbableSceneEvents> _relay;
     engine::SubscriptionId _relayGrabSub = 0, _relayTriggerSub = 0;
     engine::Ref<VoqPlayerController> _player;
+    engine::Ref<SnapZone> _ownSnapZone;
     engine::Vector3 previousPosition;
     float lastItemTeleportTime = -1.0f;
     bool recentlyTeleported = false;

@@ -85,7 +85,7 @@ bool GrabbablesInTrigger::isValidGrabbable(Collider* c, Grabbable* g) {
     if (!c || !g) return false;
     if (!g->IsActiveAndEnabled() || !c->Enabled()) return false;
     if (!g->IsGrabbable()) return false;
-    if (auto* zone = g->GetComponent<SnapZone>(); zone && !zone->HeldItem) return false;
+    if (SnapZone* zone = g->OwnSnapZone(); zone && !zone->HeldItem) return false;
     if (g == ClosestGrabbable.Get() && g->BreakDistance > 0.0f &&
         Vector3::Distance(g->GetTransform()->Position(), GetTransform()->Position()) > g->BreakDistance)
         return false;

@@ -35,6 +35,10 @@ bool NameContainsAny(const std::string& name, const std::vector<std::string>& wo
 
 }  // namespace
 
+void SnapZone::OnCreated() {
+    if (auto* g = GetComponent<Grabbable>()) g->SetOwnSnapZone(this);
+}
+
 void SnapZone::OnStarted() {
     gZone = GetComponent<GrabbablesInTrigger>();
     _scaleTo = ScaleItem;
@@ -55,7 +59,7 @@ Grabbable* SnapZone::getClosestGrabbable() {
         if (!g) continue;
         const float d = Vector3::Distance(here, g->GetTransform()->Position());
         if (!(d < last)) continue;
-        if (g->OtherGrabbableMustBeGrabbed || g->GetComponent<SnapZone>() || !g->CanBeSnappedToSnapZone) continue;
+        if (g->OtherGrabbableMustBeGrabbed || g->OwnSnapZone() || !g->CanBeSnappedToSnapZone) continue;
         const std::string& name = g->GetTransform()->Name();
         if (!OnlyAllowNames.empty() && !NameContainsAny(name, OnlyAllowNames)) continue;
         if (NameContainsAny(name, ExcludeTransformNames)) continue;

@@ -50,6 +50,7 @@ public:
     GrabbableEvent OnDetachEvent;
     engine::Ref<Grabbable> ClosestGrabbable;
 
+    void OnCreated() override;
     void OnStarted() override;
     void OnFrame() override;
 
