@@ -19,15 +19,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataFolder.h"
 #include "services_kit/core/NavrokBootstrap.h"
-#include "core/customers/CustomerComponents.h"
-#include "core/scoring/ScoringComponents.h"
-#include "core/session/SessionComponents.h"
-#include "core/shell/ShellComponents.h"
+#include "app/salon/GameComponents.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlesRenderBackend.h"
 #include "app/salon/DesktopWindow.h"
 #include "app/salon/Screenshot.h"
-#include "vr_framework/VrFrameworkComponents.h"
 
 namespace salon::app {
 
@@ -206,7 +202,6 @@ ExitCode SalonApp::Start() {
     engine::RegisterAudioComponents();
     engine::RegisterPaintComponents();
     engine::RegisterUiComponents();
-    Voq::RegisterVrFrameworkComponents();
 
     try {
         for (auto& step : _startupSteps) step(*_engine);
@@ -297,10 +292,7 @@ int Main(int argc, char** argv) {
     std::signal(SIGTERM, OnTerminationSignal);
     SalonApp app(std::move(*parsed.options));
     app.AddStartupStep(Services::NavrokBootstrap::Install);
-    app.AddStartupStep(Game::RegisterShellComponents);
-    app.AddStartupStep(Game::RegisterScoringComponents);
-    app.AddStartupStep(Game::RegisterSessionComponents);
-    app.AddStartupStep(Game::RegisterCustomerComponents);
+    app.AddStartupStep(RegisterGameComponents);
     const ExitCode code = app.Run();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "app/salon/GameComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
@@ -163,9 +164,17 @@ TEST_F(SalonAppRun, RunsTheFirstSceneForTheGivenFramesAndQuitsCleanly) {
     EXPECT_EQ(_log.Count(engine::LogType::Error), 0u);
 }
 
-// Content creates these by name, and nothing in the game references their object files.
-TEST(SalonAppComponents, SelfRegisteredGameComponentsAreLinkedIn) {
-    for (const char* name : {"UIPulse", "FPSBreak", "MaterialCloner", "DepthCurvedText"})
+// Content creates these by name only: the game's registration step must make every folder's types known.
+TEST_F(SalonAppRun, GameComponentTypesReachContentThroughTheStartupStep) {
+    Write("Scenes/Start.json", R"({"name": "Start", "objects": [{"name": "Things", "components": [
+        {"type": "UIPulse"}, {"type": "TweenInitializer"}, {"type": "LoadingIndicator"}, {"type": "FPSBreak"},
+        {"type": "FadeScreen"}]}]})");
+    _options.frames = 1;
+    salon::app::SalonApp app(_options);
+    app.AddStartupStep(salon::app::RegisterGameComponents);
+    EXPECT_EQ(app.Run(), salon::app::ExitCode::Ok);
+    EXPECT_FALSE(_log.Contains(engine::LogType::Warning, "unknown component type"));
+    for (const char* name : {"UIPulse", "DepthCurvedText", "MaterialCloner", "InitGame", "GlobalManager"})
         EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
 }
 

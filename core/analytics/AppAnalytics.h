@@ -20,8 +20,11 @@ public:
     /// The first back end whose class is exactly T, or null.
     template <class T>
     static std::shared_ptr<T> FindBackend() {
-        for (auto& backend : Backends())
-            if (backend && typeid(*backend) == typeid(T)) return std::static_pointer_cast<T>(backend);
+        for (auto& backend : Backends()) {
+            if (!backend) continue;
+            const IAnalytics& object = *backend;
+            if (typeid(object) == typeid(T)) return std::static_pointer_cast<T>(backend);
+        }
         return nullptr;
     }
     /// A pooled Param.

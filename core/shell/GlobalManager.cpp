@@ -353,9 +353,11 @@ void GlobalManager::PatchNavrok() {
         std::shared_ptr<Services::Ads::RateLimitedAdsService> rateLimited;
         if (item) {
             rateLimited = std::dynamic_pointer_cast<Services::Ads::RateLimitedAdsService>(item);
-            if (!rateLimited)
+            if (!rateLimited) {
+                const auto& object = *item;
                 engine::Log::Warning("PatchNavrok. rateLimitedAdsService has undefined type: " +
-                                     TypeName(typeid(*item)));
+                                     TypeName(typeid(object)));
+            }
         }
         if (!rateLimited) {
             engine::Log::Warning("PatchNavrok. rateLimitedAdsService is null");

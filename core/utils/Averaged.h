@@ -10,7 +10,7 @@ template <typename T>
 class Averaged {
 public:
     /// An empty window of maxSamples (0..255) samples.
-    explicit Averaged(std::uint8_t maxSamples) : maxSamples(maxSamples) {}
+    explicit Averaged(std::uint8_t sampleCount) : maxSamples(sampleCount) {}
     virtual ~Averaged() = default;
 
     /// Appends x, dropping the oldest sample beyond maxSamples.

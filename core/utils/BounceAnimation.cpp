@@ -1,14 +1,9 @@
 #include "core/utils/BounceAnimation.h"
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTween.h"
 
 namespace Game::Utils {
-
-ENGINE_REGISTER_COMPONENT(BounceAnimation, [](auto& type) {
-    type.Method("DoAnimate", &BounceAnimation::DoAnimate).Method("Stop", &BounceAnimation::Stop);
-});
 
 void BounceAnimation::OnStarted() {
     _startScale = GetTransform()->LocalScale();

@@ -8,7 +8,6 @@
 #include "core/utils/IHeldItem.h"
 #include "core/utils/RandomUtils.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
@@ -17,8 +16,6 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace Game::Utils {
-
-ENGINE_REGISTER_COMPONENT(CollisionSound);
 
 const CollisionSound::Config& CollisionSound::ResolveConfig() const {
     return sharedConfig ? sharedConfig->config : ownConfig;

@@ -1,14 +1,11 @@
 #include "core/utils/DepthCurvedText.h"
 
 #include "core/utils/VectorUtils.h"
-#include "engine/content/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/Text.h"
-
-ENGINE_REGISTER_COMPONENT(DepthCurvedText);
 
 void DepthCurvedText::OnEnabled() {
     if (initialized && _text) _text->ForceMeshUpdate();

@@ -1,7 +1,4 @@
 #include "core/utils/FPSBreak.h"
 
-#include "engine/content/ComponentRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(FPSBreak);
 
 void FPSBreak::OnCreated() { Destroy(this); }

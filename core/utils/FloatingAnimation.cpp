@@ -1,13 +1,9 @@
 #include "core/utils/FloatingAnimation.h"
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTween.h"
 
 namespace Game::Utils {
-
-ENGINE_REGISTER_COMPONENT(FloatingAnimation,
-                          [](auto& type) { type.Method("DoAnimate", &FloatingAnimation::DoAnimate); });
 
 void FloatingAnimation::OnStarted() {
     _startLocalPos = GetTransform()->LocalPosition();

@@ -1,11 +1,8 @@
 #include "core/utils/ImageFade.h"
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/io/Log.h"
 
 namespace Game::Utils {
-
-ENGINE_REGISTER_COMPONENT(ImageFade, [](auto& type) { type.Method("DoFade", &ImageFade::DoFade); });
 
 void ImageFade::OnStarted() {
     if (autoFadeOnStart) DoFade();

@@ -1,14 +1,9 @@
 #include "core/utils/InfiniteLocalSwing.h"
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTween.h"
 
 namespace Game::Utils {
-
-ENGINE_REGISTER_COMPONENT(InfiniteLocalSwing, [](auto& type) {
-    type.Method("Play", &InfiniteLocalSwing::Play).Method("Stop", &InfiniteLocalSwing::Stop);
-});
 
 void InfiniteLocalSwing::OnEnabled() {
     if (autoPlayOnEnable) Play();

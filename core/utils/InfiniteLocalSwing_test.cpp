@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/utils/UtilsComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -50,6 +51,7 @@ TEST_F(InfiniteLocalSwingTest, AuthoredSettingsReadByNameAndDefaultsMatch) {
     EXPECT_FALSE(defaults.settings.useUnscaledTime);
     EXPECT_FALSE(defaults.settings.startFromCurrentValue);
 
+    RegisterUtilsComponents();
     const engine::ComponentType* type = engine::ComponentRegistry::Find("InfiniteLocalSwing");
     ASSERT_NE(type, nullptr);
     auto* swing = engine::GameObject::Create("Camera")->AddComponent<InfiniteLocalSwing>();

@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-
-ENGINE_REGISTER_COMPONENT(LoadingIndicator);
 
 void LoadingIndicator::OnStarted() { _rectComponent = GetTransform(); }
 

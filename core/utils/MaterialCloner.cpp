@@ -1,12 +1,9 @@
 #include "core/utils/MaterialCloner.h"
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-
-ENGINE_REGISTER_COMPONENT(MaterialCloner);
 
 void MaterialCloner::OnCreated() {
     engine::Renderer* renderer = GetGameObject()->GetComponent<engine::Renderer>();

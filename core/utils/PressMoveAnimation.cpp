@@ -1,15 +1,9 @@
 #include "core/utils/PressMoveAnimation.h"
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTween.h"
 
 namespace Game::Utils {
-
-ENGINE_REGISTER_COMPONENT(PressMoveAnimation, [](auto& type) {
-    type.Method("ShowPressed", &PressMoveAnimation::ShowPressed)
-            .Method("CancelMoveAction", &PressMoveAnimation::CancelMoveAction);
-});
 
 void PressMoveAnimation::OnStarted() { _nonPressedLocalPos = GetTransform()->LocalPosition(); }
 

@@ -1,15 +1,9 @@
 #include "core/utils/PressRotateAnimation.h"
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTween.h"
 
 namespace Game::Utils {
-
-ENGINE_REGISTER_COMPONENT(PressRotateAnimation, [](auto& type) {
-    type.Method("ShowPressed", &PressRotateAnimation::ShowPressed)
-            .Method("CancelRotateAction", &PressRotateAnimation::CancelRotateAction);
-});
 
 void PressRotateAnimation::OnStarted() { _nonPressedLocalRot = GetTransform()->LocalEulerAngles(); }
 

@@ -1,12 +1,9 @@
 #include "core/utils/PulseAnimation.h"
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTween.h"
 
 namespace Game::Utils {
-
-ENGINE_REGISTER_COMPONENT(PulseAnimation, [](auto& type) { type.Method("DoAnimate", &PulseAnimation::DoAnimate); });
 
 void PulseAnimation::OnStarted() {
     if (autoPlayOnStart) DoAnimate();

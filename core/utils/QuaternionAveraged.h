@@ -12,7 +12,7 @@ namespace Quendal::Utils::Averaged {
 class QuaternionAveraged {
 public:
     /// An empty window of maxSamples (0..255) samples.
-    explicit QuaternionAveraged(std::uint8_t maxSamples) : maxSamples(maxSamples) {}
+    explicit QuaternionAveraged(std::uint8_t sampleCount) : maxSamples(sampleCount) {}
 
     /// Appends q, dropping the oldest sample beyond maxSamples.
     void Sample(engine::Quaternion q);

@@ -1,11 +1,8 @@
 #include "core/utils/TweenBlink.h"
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/tween/Sequence.h"
 
 namespace Game::Utils {
-
-ENGINE_REGISTER_COMPONENT(TweenBlink);
 
 void TweenBlink::OnStarted() {
     if (!target) target = GetGameObject();

@@ -1,10 +1,7 @@
 #include "core/utils/UIPulse.h"
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTween.h"
-
-ENGINE_REGISTER_COMPONENT(UIPulse);
 
 void UIPulse::OnStarted() {
     engine::Transform* t = GetTransform();

@@ -55,7 +55,8 @@ void ComponentType::ReadFields(Component& component, const Json& in, JsonReadCon
         field.read(component, *it, context);
     }
     if (!context.warnUnknownKeys) return;
-    for (const auto& [key, value] : in.items()) {
+    for (const auto& item : in.items()) {
+        const std::string& key = item.key();
         const bool known =
                 std::any_of(_fields.begin(), _fields.end(), [&](const ComponentField& f) { return f.name == key; });
         if (known) continue;

@@ -108,8 +108,9 @@ private:
 };
 
 /// The one table of component types: names, serialized fields, callable methods and enum names. Content loading,
-/// authored events and the developer tools all read it. Registration normally happens once at start-up; all
-/// calls are for the main thread.
+/// authored events and the developer tools all read it. Each folder registers its types in one explicit function
+/// (`RegisterUiComponents()`, `Game::RegisterShellComponents`...) that the app calls at start-up and tests call
+/// themselves; all calls are for the main thread.
 class ComponentRegistry {
 public:
     /// Registers T under name (again: replaces the entry). Fields come from T's ENGINE_FIELDS list, if any.
@@ -145,18 +146,6 @@ private:
     static ComponentType& Add(std::string_view name, std::type_index type);
     static void AddEnum(std::string_view name, std::vector<std::pair<std::string, long long>> values);
 };
-
-/// Registers a component type when the program starts, from the type's .cpp file:
-/// `ENGINE_REGISTER_COMPONENT(InitGame)` or with methods:
-/// `ENGINE_REGISTER_COMPONENT(Door, [](auto& type) { type.Method("Open", &Door::Open); })`.
-/// The registration only runs when the linker keeps that file; code that creates the type from content alone should
-/// also call ComponentRegistry::Register explicitly (as the module's registration function does).
-#define ENGINE_REGISTER_COMPONENT(Type, ...)                                                \
-    [[maybe_unused]] static const bool engineRegistered_##Type = [] {                       \
-        [[maybe_unused]] auto builder = ::engine::ComponentRegistry::Register<Type>(#Type); \
-        __VA_OPT__((__VA_ARGS__)(builder);)                                                 \
-        return true;                                                                        \
-    }()
 
 template <class T>
 ComponentTypeBuilder<T> ComponentRegistry::Register(std::string_view name) {

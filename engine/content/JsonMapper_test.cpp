@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      EXPECT_EQ(s.position.x, 1.0f);
                                      EXPECT_EQ(s.position.y, -4.0f);
                                  }}),
-        [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+        [](const testing::TestParamInfo<ReadCase>& test) { return test.param.name; });
 
 TEST(JsonMapper, WrongTypesKeepTheValueAndSaySoWithThePath) {
     Settings s;

@@ -21,7 +21,7 @@ struct IMarker {
 };
 
 struct Marker : MonoBehaviour, IMarker {
-    explicit Marker(int id = 0) : id(id) {}
+    explicit Marker(int markerId = 0) : id(markerId) {}
     int Id() const override { return id; }
     int id;
 };

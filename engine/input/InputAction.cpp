@@ -107,9 +107,10 @@ std::function<Vector2()> InputAction::Resolve(const std::string& path) {
     } else if (path == "<Touchscreen>/primaryTouch/position") {
         return [] { return Input::TouchCount() > 0 ? Input::GetTouch(0).position : Vector2::Zero(); };
     }
-    for (const auto& [prefix, hand] :
+    for (const auto& [prefix, side] :
          {std::pair{std::string("<XRController>{LeftHand}/"), InputDeviceCharacteristics::Left},
           std::pair{std::string("<XRController>{RightHand}/"), InputDeviceCharacteristics::Right}}) {
+        const InputDeviceCharacteristics hand = side;
         if (path.rfind(prefix, 0) == 0 && path.size() > prefix.size()) {
             const std::string usage = XRUsage(path.substr(prefix.size()));
             return [hand, usage] { return ReadXR(hand, usage); };

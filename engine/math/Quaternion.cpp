@@ -96,9 +96,9 @@ Quaternion Quaternion::AngleAxis(float angle, Vector3 axis) {
 
 void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
     const Quaternion q = Normalized();
-    const float w = Mathf::Clamp(q.w, -1.0f, 1.0f);
-    angle = 2.0f * std::acos(w) * Mathf::Rad2Deg;
-    const float s = std::sqrt(1.0f - w * w);
+    const float cosHalf = Mathf::Clamp(q.w, -1.0f, 1.0f);
+    angle = 2.0f * std::acos(cosHalf) * Mathf::Rad2Deg;
+    const float s = std::sqrt(1.0f - cosHalf * cosHalf);
     axis = s < 1e-6f ? Vector3::Right() : Vector3(q.x / s, q.y / s, q.z / s);
 }
 

@@ -93,32 +93,32 @@ TEST_F(ContactCallsTest, KinematicBodyTriggerMeetsStaticColliders) {
 TEST_F(ContactCallsTest, CollisionRecordDescribesTheOtherSide) {
     BoxCollider* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
     auto* groundCalls = ground->GetGameObject()->AddComponent<ContactRecorder>();
-    Rigidbody* ball = MakeBall("Ball", {0, 2, 0});
-    auto* ballCalls = ball->GetGameObject()->AddComponent<ContactRecorder>();
-    ballCalls->SetEnabled(false);  // contact calls reach disabled components
+    Rigidbody* faller = MakeBall("Ball", {0, 2, 0});
+    auto* fallerCalls = faller->GetGameObject()->AddComponent<ContactRecorder>();
+    fallerCalls->SetEnabled(false);  // contact calls reach disabled components
     Step(60, kStep);
 
-    ASSERT_THAT(ballCalls->calls, ElementsAre("CollisionEnter:Ground"));
-    const Collision& hit = ballCalls->collisions.front();
+    ASSERT_THAT(fallerCalls->calls, ElementsAre("CollisionEnter:Ground"));
+    const Collision& hit = fallerCalls->collisions.front();
     EXPECT_EQ(hit.collider, ground);
     EXPECT_EQ(hit.rigidbody, nullptr);
     EXPECT_EQ(hit.transform, ground->GetTransform());
-    // Fell 1.5 m: about sqrt(2 g h) = 5.4 m/s, reported as the ground's velocity relative to the ball.
+    // Fell 1.5 m: about sqrt(2 g h) = 5.4 m/s, reported as the ground's velocity relative to the faller.
     EXPECT_NEAR(hit.relativeVelocity.y, std::sqrt(2 * 9.81f * 1.5f), 0.3f);
     ASSERT_GE(hit.ContactCount(), 1);
     EXPECT_NEAR(hit.GetContact(0).normal.y, 1.0f, 1e-3f) << "normal points towards the receiver";
-    EXPECT_EQ(hit.GetContact(0).thisCollider, ball->GetComponent<Collider>());
+    EXPECT_EQ(hit.GetContact(0).thisCollider, faller->GetComponent<Collider>());
     EXPECT_EQ(hit.GetContact(0).otherCollider, ground);
     EXPECT_GT(hit.impulse.y, 0.0f);
-    EXPECT_GT(ballCalls->collisionStays, 10);
+    EXPECT_GT(fallerCalls->collisionStays, 10);
 
     ASSERT_THAT(groundCalls->calls, ElementsAre("CollisionEnter:Ball"));
-    EXPECT_EQ(groundCalls->collisions.front().rigidbody, ball);
+    EXPECT_EQ(groundCalls->collisions.front().rigidbody, faller);
     EXPECT_NEAR(groundCalls->collisions.front().GetContact(0).normal.y, -1.0f, 1e-3f);
 
-    ball->SetVelocity({0, 8, 0});
+    faller->SetVelocity({0, 8, 0});
     Step(10, kStep);
-    EXPECT_THAT(ballCalls->calls, ElementsAre("CollisionEnter:Ground", "CollisionExit:Ground"));
+    EXPECT_THAT(fallerCalls->calls, ElementsAre("CollisionEnter:Ground", "CollisionExit:Ground"));
 }
 
 TEST_F(ContactCallsTest, ObjectDestroyedDuringDispatchReceivesNothing) {

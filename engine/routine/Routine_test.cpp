@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                           WaitCase{"SecondsZero", [] { return Wait::Seconds(0.0f); }, 1},
                           WaitCase{"Until", [] { return Wait::Until([] { return Time::FrameCount() >= 4; }); }, 4},
                           WaitCase{"While", [] { return Wait::While([] { return Time::FrameCount() < 6; }); }, 6}),
-        [](const auto& info) { return std::string(info.param.name); });
+        [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RoutineTest, SatisfiedWaitsContinueAtOnce) {
     Host* h = MakeHost();

@@ -263,8 +263,4 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<OnScreenJoystickWidget>("OnScreenJoystickWidget");
 }
 
-namespace {
-[[maybe_unused]] const bool registered = (RegisterUiComponents(), true);
-}
-
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace Services::Analytics {
 namespace {
 
 struct Handler : IAnalyticsEventHandler {
-    explicit Handler(std::type_index type) : type(type) {}
+    explicit Handler(std::type_index eventType) : type(eventType) {}
     std::type_index type;
     std::type_index EventType() const override { return type; }
 };

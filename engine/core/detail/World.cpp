@@ -19,7 +19,7 @@ void World::CollectTree(GameObject* root, std::vector<GameObject*>& out) {
     for (Transform* child : root->GetTransform()->_children) CollectTree(child->GetGameObject(), out);
 }
 
-World::World(Engine& engine) : _engine(engine) {
+World::World(Engine&) {
     _persistent = NewScene("DontDestroyOnLoad", -1);
     _persistent->_loaded = true;
     _templates = NewScene("Templates", -1);

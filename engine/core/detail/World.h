@@ -128,7 +128,6 @@ private:
     void StopRoutinesOf(GameObject* object);
     Scene* NewScene(const std::string& name, int buildIndex);
 
-    Engine& _engine;
     RoutineScheduler _routines;
     std::vector<std::unique_ptr<GameObject>> _objects;  // every scene object, in creation order
     std::vector<std::unique_ptr<Object>> _graveyard;    // destroyed, released at the end of the frame

@@ -1,0 +1,21 @@
+#include "app/salon/GameComponents.h"
+
+#include "core/customers/CustomerComponents.h"
+#include "core/scoring/ScoringComponents.h"
+#include "core/session/SessionComponents.h"
+#include "core/shell/ShellComponents.h"
+#include "core/utils/UtilsComponents.h"
+#include "vr_framework/VrFrameworkComponents.h"
+
+namespace salon::app {
+
+void RegisterGameComponents(engine::Engine& engine) {
+    Game::RegisterShellComponents(engine);
+    Game::RegisterScoringComponents(engine);
+    Game::RegisterSessionComponents(engine);
+    Game::RegisterCustomerComponents(engine);
+    Game::Utils::RegisterUtilsComponents();
+    Voq::RegisterVrFrameworkComponents();
+}
+
+}  // namespace salon::app
