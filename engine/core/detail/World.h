@@ -75,8 +75,8 @@ public:
 
     // --- frame ---
     void RunFrame(float dt);
-    FrameCallbackId AddFrameCallback(FramePhase phase, std::function<void()> callback, int order) {
-        return _frameCallbacks.Add(phase, std::move(callback), order);
+    FrameCallbackId AddFrameCallback(FramePhase framePhase, std::function<void()> callback, int order) {
+        return _frameCallbacks.Add(framePhase, std::move(callback), order);
     }
     void RemoveFrameCallback(FrameCallbackId id) { _frameCallbacks.Remove(id); }
     void RequestQuit();
