@@ -83,8 +83,8 @@ TEST_F(AdsInitializerTest, MaxAndFirebaseHearWhatTheUserChoseNeverAGrantByDefaul
         ASSERT_TRUE(initializer->CmpComplete());
         ASSERT_EQ(max->Journal().Calls("SetHasUserConsent").size(), 1u);
         EXPECT_EQ(max->Journal().Calls("SetHasUserConsent")[0].args[0], c.maxConsent ? "true" : "false");
-        const std::string firebase = c.maxConsent ? "Granted" : "Denied";
-        EXPECT_EQ(Consents(), (std::vector<std::string>{"0=" + firebase}));
+        const std::string expected = c.maxConsent ? "Granted" : "Denied";
+        EXPECT_EQ(Consents(), (std::vector<std::string>{"0=" + expected}));
         const auto* action = First<Analytics::Events::ConsentActionEvent>();
         EXPECT_EQ(action ? action->Action : "", c.action ? c.action : "");
         EXPECT_TRUE(facade->IsInitialized()) << "the chain is installed on every path";
