@@ -20,6 +20,11 @@ std::atomic<long> gAllocations{0};
 
 }  // namespace
 
+// Counting replacements of the global allocation functions (GCC's inliner sees malloc and free behind new and delete
+// and warns about a mismatch that is none).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
