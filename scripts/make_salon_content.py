@@ -323,12 +323,17 @@ def cap(radii, centre, max_theta, rings, segments, uv_of, scale=1.0, shape=None)
             uv = uv_of(d)
             row.append(part.vertex(p, (d[0] / radii[0], d[1] / radii[1], d[2] / radii[2]), uv))
         grid.append(row)
-    for j in range(rings):
-        for k in range(segments):
-            a, b, cc, dd = grid[j][k], grid[j][k + 1], grid[j + 1][k + 1], grid[j + 1][k]
-            part.tri(a, cc, b)
-            part.tri(a, dd, cc)
+    triangulate(part, grid)
     return part
+
+
+def triangulate(part, grid):
+    """Two triangles per cell of a grid of vertex indices (rows from the crown down), facing outward."""
+    for j in range(len(grid) - 1):
+        for k in range(len(grid[j]) - 1):
+            a, b, c, d = grid[j][k], grid[j][k + 1], grid[j + 1][k + 1], grid[j + 1][k]
+            part.tri(a, c, b)
+            part.tri(a, d, c)
 
 
 CUSTOMERS = {
@@ -406,11 +411,7 @@ def customer_meshes(spec):
                 p = (cx + d[0] * radii[0] * f, cy + d[1] * radii[1] * f, cz + d[2] * radii[2] * f)
                 row.append(beard.vertex(p, d, beard_uv(d)))
             grid.append(row)
-        for j in range(rings):
-            for k in range(segments):
-                a, b, c2, d2 = grid[j][k], grid[j][k + 1], grid[j + 1][k + 1], grid[j + 1][k]
-                beard.tri(a, c2, b)
-                beard.tri(a, d2, c2)
+        triangulate(beard, grid)
     meshes = [("Head", [head]), ("Body", [body]), ("Legs", [legs]), ("Cape", [cape]),
               ("Eyes", [eyes_white, pupils, brows, mouth]), ("Hair", [hair])]
     if spec["beard"]:

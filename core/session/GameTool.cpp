@@ -27,7 +27,7 @@ IGameToolContext* GameTool::ToolContext() {
 }
 
 void GameTool::OnEnabled() {
-    // Faulty set-ups where the registry comes later are common in scene order; the tool then waits for it.
+    // A tool may come before the registry in scene order; it then waits and joins the registry when it appears.
     if (auto* tools = GameTools::Instance())
         tools->AddAvailableTool(this);
     else
