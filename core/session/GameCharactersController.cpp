@@ -49,6 +49,8 @@ SculptableHair* GameCharactersController::CurrentActiveSculptableHair() const {
 
 void GameCharactersController::SetupNewGame(const Chapter& chapter, const Scenario& scenario) {
     engine::Log::Info("Setting up character for scenario: " + scenario.ID());
+    // Set up again without a cleanup (a second new-customer call): the earlier pair would stay in the salon.
+    Cleanup();
     const auto& character = scenario.ScenarioCharacter();
     if (!character) throw std::runtime_error("Scenario " + scenario.ID() + " has no customer");
     engine::Transform* sittingParent = _sittingLocation.Get();

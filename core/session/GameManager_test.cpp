@@ -124,6 +124,12 @@ TEST_F(GameManagerTest, EndingWithinTheStartDelayKeepsTheCustomerToolsAndChairAw
     manager.SetupNewGameSession();
     SittingCharacter* sitting = manager.GetSittingCharacter();
     ASSERT_TRUE(sitting);
+    engine::Ref<SittingCharacter> first(sitting);
+    manager.SetupNewGameSession();  // called twice: still one pair of customers
+    Step();
+    EXPECT_FALSE(first);
+    sitting = manager.GetSittingCharacter();
+    EXPECT_EQ(engine::Object::FindObjectsOfType<SittingCharacter>(true).size(), 1u);
     manager.StartGameSession(0.5f);
     Step(3);
     manager.EndGameSession();

@@ -106,6 +106,22 @@ constexpr const char* kMainScene = R"({
   ]
 })";
 
+TEST_F(ContentLoaderTest, AReferenceCanNameTheNthComponentOfAType) {
+    Write("Scenes/Main.json", R"({"name": "Main", "objects": [
+      {"name": "Pair", "components": [{"type": "Spinner", "fields": {"speed": 1}}, {"type": "Spinner", "fields": {
+         "speed": 2, "partner": {"path": "Pair", "component": "Spinner", "index": 1}}}]},
+      {"name": "First", "components": [{"type": "Spinner", "fields": {"partner": {"path": "Pair", "component": "Spinner"}}}]},
+      {"name": "Past", "components": [{"type": "Spinner", "fields": {
+         "partner": {"path": "Pair", "component": "Spinner", "index": 2}}}]}]})");
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
+    auto spinners = GameObject::Find("Pair")->GetComponents<Spinner>();
+    ASSERT_EQ(spinners.size(), 2u);
+    EXPECT_EQ(spinners[1]->partner.Get(), spinners[1]);
+    EXPECT_EQ(GameObject::Find("First")->GetComponent<Spinner>()->partner.Get(), spinners[0]);
+    EXPECT_FALSE(GameObject::Find("Past")->GetComponent<Spinner>()->partner);  // only two: left unset, warned
+    EXPECT_EQ(_log.Count(engine::LogType::Warning), 1u);
+}
+
 TEST_F(ContentLoaderTest, BuildListComesFromContent) {
     EXPECT_EQ(engine::SceneManager::BuildScenes(), (std::vector<std::string>{"Main", "Other"}));
 }
