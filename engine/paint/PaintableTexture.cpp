@@ -121,9 +121,10 @@ bool PaintableTexture::Redo() {
 
 detail::PixelBuffer* PaintableTexture::BeginPaint(bool preview) {
     if (!_current) return nullptr;
+    // The painter reports what it wrote through MarkPainted, so back ends upload only that rectangle.
     if (!preview) {
         DropPreview();
-        return &_current->EditPixels();
+        return &_current->EditPixels(RectInt());
     }
     if (!_preview) {
         _preview = std::make_shared<RenderTexture>(_current->Descriptor(), _current->Name() + " Preview");
@@ -131,7 +132,12 @@ detail::PixelBuffer* PaintableTexture::BeginPaint(bool preview) {
         _preview->EditPixels() = _current->CpuPixels();
         ShowInSlot(_preview);
     }
-    return &_preview->EditPixels();
+    return &_preview->EditPixels(RectInt());
+}
+
+void PaintableTexture::MarkPainted(const RectInt& region, bool preview) {
+    const auto& texture = preview ? _preview : _current;
+    if (texture && region.width > 0 && region.height > 0) texture->MarkChanged(region);
 }
 
 void PaintableTexture::EndPaint(bool preview) { OnModified.Invoke(preview); }

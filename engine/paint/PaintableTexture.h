@@ -7,6 +7,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/events/Event.h"
 #include "engine/math/Color.h"
+#include "engine/math/RectInt.h"
 #include "engine/render/TextureFormat.h"
 #include "engine/render/detail/PixelBuffer.h"
 
@@ -102,6 +103,8 @@ public:
 
     /// Pixels a stroke writes into (the preview buffer when preview); null before activation.
     detail::PixelBuffer* BeginPaint(bool preview);
+    /// Counts the texels a painter wrote since BeginPaint (a rectangle in texels) as changed.
+    void MarkPainted(const RectInt& region, bool preview);
     /// The pixels at activation or last Clear, for erasing.
     const detail::PixelBuffer* Original() const { return _original.PixelCount() ? &_original : nullptr; }
     /// Signals the end of one paint operation.

@@ -336,5 +336,26 @@ TEST_F(PaintTest, ActivationBuildsTheTexelIndexAheadAndAChangedMeshGetsAFreshOne
     EXPECT_NEAR(rebuilt.BoundsMax().x - rebuilt.BoundsMin().x, 2 * width, 1e-5f);
 }
 
+TEST_F(PaintTest, AStrokeCountsOnlyTheRectangleItPaintedAsChanged) {
+    PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 32);
+    texture->Current()->ClearChangedRegion();
+    auto* brush = MakeBrush<PaintSphere>();
+    brush->SetColor(kRed);
+    brush->SetRadius(0.1f);
+    brush->SetBlendMode(BlendMode::Replace);
+    brush->SetHardness(1e6f);
+    brush->HandleHitPoint(false, 0, 1.0f, 0, Vector3(0.1f, -0.05f, 0.0f), Quaternion::Identity());
+    const RectInt r = texture->Current()->ChangedRegion();
+    const auto& p = texture->Current()->CpuPixels();
+    int x0 = 32, y0 = 32, x1 = -1, y1 = -1;
+    for (int i = 0; i < p.PixelCount(); ++i) {
+        if (p.Get(i) == kWhite) continue;
+        x0 = std::min(x0, i % 32), x1 = std::max(x1, i % 32);
+        y0 = std::min(y0, i / 32), y1 = std::max(y1, i / 32);
+    }
+    ASSERT_GE(x1, 0);
+    EXPECT_EQ(r, RectInt(x0, y0, x1 - x0 + 1, y1 - y0 + 1)) << "the bounds of the painted texels";
+}
+
 }  // namespace
 }  // namespace engine

@@ -29,8 +29,34 @@ const detail::PixelBuffer& Texture::CpuPixels() const {
 
 detail::PixelBuffer& Texture::EditPixels() {
     SyncFromGpu();
-    ++_version;
+    MarkChanged();
     return _pixels;
+}
+
+detail::PixelBuffer& Texture::EditPixels(const RectInt& region) {
+    SyncFromGpu();
+    MarkChanged(region);
+    return _pixels;
+}
+
+void Texture::MarkChanged(const RectInt& region) {
+    ++_version;
+    // Clipped to the texture; an empty region changes no texel but still counts a version.
+    const int x0 = std::max(region.XMin(), 0), y0 = std::max(region.YMin(), 0);
+    const int x1 = std::min(region.XMax(), _pixels.Width()), y1 = std::min(region.YMax(), _pixels.Height());
+    if (x1 <= x0 || y1 <= y0 || _changedAll) return;
+    if (_changed.width <= 0 || _changed.height <= 0) {
+        _changed = RectInt(x0, y0, x1 - x0, y1 - y0);
+        return;
+    }
+    const int cx0 = std::min(_changed.x, x0), cy0 = std::min(_changed.y, y0);
+    const int cx1 = std::max(_changed.x + _changed.width, x1), cy1 = std::max(_changed.y + _changed.height, y1);
+    _changed = RectInt(cx0, cy0, cx1 - cx0, cy1 - cy0);
+}
+
+RectInt Texture::ChangedRegion() const {
+    if (_changedAll) return RectInt(0, 0, _pixels.Width(), _pixels.Height());
+    return _changed;
 }
 
 Color Texture::Sample(float u, float v) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/math/RectInt.h"
 #include "engine/render/RenderAsset.h"
 #include "engine/render/TextureFormat.h"
 #include "engine/render/detail/PixelBuffer.h"
@@ -31,15 +32,34 @@ public:
 
     /// The CPU pixels for reading; brings GPU-newer pixels back first.
     const detail::PixelBuffer& CpuPixels() const;
-    /// The CPU pixels for writing; brings GPU-newer pixels back first and counts a change.
+    /// The CPU pixels for writing; brings GPU-newer pixels back first and counts a change of every texel.
     detail::PixelBuffer& EditPixels();
+    /// The same for a writer that changes only the texels of `region` (x, y, width, height in texels, row 0 at
+    /// the bottom): back ends then upload just that rectangle.
+    detail::PixelBuffer& EditPixels(const RectInt& region);
     /// Bilinear sample at (u, v) under the wrap mode (point sample when the filter is Point).
     Color Sample(float u, float v) const;
 
     /// Grows on every CPU-side change; back ends compare it to their mirror.
     std::uint64_t Version() const { return _version; }
     /// Counts a CPU-side change made without EditPixels.
-    void MarkChanged() { ++_version; }
+    void MarkChanged() {
+        ++_version;
+        _changedAll = true;
+    }
+    /// Counts a CPU-side change of the texels of `region` only.
+    void MarkChanged(const RectInt& region);
+    /// The texels changed since Version() was ChangedSince(): the union of the regions changed since then, or
+    /// every texel. Back ends whose mirror holds version ChangedSince() upload only this rectangle.
+    RectInt ChangedRegion() const;
+    /// The version the changed region counts from.
+    std::uint64_t ChangedSince() const { return _changedSince; }
+    /// Starts a new changed region at the current version (a back end calls it once its mirror is current).
+    void ClearChangedRegion() const {
+        _changedSince = _version;
+        _changedAll = false;
+        _changed = RectInt();
+    }
     /// Back ends call this after drawing into the texture on the GPU.
     void MarkGpuNewer() { _gpuNewer = true; }
     /// True while the GPU holds pixels the CPU copy lacks.
@@ -51,6 +71,7 @@ protected:
         _pixels = std::move(pixels);
         _gpuNewer = false;
         ++_version;
+        _changedAll = true;
     }
     void OnDestroyed() override;
 
@@ -63,6 +84,10 @@ private:
     FilterMode _filterMode = FilterMode::Bilinear;
     TextureWrapMode _wrapMode = TextureWrapMode::Repeat;
     std::uint64_t _version = 1;
+    // Back-end bookkeeping: a back end restarts the region from its const view of the texture.
+    mutable std::uint64_t _changedSince = 0;
+    mutable bool _changedAll = true;
+    mutable RectInt _changed;  // empty while only the whole texture counts
 };
 
 }  // namespace engine

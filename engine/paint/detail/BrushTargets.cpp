@@ -38,7 +38,10 @@ int PaintNearby(bool preview, int group, const PaintableModel* only, const Vecto
             surface.index = &model->IndexFor(pixels->Width(), pixels->Height());
             surface.localToWorld = model->GetTransform()->LocalToWorldMatrix();
             surface.worldToLocal = surface.localToWorld.Inverse();
+            RectInt painted;
+            surface.touched = &painted;
             changed += paint(surface);
+            texture->MarkPainted(painted, preview);
             if (std::find(touched.begin(), touched.end(), texture) == touched.end()) touched.emplace_back(texture);
         }
     }

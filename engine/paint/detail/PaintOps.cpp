@@ -1,6 +1,7 @@
 #include "engine/paint/detail/PaintOps.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <vector>
 
@@ -78,6 +79,7 @@ public:
     bool Usable() const { return _usable; }
     void Add(const Touch& t) {
         ++_count;
+        if (_surface.touched != nullptr) Grow(t.index);
         if (_tint.blendMode == BlendMode::Blur)
             _pending.push_back({t, Combine(_surface, t, _tint)});
         else
@@ -85,14 +87,35 @@ public:
     }
     int Finish() {
         for (const auto& [t, c] : _pending) _surface.pixels->Set(t.index, c);
+        if (_surface.touched != nullptr && _count > 0) {
+            RectInt& r = *_surface.touched;
+            const RectInt mine(_x0, _y0, _x1 - _x0 + 1, _y1 - _y0 + 1);
+            if (r.width <= 0 || r.height <= 0) {
+                r = mine;
+            } else {
+                const int x0 = std::min(r.x, mine.x), y0 = std::min(r.y, mine.y);
+                const int x1 = std::max(r.x + r.width, mine.x + mine.width);
+                const int y1 = std::max(r.y + r.height, mine.y + mine.height);
+                r = RectInt(x0, y0, x1 - x0, y1 - y0);
+            }
+        }
         return _count;
     }
 
 private:
     const PaintSurface& _surface;
     const BrushTint& _tint;
+    void Grow(int index) {
+        const int w = _surface.pixels->Width();
+        const int x = index % w, y = index / w;
+        _x0 = std::min(_x0, x), _x1 = std::max(_x1, x);
+        _y0 = std::min(_y0, y), _y1 = std::max(_y1, y);
+    }
+
     bool _usable = true;
     int _count = 0;
+    int _x0 = std::numeric_limits<int>::max(), _y0 = std::numeric_limits<int>::max();
+    int _x1 = std::numeric_limits<int>::min(), _y1 = std::numeric_limits<int>::min();
     std::vector<std::pair<Touch, Color>> _pending;
 };
 

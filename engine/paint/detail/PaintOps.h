@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/RectInt.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
@@ -23,6 +24,7 @@ struct PaintSurface {
     const TexelIndex* index = nullptr;
     Matrix4x4 localToWorld = Matrix4x4::Identity();
     Matrix4x4 worldToLocal = Matrix4x4::Identity();
+    RectInt* touched = nullptr;  ///< when set, grown to hold every texel written
 };
 
 /// What every brush shares.

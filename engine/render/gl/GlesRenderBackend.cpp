@@ -150,7 +150,7 @@ struct GlesRenderBackend::Impl {
     std::unordered_map<const Texture*, TextureMirror> textures;
     std::unordered_map<const Mesh*, MeshMirror> meshes;
     long frame = 0;
-    long uploads = 0, meshUploads = 0, downloads = 0, drawCalls = 0;
+    long uploads = 0, uploadedTexels = 0, meshUploads = 0, downloads = 0, drawCalls = 0;
     std::set<std::string> warned;
 
     ~Impl() {
@@ -182,33 +182,55 @@ struct GlesRenderBackend::Impl {
 
     // ---- textures ----
 
-    void Upload(const Texture& texture, TextureMirror& m) {
+    // Uploads the CPU pixels; a mirror that holds the version the texture's changed region counts from gets only
+    // that rectangle (glTexSubImage2D), so a brush stroke sends what it painted, not the texture.
+    void Upload(const Texture& texture, TextureMirror& m, bool fresh) {
         const detail::PixelBuffer& p = texture.CpuPixels();
-        const int w = p.Width(), h = p.Height(), n = w * h;
+        const int w = p.Width(), h = p.Height();
+        RectInt r(0, 0, w, h);
+        const bool partial = !fresh && m.version == texture.ChangedSince();
+        if (partial) r = texture.ChangedRegion();
         glBindTexture(GL_TEXTURE_2D, m.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        if (m.isFloat) {
-            std::vector<float> data(static_cast<std::size_t>(n) * 4);
-            for (int i = 0; i < n; ++i) {
-                const Color c = p.Get(i);
-                data[i * 4] = c.r, data[i * 4 + 1] = c.g, data[i * 4 + 2] = c.b, data[i * 4 + 3] = c.a;
+        auto send = [&](GLint internal, GLenum type, const void* data, int rowLength) {
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+            if (partial)
+                glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, type, data);
+            else
+                glTexImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, GL_RGBA, type, data);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        };
+        if (r.width > 0 && r.height > 0) {
+            if (p.Layout() == PixelLayout::RGBA8 && !m.isFloat) {
+                const std::uint8_t* first = p.Bytes().data() + (static_cast<std::size_t>(r.y) * w + r.x) * 4;
+                send(GL_RGBA8, GL_UNSIGNED_BYTE, first, w);
+            } else if (m.isFloat) {
+                std::vector<float> data(static_cast<std::size_t>(r.width) * r.height * 4);
+                for (int y = 0; y < r.height; ++y)
+                    for (int x = 0; x < r.width; ++x) {
+                        const Color c = p.Get((r.y + y) * w + r.x + x);
+                        float* o = data.data() + (static_cast<std::size_t>(y) * r.width + x) * 4;
+                        o[0] = c.r, o[1] = c.g, o[2] = c.b, o[3] = c.a;
+                    }
+                send(GL_RGBA32F, GL_FLOAT, data.data(), r.width);
+            } else {
+                std::vector<std::uint8_t> data(static_cast<std::size_t>(r.width) * r.height * 4);
+                for (int y = 0; y < r.height; ++y)
+                    for (int x = 0; x < r.width; ++x) {
+                        const Color c = p.Get((r.y + y) * w + r.x + x);
+                        const float v[4] = {c.r, c.g, c.b, c.a};
+                        std::uint8_t* o = data.data() + (static_cast<std::size_t>(y) * r.width + x) * 4;
+                        for (int k = 0; k < 4; ++k)
+                            o[k] = static_cast<std::uint8_t>(std::lround(std::clamp(v[k], 0.0f, 1.0f) * 255.0f));
+                    }
+                send(GL_RGBA8, GL_UNSIGNED_BYTE, data.data(), r.width);
             }
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, w, h, 0, GL_RGBA, GL_FLOAT, data.data());
-        } else if (p.Layout() == PixelLayout::RGBA8) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, p.Bytes().data());
-        } else {
-            std::vector<std::uint8_t> data(static_cast<std::size_t>(n) * 4);
-            for (int i = 0; i < n; ++i) {
-                const Color c = p.Get(i);
-                const float v[4] = {c.r, c.g, c.b, c.a};
-                for (int k = 0; k < 4; ++k)
-                    data[i * 4 + k] = static_cast<std::uint8_t>(std::lround(std::clamp(v[k], 0.0f, 1.0f) * 255.0f));
-            }
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
         }
         m.version = texture.Version();
         m.fingerprint = Fingerprint(p);
+        texture.ClearChangedRegion();
         ++uploads;
+        uploadedTexels += static_cast<long>(r.width) * r.height;
     }
 
     // The GPU mirror of a texture, made or refreshed from the CPU pixels as needed; null when it cannot be drawn.
@@ -241,9 +263,9 @@ struct GlesRenderBackend::Impl {
             m.isFloat = IsFloatLayout(p.Layout());
             glGenTextures(1, &m.texture);
             it = textures.emplace(&texture, m).first;
-            Upload(texture, it->second);
+            Upload(texture, it->second, true);
         } else if (!texture.IsGpuNewer() && it->second.version != texture.Version()) {
-            Upload(texture, it->second);
+            Upload(texture, it->second, false);
         }
         it->second.lastUsedFrame = frame;
         return &it->second;
@@ -314,7 +336,10 @@ struct GlesRenderBackend::Impl {
         if (!target) return;
         target->MarkGpuNewer();
         // The CPU copy did not change; remember its version so it is not uploaded over the drawing.
-        if (auto it = textures.find(target); it != textures.end()) it->second.version = target->Version();
+        if (auto it = textures.find(target); it != textures.end()) {
+            it->second.version = target->Version();
+            target->ClearChangedRegion();
+        }
     }
 
     // ---- meshes ----
@@ -569,6 +594,7 @@ bool GlesRenderBackend::Install(const GlesOptions& options) {
 bool GlesRenderBackend::HasWindow() const { return _impl->context->HasWindow(); }
 const std::string& GlesRenderBackend::RendererName() const { return _impl->renderer; }
 long GlesRenderBackend::TextureUploadCount() const { return _impl->uploads; }
+long GlesRenderBackend::UploadedTexelCount() const { return _impl->uploadedTexels; }
 long GlesRenderBackend::MeshUploadCount() const { return _impl->meshUploads; }
 long GlesRenderBackend::DownloadCount() const { return _impl->downloads; }
 long GlesRenderBackend::DrawCallCount() const { return _impl->drawCalls; }
@@ -708,6 +734,7 @@ void GlesRenderBackend::DownloadTexture(Texture& texture) {
     }
     m.version = texture.Version();
     m.fingerprint = Fingerprint(p);
+    texture.ClearChangedRegion();
     ++g.downloads;
     g.CheckErrors("a read-back");
 }

@@ -52,6 +52,8 @@ public:
     const std::string& RendererName() const;
     /// Texture uploads so far.
     long TextureUploadCount() const;
+    /// Texels sent by texture uploads so far (a partial upload sends its changed rectangle).
+    long UploadedTexelCount() const;
     /// Mesh uploads so far.
     long MeshUploadCount() const;
     /// Texture read-backs so far.

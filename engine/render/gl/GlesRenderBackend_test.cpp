@@ -160,6 +160,42 @@ TEST_F(GlesTest, TexturesKeepTheirOrientationAndReuploadOnlyWhenChanged) {
     EXPECT_TRUE(ColorNear(Pixel(*target, 4, 4), Color(1, 1, 0, 1), kByte));
 }
 
+TEST_F(GlesTest, AChangedRegionUploadsOnlyItsRectangle) {
+    for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24, TextureFormat::RGBAFloat}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        auto target = std::make_shared<RenderTexture>(32, 32);
+        Camera* camera = MakeCamera({0, 0, -1}, Vector3::Zero(), target, Color(0, 0, 0, 1));
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(0.5f);
+        auto texture = std::make_shared<Texture2D>(32, 32, format, false);
+        texture->SetFilterMode(FilterMode::Point);
+        texture->SetPixels(std::vector<Color>(32 * 32, Color(1, 1, 1, 1)));
+        auto material = std::make_shared<Material>(Shader::Find("Unlit/Texture"));
+        material->SetMainTexture(texture);
+        GameObject* quad = MakeMeshObject(test::MakeQuadMesh(1.0f), material, Vector3::Zero());
+        Step();
+        const long texels = _backend->UploadedTexelCount();
+
+        const RectInt region(8, 4, 10, 6);
+        auto& pixels = texture->EditPixels(region);
+        for (int y = region.y; y < region.y + region.height; ++y)
+            for (int x = region.x; x < region.x + region.width; ++x) pixels.Set(y * 32 + x, Color(1, 0, 0, 1));
+        Step();
+        EXPECT_EQ(_backend->UploadedTexelCount() - texels, 60);
+        EXPECT_TRUE(ColorNear(Pixel(*target, 12, 6), Color(1, 0, 0, 1), kByte));
+        EXPECT_TRUE(ColorNear(Pixel(*target, 2, 2), Color(1, 1, 1, 1), kByte));
+        EXPECT_EQ(CountNear(*target, Color(1, 0, 0, 1), kByte), 60);
+
+        // A change of the whole texture (and one before any upload) still sends every texel.
+        texture->EditPixels().Fill(Color(0, 1, 0, 1));
+        Step();
+        EXPECT_EQ(_backend->UploadedTexelCount() - texels, 60 + 32 * 32);
+        EXPECT_EQ(CountNear(*target, Color(0, 1, 0, 1), kByte), 32 * 32);
+        Object::DestroyImmediate(quad);
+        Object::DestroyImmediate(camera->GetGameObject());
+    }
+}
+
 TEST_F(GlesTest, ANewTextureAtAFreedTexturesAddressIsNotMistakenForIt) {
     auto target = std::make_shared<RenderTexture>(8, 8);
     Camera* camera = MakeCamera({0, 0, -1}, Vector3::Zero(), target, Color(0, 0, 0, 1));
