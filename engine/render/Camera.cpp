@@ -17,18 +17,48 @@ std::vector<Camera*>& Registry() {
     static std::vector<Camera*> cameras;
     return cameras;
 }
+// The enabled cameras by depth, kept between frames and sorted again only after a change.
+std::vector<Camera*>& Sorted() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+bool sortedStale = true;
 Camera* current = nullptr;
 }  // namespace
 
 Camera::~Camera() {
     std::erase(Registry(), this);
+    sortedStale = true;
     if (current == this) current = nullptr;
 }
 void Camera::OnEnabled() {
     RenderSystem::EnsureInstalled();
     Registry().push_back(this);
+    sortedStale = true;
 }
-void Camera::OnDisabled() { std::erase(Registry(), this); }
+void Camera::OnDisabled() {
+    std::erase(Registry(), this);
+    sortedStale = true;
+}
+
+void Camera::SetDepth(float depth) {
+    if (depth != _depth) sortedStale = true;
+    _depth = depth;
+}
+
+const std::vector<Camera*>& Camera::CamerasByDepth() {
+    // Depth can also arrive through the serialized field: check the order too (no allocation).
+    if (!sortedStale &&
+        !std::is_sorted(Sorted().begin(), Sorted().end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); }))
+        sortedStale = true;
+    if (sortedStale) {
+        Sorted().assign(Registry().begin(), Registry().end());
+        std::stable_sort(Sorted().begin(), Sorted().end(),
+                         [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+        sortedStale = false;
+    }
+    return Sorted();
+}
 
 Camera* Camera::Current() { return current; }
 
@@ -38,11 +68,7 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> cameras = Registry();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
-    return cameras;
-}
+std::vector<Camera*> Camera::AllCameras() { return CamerasByDepth(); }
 
 int Camera::PixelWidth() const {
     const int w = _target ? _target->Width() : Graphics::ScreenWidth();
@@ -122,12 +148,13 @@ void Camera::Render() {
     // Current while collecting too: camera-facing geometry (lines) is built for this view.
     Camera* previous = current;
     current = this;
-    std::vector<DrawItem> items;
+    // The lists keep their storage from frame to frame: a steady scene allocates nothing here.
+    _items.clear();
     for (const Renderer* r : Renderer::ActiveRenderers())
-        if (_cullingMask & (1 << (r->GetGameObject()->Layer() & 31))) r->CollectDrawItems(items);
-    std::vector<LightView> lights;
-    for (const Light* l : Light::ActiveLights()) lights.push_back(l->View());
-    Graphics::Backend()->RenderCamera(BuildView(), items, lights, _target.get());
+        if (_cullingMask & (1 << (r->GetGameObject()->Layer() & 31))) r->CollectDrawItems(_items);
+    _lights.clear();
+    for (const Light* l : Light::ActiveLights()) _lights.push_back(l->View());
+    Graphics::Backend()->RenderCamera(BuildView(), _items, _lights, _target.get());
     current = previous;
 }
 

@@ -50,7 +50,7 @@ public:
     void SetCullingMask(int mask) { _cullingMask = mask; }
     /// Render order among cameras; lower renders first.
     float Depth() const { return _depth; }
-    void SetDepth(float depth) { _depth = depth; }
+    void SetDepth(float depth);
     /// Normalised viewport rectangle.
     Rect GetRect() const { return _rect; }
     void SetRect(Rect rect) { _rect = rect; }
@@ -93,6 +93,8 @@ public:
     static Camera* Main();
     /// Enabled cameras, lowest depth first.
     static std::vector<Camera*> AllCameras();
+    /// The same list without a copy, kept between frames (valid until a camera is enabled, disabled or re-ordered).
+    static const std::vector<Camera*>& CamerasByDepth();
 
 protected:
     void OnEnabled() override;
@@ -110,6 +112,8 @@ private:
     float _depth = 0.0f;
     Rect _rect{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> _target;
+    std::vector<DrawItem> _items;    // this frame's draw list, reused
+    std::vector<LightView> _lights;  // this frame's lights, reused
 };
 
 }  // namespace engine

@@ -30,7 +30,9 @@ void RenderSystem::EnsureInstalled() {
 void RenderSystem::RenderFrame() {
     IRenderBackend* backend = Graphics::Backend();
     backend->BeginFrame();
-    for (Camera* camera : Camera::AllCameras()) camera->Render();
+    // A camera may switch cameras on or off while it renders: walk a copy, whose storage stays between frames.
+    _cameras.assign(Camera::CamerasByDepth().begin(), Camera::CamerasByDepth().end());
+    for (Camera* camera : _cameras) camera->Render();
     // A windowed back end presents in EndFrame, so the overlay has to be drawn before it.
     if (_overlayPass) _overlayPass();
     backend->EndFrame();

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine {
+
+class Camera;
 
 /// The render facility's place in the frame loop, as an engine service: in the Render phase it renders every
 /// enabled camera (lowest depth first) through the back end, completes due read-backs and frees idle
@@ -24,6 +27,7 @@ public:
 
 private:
     std::uint64_t _callback = 0;
+    std::vector<Camera*> _cameras;  // this frame's cameras, storage kept
     std::function<void()> _overlayPass;
 };
 
