@@ -26,6 +26,9 @@ std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view su
     return path;
 }
 
+/// Where a save writes a file before renaming it into place.
+std::filesystem::path TempOf(const std::filesystem::path& path) { return WithSuffix(path, ".tmp"); }
+
 enum class PairState { Missing, Valid, Invalid };
 
 /// Renames both files of a rejected pair to the first free "<name>.bad<n>", so nothing is lost and a person can
@@ -115,8 +118,8 @@ bool Packer::SaveText(std::string_view json) {
         throw std::logic_error("Only JSON save files are implemented");
     const auto dataPath = SaveFilePath();
     const auto hashPath = HashFilePath();
-    const auto dataTemp = WithSuffix(dataPath, ".tmp");
-    const auto hashTemp = WithSuffix(hashPath, ".tmp");
+    const auto dataTemp = TempOf(dataPath);
+    const auto hashTemp = TempOf(hashPath);
     std::string error;
     auto fail = [&](std::string_view what) {
         engine::Log::Error("Could not save " + FileNameWithExtension() + " (" + std::string(what) + "): " + error);
@@ -160,6 +163,9 @@ bool Packer::SaveText(std::string_view json) {
 
 LoadOutcome Packer::TryLoadWith(const std::function<bool(const std::string&, std::string&)>& parse) {
     if (SaveFileSerializationType() != SerializationType::JSON) return LoadOutcome::Missing;
+    // Saves run to their end on this thread, so temporaries seen here were left by a save that crashed.
+    engine::Files::Delete(TempOf(SaveFilePath()));
+    engine::Files::Delete(TempOf(HashFilePath()));
     struct Pair {
         std::filesystem::path data, hash;
         bool backup;

@@ -147,6 +147,9 @@ TEST_F(SaveFileTest, ACrashAtAnyStepLosesAtMostTheLastChange) {
         EXPECT_THROW(_packer.Save(Sample{3}), CrashAt);
         Packer::SetSaveStepHook(nullptr);
         EXPECT_EQ(LoadedValue(), c.expected) << "crash after step " << static_cast<int>(c.step);
+        // The load takes away the temporaries the crash left.
+        EXPECT_FALSE(Files::Exists(_dir / "rec.crv.d.tmp"));
+        EXPECT_FALSE(Files::Exists(_dir / "rec.crv.d.hsh.tmp"));
         // A later save repairs everything and keeps history going.
         ASSERT_TRUE(_packer.Save(Sample{4}));
         EXPECT_EQ(LoadedValue(), 4);
