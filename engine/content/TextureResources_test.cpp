@@ -52,6 +52,19 @@ TEST(TextureResources, HostileImageFilesAreErrorsNamingTheFileAndNeverDecodedBey
     const std::vector<std::uint8_t> chunk = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
     emptyChunk.insert(emptyChunk.begin() + 33, chunk.begin(), chunk.end());
 
+    // A PNG whose image-data chunk claims 1 GiB in a file of a hundred bytes: the decoder would allocate it.
+    auto hugeChunk = png;
+    hugeChunk[33] = 0x40, hugeChunk[34] = 0x00, hugeChunk[35] = 0x00, hugeChunk[36] = 0x00;
+    ASSERT_EQ(std::string(hugeChunk.begin() + 37, hugeChunk.begin() + 41), "IDAT");
+    // A JPEG whose Huffman table claims 512 codes: the decoder would write past its 256-entry tables.
+    std::vector<std::uint8_t> hugeTable = {0xFF, 0xD8, 0xFF, 0xC4, 0x00, 0x13, 0x00};
+    hugeTable.insert(hugeTable.end(), 16, 0x20);
+    // A table segment too short for its table: the decoder reads the counts on past the segment's end.
+    std::vector<std::uint8_t> overrunTable = {0xFF, 0xD8, 0xFF, 0xC4, 0x00, 0x04, 0x00};
+    overrunTable.insert(overrunTable.end(), 16, 0x11);
+    // The same cut short, with a length beyond the file: the decoder reads what is missing as zeros.
+    const std::vector<std::uint8_t> cutTable = {0xFF, 0xD8, 0xFF, 0xC4, 0x30, 0xAF, 0x00, 0x00, 0x00, 0x0D, 0xFF, 0xF0};
+
     struct Case {
         const char* file;
         std::vector<std::uint8_t> bytes;
@@ -62,6 +75,10 @@ TEST(TextureResources, HostileImageFilesAreErrorsNamingTheFileAndNeverDecodedBey
             {"PngNamedJpeg.jpg", png, "not a JPEG file"},
             {"Huge.png", huge, "image of 9000x9000 is over the limit of 67108864 pixels"},
             {"Truncated.png", std::vector<std::uint8_t>(png.begin(), png.begin() + 40), "could not be decoded"},
+            {"HugeChunk.png", hugeChunk, "an image-data chunk of 1073741824 bytes"},
+            {"HugeHuffmanTable.jpg", hugeTable, "a Huffman table of 512 codes"},
+            {"CutHuffmanTable.jpg", cutTable, "a Huffman table of 508 codes"},
+            {"OverrunHuffmanTable.jpg", overrunTable, "a Huffman table of 272 codes"},
             {"EmptyChunk.png", emptyChunk, nullptr},
     };
     for (const auto& c : cases) {

@@ -39,25 +39,79 @@ std::uint32_t BigEndian32(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
-/// The PNG without empty "IDAT" chunks, or nothing when it has none. An empty first image-data chunk makes the
-/// decoder copy zero bytes into a buffer it has not allocated yet (a null pointer, undefined behaviour); such a
-/// chunk carries no data, so dropping it keeps the image.
-std::vector<std::uint8_t> WithoutEmptyImageChunks(const std::vector<std::uint8_t>& data) {
-    std::vector<std::uint8_t> out;
+/// Checks the chunks of a PNG before the decoder sees them; false with a reason when it must not. The decoder
+/// sizes its buffer for an image-data ("IDAT") chunk from the chunk's length before reading it, so a few bytes
+/// claiming a chunk of gigabytes would make it allocate them: such a chunk, longer than the rest of the file, is
+/// refused. Empty image-data chunks are dropped into cleaned (left empty when there are none): an empty first one
+/// makes the decoder copy zero bytes into a buffer it has not allocated yet (a null pointer, undefined
+/// behaviour), and they carry no data, so dropping them keeps the image.
+bool CheckPngChunks(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& cleaned, std::string& error) {
     std::size_t copiedUpTo = 0;
     std::size_t at = sizeof PngSignature;
     while (at + 12 <= data.size()) {
         const std::uint32_t length = BigEndian32(&data[at]);
-        if (length > data.size() - at - 12) break;  // truncated: the decoder reports it
-        if (length == 0 && std::memcmp(&data[at + 4], "IDAT", 4) == 0) {
-            out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(copiedUpTo),
-                       data.begin() + static_cast<std::ptrdiff_t>(at));
+        const bool imageData = std::memcmp(&data[at + 4], "IDAT", 4) == 0;
+        if (length > data.size() - at - 12) {
+            if (!imageData) break;  // cut short: the decoder reports it
+            error = "corrupt PNG: an image-data chunk of " + std::to_string(length) + " bytes in a file of " +
+                    std::to_string(data.size());
+            return false;
+        }
+        if (length == 0 && imageData) {
+            cleaned.insert(cleaned.end(), data.begin() + static_cast<std::ptrdiff_t>(copiedUpTo),
+                           data.begin() + static_cast<std::ptrdiff_t>(at));
             copiedUpTo = at + 12;
         }
         at += 12 + length;
     }
-    if (copiedUpTo != 0) out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(copiedUpTo), data.end());
-    return out;
+    if (copiedUpTo != 0)
+        cleaned.insert(cleaned.end(), data.begin() + static_cast<std::ptrdiff_t>(copiedUpTo), data.end());
+    return true;
+}
+
+/// False, with a reason, when a JPEG defines a Huffman table of more than 256 codes: the decoder's tables hold
+/// 256 and it writes past their end without checking. Walks the segments by their lengths, so bytes inside other
+/// segments are never taken for a marker.
+bool JpegHuffmanTablesFit(const std::vector<std::uint8_t>& data, std::string& error) {
+    std::size_t at = 2;
+    while (at + 1 < data.size()) {
+        if (data[at] != 0xFF) {  // entropy-coded data after a scan header: look for the next marker
+            ++at;
+            continue;
+        }
+        const std::uint8_t marker = data[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x00 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;  // stuffed byte or a marker without a length
+            continue;
+        }
+        if (marker == 0xD9 || at + 4 > data.size()) break;  // end of image
+        const std::size_t length = (std::size_t{data[at + 2]} << 8) | data[at + 3];
+        if (length < 2) break;  // the decoder refuses it
+        const std::size_t end = at + 2 + length;
+        if (marker == 0xC4) {
+            // As the decoder reads it: tables follow one another while the segment's length lasts, each read
+            // whole even where it runs past the segment (and past the file, as zeros).
+            long left = static_cast<long>(length) - 2;
+            for (std::size_t table = at + 4; left > 0;) {
+                std::size_t codes = 0;
+                for (std::size_t i = 1; i <= 16; ++i)
+                    if (table + i < data.size()) codes += data[table + i];
+                if (codes > 256) {
+                    error = "corrupt JPEG: a Huffman table of " + std::to_string(codes) + " codes (at most 256)";
+                    return false;
+                }
+                table += 17 + codes;
+                left -= static_cast<long>(17 + codes);
+            }
+            if (left != 0) break;  // the decoder stops at such a segment
+        }
+        at = end;
+    }
+    return true;
 }
 
 }  // namespace
@@ -77,8 +131,9 @@ bool DecodeImageRgba8(const std::vector<std::uint8_t>& data, ImageFileFormat for
                                                   : "neither a PNG nor a JPEG file";
         return false;
     }
+    if (jpeg && !JpegHuffmanTablesFit(data, error)) return false;
     std::vector<std::uint8_t> cleaned;
-    if (png) cleaned = WithoutEmptyImageChunks(data);
+    if (png && !CheckPngChunks(data, cleaned, error)) return false;
     const std::vector<std::uint8_t>& bytes = cleaned.empty() ? data : cleaned;
 
     int channels = 0;
