@@ -13,6 +13,7 @@ PACKAGES=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libsdl2-dev libimgui-dev
   libtinygltf-dev
+  libclang-rt-14-dev
 )
 # Benchmarks only: `scripts/setup.sh bench` adds OpenCV, which the similarity benchmark runs beside our own code.
 if [ "${1:-}" = "bench" ]; then PACKAGES+=(libopencv-dev); fi
