@@ -8,14 +8,16 @@ namespace Game {
 
 void CharacterEyes::OnStarted() {
     _animator = GetGameObject()->GetComponent<engine::Animator>();
-    if (dazedEyes) dazedEyes->SetActive(false);
+    if (dazedEyes) _squintingEyes = dazedEyes->GetComponent<SquintingEyes>();
+    if (_squintingEyes) _squintingEyes->SetActive(false);
 }
 
 void CharacterEyes::PlayIdleAnimation() {
     if (_animator) _animator->SetTrigger("Idle");
 }
 
-void CharacterEyes::Daze(bool) {
+void CharacterEyes::Daze(bool shouldCry) {
+    if (shouldCry && _squintingEyes) _squintingEyes->EmitTears();
     if (!_dazePlaying) StartCoroutine(DazeRoutine());
 }
 
@@ -27,11 +29,11 @@ void CharacterEyes::ToggleEyes(bool toggle) {
 engine::Routine CharacterEyes::DazeRoutine() {
     _dazePlaying = true;
     ToggleEyes(false);
-    if (dazedEyes) dazedEyes->SetActive(true);
     if (_animator) _animator->SetTrigger("sprayedEyes");
+    if (_squintingEyes) _squintingEyes->SetActive(true);
     co_await engine::Wait::Seconds(2.0f);
     ToggleEyes(true);
-    if (dazedEyes) dazedEyes->SetActive(false);
+    if (_squintingEyes) _squintingEyes->SetActive(false);
     _dazePlaying = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/content/JsonMapper.h"
 #include "engine/core/MonoBehaviour.h"
+#include "core/customers/SquintingEyes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"
@@ -23,10 +24,11 @@ public:
 
     /// Trigger "Idle" on the eyes' animator, when there is one.
     void PlayIdleAnimation();
-    /// Starts the 2 s daze unless one plays.
+    /// Tears when shouldCry; then the 2 s daze unless one plays.
     void Daze(bool shouldCry);
     void ToggleEyes(bool toggle);
     bool IsDazed() const { return _dazePlaying; }
+    SquintingEyes* GetSquintingEyes() const { return _squintingEyes.Get(); }
 
     void OnStarted() override;
 
@@ -36,6 +38,7 @@ private:
     engine::Routine DazeRoutine();
 
     engine::Ref<engine::Animator> _animator;
+    engine::Ref<SquintingEyes> _squintingEyes;
     bool _dazePlaying = false;
 };
 

@@ -2,9 +2,11 @@
 
 #include "core/customers/CharacterEyes.h"
 #include "core/customers/Clipboard.h"
+#include "core/customers/EyeTrigger.h"
 #include "core/customers/PictureFrames.h"
 #include "core/customers/PositionLerper.h"
 #include "core/customers/SittingCharacter.h"
+#include "core/customers/SquintingEyes.h"
 #include "core/customers/StandingCharacter.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/gl/GlesShaders.h"
@@ -17,7 +19,9 @@ void RegisterCustomerComponents(engine::Engine&) {
     ComponentRegistry::Register<SittingCharacter>("SittingCharacter");
     ComponentRegistry::Register<StandingCharacter>("StandingCharacter");
     ComponentRegistry::Register<CharacterRotation>("CharacterRotation");
-    ComponentRegistry::Register<CharacterEyes>("CharacterEyes");
+    ComponentRegistry::Register<CharacterEyes>("CharacterEyes").Method("Daze", &CharacterEyes::Daze);
+    ComponentRegistry::Register<SquintingEyes>("SquintingEyes");
+    ComponentRegistry::Register<EyeTrigger>("EyeTrigger");
     ComponentRegistry::Register<Clipboard>("Clipboard")
             .Method("OnGrab", &Clipboard::OnGrab)
             .Method("TryToStartGame", &Clipboard::TryToStartGame);

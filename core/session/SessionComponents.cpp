@@ -4,6 +4,7 @@
 #include "core/session/CreativeModeManager.h"
 #include "core/session/EnvironmentObject.h"
 #include "core/session/EnvironmentSwitcher.h"
+#include "core/session/Exhaust.h"
 #include "core/session/GameManager.h"
 #include "core/session/GameTool.h"
 #include "core/session/GameTools.h"
@@ -42,6 +43,7 @@ void RegisterSessionComponents(engine::Engine&) {
     ComponentRegistry::Register<EnvironmentObject>("EnvironmentObject");
     ComponentRegistry::Register<CreativeModeManager>("CreativeModeManager");
     ComponentRegistry::Register<LobbyAutoStart>("LobbyAutoStart");
+    ComponentRegistry::Register<Exhaust>("Exhaust");
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 
 #include "core/content/Chapter.h"
 #include "core/session/EnvironmentSwitcher.h"
+#include "core/session/Exhaust.h"
 #include "core/session/GameTool.h"
 #include "core/session/GameTools.h"
 #include "core/session/HideItem.h"
@@ -11,7 +12,10 @@
 #include "core/shell/GlobalManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/core/Time.h"
+#include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "testing/EngineFixture.h"
 
 namespace Game {
@@ -141,6 +145,30 @@ TEST_F(ToolRegistryTest, HideItemsKeepRenderersThatWereOffAndTheChairReturnsToTh
     EXPECT_EQ(chair->GetTransform()->Position(), engine::Vector3(0, -4, 0));
     chair->SetVisible(true);
     EXPECT_EQ(chair->GetTransform()->Position(), engine::Vector3::Zero());
+}
+
+TEST_F(ToolRegistryTest, AnExhaustStartsAfterOneAndAHalfSecondsAndPuffsEveryThree) {
+    auto* object = engine::GameObject::Create("Exhaust");
+    object->SetActive(false);
+    auto* smoke = object->AddComponent<engine::ParticleSystem>();
+    auto* animator = object->AddComponent<engine::Animator>();
+    auto* exhaust = object->AddComponent<Exhaust>();
+    exhaust->particleSys = smoke;
+    exhaust->exhaustAnim = animator;
+    object->SetActive(true);
+    auto rateAt = [&](float seconds) {
+        while (engine::Time::Now() < seconds - 1e-4f) Step();
+        return smoke->EmissionRateOverTime();
+    };
+    const float authored = smoke->EmissionRateOverTime();
+    EXPECT_FLOAT_EQ(rateAt(1.4f), authored);  // untouched before the first puff
+    EXPECT_FALSE(animator->GetBool("Active"));
+    EXPECT_GT(rateAt(2.0f), 20.0f);  // ramping up over 1 s
+    EXPECT_TRUE(animator->GetBool("Active"));
+    EXPECT_GT(rateAt(4.4f), 75.0f);
+    EXPECT_LT(rateAt(5.2f), 5.0f);  // off at 4.5 s, down over 0.5 s
+    EXPECT_FALSE(animator->GetBool("Active"));
+    EXPECT_GT(rateAt(8.6f), 75.0f);  // on again at 7.5 s
 }
 
 }  // namespace
