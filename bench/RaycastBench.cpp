@@ -60,34 +60,44 @@ struct Scene {
     }
 };
 
-void BM_PhysicsRaycast(benchmark::State& state) {
-    Scene scene;
+// Casts the scene's rays down through Physics::Raycast, or through Bullet's own ray test on the same world, every
+// iteration; `expected` is each iteration's hit count.
+void CastThroughPhysics(benchmark::State& state, const std::vector<engine::Vector3>& origins, int expected) {
     int hits = 0;
     for (auto _ : state) {
-        for (const engine::Vector3& o : scene.origins) {
+        for (const engine::Vector3& o : origins) {
             engine::RaycastHit hit;
             hits += engine::Physics::Raycast(o, engine::Vector3::Down(), hit, 20);
             benchmark::DoNotOptimize(hit);
         }
     }
-    if (hits != static_cast<int>(state.iterations()) * kRays) state.SkipWithError("a ray missed the terrain");
+    if (hits != static_cast<int>(state.iterations()) * expected) state.SkipWithError("unexpected hit count");
     state.SetItemsProcessed(state.iterations() * kRays);
 }
-BENCHMARK(BM_PhysicsRaycast)->Unit(benchmark::kMicrosecond);
 
-void BM_BulletRaycast(benchmark::State& state) {
-    Scene scene;
+void CastThroughBullet(benchmark::State& state, const std::vector<engine::Vector3>& origins, int expected) {
     auto& world = engine::detail::PhysicsSystem::Get().World();
     int hits = 0;
     for (auto _ : state) {
-        for (const engine::Vector3& o : scene.origins) {
+        for (const engine::Vector3& o : origins) {
             engine::Vector3 point;
             hits += world.NativeRaycast(o, o + engine::Vector3::Down() * 20, point);
             benchmark::DoNotOptimize(point);
         }
     }
-    if (hits != static_cast<int>(state.iterations()) * kRays) state.SkipWithError("a ray missed the terrain");
+    if (hits != static_cast<int>(state.iterations()) * expected) state.SkipWithError("unexpected hit count");
     state.SetItemsProcessed(state.iterations() * kRays);
+}
+
+void BM_PhysicsRaycast(benchmark::State& state) {
+    Scene scene;
+    CastThroughPhysics(state, scene.origins, kRays);  // every ray hits the terrain
+}
+BENCHMARK(BM_PhysicsRaycast)->Unit(benchmark::kMicrosecond);
+
+void BM_BulletRaycast(benchmark::State& state) {
+    Scene scene;
+    CastThroughBullet(state, scene.origins, kRays);
 }
 BENCHMARK(BM_BulletRaycast)->Unit(benchmark::kMicrosecond);
 
@@ -116,32 +126,13 @@ struct Crowd {
 
 void BM_PhysicsRaycastMiss(benchmark::State& state) {
     Crowd scene(static_cast<int>(state.range(0)));
-    int hits = 0;
-    for (auto _ : state) {
-        for (const engine::Vector3& o : scene.origins) {
-            engine::RaycastHit hit;
-            hits += engine::Physics::Raycast(o, engine::Vector3::Down(), hit, 20);
-            benchmark::DoNotOptimize(hit);
-        }
-    }
-    if (hits != 0) state.SkipWithError("a ray hit a box");
-    state.SetItemsProcessed(state.iterations() * kRays);
+    CastThroughPhysics(state, scene.origins, 0);  // no ray touches a box
 }
 BENCHMARK(BM_PhysicsRaycastMiss)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_BulletRaycastMiss(benchmark::State& state) {
     Crowd scene(static_cast<int>(state.range(0)));
-    auto& world = engine::detail::PhysicsSystem::Get().World();
-    int hits = 0;
-    for (auto _ : state) {
-        for (const engine::Vector3& o : scene.origins) {
-            engine::Vector3 point;
-            hits += world.NativeRaycast(o, o + engine::Vector3::Down() * 20, point);
-            benchmark::DoNotOptimize(point);
-        }
-    }
-    if (hits != 0) state.SkipWithError("a ray hit a box");
-    state.SetItemsProcessed(state.iterations() * kRays);
+    CastThroughBullet(state, scene.origins, 0);
 }
 BENCHMARK(BM_BulletRaycastMiss)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential clang-14 cmake ninja-build pkg-config git
-  libgtest-dev libgmock-dev libbenchmark-dev libopencv-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libtbb-dev libstb-dev
@@ -15,7 +15,8 @@ PACKAGES=(
   libtinygltf-dev
   libclang-rt-14-dev
 )
-# Benchmarks only: `scripts/setup.sh bench` adds OpenCV, which the similarity benchmark runs beside our own code.
+# Benchmarks only: `scripts/setup.sh bench` adds OpenCV, which the similarity and texture benchmarks run beside our
+# own code.
 if [ "${1:-}" = "bench" ]; then PACKAGES+=(libopencv-dev); fi
 
 missing=()

@@ -1,0 +1,99 @@
+// Heap allocations per frame in a steady scene: a camera drawing into a render texture, lit and textured meshes, a
+// light, components with frame hooks, a body resting on a floor and physics queries each frame. Every operator new
+// of the process is counted; a steady frame should make none.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "testing/PrimitiveMeshes.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// GCC pairs these replacements with its built-in new and delete and warns; they are a matched pair here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+
+// Turns slowly and casts a ray every frame, as a tool's cursor does.
+class Spinner : public MonoBehaviour {
+public:
+    void OnFrame() override {
+        GetTransform()->Rotate(Vector3(0, 1, 0));
+        RaycastHit hit;
+        hits += Physics::Raycast(Vector3(0, 5, 0), Vector3::Down(), hit, 20);
+    }
+    long hits = 0;
+};
+
+void BM_SteadyFrameAllocations(benchmark::State& state) {
+    Engine engine{std::make_unique<ManualClock>()};
+    auto target = std::make_shared<RenderTexture>(64, 64);
+    GameObject* cam = GameObject::Create("Camera");
+    cam->GetTransform()->SetPosition({0, 2, -6});
+    cam->AddComponent<Camera>()->SetTargetTexture(target);
+    GameObject::Create("Sun")->AddComponent<Light>();
+    auto material = std::make_shared<Material>(Shader::Find("Standard"));
+    material->SetMainTexture(std::make_shared<Texture2D>(16, 16));
+    for (int i = 0; i < 20; ++i) {
+        GameObject* go = GameObject::Create("Mesh");
+        go->GetTransform()->SetPosition({(i % 5) * 1.5f - 3, 0.5f, (i / 5) * 1.5f});
+        go->AddComponent<MeshFilter>()->SetSharedMesh(test::MakeQuadMesh(1.0f));
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        go->AddComponent<Spinner>();
+    }
+    GameObject* floor = GameObject::Create("Floor");
+    floor->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
+    floor->GetTransform()->SetPosition({0, -0.5f, 0});
+    GameObject* crate = GameObject::Create("Crate");
+    crate->GetTransform()->SetPosition({0, 3, 0});
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<Rigidbody>();
+    for (int i = 0; i < 300; ++i) engine.Step(1.0f / 60.0f);  // the crate comes to rest, every list has grown
+    long frames = 0;
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        engine.Step(1.0f / 60.0f);
+        ++frames;
+    }
+    const long allocations = g_allocations.load() - before;
+    state.counters["allocationsPerFrame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
