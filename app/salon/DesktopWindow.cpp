@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <string_view>
+
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/core/Engine.h"
@@ -11,7 +13,29 @@
 
 namespace salon::app {
 
+namespace {
+
+// Drivers that show nothing on a screen; SDL falls back to them when no display can be reached.
+bool IsHeadlessDriver(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+}  // namespace
+
 std::unique_ptr<DesktopWindow> DesktopWindow::Open(int width, int height, std::string& error) {
+    // Held across the back end's own start so SDL keeps the driver it chose here.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no video driver: ") + SDL_GetError();
+        return nullptr;
+    }
+    struct VideoHold {
+        ~VideoHold() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    } hold;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver || (IsHeadlessDriver(driver) && !(asked && *asked))) {
+        error = std::string("no display to open a window on (SDL video driver \"") + (driver ? driver : "none") +
+                "\"); set DISPLAY or WAYLAND_DISPLAY, or run without --window";
+        return nullptr;
+    }
     engine::GlesOptions options;
     options.window = true;
     options.width = width;

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 #include <iostream>
+#include <limits>
 #include <string_view>
 #include <thread>
 
@@ -18,6 +20,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataFolder.h"
+#include "engine/platform/Application.h"
 #include "services_kit/core/NavrokBootstrap.h"
 #include "app/salon/GameComponents.h"
 #include "engine/render/Graphics.h"
@@ -85,11 +88,13 @@ std::string Usage() {
            "  --data-dir DIR      persistent data folder (default $XDG_DATA_HOME/salon, else ~/.local/share/salon)\n"
            "  --frames N          run N frames and exit (default: run until interrupted)\n"
            "  --log-level LEVEL   lowest severity printed: error, warning or info (default info)\n"
-           "  --content-dir DIR   content folder (default $SALON_CONTENT_DIR, else the repository's content/)\n"
+           "  --content-dir DIR   content folder (default $SALON_CONTENT_DIR, else the one installed\n"
+           "                      beside the executable)\n"
            "  --screenshot FILE   draw the main camera with OpenGL ES (offscreen) after the last frame and\n"
            "                      write it to FILE as PNG; runs 1 frame unless --frames says otherwise\n"
            "  --window            run in a desktop window with sound, at 30 frames a second of the real clock\n"
            "  --size WxH          window size in pixels with --window (default 1280x720)\n"
+           "  --version           print the version and exit\n"
            "  --help              print this text and exit\n";
 }
 
@@ -103,6 +108,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
         std::string value;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (Matches(arg, "--data-dir")) {
             if (!TakeValue(args, i, "--data-dir", value, result.error)) return result;
             options.dataDir = value;
@@ -114,6 +121,11 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
             if (!TakeValue(args, i, "--frames", value, result.error)) return result;
             std::int64_t frames = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
+            if (ec == std::errc::result_out_of_range && !value.starts_with("-")) {
+                result.error = "--frames " + value + " is too large; at most " +
+                               std::to_string(std::numeric_limits<std::int64_t>::max());
+                return result;
+            }
             if (ec != std::errc() || end != value.data() + value.size() || frames < 0) {
                 result.error = "--frames needs a whole number of frames, 0 or more; got \"" + value + "\"";
                 return result;
@@ -156,6 +168,13 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
 
 namespace {
 
+// Seconds with two decimals: "30.00 s".
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", seconds);
+    return text;
+}
+
 // Set from the signal handler; the loop polls it once a frame.
 std::atomic<bool> gSignalled{false};
 
@@ -169,8 +188,20 @@ SalonApp::~SalonApp() { Stop(); }
 
 void SalonApp::AddStartupStep(StartupStep step) { _startupSteps.push_back(std::move(step)); }
 
+std::string Version() { return SALON_VERSION; }
+
+std::string Plural(std::int64_t count, std::string_view noun) {
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
 ExitCode SalonApp::Start() {
+    _started = std::chrono::steady_clock::now();
     engine::Log::SetMinimumLevel(_options.logLevel);
+    {
+        auto info = engine::Application::Info();
+        info.version = Version();
+        engine::Application::SetInfo(info);
+    }
     engine::DataFolder::SetPath(_options.dataDir);
     if (!_options.contentDir.empty()) engine::Resources::SetRoot(_options.contentDir);
     const auto contentRoot = engine::Resources::Root();
@@ -181,13 +212,16 @@ ExitCode SalonApp::Start() {
         return ExitCode::Failure;
     }
 
+    engine::Log::Info("salon " + Version() + ", data folder " + engine::DataFolder::Path().string() +
+                      ", content folder " + contentRoot.string());
+
     auto clock = std::make_unique<engine::ManualClock>();
     _clock = clock.get();
     if (_options.window) {
         std::string error;
         _window = DesktopWindow::Open(_options.windowWidth, _options.windowHeight, error);
         if (!_window) {
-            engine::Log::Error("Could not open the game window (is there a display?): " + error);
+            engine::Log::Error("Could not open the game window: " + error);
             return ExitCode::Failure;
         }
     } else if (!_options.screenshot.empty()) {
@@ -220,7 +254,7 @@ ExitCode SalonApp::Start() {
         engine::Log::Error("Could not load the first scene \"" + scenes.front() + "\"; see the error above");
         return ExitCode::Failure;
     }
-    engine::Log::Info("Started scene \"" + scenes.front() + "\" with content from " + contentRoot.string());
+    engine::Log::Info("Started scene \"" + scenes.front() + "\"");
     return ExitCode::Ok;
 }
 
@@ -271,7 +305,9 @@ ExitCode SalonApp::Run() {
         _clock->Advance(kFrameSeconds);
         _engine->Step(static_cast<float>(kFrameSeconds));
     }
-    engine::Log::Info("Stopped after " + std::to_string(_framesRun) + " frames");
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
+    engine::Log::Info("Stopped after " + Plural(_framesRun, "frame") + ", " + Seconds(_framesRun * kFrameSeconds) +
+                      " of game time in " + Seconds(wallSeconds) + " of wall time");
     Stop();
     return code;
 }
@@ -282,6 +318,10 @@ int Main(int argc, char** argv) {
     if (!parsed.options) {
         std::cerr << "salon: " << parsed.error << "\n";
         return static_cast<int>(ExitCode::Usage);
+    }
+    if (parsed.options->version) {
+        std::cout << "salon " << Version() << "\n";
+        return static_cast<int>(ExitCode::Ok);
     }
     if (parsed.options->help) {
         std::cout << Usage();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/io/Log.h"
@@ -27,6 +29,7 @@ struct Options {
     std::optional<std::int64_t> frames;               ///< frames to run before exiting; none runs until quit
     engine::LogType logLevel = engine::LogType::Log;  ///< lowest severity printed
     bool help = false;                                ///< print the usage and exit
+    bool version = false;                             ///< print the version and exit
     std::filesystem::path screenshot;  ///< PNG of the main camera written after the last frame; empty for none
     bool window = false;               ///< run in an SDL2 window with sound instead of headless
     int windowWidth = 1280;            ///< window width, pixels
@@ -48,6 +51,11 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
 std::string Usage();
 /// $XDG_DATA_HOME/salon, else $HOME/.local/share/salon, else "salon-data" in the working folder.
 std::filesystem::path DefaultDataDir(const EnvironmentLookup& environment);
+
+/// The game's version, from the project version of the build.
+std::string Version();
+/// "1 frame", "2 frames": a count with its noun, plural unless one.
+std::string Plural(std::int64_t count, std::string_view noun);
 
 /// Exit codes of the executable.
 enum class ExitCode : int { Ok = 0, Failure = 1, Usage = 2 };
@@ -91,6 +99,7 @@ private:
     bool _installedGles = false;             // the GL ES back end was installed for a screenshot
     std::unique_ptr<DesktopWindow> _window;  // set in windowed runs
     std::int64_t _framesRun = 0;
+    std::chrono::steady_clock::time_point _started;  // wall time of the start, for the closing line
 };
 
 /// Runs the game with the command-line arguments; returns the process exit code.

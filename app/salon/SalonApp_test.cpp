@@ -50,6 +50,7 @@ TEST(SalonAppArguments, ValidCommandLines) {
     EXPECT_FALSE(parsed.options->frames.has_value());
     EXPECT_EQ(parsed.options->logLevel, engine::LogType::Log);
     EXPECT_TRUE(ParseArguments({"--help"}, env).options->help);
+    EXPECT_TRUE(ParseArguments({"--version"}, env).options->version);
     EXPECT_EQ(ParseArguments({"--frames=0"}, env).options->frames, 0);
 }
 
@@ -100,6 +101,8 @@ TEST(SalonAppArguments, BadCommandLinesExplainThemselves) {
           Case{{"--frames", "ten"}, "--frames needs a whole number"},
           Case{{"--frames", "-3"}, "--frames needs a whole number"},
           Case{{"--frames", "5x"}, "--frames needs a whole number"},
+          Case{{"--frames", "99999999999999999999"}, "--frames 99999999999999999999 is too large"},
+          Case{{"--frames", "-99999999999999999999"}, "--frames needs a whole number"},
           Case{{"--log-level", "loud"}, "--log-level must be error, warning or info"},
           Case{{"--data-dir="}, "needs a non-empty value"}, Case{{"--fly"}, "unknown option \"--fly\""},
           Case{{"--framesx=3"}, "unknown option"}, Case{{"--window", "--size", "0x480"}, "--size needs WIDTHxHEIGHT"},
@@ -162,6 +165,15 @@ TEST_F(SalonAppRun, RunsTheFirstSceneForTheGivenFramesAndQuitsCleanly) {
     EXPECT_EQ(FrameCounter::quits, 1);
     EXPECT_EQ(engine::Engine::Current(), nullptr);
     EXPECT_EQ(_log.Count(engine::LogType::Error), 0u);
+    // The log says what runs on which folders, and how long the run took.
+    EXPECT_TRUE(_log.Contains(engine::LogType::Log, "salon " + salon::app::Version() + ", data folder "));
+    EXPECT_TRUE(_log.Contains(engine::LogType::Log, "Stopped after 30 frames, 1.00 s of game time in "));
+}
+
+TEST(SalonAppText, CountsTakeTheirPluralUnlessOne) {
+    EXPECT_EQ(salon::app::Plural(0, "frame"), "0 frames");
+    EXPECT_EQ(salon::app::Plural(1, "frame"), "1 frame");
+    EXPECT_EQ(salon::app::Plural(2, "frame"), "2 frames");
 }
 
 // Content creates these by name only: the game's registration step must make every folder's types known.
@@ -290,21 +302,27 @@ TEST_F(SalonAppWindow, RoutesInputAndClosingTheWindowEndsAnUnboundedRun) {
 // SDL video stays started for the process once a window opened, so this runs in a fresh process of its own.
 using SalonAppWindowDeathTest = SalonAppWindow;
 
-TEST_F(SalonAppWindowDeathTest, WithoutADisplayTheRunFailsWithAClearError) {
+TEST_F(SalonAppWindowDeathTest, WithoutADisplayTheRunFailsWithOneClearError) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Write("Scenes/Start.json", R"({"objects":[]})");
     _options.frames = 3;
-    EXPECT_EXIT(
-            {
-                setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-                salon::app::SalonApp app(_options);
-                const auto code = app.Run();
-                if (app.FramesRun() == 0 &&
-                    _log.Contains(engine::LogType::Error, "Could not open the game window (is there a display?)"))
-                    std::cerr << "failed with a clear error";
-                std::exit(static_cast<int>(code));
-            },
-            testing::ExitedWithCode(1), "failed with a clear error");
+    // A driver that is not there, and no display at all: SDL's own fall-back to its offscreen driver is no window.
+    for (const char* driver : {"no-such-driver", ""}) {
+        EXPECT_EXIT(
+                {
+                    setenv("SDL_VIDEODRIVER", driver, 1);
+                    setenv("DISPLAY", "", 1);
+                    setenv("WAYLAND_DISPLAY", "", 1);
+                    salon::app::SalonApp app(_options);
+                    const auto code = app.Run();
+                    if (app.FramesRun() == 0 && _log.Count(engine::LogType::Error) == 1 &&
+                        _log.Contains(engine::LogType::Error, "Could not open the game window: no "))
+                        std::cerr << "failed with a clear error";
+                    std::exit(static_cast<int>(code));
+                },
+                testing::ExitedWithCode(1), "failed with a clear error")
+                << driver;
+    }
 }
 
 }  // namespace

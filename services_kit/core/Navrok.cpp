@@ -390,6 +390,11 @@ engine::Routine Navrok::FetchAdsRemoteConfig() {
     } catch (...) {
         // No settings: start-up reports that itself.
     }
+    if (url.empty()) {
+        // The desktop default: no endpoint is configured, so there is nothing to download.
+        Logger()->Log(LoggerOrigin, "Remote configuration is off: no endpoint is configured");
+        co_return;
+    }
     auto request = std::make_shared<engine::WebRequest>(url);
     const float requestStart = TimeUtils::GetSecondsSinceProcessStarted();
     request->Send();

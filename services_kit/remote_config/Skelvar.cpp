@@ -131,9 +131,9 @@ void Skelvar::Init() {
             if (text) {
                 error = read.error;
                 if (auto aside = engine::Files::MoveAside(s.savePath, &error))
-                    error += "; kept aside as " + aside->filename().string();
+                    error += "; kept aside as " + aside->string();
             }
-            engine::Log::Warning(std::string(SaveFileName) + " is unusable (" + error + "); using the defaults");
+            engine::Log::Warning("Settings file " + s.savePath + " is unusable (" + error + "); using the defaults");
         }
     }
     s.appVersion = engine::Application::Version();

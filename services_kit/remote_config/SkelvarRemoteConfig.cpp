@@ -167,6 +167,11 @@ engine::Routine SkelvarRemoteConfig::RemoteConfigRoutine(bool firstConfigLoaded)
     const std::string gameId = SkelvarConfig::gameId();
     LoadLocalGameConfig(gameId, Skelvar::ApplicationVersion());
     if (firstConfigLoaded) S().initialized = true;
+    // No endpoint (the desktop default): the local configuration is all there is; the kit says so once at start.
+    if (Navrok::Settings().endpoints.configBaseUrl.empty()) {
+        S().initialized = true;
+        co_return;
+    }
 
     auto request = std::make_shared<engine::WebRequest>(GetEndPoint());
     request->SetRequestHeader("Authorization", "Bearer " + Skelvar::appToken());

@@ -14,6 +14,25 @@
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
+#include <zlib.h>
+#include <algorithm>
+#include <cstdlib>
+namespace {
+// stb's own deflate has no matching and repeats; zlib's makes PNGs several times smaller. Returns memory
+// stb frees with free(), or null on failure.
+unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int quality) {
+    uLongf size = compressBound(static_cast<uLong>(length));
+    auto* out = static_cast<unsigned char*>(std::malloc(size));
+    if (!out) return nullptr;
+    if (compress2(out, &size, data, static_cast<uLong>(length), std::clamp(quality, 0, 9)) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outLength = static_cast<int>(size);
+    return out;
+}
+}  // namespace
+#define STBIW_ZLIB_COMPRESS ZlibCompress
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -7,7 +7,8 @@
 
 namespace Services::Standins {
 
-StandinJournal::StandinJournal(std::filesystem::path file) : _file(std::move(file)) {}
+StandinJournal::StandinJournal(std::filesystem::path file, std::uintmax_t maxFileBytes)
+    : _file(std::move(file)), _maxFileBytes(maxFileBytes) {}
 
 void StandinJournal::Record(const std::string& method, std::vector<std::string> args, std::vector<size_t> secretArgs) {
     std::lock_guard guard(_mutex);
@@ -19,6 +20,12 @@ void StandinJournal::Record(const std::string& method, std::vector<std::string> 
         }
         std::error_code ec;
         std::filesystem::create_directories(_file->parent_path(), ec);
+        // One generation is kept: the log of a long-running desktop build stays bounded.
+        if (const auto size = std::filesystem::file_size(*_file, ec); !ec && size >= _maxFileBytes) {
+            auto older = *_file;
+            older += ".1";
+            std::filesystem::rename(*_file, older, ec);
+        }
         std::ofstream out(*_file, std::ios::app);
         // Invalid UTF-8 from a caller must not stop the record: replace it.
         if (out) out << method << ' ' << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

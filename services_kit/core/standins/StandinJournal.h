@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <atomic>
@@ -26,8 +27,11 @@ class StandinJournal {
 public:
     /// In memory only.
     StandinJournal() = default;
-    /// Also appends to this file (the desktop edition's log in the data folder).
-    explicit StandinJournal(std::filesystem::path file);
+    /// Files grow to this size before they are rotated.
+    static constexpr std::uintmax_t DefaultMaxFileBytes = 4u << 20;
+    /// Also appends to this file (the desktop edition's log in the data folder). Once the file reaches
+    /// maxFileBytes it moves to "<file>.1" (replacing the older one) and a new file starts.
+    explicit StandinJournal(std::filesystem::path file, std::uintmax_t maxFileBytes = DefaultMaxFileBytes);
 
     /// Records a call; `secretArgs` lists argument indices that must not reach the file.
     void Record(const std::string& method, std::vector<std::string> args, std::vector<size_t> secretArgs = {});
@@ -41,6 +45,7 @@ public:
 private:
     mutable std::mutex _mutex;
     std::optional<std::filesystem::path> _file;
+    std::uintmax_t _maxFileBytes = DefaultMaxFileBytes;
     std::vector<StandinCall> _calls;
 };
 

@@ -30,6 +30,22 @@ TEST(StandinJournalTest, FileLogKeepsEveryCallButNeverTheToken) {
     EXPECT_NE(text->find(R"(SendEvent ["app_start","1","2","ctx")"), std::string::npos);
 }
 
+TEST(StandinJournalTest, FileLogRotatesAtItsSizeLimitKeepingOneOlderFile) {
+    engine::test::TempDir dir;
+    const auto file = dir / "navrok_standins.log";
+    StandinJournal journal(file, 64);
+    for (int i = 0; i < 20; ++i) journal.Record("Call", {std::to_string(i)});
+    auto older = file;
+    older += ".1";
+    ASSERT_TRUE(std::filesystem::exists(older));
+    EXPECT_LT(std::filesystem::file_size(file), 64u + 16u);
+    EXPECT_LT(std::filesystem::file_size(older), 64u + 16u);
+    // The newest call is in the current file, and nothing beyond one older generation is kept.
+    EXPECT_NE(engine::Files::ReadAllText(file)->find(R"(Call ["19"])"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "navrok_standins.log.2"));
+    EXPECT_EQ(journal.Calls().size(), 20u);
+}
+
 TEST(StandinJournalTest, AdvertisingIdLookupEndsAfterTheScriptedReadsOrNever) {
     StandinSkelvarAndroidClass skelvar(nullptr);
     skelvar.SetIdfaReadsBeforeDone(2);
