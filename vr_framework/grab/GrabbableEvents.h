@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/content/EventFields.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -62,5 +64,16 @@ public:
     virtual void OnRemoteGrabStart() {}
     virtual void OnRemoteGrabStop() {}
 };
+
+/// Calls f on every GrabbableEvents of the component's object, asked anew; a snapshot, so f may add or remove
+/// components (a removed one is skipped, an added one waits for the next call).
+template <class F>
+void ForEachGrabbableEvents(const engine::Component* on, F&& f) {
+    if (!on) return;
+    std::vector<engine::Ref<GrabbableEvents>> refs;
+    for (GrabbableEvents* e : on->GetComponents<GrabbableEvents>()) refs.emplace_back(e);
+    for (const auto& r : refs)
+        if (GrabbableEvents* e = r.Get()) f(*e);
+}
 
 }  // namespace Voq

@@ -47,6 +47,10 @@ public:
 
 class GrabbableTest : public GrabRigFixture {
 protected:
+    // The log goes before the engine's teardown, which may still raise hooks.
+    ~GrabbableTest() override {
+        for (Recorder* r : engine::Object::FindObjectsOfType<Recorder>(true)) r->log = nullptr;
+    }
     Recorder* AddRecorder(Grabbable* g, const std::string& name) {
         auto* r = g->GetGameObject()->AddComponent<Recorder>();
         r->name = name;

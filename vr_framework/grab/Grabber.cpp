@@ -17,20 +17,6 @@ using engine::Time;
 using engine::Transform;
 using engine::Vector3;
 
-namespace {
-
-// Every GrabbableEvents of an object, asked anew; a snapshot so hooks may add or remove components.
-template <class F>
-void ForEachEvents(Grabbable* g, F&& f) {
-    if (!g) return;
-    std::vector<engine::Ref<GrabbableEvents>> refs;
-    for (GrabbableEvents* e : g->GetComponents<GrabbableEvents>()) refs.emplace_back(e);
-    for (const auto& r : refs)
-        if (GrabbableEvents* e = r.Get()) f(*e);
-}
-
-}  // namespace
-
 Grabber::Grabber() = default;
 Grabber::~Grabber() = default;
 
@@ -216,47 +202,42 @@ Vector3 Grabber::GetGrabberAveragedAngularVelocity() {
     return velocityTracker ? velocityTracker->GetAveragedAngularVelocity() : Vector3::Zero();
 }
 
+void Grabber::closestChanged(Grabbable* previous, Grabbable* now, bool remote) {
+    if (previous) {
+        ForEachGrabbableEvents(previous, [this, remote](GrabbableEvents& e) {
+            if (remote) {
+                e.OnNoLongerClosestRemoteGrabbable(HandSide);
+                e.OnNoLongerClosestRemoteGrabbable(this);
+            } else {
+                e.OnNoLongerClosestGrabbable(HandSide);
+                e.OnNoLongerClosestGrabbable(this);
+            }
+        });
+        previous->RemoveValidGrabber(this);
+    }
+    if (now && !HoldingItem()) {
+        ForEachGrabbableEvents(now, [this, remote](GrabbableEvents& e) {
+            if (remote) {
+                e.OnBecomesClosestRemoteGrabbable(HandSide);
+                e.OnBecomesClosestRemoteGrabbable(this);
+            } else {
+                e.OnBecomesClosestGrabbable(HandSide);
+                e.OnBecomesClosestGrabbable(this);
+            }
+        });
+        now->AddValidGrabber(this);
+    }
+}
+
 void Grabber::checkGrabbableEvents() {
     GrabbablesInTrigger* finder = grabsInTrigger.Get();
     if (!finder) return;
-    Grabbable* closest = finder->ClosestGrabbable.Get();
-    if (closest != previousClosest.Get()) {
-        if (Grabbable* previous = previousClosest.Get()) {
-            ForEachEvents(previous, [this](GrabbableEvents& e) {
-                e.OnNoLongerClosestGrabbable(HandSide);
-                e.OnNoLongerClosestGrabbable(this);
-            });
-            previous->RemoveValidGrabber(this);
-        }
-        if (closest && !HoldingItem()) {
-            ForEachEvents(closest, [this](GrabbableEvents& e) {
-                e.OnBecomesClosestGrabbable(HandSide);
-                e.OnBecomesClosestGrabbable(this);
-            });
-            closest->AddValidGrabber(this);
-        }
-    }
+    if (Grabbable* closest = finder->ClosestGrabbable.Get(); closest != previousClosest.Get())
+        closestChanged(previousClosest.Get(), closest, false);
     // A hook may have changed the candidates; read them again.
-    closest = finder->ClosestGrabbable.Get();
-    if (closest && !HoldingItem()) closest->AddValidGrabber(this);
-
-    Grabbable* remote = finder->ClosestRemoteGrabbable.Get();
-    if (remote != previousClosestRemote.Get()) {
-        if (Grabbable* previous = previousClosestRemote.Get()) {
-            ForEachEvents(previous, [this](GrabbableEvents& e) {
-                e.OnNoLongerClosestRemoteGrabbable(HandSide);
-                e.OnNoLongerClosestRemoteGrabbable(this);
-            });
-            previous->RemoveValidGrabber(this);
-        }
-        if (remote && !HoldingItem()) {
-            ForEachEvents(remote, [this](GrabbableEvents& e) {
-                e.OnBecomesClosestRemoteGrabbable(HandSide);
-                e.OnBecomesClosestRemoteGrabbable(this);
-            });
-            remote->AddValidGrabber(this);
-        }
-    }
+    if (Grabbable* closest = finder->ClosestGrabbable.Get(); closest && !HoldingItem()) closest->AddValidGrabber(this);
+    if (Grabbable* remote = finder->ClosestRemoteGrabbable.Get(); remote != previousClosestRemote.Get())
+        closestChanged(previousClosestRemote.Get(), remote, true);
     previousClosest = finder->ClosestGrabbable;
     previousClosestRemote = finder->ClosestRemoteGrabbable;
 }

@@ -102,6 +102,7 @@ private:
     bool releaseCheck();
     void resetFlyingGrabbable();
     void checkGrabbableEvents();
+    void closestChanged(Grabbable* previous, Grabbable* now, bool remote);
 
     float currentGrabTime = 0.0f;
     engine::Ref<engine::Transform> handsGraphicsParent;

@@ -19,14 +19,6 @@ using engine::Vector3;
 
 namespace {
 
-template <class F>
-void ForEachEvents(Grabbable* g, F&& f) {
-    std::vector<engine::Ref<GrabbableEvents>> refs;
-    for (GrabbableEvents* e : g->GetComponents<GrabbableEvents>()) refs.emplace_back(e);
-    for (const auto& r : refs)
-        if (GrabbableEvents* e = r.Get()) f(*e);
-}
-
 bool NameContainsAny(const std::string& name, const std::vector<std::string>& words) {
     for (const std::string& w : words)
         if (name.find(w) != std::string::npos) return true;
@@ -139,7 +131,7 @@ void SnapZone::GrabGrabbable(Grabbable* item) {
     // The event object always exists here (created empty), so the subclass hook always follows it.
     OnSnapEvent.Invoke(item);
     OnSnap(item);
-    if (HeldItem.Get() == item) ForEachEvents(item, [](GrabbableEvents& e) { e.OnSnapZoneEnter(); });
+    if (HeldItem.Get() == item) ForEachGrabbableEvents(item, [](GrabbableEvents& e) { e.OnSnapZoneEnter(); });
     if (SoundOnSnap && Time::TimeSinceLevelLoad() > 0.1f)
         VRUtils::Instance()->PlaySpatialClipAt(SoundOnSnap, GetTransform()->Position(), 0.75f, 1.0f, 0.0f);
     LastSnapTime = Time::Now();
@@ -195,7 +187,7 @@ void SnapZone::ReleaseAll() {
     if (SoundOnUnsnap && Time::TimeSinceLevelLoad() > 0.1f)
         VRUtils::Instance()->PlaySpatialClipAt(SoundOnUnsnap, GetTransform()->Position(), 0.75f, 1.0f, 0.0f);
     OnDetachEvent.Invoke(item);
-    ForEachEvents(item, [](GrabbableEvents& e) { e.OnSnapZoneExit(); });
+    ForEachGrabbableEvents(item, [](GrabbableEvents& e) { e.OnSnapZoneExit(); });
     HeldItem.Reset();
     _heldSeen.Reset();
 }

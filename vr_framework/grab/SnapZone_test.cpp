@@ -19,21 +19,32 @@ constexpr auto R = ControllerHand::Right;
 class SnapEvents : public GrabbableEvents {
 public:
     std::vector<std::string>* log = nullptr;
-    void OnSnapZoneEnter() override { log->push_back(Name() + ":enter"); }
-    void OnSnapZoneExit() override { log->push_back(Name() + ":exit"); }
+    void OnSnapZoneEnter() override {
+        if (log) log->push_back(Name() + ":enter");
+    }
+    void OnSnapZoneExit() override {
+        if (log) log->push_back(Name() + ":exit");
+    }
 };
 
 class RecordingZone : public SnapZone {
 public:
     std::vector<std::string>* log = nullptr;
     void Swapped(Grabbable* oldItem, Grabbable* newItem) override {
-        log->push_back("swapped:" + oldItem->Name() + ">" + newItem->Name());
+        if (log) log->push_back("swapped:" + oldItem->Name() + ">" + newItem->Name());
     }
-    void OnSnap(Grabbable* item) override { log->push_back("onSnap:" + item->Name()); }
+    void OnSnap(Grabbable* item) override {
+        if (log) log->push_back("onSnap:" + item->Name());
+    }
 };
 
 class SnapZoneTest : public GrabRigFixture {
 protected:
+    // The log goes before the engine's teardown, which may still release items.
+    ~SnapZoneTest() override {
+        for (SnapEvents* e : engine::Object::FindObjectsOfType<SnapEvents>(true)) e->log = nullptr;
+        for (RecordingZone* z : engine::Object::FindObjectsOfType<RecordingZone>(true)) z->log = nullptr;
+    }
     Grabbable* Item(const char* name, Vector3 at) {
         Grabbable* g = MakeItem(name, at);
         g->GetRigidbody()->SetUseGravity(false);
@@ -49,7 +60,9 @@ protected:
         o->AddComponent<GrabbablesInTriggerImpl>();
         auto* zone = o->AddComponent<RecordingZone>();
         zone->log = &log;
-        zone->OnSnapEvent.AddListener([this](Grabbable* g) { log.push_back("event:" + g->Name()); });
+        zone->OnSnapEvent.AddListener([zone](Grabbable* g) {
+            if (zone->log) zone->log->push_back("event:" + g->Name());
+        });
         return zone;
     }
     // Carries item into the zone with the right hand and opens the hand there.

@@ -97,9 +97,9 @@ TEST_F(InputBridgeTest, AKnucklesControllerSwapsTheStickAndTouchpad) {
 TEST_F(InputBridgeTest, ASecondBridgeDestroysItselfAndHapticsReachOneHand) {
     Rig();
     InputBridge* first = InputBridge::Instance();
-    auto* second = engine::GameObject::Create("Another")->AddComponent<InputBridge>();
+    engine::Ref<InputBridge> second = engine::GameObject::Create("Another")->AddComponent<InputBridge>();
     Step();
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(second);  // destroyed itself
     EXPECT_EQ(InputBridge::Instance(), first);
 
     first->VibrateController(0.3f, 0.4f, 0.1f, ControllerHand::Right);
