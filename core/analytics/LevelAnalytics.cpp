@@ -8,25 +8,10 @@
 
 namespace Lumbrix::Analytics {
 
-std::string ChapterAnalyticsHelper::ChapterId() {
-    const Game::GlobalManager* manager = Game::GlobalManager::Instance();
-    if (!manager || !manager->CurrentChapter()) return "none";
-    return manager->CurrentChapter()->AnalyticsId();
-}
-
-namespace {
-std::string CustomerId() {
-    const Game::GlobalManager* manager = Game::GlobalManager::Instance();
-    const auto* scenario = manager ? manager->CurrentScenario().get() : nullptr;
-    if (!scenario || !scenario->ScenarioCharacter()) return "none";
-    return scenario->ScenarioCharacter()->CharacterName();
-}
-}  // namespace
-
 ParamList LevelAnalytics::CreateLevelStartParams(const Game::Scenario& scenario) {
     return {&AppAnalytics::GetParam()->Set("chapter_id", ChapterAnalyticsHelper::ChapterId()),
             &AppAnalytics::GetParam()->Set("scenario_id", scenario.id),
-            &AppAnalytics::GetParam()->Set("customer_id", CustomerId())};
+            &AppAnalytics::GetParam()->Set("customer_id", ChapterAnalyticsHelper::GetCurrentCustomerId())};
 }
 
 ParamList LevelAnalytics::CreateLevelCompleteParams(const Game::Scenario& scenario,

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "core/analytics/GameplayEventSenders.h"
 #include "core/analytics/IAnalytics.h"
 
 namespace Game {
@@ -10,12 +11,6 @@ class Scenario;
 }
 
 namespace Lumbrix::Analytics {
-
-/// The current chapter's analytics name.
-struct ChapterAnalyticsHelper {
-    /// The current chapter's analyticsId, or "none" without a current chapter.
-    static std::string ChapterId();
-};
 
 /// Parameter lists of the two level events, from the hub's pool.
 struct LevelAnalytics {

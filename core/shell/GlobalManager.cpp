@@ -1,5 +1,8 @@
 #include "core/shell/GlobalManager.h"
 
+#include "core/analytics/AchievementsHub.h"
+#include "core/analytics/GameplayEventSenders.h"
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -142,6 +145,7 @@ engine::Routine GlobalManager::Boot() {
     co_await WaitForKit(true);
     _isXRManagerReady = true;  // no XR managers to set up in this edition
     SetCurrentGameQualityMode(GameQualityMode::Main);
+    co_await AchievementsHub::AchievementReferences();
     _sceneSubscription = engine::SceneManager::OnActiveSceneChanged().Subscribe(
             [this](engine::Scene* current, engine::Scene* next) { HandleSceneChange(current, next); });
     co_await engine::Wait::NextFrame();
@@ -169,7 +173,7 @@ engine::Routine GlobalManager::Boot() {
     if (!Platforms::Initialized()) Platforms::Initialize();
     _isReady = true;
     engine::Log::Info("GlobalManager. Ready");
-    Lumbrix::Analytics::AppAnalytics::TrackEvent("app_start");
+    Lumbrix::Analytics::AppStartAnalytics::TrackAppStartEvent();
 }
 
 void GlobalManager::RunWhenReady(std::function<void()> action) {

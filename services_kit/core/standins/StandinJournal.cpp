@@ -53,9 +53,15 @@ void StandinJournal::Clear() {
 
 namespace {
 std::atomic<double> gStandinClock{0.0};
+std::mutex gClockedMutex;
+std::vector<StandinDeliveryThread*> gClocked;  // delivery threads on the game clock
 }  // namespace
 
-void StandinClock::Publish(double seconds) { gStandinClock.store(seconds); }
+void StandinClock::Publish(double seconds) {
+    gStandinClock.store(seconds);
+    std::lock_guard guard(gClockedMutex);
+    for (auto* delivery : gClocked) delivery->WaitUntilCaughtUp(seconds, std::chrono::milliseconds(100));
+}
 double StandinClock::Now() { return gStandinClock.load(); }
 
 StandinDeliveryThread::StandinDeliveryThread(Mode mode) : _mode(mode) {
@@ -63,6 +69,10 @@ StandinDeliveryThread::StandinDeliveryThread(Mode mode) : _mode(mode) {
 }
 
 StandinDeliveryThread::~StandinDeliveryThread() {
+    {
+        std::lock_guard guard(gClockedMutex);
+        std::erase(gClocked, this);
+    }
     {
         std::lock_guard guard(_mutex);
         _stop = true;
@@ -81,7 +91,22 @@ void StandinDeliveryThread::SetClock(std::function<double()> secondsNow) {
         std::lock_guard guard(_mutex);
         _clock = std::move(secondsNow);
     }
+    {
+        std::lock_guard guard(gClockedMutex);
+        if (std::find(gClocked.begin(), gClocked.end(), this) == gClocked.end()) gClocked.push_back(this);
+    }
     _wake.notify_all();
+}
+
+void StandinDeliveryThread::WaitUntilCaughtUp(double now, std::chrono::milliseconds limit) {
+    std::unique_lock lock(_mutex);
+    if (_mode != Mode::Threaded) return;
+    _wake.notify_all();
+    _idle.wait_for(lock, limit, [&] {
+        if (_stop) return true;
+        if (_running) return false;
+        return std::none_of(_tasks.begin(), _tasks.end(), [&](const Task& t) { return t.due <= now; });
+    });
 }
 
 void StandinDeliveryThread::Post(std::function<void()> callback, std::chrono::milliseconds delay) {
@@ -128,9 +153,12 @@ void StandinDeliveryThread::Run() {
         }
         auto callback = std::move(next->callback);
         _tasks.erase(next);
+        _running = true;
         lock.unlock();
         callback();
         lock.lock();
+        _running = false;
+        _idle.notify_all();
     }
 }
 

@@ -49,7 +49,9 @@ private:
     std::vector<StandinCall> _calls;
 };
 
-/// The game's real-time clock as the desktop stand-ins see it: the application publishes it each frame.
+/// The game's real-time clock as the desktop stand-ins see it. The application publishes it each frame, and
+/// the publication waits (briefly) until every stand-in answer due by then has been delivered, so the SDKs keep
+/// pace with the game also when headless frames run much faster than the wall clock.
 class StandinClock {
 public:
     static void Publish(double seconds);
@@ -75,6 +77,8 @@ public:
     /// Threaded mode: measures delays on this clock (seconds, read on the delivery thread) instead of the
     /// wall clock, so an SDK's delays follow the game's real-time clock when frames run faster than real time.
     void SetClock(std::function<double()> secondsNow);
+    /// Waits, at most `limit` of wall time, until no callback due by `now` is pending or running.
+    void WaitUntilCaughtUp(double now, std::chrono::milliseconds limit);
 
 private:
     struct Task {
@@ -87,6 +91,8 @@ private:
     Mode _mode;
     mutable std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _idle;
+    bool _running = false;
     std::vector<Task> _tasks;
     bool _stop = false;
     std::function<double()> _clock;

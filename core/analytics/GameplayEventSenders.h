@@ -1,0 +1,127 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Game {
+class Scenario;
+class Character;
+}  // namespace Game
+
+// The game's small senders of named analytics events, one class per topic, and their parameter helpers.
+namespace Lumbrix::Analytics {
+
+class Param;
+using UtcTime = std::chrono::system_clock::time_point;
+
+/// Whole milliseconds and whole seconds since a UTC time, truncated.
+std::int64_t MillisecondsSince(UtcTime start);
+std::int64_t SecondsSince(UtcTime start);
+
+/// Chapter, customer and scenario parameters.
+class ChapterAnalyticsHelper {
+public:
+    static constexpr const char* ChapterIdParamName = "chapter_id";
+    static constexpr const char* UnknownChapterIdParamValue = "none";
+    static constexpr const char* CustomerIdParamName = "customer_id";
+    static constexpr const char* UnknownCustomerIdValue = "none";
+    static constexpr const char* ScenarioIdParamName = "scenario_id";
+    static constexpr const char* IsSandboxScenarioParamName = "is_sandbox";
+    static std::string ChapterId();
+    static Param* GetChapterIdParam();
+    static std::string GetCurrentCustomerId();
+    static Param* GetCurrentCustomerIdParam();
+    static Param* GetCustomerIdParam(const Game::Character& character);
+    static Param* GetChapterScenarioID(const Game::Scenario& scenario);
+    static Param* GetChapterIsSandbox(const Game::Scenario& scenario);
+};
+
+/// Platform and headset of the app-start event.
+class AppStartAnalyticsHelper {
+public:
+    /// "unknown" on this platform (no headset runtime is one of the named four).
+    static std::string Platform();
+    static std::string HeadsetModel();
+    static std::string HeadsetName();
+};
+
+/// "app_start": platform, headset, headset_name.
+class AppStartAnalytics {
+public:
+    static void TrackAppStartEvent();
+};
+
+/// "start_game_session" and "finish_game_session".
+class StartGameSessionAnalytics {
+public:
+    static void TrackEvent(const Game::Scenario& scenario);
+};
+class FinishGameSessionAnalytics {
+public:
+    static void TrackEvent(const Game::Scenario& scenario, UtcTime startSessionTime, int score);
+};
+
+/// "game_scene_start" and "game_scene_exit".
+class GameSceneStartsAnalytics {
+public:
+    static void TrackEvent();
+};
+class GameSceneExitAnalytics {
+public:
+    static void TrackEvent(UtcTime startSceneTime);
+};
+
+/// Tattoo stencil events; zone ids from the collider's object name.
+class TattooStencilAnalytics {
+public:
+    /// "right_hand", "left_hand", "head" or "unknown" (tested in that order, case-sensitive).
+    static std::string DefineTattooZoneId(const std::string* colliderName);
+    static void TrackPrintEvent(const std::string& stencilId, float stencilSizeMeters);
+    static void TrackApplyEvent(const std::string& stencilId, const std::string* appliedToColliderName);
+    static void TrackGrabEvent(const std::string& stencilId);
+    static void TrackDropEvent(const std::string& stencilId, UtcTime grabTime, bool isApplied);
+};
+
+/// Per-item use between a grab and its drop ("item_drop").
+class GrabbableItemAnalytics {
+public:
+    static constexpr const char* ItemDropEventName = "item_drop";
+    struct GrabbableItemAnalyticsData {
+        int ActivationsAmount = 0;
+        std::int64_t TotalActivatedTime = 0;  ///< milliseconds
+    };
+    static void TrackGrabEvent(const std::string& itemId);
+    static void OnToolActivated(const std::string& toolId);
+    static void OnToolDeactivated(const std::string& toolId, UtcTime activationTime);
+    static void TrackDropEvent(const std::string& itemId, UtcTime grabTime);
+    static std::map<std::string, GrabbableItemAnalyticsData>& ItemsData();
+};
+
+/// Settings toggles with two fixed event names and no parameter.
+class SwitchSettingsAnalytics {
+public:
+    static void TrackLocomotion(bool isLocomotion);
+    static void TrackMusic(bool isMusicActive);
+    static void TrackSounds(bool isSoundsActive);
+    static void TrackMRMode(bool isMRModeActive);
+};
+
+/// "player_rotation" and "select_rotation_type".
+class PlayerRotationAnalytics {
+public:
+    static void TrackPlayerRotationEvent(bool isSnapRotation);
+    static void TrackSelectRotationTypeEvent(bool isSnapRotation);
+};
+
+/// "rate_us_click", "rate_us_hover", "rate_us_show".
+class RateUsAnalytics {
+public:
+    static void RateClick();
+    static void RateHover();
+    static void RateShow();
+};
+
+}  // namespace Lumbrix::Analytics
