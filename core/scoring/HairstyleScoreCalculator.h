@@ -27,8 +27,16 @@ public:
     int CalculateScore(const CharacterResult& expectedResult, const HairMatch& hair) const;
     /// Neither the height nor the colour was changed.
     bool TryhardAchievementCheck(const HairMatch& hair) const { return !hair.heightModified && !hair.colorModified; }
+    /// The same for the hair's current figures.
+    bool TryhardAchievementCheck(const SculptableHair* hair) const {
+        return TryhardAchievementCheck(HairMatch::Of(hair));
+    }
     /// The bald match beats the authored bald height's three-star threshold.
     bool BaldEagleAchievementCheck(const CharacterResult& expectedResult, const HairMatch& hair) const;
+    /// The same for the hair's current figures.
+    bool BaldEagleAchievementCheck(const CharacterResult& expectedResult, const SculptableHair* hair) const {
+        return BaldEagleAchievementCheck(expectedResult, HairMatch::Of(hair));
+    }
 };
 
 }  // namespace Game

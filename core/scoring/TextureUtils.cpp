@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/customers/TextureHelper.h"
 #include "engine/io/Log.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Graphics.h"
@@ -14,12 +15,7 @@ namespace Zib::ImageProcessing {
 
 std::shared_ptr<engine::RenderTexture> TextureUtils::Resize(const std::shared_ptr<engine::Texture>& texture,
                                                             int targetSize) {
-    engine::RenderTextureDescriptor d;
-    d.width = d.height = targetSize;
-    d.depthBufferBits = 0;
-    d.colorFormat = engine::RenderTextureFormat::ARGB32;
-    d.sRGB = true;
-    auto rt = engine::RenderTexture::GetTemporary(d);
+    auto rt = Game::TextureHelper::GetRenderTexture(targetSize, targetSize, 0, engine::RenderTextureFormat::ARGB32, 1);
     const auto previous = engine::RenderTexture::Active();
     engine::Graphics::Blit(texture, rt);
     engine::RenderTexture::SetActive(previous);
