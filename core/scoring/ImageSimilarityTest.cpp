@@ -38,6 +38,38 @@ inline std::uint8_t Mark(Color32 r, Color32 e, Color32 m, bool skipMask, Compari
                                                                      : ImageSimilarityTest::Different;
 }
 
+// The YUV marks of a batch without branches, so the compiler can run several pixels at once: the same float
+// operations in the same order as RGB2YUV and YUVDelta, hence the same marks bit for bit.
+template <bool SkipMask>
+void MarkBatchYuv(const Color32* r, const Color32* e, const Color32* m, std::uint8_t* out, std::size_t count,
+                  float threshold) {
+    const float bound = threshold * 3.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Color32 a = r[i], b = e[i];
+        const float ra = a.r / 255.0f, ga = a.g / 255.0f, ba = a.b / 255.0f;
+        const float rb = b.r / 255.0f, gb = b.g / 255.0f, bb = b.b / 255.0f;
+        const float ya = 0.299f * ra + 0.587f * ga + 0.114f * ba, yb = 0.299f * rb + 0.587f * gb + 0.114f * bb;
+        const float ua = -0.147f * ra - 0.289f * ga + 0.436f * ba, ub = -0.147f * rb - 0.289f * gb + 0.436f * bb;
+        const float va = 0.615f * ra - 0.515f * ga - 0.100f * ba, vb = 0.615f * rb - 0.515f * gb - 0.100f * bb;
+        const float d = (ya - yb) + (ua - ub) + (va - vb);
+        const bool equalSums = a.r + a.g + a.b == b.r + b.g + b.b;
+        const bool similar = equalSums | (std::fabs(d) < bound);
+        bool counted = true;
+        if constexpr (!SkipMask) counted = m[i].r + m[i].g + m[i].b > ImageSimilarityTest::MaskMinSum;
+        out[i] = static_cast<std::uint8_t>(counted * (1 + similar));
+    }
+}
+
+void MarkBatch(const Color32* r, const Color32* e, const Color32* m, std::uint8_t* out, std::size_t count,
+               bool skipMask, ComparisonType type, float threshold) {
+    if (type == ComparisonType::YUV) {
+        if (skipMask) return MarkBatchYuv<true>(r, e, m, out, count, threshold);
+        return MarkBatchYuv<false>(r, e, m, out, count, threshold);
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = Mark(r[i], e[i], skipMask ? Color32() : m[i], skipMask, type, threshold);
+}
+
 }  // namespace
 
 engine::Vector3 ImageSimilarityTest::RGB2YUV(const engine::Color& c) {
@@ -127,8 +159,8 @@ engine::JobHandle ImageSimilarityTest::ParallelJob::Schedule(std::size_t length,
             [keep = *this, r, e, m, out, skip = skipMaskValidation, type = comparisonType, t = treshold](
                     std::size_t start, std::size_t count) {
                 (void)keep;
-                for (std::size_t i = start; i < start + count; ++i)
-                    out[i] = Mark(r[i], e[i], skip ? Color32() : m[i], skip, type, t);
+                MarkBatch(r.data() + start, e.data() + start, skip ? nullptr : m.data() + start, out.data() + start,
+                          count, skip, type, t);
             },
             batchSize);
 }

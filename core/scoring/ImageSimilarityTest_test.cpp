@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -99,6 +100,38 @@ TEST(PixelTest, MaskThresholdAndScoreOfMarks) {
     job.skipMaskValidation = true;
     job.Execute();
     EXPECT_FLOAT_EQ(job.result, 0.5f) << "without the mask all four count, two match";
+}
+
+TEST(PixelTest, TheParallelJobMarksEveryPixelByThePixelTest) {
+    // Random pixels near each other, so that all three marks occur, for every type and with the mask skipped.
+    std::mt19937 random(13);
+    const std::size_t n = 5000;
+    std::vector<Color32> a(n), b(n), m(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        a[i] = Px(random() % 256, random() % 256, random() % 256);
+        auto near = [&](int v) { return std::clamp(v + static_cast<int>(random() % 101) - 50, 0, 255); };
+        b[i] = Px(near(a[i].r), near(a[i].g), near(a[i].b));
+        m[i] = Px(random() % 8, random() % 8, 0);
+    }
+    for (ComparisonType type : {ComparisonType::RGB, ComparisonType::HSV, ComparisonType::YUV})
+        for (bool skip : {false, true}) {
+            ImageSimilarityTest::ParallelJob job;
+            job.resultPixels = engine::NativeArray<Color32>(std::span<const Color32>(a), engine::Allocator::TempJob);
+            job.expectedPixels = engine::NativeArray<Color32>(std::span<const Color32>(b), engine::Allocator::TempJob);
+            job.maskPixels = engine::NativeArray<Color32>(std::span<const Color32>(m), engine::Allocator::TempJob);
+            job.comparisonType = type;
+            job.skipMaskValidation = skip;
+            job.Schedule(n, 128).Complete();
+            int marks[3] = {0, 0, 0};
+            for (std::size_t i = 0; i < n; ++i) {
+                const bool counted = skip || ImageSimilarityTest::PixelRGBSum(m[i]) > ImageSimilarityTest::MaskMinSum;
+                const int expected = !counted ? 0 : ImageSimilarityTest::CompareColors(a[i], b[i], type, 0.05f) ? 2 : 1;
+                ASSERT_EQ(job.result[i], expected) << static_cast<int>(type) << " skip " << skip << " pixel " << i;
+                ++marks[expected];
+            }
+            EXPECT_GT(marks[1] * marks[2], 0) << "both outcomes occur, type " << static_cast<int>(type);
+            EXPECT_EQ(marks[0] == 0, skip);
+        }
 }
 
 TEST(PixelTest, NoMaskedPixelScoresZeroNotNaN) {
