@@ -52,6 +52,9 @@ TEST(TextureResources, HostileImageFilesAreErrorsNamingTheFileAndNeverDecodedBey
     const std::vector<std::uint8_t> chunk = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
     emptyChunk.insert(emptyChunk.begin() + 33, chunk.begin(), chunk.end());
 
+    // Only a header and an empty image-data chunk that the file ends in before its checksum.
+    std::vector<std::uint8_t> emptyChunkAtTheEnd(png.begin(), png.begin() + 33);
+    emptyChunkAtTheEnd.insert(emptyChunkAtTheEnd.end(), {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x60, 0x82});
     // A PNG whose image-data chunk claims 1 GiB in a file of a hundred bytes: the decoder would allocate it.
     auto hugeChunk = png;
     hugeChunk[33] = 0x40, hugeChunk[34] = 0x00, hugeChunk[35] = 0x00, hugeChunk[36] = 0x00;
@@ -79,6 +82,7 @@ TEST(TextureResources, HostileImageFilesAreErrorsNamingTheFileAndNeverDecodedBey
             {"HugeHuffmanTable.jpg", hugeTable, "a Huffman table of 512 codes"},
             {"CutHuffmanTable.jpg", cutTable, "a Huffman table of 508 codes"},
             {"OverrunHuffmanTable.jpg", overrunTable, "a Huffman table of 272 codes"},
+            {"EmptyChunkAtTheEnd.png", emptyChunkAtTheEnd, "could not be decoded"},
             {"EmptyChunk.png", emptyChunk, nullptr},
     };
     for (const auto& c : cases) {

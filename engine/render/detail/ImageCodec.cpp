@@ -67,24 +67,25 @@ std::uint32_t BigEndian32(const std::uint8_t* p) {
 bool CheckPngChunks(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& cleaned, std::string& error) {
     std::size_t copiedUpTo = 0;
     std::size_t at = sizeof PngSignature;
-    while (at + 12 <= data.size()) {
+    while (at + 8 <= data.size()) {  // a chunk is its length, its type, its data and a checksum
         const std::uint32_t length = BigEndian32(&data[at]);
         const bool imageData = std::memcmp(&data[at + 4], "IDAT", 4) == 0;
-        if (length > data.size() - at - 12) {
-            if (!imageData) break;  // cut short: the decoder reports it
+        if (imageData && length > data.size() - at - 8) {
             error = "corrupt PNG: an image-data chunk of " + std::to_string(length) + " bytes in a file of " +
                     std::to_string(data.size());
             return false;
         }
-        if (length == 0 && imageData) {
+        if (length == 0 && imageData) {  // dropped with its checksum, even when the file ends before it
             cleaned.insert(cleaned.end(), data.begin() + static_cast<std::ptrdiff_t>(copiedUpTo),
                            data.begin() + static_cast<std::ptrdiff_t>(at));
-            copiedUpTo = at + 12;
+            copiedUpTo = std::min(at + 12, data.size());
         }
+        if (length > data.size() - at - 8) break;  // cut short: the decoder reports it
         at += 12 + length;
     }
-    if (copiedUpTo != 0)
+    if (copiedUpTo != 0) {
         cleaned.insert(cleaned.end(), data.begin() + static_cast<std::ptrdiff_t>(copiedUpTo), data.end());
+    }
     return true;
 }
 
