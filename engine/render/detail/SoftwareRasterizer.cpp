@@ -103,8 +103,11 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
     const auto& normals = mesh.Normals();
     const float w = static_cast<float>(target.Width()), h = static_cast<float>(target.Height());
 
-    std::vector<ScreenVertex> screen(verts.size());
-    std::vector<bool> usable(verts.size());
+    // Scratch kept per thread between draws: drawing a steady scene allocates nothing.
+    thread_local std::vector<ScreenVertex> screen;
+    thread_local std::vector<bool> usable;
+    screen.resize(verts.size());
+    usable.assign(verts.size(), false);
     for (std::size_t i = 0; i < verts.size(); ++i) {
         const Vector4 c = Transform(clipFromObject, verts[i]);
         // Vertices at or behind the eye cannot be projected; their triangles are skipped (no near clipping).
