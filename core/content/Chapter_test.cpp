@@ -168,7 +168,7 @@ namespace Game {
 namespace {
 
 TEST(ChapterTest, ThePackagedConfigurationListsEveryAuthoredLevel) {
-    auto text = engine::Resources::LoadText("GameConfig_salon_0.0.0");
+    auto text = engine::Resources::LoadText("GameConfig_salon_0.1.0");
     ASSERT_TRUE(text);
     engine::Json document;
     std::string error;

@@ -41,7 +41,7 @@ namespace Game::test {
 class ReadyKit final : public IBootKit {
 public:
     ReadyKit() {
-        if (auto text = engine::Resources::LoadText("GameConfig_salon_0.0.0")) {
+        if (auto text = engine::Resources::LoadText("GameConfig_salon_0.1.0")) {
             const auto document = engine::Json::parse(*text, nullptr, false);
             if (document.is_object() && document.contains("game_config"))
                 engine::FromJson(document["game_config"].dump(), *config);

@@ -82,16 +82,17 @@ std::filesystem::path Resources::DefaultRoot() {
     if (const char* fromEnvironment = std::getenv("SALON_CONTENT_DIR"); fromEnvironment && *fromEnvironment)
         return fromEnvironment;
     std::error_code ec;
-    // Built executables sit below the repository (build/<preset>/salon): the nearest content folder above wins.
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
+        // Installed: <prefix>/bin/salon with its content in <prefix>/share/salon/content.
+        const auto installed = executable.parent_path().parent_path() / "share" / "salon" / "content";
+        if (IsContentFolder(installed)) return installed;
+        // Built: executables sit below the source tree (build/<preset>/salon), so the nearest content folder above wins.
         for (auto folder = executable.parent_path(); !folder.empty(); folder = folder.parent_path()) {
             if (IsContentFolder(folder / "content")) return folder / "content";
             if (folder == folder.root_path()) break;
         }
     }
-    const auto sourceTree = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-    if (IsContentFolder(sourceTree)) return sourceTree;
     return std::filesystem::current_path(ec) / "content";
 }
 

@@ -52,7 +52,8 @@ public:
     static void SetRoot(const std::filesystem::path& root);
     /// The content root: the one set, else DefaultRoot().
     static std::filesystem::path Root();
-    /// $SALON_CONTENT_DIR when set, else the nearest "content" folder above the executable, else the source tree's.
+    /// $SALON_CONTENT_DIR when set, else the installed "../share/salon/content" beside the executable's folder, else
+    /// the nearest "content" folder above the executable (a build tree), else "content" in the working folder.
     static std::filesystem::path DefaultRoot();
     /// Forgets every cached asset (they stay alive while someone holds them).
     static void ClearCache();
