@@ -40,6 +40,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(int width, int height, std::s
     options.window = true;
     options.width = width;
     options.height = height;
+    options.title = "Salon";
     auto backend = engine::GlesRenderBackend::Create(options, &error);
     if (!backend) return nullptr;
     engine::Graphics::SetBackend(std::move(backend));

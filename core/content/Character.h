@@ -8,7 +8,7 @@
 #include "core/content/CharacterResult.h"
 #include "engine/content/ObjectReferences.h"
 #include "engine/content/Resources.h"
-#include "engine/content/TextureResources.h"
+#include "engine/render/TextureResources.h"
 #include "engine/math/Color32.h"
 
 // Colours of 8-bit channels are authored as {"r", "g", "b", "a"} with 0 to 255.

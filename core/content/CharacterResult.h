@@ -7,7 +7,7 @@
 #include "core/content/PropID.h"
 #include "core/scoring/SimilaritySettings.h"
 #include "engine/content/Resources.h"
-#include "engine/content/TextureResources.h"
+#include "engine/render/TextureResources.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 

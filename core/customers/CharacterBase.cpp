@@ -9,7 +9,7 @@
 #include "core/scoring/Hair.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/scoring/Skin.h"
-#include "engine/content/MaterialResources.h"
+#include "engine/render/MaterialResources.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/math/Mathf.h"

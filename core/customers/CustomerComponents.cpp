@@ -3,6 +3,7 @@
 #include "core/customers/CharacterEyes.h"
 #include "core/customers/Clipboard.h"
 #include "core/customers/EyeTrigger.h"
+#include "core/customers/HairShellPass.h"
 #include "core/customers/PictureFrames.h"
 #include "core/customers/PositionLerper.h"
 #include "core/customers/SittingCharacter.h"
@@ -16,6 +17,7 @@ namespace Game {
 void RegisterCustomerComponents(engine::Engine&) {
     using engine::ComponentRegistry;
     engine::GlesShaders::Register();
+    HairShellPass::Register();
     ComponentRegistry::Register<SittingCharacter>("SittingCharacter");
     ComponentRegistry::Register<StandingCharacter>("StandingCharacter");
     ComponentRegistry::Register<CharacterRotation>("CharacterRotation");

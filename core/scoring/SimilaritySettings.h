@@ -4,7 +4,7 @@
 
 #include "engine/content/EnumNames.h"
 #include "engine/content/JsonMapper.h"
-#include "engine/content/TextureResources.h"
+#include "engine/render/TextureResources.h"
 
 // How a painted texture is compared with its target; authored inside the expected results.
 namespace Game {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/content/Resources.h"
-#include "engine/content/TextureResources.h"
+#include "engine/render/TextureResources.h"
 #include "engine/events/Event.h"
 
 namespace Game {

@@ -8,7 +8,7 @@
 #include "core/session/EnvironmentObject.h"
 #include "core/utils/Cacheable.h"
 #include "engine/audio/AudioClipResources.h"
-#include "engine/content/MaterialResources.h"
+#include "engine/render/MaterialResources.h"
 #include "engine/render/Material.h"
 #include "engine/content/JsonMapper.h"
 #include "engine/core/MonoBehaviour.h"

@@ -15,7 +15,7 @@
 #include "core/session/StandingCharLocation.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/audio/AudioClipResources.h"
-#include "engine/content/MaterialResources.h"
+#include "engine/render/MaterialResources.h"
 
 namespace Game {
 

@@ -3,8 +3,6 @@
 #include "core/analytics/AchievementsHub.h"
 #include "core/analytics/GameplayEventSenders.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeName.h"
 #include "engine/io/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/routine/Wait.h"
@@ -30,13 +29,7 @@
 namespace Game {
 
 namespace {
-std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
+using engine::TypeName;
 
 const char* QualityName(GameQualityMode mode) {
     switch (mode) {

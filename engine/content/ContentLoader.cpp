@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeName.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 
@@ -379,8 +380,8 @@ void CopyObjects(const GameObject& original, GameObject& copy, CopyReferences& r
         if (!component || component->IsDestroyed() || dynamic_cast<const Transform*>(component)) continue;
         const ComponentType* type = ComponentRegistry::FindFor(*component);
         if (!type) {
-            Log::Warning("Instantiate: a component of unregistered type " + std::string(typeid(*component).name()) +
-                                 " on \"" + original.Name() + "\" is not copied; register it with ComponentRegistry",
+            Log::Warning("Instantiate: a component of unregistered type " + TypeName(typeid(*component)) + " on \"" +
+                                 original.Name() + "\" is not copied; register it with ComponentRegistry",
                          &original);
             continue;
         }

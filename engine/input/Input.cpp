@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Engine.h"
 #include "engine/input/detail/InputSystem.h"
 
 namespace engine {
@@ -39,5 +40,10 @@ Touch Input::GetTouch(int index) {
 
 float Input::ScreenDpi() { return InputSystem::Current().dpi; }
 Event<const std::string&>& Input::OnTextInput() { return InputSystem::Current().onText; }
+
+void Input::StopTextInput(SubscriptionId subscription) {
+    if (subscription == 0 || !Engine::Current()) return;
+    if (auto* input = Engine::Current()->FindService<InputSystem>()) input->onText.Unsubscribe(subscription);
+}
 
 }  // namespace engine

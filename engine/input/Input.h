@@ -41,6 +41,8 @@ public:
     static float ScreenDpi();
     /// Fires as text is typed (UTF-8), at the frame start the text arrives.
     static Event<const std::string&>& OnTextInput();
+    /// Ends a subscription to OnTextInput; does nothing when no engine or input system is left (teardown).
+    static void StopTextInput(SubscriptionId subscription);
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "engine/content/MeshResources.h"
+#include "engine/render/MeshResources.h"
 #include "engine/io/Base64.h"
 #include "engine/render/Mesh.h"
 #include "testing/TempDir.h"

@@ -1,8 +1,8 @@
 #include "engine/render/RenderComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/content/MaterialResources.h"
-#include "engine/content/MeshResources.h"
+#include "engine/render/MaterialResources.h"
+#include "engine/render/MeshResources.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"

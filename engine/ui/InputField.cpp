@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "engine/input/Input.h"
-#include "engine/input/detail/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
@@ -14,10 +13,7 @@ namespace {
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; }
 }  // namespace
 
-InputField::~InputField() {
-    if (_typing && Engine::Current())
-        if (auto* input = Engine::Current()->FindService<detail::InputSystem>()) input->onText.Unsubscribe(_typing);
-}
+InputField::~InputField() { Input::StopTextInput(_typing); }
 
 int InputField::Length() const {
     return static_cast<int>(std::count_if(_text.begin(), _text.end(), [](char c) { return !IsContinuation(c); }));

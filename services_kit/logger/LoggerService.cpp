@@ -1,9 +1,9 @@
 #include "services_kit/logger/LoggerService.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <typeinfo>
+
+#include "engine/core/TypeName.h"
 
 namespace Services::Logging {
 
@@ -23,11 +23,7 @@ std::string ExceptionTypeName(std::exception_ptr ex) {
     try {
         std::rethrow_exception(ex);
     } catch (const std::exception& e) {
-        int status = 0;
-        char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-        std::string result = (status == 0 && name) ? name : typeid(e).name();
-        std::free(name);
-        return result;
+        return engine::TypeName(typeid(e));
     } catch (...) {
         return "unknown exception";
     }

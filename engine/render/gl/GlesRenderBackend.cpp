@@ -33,45 +33,39 @@ using detail::PixelLayout;
 
 constexpr int kProgramCount = static_cast<int>(GpuProgramKind::Count);
 
-// Mirrors are keyed by address. Assets tell the installed back end when they go, but one that went while another
-// back end was installed did not tell this one; a sampled fingerprint of the data tells a new asset at a recycled
-// address from the old one.
-std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h;
-}
-
-std::uint64_t SampleBytes(const std::uint8_t* data, std::size_t size, std::uint64_t h) {
-    h = Mix(h, size);
-    if (size == 0) return h;
-    constexpr std::size_t kSamples = 32;
-    for (std::size_t i = 0; i < kSamples; ++i) h = Mix(h, data[(size - 1) * i / (kSamples - 1)]);
-    return h;
-}
-
-std::uint64_t Fingerprint(const detail::PixelBuffer& p) {
-    std::uint64_t h = Mix(Mix(Mix(0, p.Width()), p.Height()), static_cast<std::uint64_t>(p.Layout()));
-    return SampleBytes(p.Bytes().data(), p.Bytes().size(), h);
-}
-
-std::uint64_t Fingerprint(const Mesh& m) {
-    const auto& v = m.Vertices();
-    const auto& i = m.Indices();
-    std::uint64_t h = SampleBytes(reinterpret_cast<const std::uint8_t*>(v.data()), v.size() * sizeof(Vector3), 0);
-    return SampleBytes(reinterpret_cast<const std::uint8_t*>(i.data()), i.size() * sizeof(std::uint32_t), h);
-}
-
 bool IsFloatLayout(PixelLayout l) { return l == PixelLayout::RGBAF || l == PixelLayout::RF || l == PixelLayout::RGF; }
 
 // How an engine shader draws on the GPU.
 struct ShaderBinding {
-    GpuProgramKind kind = GpuProgramKind::Unlit;
-    bool exact = false;    // the GPU program is this shader's own (not a stand-in)
-    bool textured = true;  // samples "_MainTex"
-    bool tinted = true;    // multiplies by "_Color"
+    GpuProgramKind kind = GpuProgramKind::Unlit;  // the built-in program, or the stand-in of a game pass
+    const GlesShaderPass* pass = nullptr;         // the game's own program and pass, if any
+    bool exact = false;                           // the GPU program is this shader's own (not a stand-in)
+    bool textured = true;                         // samples "_MainTex"
+    bool tinted = true;                           // multiplies by "_Color"
     bool blend = false;
     bool cullBack = false;
 };
+
+// The passes the game registered, by shader name; a pass is never freed, so pointers to it stay valid while a
+// back end draws with it even when it is replaced.
+struct ShaderPassRegistry {
+    std::unordered_map<std::string, std::shared_ptr<const GlesShaderPass>> passes;
+    std::vector<std::shared_ptr<const GlesShaderPass>> retired;
+
+    static ShaderPassRegistry& Get() {
+        static ShaderPassRegistry registry;
+        return registry;
+    }
+    const GlesShaderPass* Find(std::string_view name) const {
+        if (passes.empty()) return nullptr;
+        auto it = passes.find(std::string(name));
+        return it == passes.end() ? nullptr : it->second.get();
+    }
+};
+
+GpuProgramKind StandIn(const ShaderProgram& p) {
+    return p.lit ? GpuProgramKind::Lit : p.alphaBlend ? GpuProgramKind::Sprite : GpuProgramKind::Unlit;
+}
 
 ShaderBinding BindingOf(const Shader& shader) {
     const ShaderProgram& p = shader.Program();
@@ -80,9 +74,10 @@ ShaderBinding BindingOf(const Shader& shader) {
     b.cullBack = p.cullBack;
     const std::string& n = shader.Name();
     b.exact = true;
-    if (n == GlesShaders::kHair) {
-        b.kind = GpuProgramKind::Hair;
-        b.blend = false;  // alpha-tested shells
+    if (const GlesShaderPass* pass = ShaderPassRegistry::Get().Find(n)) {
+        b.pass = pass;
+        b.kind = StandIn(p);
+        b.blend = pass->blend;
     } else if (n == "Standard") {
         b.kind = GpuProgramKind::Lit;
     } else if (n == "Unlit/Color") {
@@ -99,7 +94,7 @@ ShaderBinding BindingOf(const Shader& shader) {
         b.kind = GpuProgramKind::Line;
     } else {
         b.exact = false;
-        b.kind = p.lit ? GpuProgramKind::Lit : p.alphaBlend ? GpuProgramKind::Sprite : GpuProgramKind::Unlit;
+        b.kind = StandIn(p);
     }
     return b;
 }
@@ -109,13 +104,13 @@ struct TextureMirror {
     int width = 0, height = 0, depthBits = 0;
     bool isFloat = false;
     bool framebufferBroken = false;
-    std::uint64_t version = 0, fingerprint = 0;
+    std::uint64_t version = 0;
     long lastUsedFrame = 0;
 };
 
 struct MeshMirror {
     GLuint vao = 0, vbo = 0, ibo = 0;
-    std::uint64_t version = 0, fingerprint = 0;
+    std::uint64_t version = 0;
     int vertexCount = 0, indexCount = 0;
     long lastUsedFrame = 0;
 };
@@ -139,6 +134,21 @@ GLint GlWrap(TextureWrapMode mode) {
     return GL_REPEAT;
 }
 
+// A game pass's program as one back end built it.
+struct PassProgram {
+    const GlesShaderPass* pass = nullptr;  // the pass it was built from; another one under the name rebuilds it
+    GpuProgram program;
+    bool failed = false;
+    std::unordered_map<std::string, GLint> uniforms;  // locations looked up so far
+
+    GLint Location(std::string_view name) {
+        auto it = uniforms.find(std::string(name));
+        if (it == uniforms.end())
+            it = uniforms.emplace(std::string(name), glGetUniformLocation(program.id, std::string(name).c_str())).first;
+        return it->second;
+    }
+};
+
 }  // namespace
 
 struct GlesRenderBackend::Impl {
@@ -147,8 +157,9 @@ struct GlesRenderBackend::Impl {
     GLuint whiteTexture = 0;
     bool floatLinear = false;
     std::string renderer;
-    std::unordered_map<const Texture*, TextureMirror> textures;
-    std::unordered_map<const Mesh*, MeshMirror> meshes;
+    std::unordered_map<std::uint64_t, TextureMirror> textures;  // by asset id
+    std::unordered_map<std::uint64_t, MeshMirror> meshes;       // by asset id
+    std::unordered_map<std::string, PassProgram> passPrograms;  // by shader name
     long frame = 0;
     long uploads = 0, uploadedTexels = 0, meshUploads = 0, downloads = 0, drawCalls = 0;
     std::set<std::string> warned;
@@ -158,6 +169,8 @@ struct GlesRenderBackend::Impl {
         context->MakeCurrent();
         for (auto& [_, m] : textures) DeleteTexture(m);
         for (auto& [_, m] : meshes) DeleteMesh(m);
+        for (auto& [_, p] : passPrograms)
+            if (p.program.id) glDeleteProgram(p.program.id);
         if (whiteTexture) glDeleteTextures(1, &whiteTexture);
         detail::DeleteGpuPrograms(programs);
         context.reset();
@@ -227,7 +240,6 @@ struct GlesRenderBackend::Impl {
             }
         }
         m.version = texture.Version();
-        m.fingerprint = Fingerprint(p);
         texture.ClearChangedRegion();
         ++uploads;
         uploadedTexels += static_cast<long>(r.width) * r.height;
@@ -240,15 +252,14 @@ struct GlesRenderBackend::Impl {
             WarnOnce("GL ES back end: 3D texture \"" + texture.Name() + "\" is not drawn on the GPU");
             return nullptr;
         }
-        auto it = textures.find(&texture);
+        auto it = textures.find(texture.Id());
         if (it != textures.end() && !texture.IsGpuNewer()) {
-            // Same address, but maybe another texture: check what the CPU copy looks like.
+            // A texture that changed shape gets a new GPU texture.
             TextureMirror& m = it->second;
             const detail::PixelBuffer& p = texture.CpuPixels();
             const bool sameShape =
                     m.width == p.Width() && m.height == p.Height() && m.isFloat == IsFloatLayout(p.Layout());
-            const bool sameData = m.version == texture.Version() && m.fingerprint == Fingerprint(p);
-            if (!sameShape || (m.version == texture.Version() && !sameData)) {
+            if (!sameShape) {
                 DeleteTexture(m);
                 textures.erase(it);
                 it = textures.end();
@@ -262,7 +273,7 @@ struct GlesRenderBackend::Impl {
             m.height = p.Height();
             m.isFloat = IsFloatLayout(p.Layout());
             glGenTextures(1, &m.texture);
-            it = textures.emplace(&texture, m).first;
+            it = textures.emplace(texture.Id(), m).first;
             Upload(texture, it->second, true);
         } else if (!texture.IsGpuNewer() && it->second.version != texture.Version()) {
             Upload(texture, it->second, false);
@@ -336,7 +347,7 @@ struct GlesRenderBackend::Impl {
         if (!target) return;
         target->MarkGpuNewer();
         // The CPU copy did not change; remember its version so it is not uploaded over the drawing.
-        if (auto it = textures.find(target); it != textures.end()) {
+        if (auto it = textures.find(target->Id()); it != textures.end()) {
             it->second.version = target->Version();
             target->ClearChangedRegion();
         }
@@ -346,19 +357,13 @@ struct GlesRenderBackend::Impl {
 
     MeshMirror* Mirror(const Mesh& mesh) {
         if (mesh.IsDestroyed() || mesh.VertexCount() == 0 || mesh.Indices().empty()) return nullptr;
-        auto it = meshes.find(&mesh);
-        if (it != meshes.end() && it->second.version == mesh.Version() &&
-            (it->second.vertexCount != mesh.VertexCount() || it->second.fingerprint != Fingerprint(mesh))) {
-            DeleteMesh(it->second);
-            meshes.erase(it);
-            it = meshes.end();
-        }
+        auto it = meshes.find(mesh.Id());
         if (it == meshes.end()) {
             MeshMirror m;
             glGenVertexArrays(1, &m.vao);
             glGenBuffers(1, &m.vbo);
             glGenBuffers(1, &m.ibo);
-            it = meshes.emplace(&mesh, m).first;
+            it = meshes.emplace(mesh.Id(), m).first;
         }
         MeshMirror& m = it->second;
         m.lastUsedFrame = frame;
@@ -400,12 +405,59 @@ struct GlesRenderBackend::Impl {
         m.version = mesh.Version();
         m.vertexCount = n;
         m.indexCount = static_cast<int>(indices.size());
-        m.fingerprint = Fingerprint(mesh);
         ++meshUploads;
         return &m;
     }
 
     // ---- drawing ----
+
+    // The program of a game pass, built on first use; null when it does not build (the shader draws with its
+    // stand-in then).
+    PassProgram* ProgramOf(const Shader& shader, const GlesShaderPass& pass) {
+        PassProgram& own = passPrograms[shader.Name()];
+        if (own.pass != &pass) {
+            if (own.program.id) glDeleteProgram(own.program.id);
+            own = PassProgram{};
+            own.pass = &pass;
+            std::string error;
+            own.failed = !detail::BuildGpuProgram(pass.vertexMain, pass.fragmentMain, own.program, error);
+            if (own.failed)
+                Log::Error("GL ES back end: the program of shader \"" + shader.Name() +
+                           "\" did not build; it draws with a built-in one. " + error);
+        }
+        return own.failed ? nullptr : &own;
+    }
+
+    // What a game pass sets and draws through, for one sub-mesh.
+    class PassContext final : public GlesPassContext {
+    public:
+        PassContext(Impl& impl, PassProgram& program, const Material& material, int count, const void* offset)
+            : _impl(impl), _program(program), _material(material), _count(count), _offset(offset) {}
+        const Material& GetMaterial() const override { return _material; }
+        void SetFloat(std::string_view uniform, float value) override {
+            glUniform1f(_program.Location(uniform), value);
+        }
+        void SetInt(std::string_view uniform, int value) override { glUniform1i(_program.Location(uniform), value); }
+        void SetTexture(std::string_view uniform, const Texture* texture) override {
+            const GLint location = _program.Location(uniform);
+            if (location < 0) return;
+            glUniform1i(location, _nextUnit);
+            _impl.BindSampler(texture, _nextUnit);
+            ++_nextUnit;
+        }
+        void Draw() override {
+            glDrawElements(GL_TRIANGLES, _count, GL_UNSIGNED_INT, _offset);
+            ++_impl.drawCalls;
+        }
+
+    private:
+        Impl& _impl;
+        PassProgram& _program;
+        const Material& _material;
+        int _count;
+        const void* _offset;
+        int _nextUnit = 1;  // unit 0 holds the main texture
+    };
 
     static std::shared_ptr<Texture> TextureOr(const Material& m, std::string_view name, std::string_view fallback) {
         auto t = m.GetTexture(name);
@@ -424,7 +476,8 @@ struct GlesRenderBackend::Impl {
             count = d.indexCount;
         }
         if (count <= 0 || first < 0 || first + count > mirror->indexCount) return;
-        const GpuProgram& p = programs[static_cast<int>(binding.kind)];
+        PassProgram* own = binding.pass ? ProgramOf(*material.GetShader(), *binding.pass) : nullptr;
+        const GpuProgram& p = own ? own->program : programs[static_cast<int>(binding.kind)];
         glUseProgram(p.id);
         glUniformMatrix4fv(p.clipFromObject, 1, GL_FALSE, clipFromObject.Data());
         const Matrix4x4 normalMatrix = worldFromObject.Inverse().Transpose();
@@ -473,27 +526,17 @@ struct GlesRenderBackend::Impl {
         glBindVertexArray(mirror->vao);
         const void* offsetBytes =
                 reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t));
-        if (binding.kind == GpuProgramKind::Hair) {
-            const auto height = material.GetTexture("_HairHeight");
-            const auto colour = material.GetTexture("_HairColorTex");
-            glUniform1i(p.heightTex, 1);
-            glUniform1i(p.colorTex, 2);
-            BindSampler(height.get(), 1);
-            BindSampler(colour.get(), 2);
-            if (!height) {
-                glBindVertexArray(0);
-                return;  // no painted length: no hair at all
-            }
-            const float length = material.HasProperty("_HairLength") ? material.GetFloat("_HairLength") : 0.05f;
-            const int shells =
-                    std::clamp(material.HasProperty("_ShellCount") ? material.GetInt("_ShellCount") : 16, 1, 64);
-            const float density = material.HasProperty("_StrandDensity") ? material.GetFloat("_StrandDensity") : 256.0f;
-            glUniform1f(p.hairLength, length);
-            glUniform1f(p.strandDensity, density);
-            for (int s = 0; s < shells; ++s) {
-                glUniform1f(p.shell, shells > 1 ? static_cast<float>(s) / static_cast<float>(shells - 1) : 0.0f);
-                glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offsetBytes);
-                ++drawCalls;
+        if (own) {
+            PassContext passContext(*this, *own, material, count, offsetBytes);
+            try {
+                if (binding.pass->draw) {
+                    binding.pass->draw(passContext);
+                } else {
+                    passContext.Draw();
+                }
+            } catch (const std::exception& e) {
+                WarnOnce("GL ES back end: the pass of shader \"" + material.GetShader()->Name() +
+                         "\" failed: " + e.what());
             }
         } else {
             glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offsetBytes);
@@ -589,6 +632,26 @@ bool GlesRenderBackend::Install(const GlesOptions& options) {
     Log::Info("Rendering with OpenGL ES on " + backend->RendererName());
     Graphics::SetBackend(std::move(backend));
     return true;
+}
+
+void GlesRenderBackend::RegisterShaderPass(std::string shaderName, GlesShaderPass pass) {
+    auto& registry = ShaderPassRegistry::Get();
+    auto& slot = registry.passes[std::move(shaderName)];
+    if (slot) registry.retired.push_back(std::move(slot));
+    slot = std::make_shared<const GlesShaderPass>(std::move(pass));
+}
+
+bool GlesRenderBackend::UnregisterShaderPass(std::string_view shaderName) {
+    auto& registry = ShaderPassRegistry::Get();
+    auto it = registry.passes.find(std::string(shaderName));
+    if (it == registry.passes.end()) return false;
+    registry.retired.push_back(std::move(it->second));
+    registry.passes.erase(it);
+    return true;
+}
+
+const GlesShaderPass* GlesRenderBackend::FindShaderPass(std::string_view shaderName) {
+    return ShaderPassRegistry::Get().Find(shaderName);
 }
 
 bool GlesRenderBackend::HasWindow() const { return _impl->context->HasWindow(); }
@@ -711,7 +774,7 @@ void GlesRenderBackend::Clear(RenderTexture* target, bool clearDepth, bool clear
 
 void GlesRenderBackend::DownloadTexture(Texture& texture) {
     Impl& g = *_impl;
-    auto it = g.textures.find(&texture);
+    auto it = g.textures.find(texture.Id());
     if (it == g.textures.end() || !it->second.framebuffer || texture.IsDestroyed()) return;
     TextureMirror& m = it->second;
     g.context->MakeCurrent();
@@ -733,14 +796,13 @@ void GlesRenderBackend::DownloadTexture(Texture& texture) {
             p.Set(i, Color(data[i * 4] * k, data[i * 4 + 1] * k, data[i * 4 + 2] * k, data[i * 4 + 3] * k));
     }
     m.version = texture.Version();
-    m.fingerprint = Fingerprint(p);
     texture.ClearChangedRegion();
     ++g.downloads;
     g.CheckErrors("a read-back");
 }
 
 void GlesRenderBackend::ReleaseTexture(Texture& texture) {
-    auto it = _impl->textures.find(&texture);
+    auto it = _impl->textures.find(texture.Id());
     if (it == _impl->textures.end()) return;
     _impl->context->MakeCurrent();
     Impl::DeleteTexture(it->second);
@@ -748,7 +810,7 @@ void GlesRenderBackend::ReleaseTexture(Texture& texture) {
 }
 
 void GlesRenderBackend::ReleaseMesh(const Mesh& mesh) {
-    auto it = _impl->meshes.find(&mesh);
+    auto it = _impl->meshes.find(mesh.Id());
     if (it == _impl->meshes.end()) return;
     _impl->context->MakeCurrent();
     Impl::DeleteMesh(it->second);

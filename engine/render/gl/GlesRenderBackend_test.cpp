@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/AsyncGPUReadback.h"
 #include "engine/render/Camera.h"
@@ -20,83 +21,16 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlesShaders.h"
 #include "testing/CubeMesh.h"
-#include "testing/EngineFixture.h"
+#include "testing/GlesFixture.h"
 #include "testing/PrimitiveMeshes.h"
 
 namespace engine {
 namespace {
 
-constexpr float kByte = 1.0f / 255.0f;
+using test::ColorNear;
+using test::kByte;
 
-// A fresh engine with the GL ES back end installed for the test, and the null back end put back after it.
-class GlesTest : public test::EngineFixture {
-protected:
-    void SetUp() override {
-        std::string error;
-        auto backend = GlesRenderBackend::Create({}, &error);
-        ASSERT_TRUE(backend) << error;
-        _backend = backend.get();
-        Graphics::SetBackend(std::move(backend));
-    }
-    void TearDown() override {
-        RenderTexture::SetActive(nullptr);
-        RenderTexture::ClearTemporaryPool();
-        Graphics::SetBackend(nullptr);
-    }
-
-    Camera* MakeCamera(Vector3 position, Vector3 euler, std::shared_ptr<RenderTexture> target, Color background) {
-        GameObject* object = GameObject::Create("Camera");
-        object->GetTransform()->SetPosition(position);
-        object->GetTransform()->SetEulerAngles(euler);
-        auto* camera = object->AddComponent<Camera>();
-        camera->SetClearFlags(CameraClearFlags::SolidColor);
-        camera->SetBackgroundColor(background);
-        camera->SetTargetTexture(std::move(target));
-        return camera;
-    }
-
-    GameObject* MakeMeshObject(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, Vector3 position,
-                               Vector3 euler = Vector3::Zero()) {
-        GameObject* object = GameObject::Create(mesh->Name());
-        object->GetTransform()->SetPosition(position);
-        object->GetTransform()->SetEulerAngles(euler);
-        object->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
-        object->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
-        return object;
-    }
-
-    static std::shared_ptr<Texture2D> SolidTexture(int size, Color color) {
-        auto texture = std::make_shared<Texture2D>(size, size);
-        texture->SetPixels(std::vector<Color>(static_cast<std::size_t>(size) * size, color));
-        texture->Apply();
-        return texture;
-    }
-
-    static Color Pixel(const RenderTexture& texture, int x, int y) { return texture.CpuPixels().GetClamped(x, y); }
-
-    static int CountNear(const RenderTexture& texture, Color color, float tolerance) {
-        int n = 0;
-        const auto& p = texture.CpuPixels();
-        for (int i = 0; i < p.PixelCount(); ++i) {
-            const Color c = p.Get(i);
-            if (std::abs(c.r - color.r) <= tolerance && std::abs(c.g - color.g) <= tolerance &&
-                std::abs(c.b - color.b) <= tolerance)
-                ++n;
-        }
-        return n;
-    }
-
-    GlesRenderBackend* _backend = nullptr;
-};
-
-::testing::AssertionResult ColorNear(const Color& actual, const Color& expected, float tolerance) {
-    if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-        std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b << ", "
-                                         << actual.a << "), expected (" << expected.r << ", " << expected.g << ", "
-                                         << expected.b << ", " << expected.a << ") within " << tolerance;
-}
+class GlesTest : public test::GlesFixture {};
 
 TEST_F(GlesTest, LitTexturedCubeDrawsOffscreen) {
     EXPECT_EQ(Graphics::Backend()->Name(), "gles");
@@ -296,66 +230,49 @@ TEST_F(GlesTest, ImmediateDrawsUseTheGpuOrTheShadersCpuFunction) {
     Shader::Unregister("Test/CpuOnly");
 }
 
-TEST_F(GlesTest, HairShowsWherePaintedAndCoversMoreWhenLonger) {
-    GlesShaders::Register();
-    auto target = std::make_shared<RenderTexture>(32, 32, 24);
+// The game gives one of its shaders a program and pass of its own: its uniforms reach the program, and each
+// Draw of the pass is one draw call. A program that does not build is reported once and the shader draws as if
+// it had none.
+TEST_F(GlesTest, GameShaderPassDrawsWithItsOwnProgram) {
+    ShaderProgram cpu;
+    cpu.fragment = [](const FragmentInput&, const Material& m) { return m.MainColor(); };
+    Shader::Register("Test/Gain", cpu);
+    GlesShaderPass pass;
+    pass.fragmentMain = R"(
+uniform float u_gain;
+void main() { o_color = vec4(u_gain, 0.0, 1.0 - u_gain, 1.0); }
+)";
+    pass.draw = [](GlesPassContext& context) {
+        context.SetFloat("u_gain", context.GetMaterial().GetFloat("_Gain"));
+        context.SetFloat("u_missing", 1.0f);  // ignored
+        context.Draw();
+        context.Draw();
+    };
+    GlesRenderBackend::RegisterShaderPass("Test/Gain", pass);
+    auto target = std::make_shared<RenderTexture>(16, 16, 24);
     Camera* camera = MakeCamera({0, 0, -1}, Vector3::Zero(), target, Color(0, 0, 0, 1));
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(0.5f);
-    // Height: left half bald, right half full length.
-    auto height = std::make_shared<Texture2D>(4, 4, TextureFormat::R8);
-    height->SetFilterMode(FilterMode::Point);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) height->SetPixel(x, y, Color(x >= 2 ? 1.0f : 0.0f, 0, 0, 1));
-    height->Apply();
-    auto hair = std::make_shared<Material>(Shader::Find(GlesShaders::kHair));
-    hair->SetTexture("_HairHeight", height);
-    hair->SetTexture("_HairColorTex", SolidTexture(2, Color(1, 0, 0, 1)));
-    hair->SetFloat("_HairLength", 0.2f);
-    MakeMeshObject(test::MakeQuadMesh(1.0f), hair, Vector3::Zero());
+    auto material = std::make_shared<Material>(Shader::Find("Test/Gain"));
+    material->SetFloat("_Gain", 0.75f);
+    material->SetColor("_Color", Color(0, 1, 0, 1));
+    MakeMeshObject(test::MakeQuadMesh(1.0f), material, Vector3::Zero());
+    const long drawsBefore = _backend->DrawCallCount();
     Step();
-    EXPECT_TRUE(ColorNear(Pixel(*target, 4, 16), Color(0, 0, 0, 1), kByte));
-    const Color right = Pixel(*target, 27, 16);
-    EXPECT_GT(right.r, 0.1f);
-    EXPECT_LT(right.g + right.b, 0.02f);
+    EXPECT_EQ(_backend->DrawCallCount() - drawsBefore, 2);
+    EXPECT_TRUE(ColorNear(Pixel(*target, 8, 8), Color(0.75f, 0, 0.25f, 1), 1.5f * kByte));
 
-    // From a grazing angle the shells stand out of the surface: longer hair hides more of the background.
-    auto coverage = [&](float h) {
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x) height->SetPixel(x, y, Color(h, 0, 0, 1));
-        height->Apply();
-        camera->GetTransform()->SetPosition({-0.8f, 0, -0.25f});
-        camera->GetTransform()->SetEulerAngles({0, 72, 0});
-        camera->SetOrthographicSize(0.3f);
-        Step();
-        return target->Width() * target->Height() - CountNear(*target, Color(0, 0, 0, 1), kByte);
-    };
-    const int shortHair = coverage(0.25f), longHair = coverage(1.0f);
-    EXPECT_GT(shortHair, 0);
-    EXPECT_GT(longHair, shortHair + shortHair / 4) << "short " << shortHair << ", long " << longHair;
-}
+    CapturingLogSink log;
+    pass.fragmentMain = "void main() { o_color = not_declared; }";
+    GlesRenderBackend::RegisterShaderPass("Test/Gain", pass);
+    Step(2);
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Test/Gain"));
+    EXPECT_TRUE(ColorNear(Pixel(*target, 8, 8), Color(0, 1, 0, 1), 1.5f * kByte)) << "drawn with the stand-in";
 
-TEST(GlesShadersOnTheCpu, HairShowsItsColourOnlyWhereLengthIsPainted) {
-    GlesShaders::Register();
-    auto height = std::make_shared<Texture2D>(2, 1, TextureFormat::R8);
-    height->SetFilterMode(FilterMode::Point);
-    height->SetPixels({Color(0, 0, 0, 1), Color(0.5f, 0, 0, 1)});
-    auto colour = std::make_shared<Texture2D>(1, 1);
-    colour->SetPixel(0, 0, Color(0, 1, 0, 1));
-    Material hair(Shader::Find(GlesShaders::kHair));
-    hair.SetTexture("_HairHeight", height);
-    hair.SetTexture("_HairColorTex", colour);
-    auto target = std::make_shared<RenderTexture>(8, 8);
-    RenderTexture::SetActive(target);
-    GL::Clear(false, true, Color(0, 0, 0, 1));
-    GL::PushMatrix();
-    GL::LoadOrtho();
-    ASSERT_TRUE(hair.SetPass(0));
-    Graphics::DrawMeshNow(*test::MakeQuadMesh(1.0f), Matrix4x4::Translate({0.5f, 0.5f, 0}));
-    GL::PopMatrix();
-    RenderTexture::SetActive(nullptr);
-    EXPECT_TRUE(ColorNear(target->CpuPixels().GetClamped(1, 4), Color(0, 0, 0, 1), kByte));
-    EXPECT_TRUE(ColorNear(target->CpuPixels().GetClamped(6, 4), Color(0, 1, 0, 1), kByte));
+    EXPECT_TRUE(GlesRenderBackend::UnregisterShaderPass("Test/Gain"));
+    EXPECT_EQ(GlesRenderBackend::FindShaderPass("Test/Gain"), nullptr);
+    Shader::Unregister("Test/Gain");
 }
 
 // Chooses SDL's video driver for one test and restores the previous choice.

@@ -33,22 +33,6 @@ void main() {
 }
 )";
 
-// Hair shells: each pass pushes the surface out along the normal by its share of the painted length.
-constexpr const char* kHairVertexMain = R"(
-uniform sampler2D u_heightTex;
-uniform float u_shell;
-uniform float u_hairLength;
-void main() {
-    v_rawUv = a_uv;
-    v_uv = a_uv * u_mainTexST.xy + u_mainTexST.zw;
-    v_color = a_color;
-    v_normal = u_worldNormal * a_normal;
-    float height = textureLod(u_heightTex, a_uv, 0.0).r;
-    vec3 position = a_position + normalize(a_normal + vec3(1e-6)) * (u_shell * u_hairLength * height);
-    gl_Position = u_clipFromObject * vec4(position, 1.0);
-}
-)";
-
 constexpr const char* kFragmentCommon = R"(#version 310 es
 precision highp float;
 in vec2 v_uv;
@@ -86,25 +70,6 @@ void main() { o_color = vec4(u_color.rgb * v_color.rgb, u_color.a * v_color.a * 
 constexpr const char* kLineMain = R"(
 void main() { o_color = u_color * v_color; }
 )";
-// A strand grows in every cell of a grid over the texture; its length varies a little from cell to cell so
-// the outer shells thin out like real hair. Shell 0 is the root layer, covering wherever any hair is painted.
-constexpr const char* kHairMain = R"(
-uniform sampler2D u_heightTex;
-uniform sampler2D u_colorTex;
-uniform float u_shell;
-uniform float u_strandDensity;
-float Hash(vec2 cell) { return fract(sin(dot(cell, vec2(127.1, 311.7))) * 43758.5453); }
-void main() {
-    float height = texture(u_heightTex, v_rawUv).r;
-    if (height <= 0.004) discard;
-    float strand = height * mix(0.6, 1.0, Hash(floor(v_rawUv * u_strandDensity)));
-    if (u_shell > 0.0 && u_shell > strand) discard;
-    vec4 albedo = texture(u_colorTex, v_rawUv) * u_color;
-    float occlusion = mix(0.55, 1.0, u_shell);
-    o_color = vec4(albedo.rgb * occlusion * Lighting(v_normal), 1.0);
-}
-)";
-
 bool Compile(GLenum stage, const std::string& source, GLuint& shader, std::string& error) {
     shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -154,11 +119,6 @@ bool Link(const std::string& vertex, const std::string& fragment, GpuProgram& pr
     program.lightDir = glGetUniformLocation(id, "u_lightDir");
     program.lightColor = glGetUniformLocation(id, "u_lightColor");
     program.ambient = glGetUniformLocation(id, "u_ambient");
-    program.heightTex = glGetUniformLocation(id, "u_heightTex");
-    program.colorTex = glGetUniformLocation(id, "u_colorTex");
-    program.shell = glGetUniformLocation(id, "u_shell");
-    program.hairLength = glGetUniformLocation(id, "u_hairLength");
-    program.strandDensity = glGetUniformLocation(id, "u_strandDensity");
     return true;
 }
 
@@ -166,24 +126,28 @@ bool Link(const std::string& vertex, const std::string& fragment, GpuProgram& pr
 
 bool BuildGpuPrograms(std::array<GpuProgram, static_cast<int>(GpuProgramKind::Count)>& programs, std::string& error) {
     const std::string vertex = std::string(kVertexCommon) + kVertexMain;
-    const std::string hairVertex = std::string(kVertexCommon) + kHairVertexMain;
     struct Source {
         GpuProgramKind kind;
-        const std::string* vertex;
         const char* fragmentMain;
     };
-    const Source sources[] = {
-            {GpuProgramKind::Lit, &vertex, kLitMain},       {GpuProgramKind::Unlit, &vertex, kUnlitMain},
-            {GpuProgramKind::Sprite, &vertex, kSpriteMain}, {GpuProgramKind::Text, &vertex, kTextMain},
-            {GpuProgramKind::Line, &vertex, kLineMain},     {GpuProgramKind::Hair, &hairVertex, kHairMain}};
+    const Source sources[] = {{GpuProgramKind::Lit, kLitMain},
+                              {GpuProgramKind::Unlit, kUnlitMain},
+                              {GpuProgramKind::Sprite, kSpriteMain},
+                              {GpuProgramKind::Text, kTextMain},
+                              {GpuProgramKind::Line, kLineMain}};
     for (const Source& s : sources) {
-        if (!Link(*s.vertex, std::string(kFragmentCommon) + s.fragmentMain, programs[static_cast<int>(s.kind)],
-                  error)) {
+        if (!Link(vertex, std::string(kFragmentCommon) + s.fragmentMain, programs[static_cast<int>(s.kind)], error)) {
             DeleteGpuPrograms(programs);
             return false;
         }
     }
     return true;
+}
+
+bool BuildGpuProgram(const std::string& vertexMain, const std::string& fragmentMain, GpuProgram& program,
+                     std::string& error) {
+    const std::string vertex = std::string(kVertexCommon) + (vertexMain.empty() ? kVertexMain : vertexMain.c_str());
+    return Link(vertex, std::string(kFragmentCommon) + fragmentMain, program, error);
 }
 
 void DeleteGpuPrograms(std::array<GpuProgram, static_cast<int>(GpuProgramKind::Count)>& programs) {

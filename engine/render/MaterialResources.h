@@ -11,7 +11,7 @@
 
 #include "engine/content/MathFields.h"
 #include "engine/content/Resources.h"
-#include "engine/content/TextureResources.h"
+#include "engine/render/TextureResources.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/render/Material.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // Textures as named resources: `Resources::Load<Texture2D>("Textures/Logo")` reads content/Textures/Logo.png.
-// Header-only so the content module itself does not depend on the renderer; include it where textures load.
+// Beside the renderer, as the audio clips are beside audio: the content module knows no texture type.
 #include <memory>
 
 #include "engine/content/Resources.h"

@@ -1,4 +1,4 @@
-#include "engine/content/TextureResources.h"
+#include "engine/render/TextureResources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Checks the include walls between the modules; CI runs it and fails on any breach.
+
+Two rules, for every #include "..." of a repository header in a .h or .cpp file:
+
+1. Module order. A module may include its own headers and those of the modules it depends on (directly or
+   through them), as the salon_module(... DEPS ...) lines of CMakeLists.txt declare: the engine never includes
+   game code, engine/core never includes engine/render, and so on. Tests and test helpers (files named
+   *_test.cpp, headers named like *Test*.h, *Fixture*.h, *Harness*.h, *Rig*.h, files in a testing/ folder) may
+   also include testing/. bench/ and fuzz/ sit on top: they may include any module and any detail/ header, since
+   they measure and probe the internals.
+2. detail/ walls. Headers in a detail/ folder are internal to the folder that holds that detail/ folder (and
+   its sub-folders): engine/render/detail/ is for engine/render/ and engine/render/gl/, never for engine/ui/ or
+   game code.
+
+Breaches listed in scripts/include_walls_known.txt (one "file -> header" a line) were there when the check came
+in; they are reported but do not fail, and each is to be mended and struck from the list. Nothing is to be added
+to that list.
+
+Usage: scripts/check_includes.py [repository root]. Prints one line per breach with what to do about it and
+exits with 1 when there is any new one.
+"""
+
+import os
+import re
+import sys
+
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
+SKIPPED_FOLDERS = {"build", ".git", "content", "scripts", ".ci"}
+TOP_FOLDERS = {"bench", "fuzz"}  # benchmarks and fuzz targets may include any module and any detail/ header
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+TEST_HELPER = re.compile(r"(_test\.cpp|Test\w*\.h|Fixture\w*\.h|Harness\w*\.h|Rig\w*\.h)$")
+KNOWN_LIST = "scripts/include_walls_known.txt"
+
+
+def read_modules(root):
+    """Module name -> (folders, direct dependencies on other modules), from CMakeLists.txt."""
+    text = open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8").read()
+    text = re.sub(r"#[^\n]*", "", text)
+    modules = {}
+    for body in re.findall(r"salon_module\(([^)]*)\)", text):
+        words = body.split()
+        name, section = words[0], None
+        folders, deps = [], []
+        for word in words[1:]:
+            if word in ("FOLDERS", "DEPS", "PRIVATE_DEPS"):
+                section = word
+            elif section == "FOLDERS":
+                folders.append(word)
+            elif section == "DEPS":
+                deps.append(word.strip('"'))
+        modules[name] = (folders, deps)
+    # `engine` is the interface library over the whole engine; `salon_testing` is the shared test helpers.
+    modules["engine"] = ([], ["engine_world"])
+    modules["salon_testing"] = (["testing"], ["engine"])
+    names = set(modules)
+    for name, (folders, deps) in modules.items():
+        modules[name] = (folders, [d for d in deps if d in names])
+    return modules
+
+
+def closure(modules):
+    """Module name -> every module it may include (itself and its dependencies, transitively)."""
+    reach = {}
+
+    def visit(name, path):
+        if name in reach:
+            return reach[name]
+        if name in path:
+            raise SystemExit("check_includes: dependency cycle through " + " -> ".join(path + [name]))
+        seen = {name}
+        for dep in modules[name][1]:
+            seen |= visit(dep, path + [name])
+        reach[name] = seen
+        return seen
+
+    for name in modules:
+        visit(name, [])
+    return reach
+
+
+def module_of(path, folder_owner):
+    """The module that owns a repository path, by its longest owning folder; None when no module does."""
+    best, owner = -1, None
+    for folder, name in folder_owner.items():
+        if (path == folder or path.startswith(folder + "/")) and len(folder) > best:
+            best, owner = len(folder), name
+    if owner is None and path.startswith("app/"):
+        owner = folder_owner.get("app/salon")
+    return owner
+
+
+def detail_owner(header):
+    """For a header inside a detail/ folder, the folder that holds that detail/ folder; else None."""
+    parts = header.split("/")
+    if "detail" not in parts[:-1]:
+        return None
+    return "/".join(parts[: parts.index("detail")])
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    modules = read_modules(root)
+    reach = closure(modules)
+    folder_owner = {folder: name for name, (folders, _) in modules.items() for folder in folders}
+    breaches = []
+    for folder, dirs, files in os.walk(root):
+        rel_folder = os.path.relpath(folder, root).replace(os.sep, "/")
+        if rel_folder == ".":
+            dirs[:] = [d for d in dirs if d not in SKIPPED_FOLDERS and not d.startswith(".")]
+            rel_folder = ""
+        dirs.sort()
+        for file in sorted(files):
+            if not file.endswith(SOURCE_SUFFIXES):
+                continue
+            path = (rel_folder + "/" + file).lstrip("/")
+            top = path.split("/")[0]
+            if top in TOP_FOLDERS:
+                continue
+            own = module_of(path, folder_owner)
+            is_test = bool(TEST_HELPER.search(file)) or "/testing/" in "/" + path
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+                lines = f.readlines()
+            for number, line in enumerate(lines, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                header = m.group(1)
+                if not os.path.exists(os.path.join(root, header)):
+                    continue  # a relative or generated include: not a repository path
+                where = f"{path}:{number}"
+                inner = detail_owner(header)
+                if inner is not None and not (path.startswith(inner + "/")):
+                    breaches.append((path, header,
+                        f"{where}: includes {header}, which is internal to {inner}/ (its detail/ folder).\n"
+                        f"    Fix: include a public header of {inner}/ instead. If what you need is meant for other "
+                        f"folders, move it out of detail/ into a public header of {inner}/ (namespace engine, not "
+                        f"engine::detail, with a doc comment); otherwise put your code in {inner}/."))
+                    continue
+                target = module_of(header, folder_owner)
+                if own is None or target is None:
+                    continue
+                allowed = set(reach[own])
+                if is_test or own == "salon_testing":
+                    allowed |= reach["salon_testing"]
+                if target not in allowed:
+                    deps = ", ".join(sorted(reach[own] - {own})) or "nothing else"
+                    breaches.append((path, header,
+                        f"{where}: includes {header} of module {target}, but {own} may only include itself and "
+                        f"{deps} (the DEPS of its salon_module line in CMakeLists.txt).\n"
+                        f"    Fix: move the code to a module that depends on {target}, or turn the dependency round: "
+                        f"declare an interface, callback or registration point in {own} that {target} fills in. Add "
+                        f"{target} to the DEPS of {own} only if the module order really changes (never an engine "
+                        f"module onto a game one, never a cycle)."))
+    known = set()
+    known_path = os.path.join(root, KNOWN_LIST)
+    if os.path.exists(known_path):
+        for line in open(known_path, encoding="utf-8"):
+            line = line.split("#")[0].strip()
+            if "->" in line:
+                file, header = (part.strip() for part in line.split("->", 1))
+                known.add((file, header))
+    new = [b for b in breaches if (b[0], b[1]) not in known]
+    old = [b for b in breaches if (b[0], b[1]) in known]
+    for _, _, message in new:
+        print(message)
+    if old:
+        print(f"check_includes: {len(old)} known breach(es) from {KNOWN_LIST} remain (mend them and strike them "
+              "from the list)")
+    gone = known - {(b[0], b[1]) for b in breaches}
+    for file, header in sorted(gone):
+        print(f"check_includes: {file} -> {header} is mended; strike it from {KNOWN_LIST}")
+    if new:
+        print(f"check_includes: {len(new)} include(s) cross a module's order or reach another folder's detail/; "
+              "see ARCHITECTURE.md for the modules and their order.")
+        return 1
+    print("check_includes: the include walls hold")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
