@@ -23,6 +23,7 @@
 #include "vr_framework/hands/HandPoser.h"
 #include "vr_framework/hands/SavePoseBinding.h"
 #include "vr_framework/input/InputBridge.h"
+#include "vr_framework/locomotion/LocomotionComponents.h"
 #include "vr_framework/locomotion/VoqPlayerController.h"
 
 namespace Voq {
@@ -41,6 +42,7 @@ void RegisterVrFrameworkComponents() {
     ComponentRegistry::RegisterEnum<OtherGrabBehavior>("OtherGrabBehavior");
     ComponentRegistry::RegisterEnum<HandPoseType>("HandPoseType");
     ComponentRegistry::RegisterEnum<HandPoseId>("HandPoseId");
+    RegisterLocomotionComponents();
 
     ComponentRegistry::Register<InputBridge>("InputBridge");
     ComponentRegistry::Register<Grabbable>("Grabbable");
