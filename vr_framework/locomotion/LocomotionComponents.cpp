@@ -1,7 +1,10 @@
 #include "vr_framework/locomotion/LocomotionComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "vr_framework/locomotion/HeadCollisionFade.h"
+#include "vr_framework/locomotion/HeadCollisionMove.h"
 #include "vr_framework/locomotion/PlayerRotation.h"
+#include "vr_framework/locomotion/ScreenFader.h"
 
 namespace Voq {
 
@@ -10,6 +13,11 @@ void RegisterLocomotionComponents() {
     ComponentRegistry::RegisterEnum<RotationMechanic>("RotationMechanic");
 
     ComponentRegistry::Register<PlayerRotation>("PlayerRotation");
+    ComponentRegistry::Register<ScreenFader>("ScreenFader")
+            .Method("DoFadeIn", &ScreenFader::DoFadeIn)
+            .Method("DoFadeOut", &ScreenFader::DoFadeOut);
+    ComponentRegistry::Register<HeadCollisionFade>("HeadCollisionFade");
+    ComponentRegistry::Register<HeadCollisionMove>("HeadCollisionMove");
 }
 
 }  // namespace Voq
