@@ -74,7 +74,12 @@ TEST_F(GameManagerTest, AWholeSessionPaintsTowardTheTargetScoresSavesAndCallsThe
     const auto& target = manager.CurrentExpectedResult()->TargetResult();
     ScriptedBrush heightBrush(*hair->HeightTexture(), *target.height.texture);
     ScriptedBrush colourBrush(*hair->ColorTexture(), *target.color.texture);
-    while (heightBrush.Stroke() | colourBrush.Stroke()) Step();
+    for (;;) {  // both brushes stroke every frame until neither has anything left to paint
+        const bool heightPainted = heightBrush.Stroke();
+        const bool colourPainted = colourBrush.Stroke();
+        if (!heightPainted && !colourPainted) break;
+        Step();
+    }
     const int heightRuns = height->EvaluationCount(), colourRuns = colour->EvaluationCount();
     evaluated(heightRuns + 1, colourRuns + 1);  // the collapsed re-runs after the last strokes
     const float after = hair->HeightTextureMatchTargetPercentage();
