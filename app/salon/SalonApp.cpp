@@ -20,6 +20,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "services_kit/core/NavrokBootstrap.h"
 #include "app/salon/GameComponents.h"
@@ -215,6 +216,10 @@ ExitCode SalonApp::Start() {
     engine::Log::Info("salon " + Version() + ", data folder " + engine::DataFolder::Path().string() +
                       ", content folder " + contentRoot.string());
 
+    // A counted headless run is reproducible: web requests finish inside the frame that sent them and are
+    // delivered on the next one, whatever the network's timing.
+    engine::WebRequest::SetSynchronous(_options.frames.has_value() && !_options.window);
+
     auto clock = std::make_unique<engine::ManualClock>();
     _clock = clock.get();
     if (_options.window) {
@@ -259,6 +264,7 @@ ExitCode SalonApp::Start() {
 }
 
 void SalonApp::Stop() {
+    engine::WebRequest::SetSynchronous(false);
     if (_engine) {
         engine::ContentLoader::Uninstall();
         _engine.reset();

@@ -86,7 +86,13 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<WebTransfer*>(user)->cancelled.load() ? 1 : 0;
 }
 
+class TransferThread;
+// Set once the first request made the transfer machinery; until then a pump has nothing to look at.
+std::atomic<TransferThread*> gTransferThread{nullptr};
+std::atomic<bool> gSynchronous{false};
+
 // One thread drives every transfer through a curl multi handle; results queue up for PumpCompleted.
+// The thread starts with the first asynchronous request.
 class TransferThread {
 public:
     static TransferThread& Instance() {
@@ -99,18 +105,30 @@ public:
             std::lock_guard lock(_mutex);
             _incoming.push_back(std::move(transfer));
             ++_pending;
+            if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
         }
         curl_multi_wakeup(_multi);
     }
 
+    // Runs the transfer to its end on the calling thread; the outcome is delivered by the next PumpCompleted.
+    void RunNow(const std::shared_ptr<WebTransfer>& t) {
+        {
+            std::lock_guard lock(_mutex);
+            ++_pending;
+        }
+        if (!Configure(t)) return;
+        const CURLcode code = curl_easy_perform(t->easy);
+        Finish(t, code);
+    }
+
     void Wake() { curl_multi_wakeup(_multi); }
 
-    std::deque<std::shared_ptr<WebTransfer>> TakeCompleted() {
+    // Moves the finished transfers into out (empty on entry); allocates nothing when none finished.
+    void TakeCompleted(std::vector<std::shared_ptr<WebTransfer>>& out) {
         std::lock_guard lock(_mutex);
-        std::deque<std::shared_ptr<WebTransfer>> done;
-        done.swap(_completed);
-        _pending -= done.size();
-        return done;
+        if (_completed.empty()) return;
+        out.swap(_completed);
+        _pending -= out.size();
     }
 
     std::size_t Pending() {
@@ -124,7 +142,8 @@ public:
             _stopping = true;
         }
         curl_multi_wakeup(_multi);
-        _thread.join();
+        if (_thread.joinable()) _thread.join();
+        gTransferThread.store(nullptr);
         curl_multi_cleanup(_multi);
         curl_global_cleanup();
     }
@@ -133,14 +152,21 @@ private:
     TransferThread() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         _multi = curl_multi_init();
-        _thread = std::thread([this] { Run(); });
+        gTransferThread.store(this);
     }
 
     void Start(const std::shared_ptr<WebTransfer>& t) {
+        if (!Configure(t)) return;
+        _active.emplace(t->easy, t);
+        curl_multi_add_handle(_multi, t->easy);
+    }
+
+    // Sets up the easy handle; false (and finished) when curl has no memory for one.
+    bool Configure(const std::shared_ptr<WebTransfer>& t) {
         t->easy = curl_easy_init();
         if (t->easy == nullptr) {
             Finish(t, CURLE_OUT_OF_MEMORY);
-            return;
+            return false;
         }
         CURL* e = t->easy;
         curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
@@ -151,6 +177,10 @@ private:
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+#if LIBCURL_VERSION_NUM >= 0x075700
+        // Cancelling (at exit too) must not wait for a host name lookup that never answers.
+        curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+#endif
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
@@ -170,8 +200,7 @@ private:
             t->headerList = curl_slist_append(t->headerList, line.c_str());
         }
         if (t->headerList != nullptr) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
-        _active.emplace(e, t);
-        curl_multi_add_handle(_multi, e);
+        return true;
     }
 
     void Finish(const std::shared_ptr<WebTransfer>& t, CURLcode code) {
@@ -200,8 +229,7 @@ private:
             r.body = std::move(t->body);
         }
         if (t->easy != nullptr) {
-            curl_multi_remove_handle(_multi, t->easy);
-            _active.erase(t->easy);
+            if (_active.erase(t->easy) != 0) curl_multi_remove_handle(_multi, t->easy);
             curl_easy_cleanup(t->easy);
             t->easy = nullptr;
         }
@@ -258,7 +286,7 @@ private:
     bool _stopping = false;
     std::size_t _pending = 0;
     std::deque<std::shared_ptr<WebTransfer>> _incoming;
-    std::deque<std::shared_ptr<WebTransfer>> _completed;
+    std::vector<std::shared_ptr<WebTransfer>> _completed;
     std::map<CURL*, std::shared_ptr<WebTransfer>> _active;  // transfer thread only
 };
 
@@ -312,7 +340,10 @@ void WebRequest::Send(CompletedCallback onCompleted) {
     _transfer->timeoutSeconds = _timeoutSeconds;
     _transfer->maxBodyBytes = _maxBodyBytes;
     _transfer->owner = this;
-    TransferThread::Instance().Submit(_transfer);
+    if (gSynchronous.load())
+        TransferThread::Instance().RunNow(_transfer);
+    else
+        TransferThread::Instance().Submit(_transfer);
 }
 
 void WebRequest::Abort() {
@@ -333,9 +364,20 @@ void WebRequest::Deliver(WebResponse response) {
 }
 
 void WebRequest::PumpCompleted() {
-    for (auto& transfer : TransferThread::Instance().TakeCompleted()) WebTransfer::DeliverTo(transfer);
+    TransferThread* transfers = gTransferThread.load();
+    if (transfers == nullptr) return;
+    std::vector<std::shared_ptr<WebTransfer>> done;
+    transfers->TakeCompleted(done);
+    for (auto& transfer : done) WebTransfer::DeliverTo(transfer);
 }
 
-std::size_t WebRequest::PendingCount() { return TransferThread::Instance().Pending(); }
+std::size_t WebRequest::PendingCount() {
+    TransferThread* transfers = gTransferThread.load();
+    return transfers == nullptr ? 0 : transfers->Pending();
+}
+
+void WebRequest::SetSynchronous(bool synchronous) { gSynchronous.store(synchronous); }
+
+bool WebRequest::Synchronous() { return gSynchronous.load(); }
 
 }  // namespace engine

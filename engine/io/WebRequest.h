@@ -81,6 +81,11 @@ public:
     static void PumpCompleted();
     /// Number of requests sent and not yet delivered.
     static std::size_t PendingCount();
+    /// Synchronous mode (reproducible headless runs): Send runs the transfer to its end on the calling thread, and
+    /// its outcome is delivered by the next PumpCompleted, so it lands on a fixed frame whatever the network does.
+    static void SetSynchronous(bool synchronous);
+    /// Whether Send runs transfers on the calling thread.
+    static bool Synchronous();
 
 private:
     friend struct detail::WebTransfer;

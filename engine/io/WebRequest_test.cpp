@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "engine/io/Log.h"
 #include "testing/LoopbackHttpServer.h"
@@ -68,6 +69,27 @@ TEST_F(WebRequestTest, SuccessDeliversBodyOnPumpWithHeadersSent) {
     auto requests = _server.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].query.at("x"), "1");
+}
+
+TEST_F(WebRequestTest, SynchronousRequestsLandOnTheNextPumpInTheOrderSent) {
+    // The slow answer comes first: run asynchronously it would finish last.
+    _server.Get("/slow",
+                [](const test::HttpRequestRecord&) { return HttpReply{200, "slow", "text/plain", {}, 0.2, false}; });
+    _server.Get("/fast",
+                [](const test::HttpRequestRecord&) { return HttpReply{200, "fast", "text/plain", {}, 0.0, false}; });
+    WebRequest::SetSynchronous(true);
+    std::vector<std::string> order;
+    WebRequest slow(_server.Url("/slow"));
+    WebRequest fast(_server.Url("/fast"));
+    slow.Send([&](const WebResponse& r) { order.push_back(r.body); });
+    fast.Send([&](const WebResponse& r) { order.push_back(r.body); });
+    WebRequest::SetSynchronous(false);
+    EXPECT_FALSE(slow.IsDone());  // finished, but delivered only by the frame's pump
+    WebRequest::PumpCompleted();
+    EXPECT_TRUE(slow.IsDone());
+    EXPECT_TRUE(fast.IsDone());
+    EXPECT_EQ(order, (std::vector<std::string>{"slow", "fast"}));
+    EXPECT_EQ(WebRequest::PendingCount(), 0u);
 }
 
 TEST_F(WebRequestTest, HttpErrorIsProtocolErrorWithCodeAndBody) {

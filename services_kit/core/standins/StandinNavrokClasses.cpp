@@ -2,26 +2,30 @@
 
 #include <stdexcept>
 
+#include "services_kit/core/standins/StandinJournal.h"
+
 namespace Services::Standins {
 namespace {
-// Set during static initialisation, the closest the desktop gets to the process start.
-const auto kProcessStart = std::chrono::steady_clock::now();
+
+// The desktop process starts with the engine: the game's real-time clock, as the application publishes it each
+// frame, measures from there and follows the engine's clock in a counted headless run, so its log repeats.
+int64_t PublishedMilliseconds() { return static_cast<int64_t>(StandinClock::Now() * 1000.0); }
 }  // namespace
 
-StandinNavrokTimeUtils::StandinNavrokTimeUtils() : _start(kProcessStart) {}
+StandinNavrokTimeUtils::StandinNavrokTimeUtils() = default;
 
 int64_t StandinNavrokTimeUtils::GetMillisecondsSinceProcessStart() {
     std::lock_guard guard(_mutex);
     if (!_failure.empty()) throw std::runtime_error(_failure);
     if (_processMs) return *_processMs;
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - _start).count();
+    return PublishedMilliseconds();
 }
 
 int64_t StandinNavrokTimeUtils::GetMillisecondsSinceEnginePlayerActivityCreation() {
     std::lock_guard guard(_mutex);
     if (!_failure.empty()) throw std::runtime_error(_failure);
     if (_activityMs) return *_activityMs;
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - _start).count();
+    return PublishedMilliseconds();
 }
 
 void StandinNavrokTimeUtils::SetFixed(std::optional<int64_t> processMs, std::optional<int64_t> activityMs) {

@@ -9,8 +9,8 @@
 
 namespace Services::Standins {
 
-/// Stand-in of "com.quorrel.navrok.TimeUtils": milliseconds since the process started (both the process
-/// and the activity time), or fixed values set by a test; can be scripted to fail.
+/// Stand-in of "com.quorrel.navrok.TimeUtils": milliseconds of the game's real-time clock as published to the
+/// stand-ins (both the process and the activity time), or fixed values set by a test; can be scripted to fail.
 class StandinNavrokTimeUtils final : public INavrokTimeUtilsClass {
 public:
     StandinNavrokTimeUtils();
@@ -23,7 +23,6 @@ public:
 
 private:
     std::mutex _mutex;
-    std::chrono::steady_clock::time_point _start;
     std::optional<int64_t> _processMs, _activityMs;
     std::string _failure;
 };
