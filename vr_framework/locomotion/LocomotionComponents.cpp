@@ -1,9 +1,11 @@
 #include "vr_framework/locomotion/LocomotionComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "vr_framework/locomotion/CalibratePlayerHeight.h"
 #include "vr_framework/locomotion/HeadCollisionFade.h"
 #include "vr_framework/locomotion/HeadCollisionMove.h"
 #include "vr_framework/locomotion/PlayerRotation.h"
+#include "vr_framework/locomotion/PlayerScaler.h"
 #include "vr_framework/locomotion/ScreenFader.h"
 
 namespace Voq {
@@ -18,6 +20,11 @@ void RegisterLocomotionComponents() {
             .Method("DoFadeOut", &ScreenFader::DoFadeOut);
     ComponentRegistry::Register<HeadCollisionFade>("HeadCollisionFade");
     ComponentRegistry::Register<HeadCollisionMove>("HeadCollisionMove");
+    ComponentRegistry::Register<CalibratePlayerHeight>("CalibratePlayerHeight")
+            .Method("CalibrateHeight",
+                    static_cast<void (CalibratePlayerHeight::*)()>(&CalibratePlayerHeight::CalibrateHeight))
+            .Method("ResetPlayerHeight", &CalibratePlayerHeight::ResetPlayerHeight);
+    ComponentRegistry::Register<PlayerScaler>("PlayerScaler");
 }
 
 }  // namespace Voq
