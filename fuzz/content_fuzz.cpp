@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/world/WorldComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Resources.h"
@@ -42,12 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto clock = std::make_unique<engine::ManualClock>();
         auto* manual = clock.get();
         engine::Engine engine(std::move(clock));
-        engine::ContentLoader::Install();
-        engine::RegisterRenderComponents();
-        engine::RegisterPhysicsComponents();
-        engine::RegisterAudioComponents();
-        engine::RegisterPaintComponents();
-        engine::RegisterUiComponents();
+        engine::RegisterWorldComponents();
         engine::SceneManager::LoadScene("Fuzz");
         manual->Advance(1.0f / 30.0f);
         engine.Step(1.0f / 30.0f);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/world/WorldComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/paint/PaintComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -235,12 +236,7 @@ ExitCode SalonApp::Start() {
     }
     _engine = std::make_unique<engine::Engine>(std::move(clock));
     if (_window) DesktopWindow::StartSound();
-    engine::ContentLoader::Install();
-    engine::RegisterRenderComponents();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterAudioComponents();
-    engine::RegisterPaintComponents();
-    engine::RegisterUiComponents();
+    engine::RegisterWorldComponents();
 
     try {
         for (auto& step : _startupSteps) step(*_engine);

@@ -11,6 +11,7 @@
 #include "core/session/SessionComponents.h"
 #include "core/io/Loaders.h"
 #include "core/shell/HairGameConfig.h"
+#include "engine/world/WorldComponents.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
@@ -29,10 +30,7 @@ TEST(ChapterTest, ThePackagedChaptersLoadWithEveryLevelJudgeable) {
     engine::Resources::ClearCache();
     // The customers' templates are scene objects, which need a running engine with the game's components.
     engine::Engine engine(std::make_unique<engine::ManualClock>());
-    engine::ContentLoader::Install();
-    engine::RegisterRenderComponents();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterPaintComponents();
+    engine::RegisterWorldComponents();
     RegisterScoringComponents(engine);
     RegisterSessionComponents(engine);
     RegisterCustomerComponents(engine);

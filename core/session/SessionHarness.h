@@ -17,6 +17,7 @@
 #include "core/shell/HairGameConfig.h"
 #include "core/shell/Platforms.h"
 #include "core/shell/ShellComponents.h"
+#include "engine/world/WorldComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Resources.h"
@@ -105,12 +106,7 @@ public:
         auto clock = std::make_unique<engine::ManualClock>();
         _clock = clock.get();
         _engine = std::make_unique<engine::Engine>(std::move(clock));
-        engine::ContentLoader::Install();
-        engine::RegisterRenderComponents();
-        engine::RegisterPhysicsComponents();
-        engine::RegisterAudioComponents();
-        engine::RegisterPaintComponents();
-        engine::RegisterUiComponents();
+        engine::RegisterWorldComponents();
         RegisterShellComponents(*_engine);
         RegisterScoringComponents(*_engine);
         RegisterSessionComponents(*_engine);

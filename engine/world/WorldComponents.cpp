@@ -1,0 +1,21 @@
+#include "engine/world/WorldComponents.h"
+
+#include "engine/audio/AudioComponents.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/paint/PaintComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
+
+namespace engine {
+
+void RegisterWorldComponents() {
+    ContentLoader::Install();
+    RegisterRenderComponents();
+    RegisterPhysicsComponents();
+    RegisterAudioComponents();
+    RegisterPaintComponents();
+    RegisterUiComponents();
+}
+
+}  // namespace engine
