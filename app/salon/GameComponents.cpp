@@ -5,6 +5,7 @@
 #include "core/session/SessionComponents.h"
 #include "core/shell/ShellComponents.h"
 #include "core/utils/UtilsComponents.h"
+#include "customer_work/tools/CustomerWorkToolComponents.h"
 #include "vr_framework/VrFrameworkComponents.h"
 
 namespace salon::app {
@@ -16,6 +17,7 @@ void RegisterGameComponents(engine::Engine& engine) {
     Game::RegisterCustomerComponents(engine);
     Game::Utils::RegisterUtilsComponents();
     Voq::RegisterVrFrameworkComponents();
+    Game::RegisterCustomerWorkToolComponents();
 }
 
 }  // namespace salon::app
