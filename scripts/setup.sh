@@ -13,6 +13,7 @@ PACKAGES=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libsdl2-dev libimgui-dev
   libtinygltf-dev
+  libfreetype-dev libharfbuzz-dev fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva
   libclang-rt-14-dev
 )
 # Benchmarks only: `scripts/setup.sh bench` adds OpenCV, which the similarity and texture benchmarks run beside our

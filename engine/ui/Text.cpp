@@ -6,7 +6,10 @@
 #include <string_view>
 
 #include "engine/render/Mesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
+#include <cmath>
 
 namespace engine {
 
@@ -49,7 +52,10 @@ Event<Text&>& Text::OnAnyTextChanged() {
 
 Mesh* Text::GetMesh() const {
     Layout();
-    if (_meshVersion != _layoutVersion) BuildMesh();
+    const int pixelSize = RasterPixelSize();
+    if (_meshVersion != _layoutVersion || _meshPixelSize != pixelSize ||
+        (_laidFont && _meshAtlasGeneration != _laidFont->AtlasGeneration()))
+        BuildMesh();
     return _mesh.get();
 }
 
@@ -59,25 +65,64 @@ void Text::ForceMeshUpdate() {
     BuildMesh();
 }
 
+int Text::RasterPixelSize() const {
+    const Canvas* canvas = GetCanvas();
+    if (canvas && canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay)
+        return std::clamp(static_cast<int>(std::lround(static_cast<float>(_fontSize) * canvas->ScaleFactor())), 4, 256);
+    return std::clamp(_fontSize, 16, 256);
+}
+
+std::shared_ptr<Font> Text::GetFont() const { return _font ? _font : Font::Default(); }
+
+void Text::SetFont(std::shared_ptr<Font> font) {
+    _font = std::move(font);
+    _dirty = true;
+}
+
+int Text::LineCount() const {
+    Layout();
+    return _lineCount;
+}
+
 void Text::BuildMesh() const {
     if (!_mesh) _mesh = std::make_shared<Mesh>("TextMesh");
-    const float height = static_cast<float>(_fontSize);
+    Font& font = *_laidFont;
+    const float size = static_cast<float>(_fontSize);
+    const int pixelSize = RasterPixelSize();
     std::vector<Vector3> vertices;
+    std::vector<Vector2> uv;
     std::vector<int> triangles;
-    for (const UICharInfo& c : _chars) {
-        if (!c.isVisible) continue;
-        const Vector2 p = c.position;
-        vertices.insert(vertices.end(), {Vector3(p.x, p.y, 0), Vector3(p.x, p.y + height, 0),
-                                         Vector3(p.x + c.advance, p.y + height, 0), Vector3(p.x + c.advance, p.y, 0)});
-        const int v = c.vertexIndex;
-        triangles.insert(triangles.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
+    // The atlas may fill up and be cleared while the glyphs are placed: then every glyph is placed again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const unsigned generation = font.AtlasGeneration();
+        vertices.clear();
+        uv.clear();
+        triangles.clear();
+        for (const LaidGlyph& g : _glyphs) {
+            const Font::AtlasGlyph& a = font.Glyph(g.face, g.glyph, pixelSize);
+            const float x0 = g.pen.x + a.bounds.x * size, y0 = g.pen.y + a.bounds.y * size;
+            const float x1 = x0 + a.bounds.width * size, y1 = y0 + a.bounds.height * size;
+            const int v = static_cast<int>(vertices.size());
+            vertices.insert(vertices.end(),
+                            {Vector3(x0, y0, 0), Vector3(x0, y1, 0), Vector3(x1, y1, 0), Vector3(x1, y0, 0)});
+            const Rect r = a.uv;
+            uv.insert(uv.end(), {Vector2(r.x, r.y), Vector2(r.x, r.y + r.height),
+                                 Vector2(r.x + r.width, r.y + r.height), Vector2(r.x + r.width, r.y)});
+            triangles.insert(triangles.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
+        }
+        if (font.AtlasGeneration() == generation) break;
     }
     _mesh->SetTriangles({});
     // Long texts outgrow 16-bit indices.
     if (vertices.size() > 65535) _mesh->SetIndexFormat(IndexFormat::UInt32);
+    const std::size_t n = vertices.size();
     _mesh->SetVertices(std::move(vertices));
+    _mesh->SetUV(std::move(uv));
+    _mesh->SetColors(std::vector<Color>(n, Color::White()));
     _mesh->SetTriangles(triangles);
     _meshVersion = _layoutVersion;
+    _meshPixelSize = pixelSize;
+    _meshAtlasGeneration = font.AtlasGeneration();
 }
 
 void Text::SetFontSize(int size) {
@@ -119,20 +164,41 @@ float Text::PreferredHeight() const {
     return _height;
 }
 
+namespace {
+
+bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == 0xa0 || c == 0x3000 || c < 0x20; }
+
+// Characters of CJK scripts may end a line after them without a space.
+bool BreaksFreely(char32_t c) {
+    return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xac00 && c <= 0xd7af) || (c >= 0xf900 && c <= 0xfaff) ||
+           (c >= 0xff00 && c <= 0xffef);
+}
+
+char32_t CodePoint(std::string_view s, std::size_t i, std::size_t len) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (len == 1) return lead;
+    char32_t c = lead & (0x7f >> len);
+    for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+    return c;
+}
+
+}  // namespace
+
 void Text::Layout() const {
     const Rect r = const_cast<Text*>(this)->GetRectTransform()->GetRect();
     const bool moved =
             r.x != _laidRect.x || r.y != _laidRect.y || r.width != _laidRect.width || r.height != _laidRect.height;
-    if (!_dirty && !moved) return;
+    std::shared_ptr<Font> font = GetFont();
+    if (!_dirty && !moved && font == _laidFont) return;
     _dirty = false;
     ++_layoutVersion;
     _laidRect = r;
+    _laidFont = font;
     _parsed.clear();
     _chars.clear();
-    const float cell = static_cast<float>(_fontSize) * 0.5f;
-    const float lineHeight = static_cast<float>(_fontSize) * _lineSpacing;
-    std::vector<float> lineWidths{0.0f};
-    int visibleCount = 0;
+    _glyphs.clear();
+    // Strip the tags, remembering where each kept byte came from.
+    std::vector<std::size_t> sourceOf;
     for (std::size_t i = 0; i < _text.size();) {
         if (_richText && _text[i] == '<') {
             if (const std::size_t n = TagLength(_text, i)) {
@@ -140,36 +206,143 @@ void Text::Layout() const {
                 continue;
             }
         }
-        if (_text[i] == '\n') {
-            _parsed += '\n';
-            lineWidths.push_back(0.0f);
-            ++i;
-            continue;
-        }
-        const std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(_text[i])), _text.size() - i);
-        UICharInfo info;
-        info.sourceIndex = i;
-        info.byteLength = len;
-        info.advance = cell;
-        info.line = static_cast<int>(lineWidths.size()) - 1;
-        info.isVisible = len > 1 || !std::isspace(static_cast<unsigned char>(_text[i]));
-        if (info.isVisible) info.vertexIndex = 4 * visibleCount++;
-        info.position = Vector2(lineWidths.back(), 0.0f);
-        lineWidths.back() += cell;
-        _chars.push_back(info);
-        _parsed.append(_text, i, len);
-        i += len;
+        _parsed += _text[i];
+        sourceOf.push_back(i);
+        ++i;
     }
+    const float size = static_cast<float>(_fontSize);
+    const float lineHeight = size * _lineSpacing * (font->Ascender() - font->Descender());
+    const float baselineAboveBottom = -font->Descender() * size;
+    const bool wrap = _horizontalOverflow == HorizontalWrapMode::Wrap && r.width > 0.0f;
+
+    struct Line {
+        std::size_t begin, end;  // bytes of _parsed
+    };
+    std::vector<Line> lines;
+    // Characters of _parsed with their shaped advances, for line breaking.
+    for (std::size_t paragraph = 0; paragraph <= _parsed.size();) {
+        std::size_t paragraphEnd = _parsed.find('\n', paragraph);
+        if (paragraphEnd == std::string::npos) paragraphEnd = _parsed.size();
+        const std::string_view text(_parsed.data() + paragraph, paragraphEnd - paragraph);
+        if (!wrap || text.empty()) {
+            lines.push_back({paragraph, paragraphEnd});
+        } else {
+            std::vector<float> advance(text.size(), 0.0f);
+            for (const Font::ShapedGlyph& g : font->Shape(text))
+                if (g.cluster < advance.size()) advance[g.cluster] += g.advance * size;
+            // Greedy: a line ends at its last break chance before it outgrows the width, or inside the word when
+            // it has none. Blanks at a break belong to no line.
+            constexpr std::size_t kNone = std::string::npos;
+            std::size_t lineStart = 0, breakEnd = kNone, breakResume = kNone;
+            float width = 0.0f, widthAtResume = 0.0f;
+            bool previousBlank = false;
+            for (std::size_t i = 0; i < text.size();) {
+                const std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+                const char32_t c = CodePoint(text, i, len);
+                const bool blank = IsBlank(c);
+                if (!blank && i > lineStart && width + advance[i] > r.width) {
+                    if (breakEnd != kNone) {
+                        lines.push_back({paragraph + lineStart, paragraph + breakEnd});
+                        lineStart = breakResume;
+                        width -= widthAtResume;
+                    } else {
+                        lines.push_back({paragraph + lineStart, paragraph + i});
+                        lineStart = i;
+                        width = 0.0f;
+                    }
+                    breakEnd = breakResume = kNone;
+                }
+                width += advance[i];
+                if (blank) {
+                    if (!previousBlank) breakEnd = i;
+                    breakResume = i + len;
+                    widthAtResume = width;
+                } else if (BreaksFreely(c)) {
+                    breakEnd = breakResume = i + len;
+                    widthAtResume = width;
+                }
+                previousBlank = blank;
+                i += len;
+            }
+            lines.push_back({paragraph + lineStart, paragraphEnd});
+        }
+        paragraph = paragraphEnd + 1;
+    }
+
+    std::vector<float> lineWidths;
+    int visibleCount = 0;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const Line line = lines[l];
+        const std::string_view text(_parsed.data() + line.begin, line.end - line.begin);
+        const std::size_t firstChar = _chars.size();
+        std::vector<int> charAt(text.size() + 1, -1);
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+            UICharInfo info;
+            info.sourceIndex = sourceOf[line.begin + i];
+            info.byteLength = len;
+            info.line = static_cast<int>(l);
+            info.position = Vector2(-1.0f, 0.0f);
+            charAt[i] = static_cast<int>(_chars.size());
+            _chars.push_back(info);
+            i += len;
+        }
+        // Place the glyphs; each cluster belongs to the character it starts at.
+        const std::vector<Font::ShapedGlyph> shaped = font->Shape(text);
+        std::vector<std::vector<std::size_t>> glyphsOf(_chars.size() - firstChar);
+        float pen = 0.0f;
+        std::vector<std::pair<std::size_t, float>> placed;  // shaped index, pen before it
+        for (std::size_t k = 0; k < shaped.size(); ++k) {
+            const Font::ShapedGlyph& g = shaped[k];
+            const std::size_t cluster = std::min<std::size_t>(g.cluster, text.size());
+            int owner = charAt[cluster];
+            for (std::size_t back = cluster; owner < 0 && back > 0; --back) owner = charAt[back - 1];
+            if (owner < 0) owner = static_cast<int>(firstChar);
+            UICharInfo& c = _chars[static_cast<std::size_t>(owner)];
+            if (c.position.x < 0.0f || pen < c.position.x) c.position.x = pen;
+            c.advance += g.advance * size;
+            glyphsOf[static_cast<std::size_t>(owner) - firstChar].push_back(k);
+            placed.emplace_back(k, pen);
+            pen += g.advance * size;
+        }
+        lineWidths.push_back(pen);
+        for (std::size_t ci = firstChar; ci < _chars.size(); ++ci) {
+            UICharInfo& c = _chars[ci];
+            if (c.position.x < 0.0f) c.position.x = pen;  // a character merged into an earlier cluster
+            const std::size_t at = c.sourceIndex;
+            const char32_t cp = CodePoint(_text, at, c.byteLength);
+            const auto& mine = glyphsOf[ci - firstChar];
+            c.isVisible = !IsBlank(cp) && !mine.empty();
+            if (!c.isVisible) continue;
+            c.vertexIndex = 4 * visibleCount;
+            for (std::size_t k : mine) {
+                const Font::ShapedGlyph& g = shaped[k];
+                LaidGlyph laid;
+                laid.face = g.face;
+                laid.glyph = g.glyph;
+                laid.pen = Vector2(placed[k].second + g.offsetX * size, g.offsetY * size);
+                laid.owner = static_cast<int>(ci);
+                _glyphs.push_back(laid);
+                ++visibleCount;
+            }
+        }
+    }
+    _lineCount = static_cast<int>(lines.size());
     _width = *std::max_element(lineWidths.begin(), lineWidths.end());
-    _height = lineHeight * static_cast<float>(lineWidths.size());
+    _height = lineHeight * static_cast<float>(lines.size());
     // Place the lines in the rectangle by the alignment.
     const int a = static_cast<int>(_alignment);
     const int column = a % 3, row = a / 3;
     const float top = row == 0 ? r.YMax() : row == 1 ? r.y + (r.height + _height) * 0.5f : r.YMin() + _height;
-    for (UICharInfo& c : _chars) {
-        const float w = lineWidths[static_cast<std::size_t>(c.line)];
-        const float left = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.XMax() - w;
-        c.position = Vector2(left + c.position.x, top - lineHeight * static_cast<float>(c.line + 1));
+    auto left = [&](int line) {
+        const float w = lineWidths[static_cast<std::size_t>(line)];
+        return column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.XMax() - w;
+    };
+    for (UICharInfo& c : _chars)
+        c.position = Vector2(left(c.line) + c.position.x, top - lineHeight * static_cast<float>(c.line + 1));
+    for (LaidGlyph& g : _glyphs) {
+        const UICharInfo& c = _chars[static_cast<std::size_t>(g.owner)];
+        g.pen = Vector2(left(c.line) + g.pen.x, c.position.y + baselineAboveBottom + g.pen.y);
     }
 }
 

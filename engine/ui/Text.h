@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace engine {
 template <class T>
 struct RecordFields;
 
+class Font;
 class Mesh;
 
 /// Where text sits in its rectangle.
@@ -28,6 +30,9 @@ enum class TextAnchor {
     LowerRight
 };
 
+/// What a line longer than the rectangle does.
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+
 /// Layout of one visible character.
 struct UICharInfo {
     std::size_t sourceIndex = 0;  ///< byte offset of the character in Text()
@@ -39,9 +44,13 @@ struct UICharInfo {
     int vertexIndex = 0;          ///< first of its four quad vertices in GetMesh(), when visible
 };
 
-/// A run of text. Rich-text tags (<b>, <i>, <color=...>, <size=...>, <material=...>, <quad ...>) are stripped for
-/// layout. Layout uses fixed metrics (each character FontSize()*0.5 wide, lines FontSize()*LineSpacing() tall) so
-/// caret and hit positions are the same on every machine; a renderer draws the glyphs into the same cells.
+/// A run of text, shaped and drawn with a real font (Font::Default() unless one is set). Rich-text tags (<b>, <i>,
+/// <color=...>, <size=...>, <material=...>, <quad ...>) are stripped for layout. The font size is the em size in
+/// local units; lines are FontSize()*LineSpacing() times the font's ascender-to-descender height apart. Layout works
+/// in the font's own units, so positions are the same at every resolution. Lines break at newlines and, with
+/// HorizontalOverflow() Wrap, at spaces (or between CJK characters, or inside a word too long for a line) where a
+/// line would outgrow the rectangle. Without a font every character is a cell half the font size wide drawn as a
+/// box.
 class Text : public Graphic {
 public:
     Text() = default;
@@ -75,6 +84,20 @@ public:
         _dirty = true;
     }
 
+    /// What lines longer than the rectangle do (Overflow by default).
+    HorizontalWrapMode HorizontalOverflow() const { return _horizontalOverflow; }
+    /// Sets it.
+    void SetHorizontalOverflow(HorizontalWrapMode mode) {
+        _horizontalOverflow = mode;
+        _dirty = true;
+    }
+    /// The font (the default font when none was set).
+    std::shared_ptr<Font> GetFont() const;
+    /// Sets the font (null: the default font).
+    void SetFont(std::shared_ptr<Font> font);
+    /// Number of lines of the layout.
+    int LineCount() const;
+
     /// The text without tags.
     const std::string& ParsedText() const;
     /// Layout of every visible character (newlines excluded), in order.
@@ -87,9 +110,14 @@ public:
     /// Strips the tags of text (for callers that lay out elsewhere).
     static std::string StripRichText(const std::string& text);
 
-    /// One quad per visible character (lower-left, upper-left, upper-right, lower-right, local units), rebuilt
-    /// when the layout changes; callers may reshape its vertices until then.
+    /// One quad per glyph of each visible character (lower-left, upper-left, upper-right, lower-right, local units)
+    /// with its atlas coordinates and white vertex colours, rebuilt when the layout changes; callers may reshape its
+    /// vertices until then. A character shown by several glyphs (or by one glyph with its neighbours, as in a
+    /// ligature) owns them all from its vertexIndex.
     Mesh* GetMesh() const;
+    /// Pixels per em the glyphs are rasterised at: the font size times the canvas scale factor (overlay canvases)
+    /// or the font size, at least 16 (world canvases).
+    int RasterPixelSize() const;
     /// Rebuilds the layout and the mesh now, dropping any reshaped vertices.
     void ForceMeshUpdate();
     /// Raised with the text after any text's content changed.
@@ -98,6 +126,12 @@ public:
 private:
     template <class>
     friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    struct LaidGlyph {
+        int face = 0;
+        std::uint32_t glyph = 0;
+        Vector2 pen;    // on the baseline, local units
+        int owner = 0;  // index in _chars
+    };
     void Layout() const;
     void BuildMesh() const;
     std::string _text;
@@ -105,6 +139,13 @@ private:
     float _lineSpacing = 1.0f;
     bool _richText = true;
     TextAnchor _alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Overflow;
+    std::shared_ptr<Font> _font;
+    mutable std::shared_ptr<Font> _laidFont;
+    mutable std::vector<LaidGlyph> _glyphs;
+    mutable int _lineCount = 1;
+    mutable int _meshPixelSize = 0;
+    mutable unsigned _meshAtlasGeneration = 0;
     mutable bool _dirty = true;
     mutable std::string _parsed;
     mutable std::vector<UICharInfo> _chars;

@@ -85,7 +85,8 @@ struct RecordFields<Text> {
         return std::tuple_cat(RecordFields<Graphic>::Fields(),
                               std::make_tuple(Field("text", &T::_text), Field("fontSize", &T::_fontSize),
                                               Field("lineSpacing", &T::_lineSpacing), Field("richText", &T::_richText),
-                                              Field("alignment", &T::_alignment)));
+                                              Field("alignment", &T::_alignment),
+                                              Field("horizontalOverflow", &T::_horizontalOverflow)));
     }
 };
 template <>

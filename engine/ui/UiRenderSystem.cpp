@@ -15,9 +15,12 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -84,6 +87,7 @@ void SetUvRect(Quad& q, Rect uv) {
 UiRenderSystem::UiRenderSystem() {
     _quad = std::make_shared<Mesh>("UI quad");
     _material = std::make_shared<Material>(Shader::Find("UI/Default"), "UI");
+    _textMaterial = std::make_shared<Material>(Shader::Find("GUI/Text Shader"), "UI text");
     // Drawn by the render system after its cameras and before it presents the frame.
     if (Engine* engine = Engine::Current())
         engine->Service<RenderSystem>().SetOverlayPass([this] { RenderCanvases(); });
@@ -171,8 +175,11 @@ void UiRenderSystem::DrawCanvas(const Canvas& canvas) {
         } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
             texture = raw->GetTexture();
             SetUvRect(q, raw->UvRect());
+        } else if (auto* text = dynamic_cast<Text*>(g)) {
+            DrawText(*text, color);
+            continue;
         } else {
-            continue;  // text and other graphics are not drawn here
+            continue;  // other graphics are not drawn here
         }
         _quad->Clear();
         _quad->SetVertices({q.corners[0], q.corners[1], q.corners[2], q.corners[3]});
@@ -183,6 +190,15 @@ void UiRenderSystem::DrawCanvas(const Canvas& canvas) {
         _material->SetMainColor(Color::White());
         if (_material->SetPass(0)) Graphics::DrawMeshNow(*_quad, Matrix4x4::Identity());
     }
+}
+
+void UiRenderSystem::DrawText(const Text& text, const Color& color) {
+    Mesh* mesh = text.GetMesh();
+    if (!mesh || mesh->Vertices().empty()) return;
+    // Glyphs asked for while the mesh was built are uploaded now.
+    _textMaterial->SetMainTexture(text.GetFont()->Atlas());
+    _textMaterial->SetMainColor(color);
+    if (_textMaterial->SetPass(0)) Graphics::DrawMeshNow(*mesh, text.GetTransform()->LocalToWorldMatrix());
 }
 
 }  // namespace engine

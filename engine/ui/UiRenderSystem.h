@@ -8,10 +8,13 @@ class Canvas;
 class Material;
 class Mesh;
 class RenderTexture;
+class Text;
+struct Color;
 
 /// Draws the canvases after the cameras in the Render phase: camera and world canvases into their camera's
-/// target, then overlay canvases over the screen, lowest sorting order first. Images and raw images are drawn
-/// as quads through the immediate-mode path, so every back end draws them; text is not drawn.
+/// target, then overlay canvases over the screen, lowest sorting order first. Images, raw images and texts are
+/// drawn through the immediate-mode path, so every back end draws them: texts as glyph quads sampling their font's
+/// atlas.
 class UiRenderSystem {
 public:
     UiRenderSystem();
@@ -31,8 +34,10 @@ public:
 
 private:
     void DrawCanvas(const Canvas& canvas);
+    void DrawText(const Text& text, const Color& color);
     std::shared_ptr<Mesh> _quad;
     std::shared_ptr<Material> _material;
+    std::shared_ptr<Material> _textMaterial;
 };
 
 }  // namespace engine

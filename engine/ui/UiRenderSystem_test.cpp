@@ -8,10 +8,14 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlesRenderBackend.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestFixture.h"
 
 namespace engine {
 namespace {
+
+const Color kRed(1, 0, 0, 1), kBlue(0, 0, 1, 1), kBlack(0, 0, 0, 0);
 
 // Overlay canvases (which install the UI renderer themselves) drawn by the null back end into an 800x600 render texture standing in for the screen.
 class UiRenderTest : public UiTest {
@@ -34,10 +38,30 @@ protected:
     static bool Near(Color a, Color b) {
         return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
     }
+    // Draws red "Hi" 60 units tall on blue and counts, inside the text's rectangle, pixels mostly red and
+    // pixels still blue (the gap between the H's stems and round the letters); outside it everything stays blue.
+    std::pair<int, int> DrawRedText() {
+        Canvas* canvas = MakeCanvas(0);
+        Box(canvas, {400, 300}, {800, 600}, kBlue);
+        Text* text = Element<Text>(canvas->GetTransform(), "Text", {400, 300}, {200, 100});
+        text->SetFontSize(60);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+        text->SetColor(kRed);
+        text->SetText("Hi");
+        Frame();
+        int red = 0, blue = 0;
+        for (int y = 250; y < 350; ++y)
+            for (int x = 300; x < 500; ++x) {
+                const Color c = At(x, y);
+                red += c.r > 0.7f && c.b < 0.3f;
+                blue += Near(c, kBlue);
+            }
+        for (auto [x, y] : {std::pair{290, 300}, {510, 300}, {400, 240}, {400, 360}})
+            EXPECT_TRUE(Near(At(x, y), kBlue)) << x << "," << y;
+        return {red, blue};
+    }
     std::shared_ptr<RenderTexture> _screen;
 };
-
-const Color kRed(1, 0, 0, 1), kBlue(0, 0, 1, 1), kBlack(0, 0, 0, 0);
 
 TEST_F(UiRenderTest, LaterImageDrawsOverEarlierInsideItsRect) {
     Canvas* canvas = MakeCanvas(0);
@@ -105,6 +129,13 @@ TEST_F(UiRenderTest, FilledImagesShowTheirShare) {
     }
 }
 
+TEST_F(UiRenderTest, TextDrawsItsGlyphsInItsColour) {
+    if (Font::Default()->IsFallback()) GTEST_SKIP() << "no font files installed";
+    const auto [red, blue] = DrawRedText();
+    EXPECT_GT(red, 500);    // two letters' strokes at 60 pixels
+    EXPECT_GT(blue, 8000);  // most of the rectangle is the space round them
+}
+
 TEST_F(UiRenderTest, InactiveAndDisabledGraphicsAreNotDrawn) {
     Canvas* canvas = MakeCanvas(0);
     Image* a = Box(canvas, {200, 300}, {100, 100}, kRed);
@@ -165,6 +196,13 @@ TEST_F(UiRenderGlesTest, OverlayImagesAndRawImagesDrawOnTheGpu) {
     EXPECT_TRUE(Near(At(600, 450), Color(0, 1, 0, 1)));
     EXPECT_TRUE(Near(At(400, 300), kBlue));
     EXPECT_TRUE(Near(At(260, 150), kBlue));
+}
+
+TEST_F(UiRenderGlesTest, TextDrawsThroughTheGlyphAtlasLikeTheCpu) {
+    if (Font::Default()->IsFallback()) GTEST_SKIP() << "no font files installed";
+    const auto [red, blue] = DrawRedText();
+    EXPECT_GT(red, 500);
+    EXPECT_GT(blue, 8000);
 }
 
 }  // namespace
