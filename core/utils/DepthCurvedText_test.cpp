@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "testing/EngineFixture.h"
 
@@ -25,6 +26,7 @@ protected:
         Text* text = go->AddComponent<Text>();
         text->SetFontSize(10);
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        text->SetFont(engine::Font::Fallback());  // fixed cells: exact vertex positions
         text->SetText(content);
         return text;
     }

@@ -164,16 +164,16 @@ struct Font::Impl {
         return g;
     }
 
+    // The fallback's glyph fills its whole cell (half an em wide, descender to ascender) with a box outline inset in it.
     AtlasGlyph RasteriseBox(int pixelSize) {
-        const int h = std::max(4, pixelSize * 7 / 10), w = std::max(3, pixelSize * 4 / 10);
-        const int line = std::max(1, pixelSize / 14);
+        const int w = std::max(4, pixelSize / 2), h = std::max(6, pixelSize);
+        const int inset = std::max(1, pixelSize / 10), line = std::max(1, pixelSize / 16);
         std::vector<unsigned char> rows(static_cast<std::size_t>(w * h), 0);
-        for (int r = 0; r < h; ++r)
-            for (int c = 0; c < w; ++c)
-                if (r < line || r >= h - line || c < line || c >= w - line)
+        for (int r = inset; r < h - inset; ++r)
+            for (int c = inset; c < w - inset; ++c)
+                if (r < inset + line || r >= h - inset - line || c < inset + line || c >= w - inset - line)
                     rows[static_cast<std::size_t>(r * w + c)] = 255;
-        const float ps = static_cast<float>(pixelSize);
-        return Place(w, h, rows.data(), w, Rect(0.05f, 0.0f, static_cast<float>(w) / ps, static_cast<float>(h) / ps));
+        return Place(w, h, rows.data(), w, Rect(0.0f, descender, 0.5f, ascender - descender));
     }
 
     AtlasGlyph Rasterise(int faceIndex, std::uint32_t glyph, int pixelSize) {
