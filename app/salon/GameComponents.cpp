@@ -6,6 +6,7 @@
 #include "core/shell/ShellComponents.h"
 #include "core/utils/UtilsComponents.h"
 #include "customer_work/tools/CustomerWorkToolComponents.h"
+#include "customer_work/props/PropComponents.h"
 #include "vr_framework/VrFrameworkComponents.h"
 
 namespace salon::app {
@@ -18,6 +19,7 @@ void RegisterGameComponents(engine::Engine& engine) {
     Game::Utils::RegisterUtilsComponents();
     Voq::RegisterVrFrameworkComponents();
     Game::RegisterCustomerWorkToolComponents();
+    Game::RegisterCustomerWorkPropComponents();
 }
 
 }  // namespace salon::app

@@ -161,6 +161,13 @@ Vector3 Grabbable::grabPosition() const {
 SnapZone* Grabbable::OwnSnapZone() const { return _ownSnapZone.Get(); }
 void Grabbable::SetOwnSnapZone(SnapZone* zone) { _ownSnapZone = zone; }
 
+void Grabbable::AddEvents(GrabbableEvents* e) {
+    if (!e) return;
+    for (const auto& listed : events)
+        if (listed.Get() == e) return;
+    events.emplace_back(e);
+}
+
 void Grabbable::ResetParent() { GetTransform()->SetParent(originalParent.Get()); }
 void Grabbable::UpdateOriginalParent() { originalParent = GetTransform()->Parent(); }
 void Grabbable::UpdateOriginalParent(Transform* parent) { originalParent = parent; }

@@ -127,6 +127,8 @@ public:
     bool CanBeMoved() const { return _canBeMoved; }
     /// The GrabbableEvents found on the object when it initialised, in component order.
     const std::vector<engine::Ref<GrabbableEvents>>& Events() const { return events; }
+    /// Appends an event component added after initialisation (nothing when it is listed already or null).
+    void AddEvents(GrabbableEvents* e);
     bool DidParentHands() const { return didParentHands; }
     bool IsInitialized() const { return initialized; }
     /// The player rig's controller, found on demand.

@@ -1,0 +1,50 @@
+#include "customer_work/props/PropComponents.h"
+
+#include "customer_work/feedback/AmbientMusic.h"
+#include "customer_work/feedback/ColorPickerFeedback.h"
+#include "customer_work/feedback/CommonAudioPlayer.h"
+#include "customer_work/feedback/CustomHaptics.h"
+#include "customer_work/feedback/GrabbableFeedback.h"
+#include "customer_work/feedback/GrabbableOutlineActivator.h"
+#include "customer_work/feedback/HapticFeedback.h"
+#include "customer_work/feedback/HoverFeedback.h"
+#include "customer_work/feedback/QelOutline.h"
+#include "customer_work/feedback/RandomAudioPlayer.h"
+#include "customer_work/feedback/RandomDelaySFX.h"
+#include "customer_work/feedback/SessionEndEffects.h"
+#include "customer_work/feedback/SmokeParticleTrigger.h"
+#include "customer_work/feedback/VisibilityState.h"
+#include "customer_work/feedback/Wobble.h"
+#include "engine/content/ComponentRegistry.h"
+
+namespace Game {
+
+void RegisterCustomerWorkPropComponents() {
+    using engine::ComponentRegistry;
+    // Sounds and small effects.
+    ComponentRegistry::Register<AmbientMusic>("AmbientMusic").Method("AssignNewClip", &AmbientMusic::AssignNewClip);
+    ComponentRegistry::Register<CommonAudioPlayer>("CommonAudioPlayer");
+    ComponentRegistry::Register<RandomAudioPlayer>("RandomAudioPlayer")
+            .Method("Play", static_cast<void (RandomAudioPlayer::*)()>(&RandomAudioPlayer::Play));
+    ComponentRegistry::Register<RandomDelaySFX>("RandomDelaySFX");
+    ComponentRegistry::Register<SessionEndEffects>("SessionEndEffects").Method("Show", &SessionEndEffects::Show);
+    ComponentRegistry::Register<SmokeParticleTrigger>("SmokeParticleTrigger");
+    ComponentRegistry::Register<Wobble>("Wobble");
+    // Feedback and outlines.
+    ComponentRegistry::Register<GrabbableFeedback>("GrabbableFeedback");
+    ComponentRegistry::Register<HapticFeedback>("HapticFeedback");
+    ComponentRegistry::Register<HoverFeedback>("HoverFeedback");
+    ComponentRegistry::Register<HoverFeedbackEvents>("HoverFeedbackEvents");
+    ComponentRegistry::Register<VisibilityState>("VisibilityState");
+    ComponentRegistry::Register<CustomHaptics>("CustomHaptics")
+            .Method("DoHaptics", &CustomHaptics::DoHaptics)
+            .Method("DoContinuousHaptic", &CustomHaptics::DoContinuousHaptic)
+            .Method("StopContinuousHaptic", &CustomHaptics::StopContinuousHaptic);
+    ComponentRegistry::Register<ColorPickerFeedback>("ColorPickerFeedback")
+            .Method("SelectionFeedback", &ColorPickerFeedback::SelectionFeedback);
+    ComponentRegistry::Register<QelOutline>("QelOutline");
+    ComponentRegistry::Register<OutlineMeTag>("OutlineMeTag");
+    ComponentRegistry::Register<GrabbableOutlineActivator>("GrabbableOutlineActivator");
+}
+
+}  // namespace Game
