@@ -33,7 +33,7 @@ protected:
     }
     Voq::Grabbable* Item(Vector3 at) {
         Voq::Grabbable* g = MakeItem("Tool", at);
-        g->GetRigidbody()->SetUseGravity(false);
+        g->GetComponent<engine::Rigidbody>()->SetUseGravity(false);
         return g;
     }
     RandomAudioPlayer* Sound(engine::GameObject* on, const char* name) {
