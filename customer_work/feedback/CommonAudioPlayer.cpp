@@ -11,7 +11,7 @@ void CommonAudioPlayer::PlayCommonSfx(std::shared_ptr<engine::AudioClip> clip) {
 
 void CommonAudioPlayer::PlayClick(bool playHaptic) {
     PlayCommonSfx(clickSfx);
-    if (playHaptic && _clickHaptic) _clickHaptic();
+    if (playHaptic && hapticConfigsSet && hapticConfigsSet->click) hapticConfigsSet->click->Play();
 }
 
 }  // namespace Game
