@@ -33,6 +33,8 @@ bool AdsService::IsReady() {
 
 void AdsService::ReplaceService(std::shared_ptr<IAdsService> service) { _container.ReplaceItem(std::move(service)); }
 
+void AdsService::Release() { _container.ReplaceItem(std::make_shared<NoopAdsService>()); }
+
 bool AdsService::IsInitialized() const { return dynamic_cast<NoopAdsService*>(_container.GetItem().get()) == nullptr; }
 
 void AdsService::OnItemReplaced(const std::shared_ptr<IAdsService>& oldItem,

@@ -38,6 +38,8 @@ public:
 
     /// Installs the real chain.
     void ReplaceService(std::shared_ptr<IAdsService> service);
+    /// Puts the no-op service back; the kit calls it as it goes away, because the chain holds this facade.
+    void Release();
     /// True unless the inner service is the no-op service.
     bool IsInitialized() const;
     /// The container (the game's start-up reaches the rate limiter through it).

@@ -1,5 +1,7 @@
 #include "services_kit/analytics/LazyAnalyticsService.h"
 
+#include <utility>
+
 #include "services_kit/analytics/StoreOnlyAnalyticsService.h"
 
 namespace Services::Analytics {
@@ -31,6 +33,15 @@ void LazyAnalyticsService::Initialize(std::shared_ptr<IAnalyticsService> analyti
     if (!buffer) return;
     for (const auto& handler : buffer->EventHandlers) analyticsService->RegisterEventHandler(handler);
     for (const auto& stored : buffer->Events) analyticsService->TrackEvent(stored.type, stored.event, stored.extender);
+}
+
+void LazyAnalyticsService::Release() {
+    std::shared_ptr<IAnalyticsService> old;
+    {
+        std::lock_guard guard(_mutex);
+        old = std::exchange(_impl, std::make_shared<StoreOnlyAnalyticsService>());
+    }
+    // Released outside the lock: the service's destructor may log, and logging may track an event.
 }
 
 }  // namespace Services::Analytics

@@ -20,6 +20,9 @@ public:
     /// Installs the real service: replays the buffered handlers, then the buffered events, in order.
     /// A handler refused by the real service propagates; the buffer is dropped in every case.
     void Initialize(std::shared_ptr<IAnalyticsService> analyticsService);
+    /// Lets go of the real service, which goes back to buffering; the kit calls it as it goes away, because the
+    /// real service holds the kit's services and this facade among them.
+    void Release();
     /// The current implementation.
     std::shared_ptr<IAnalyticsService> Impl() const;
 

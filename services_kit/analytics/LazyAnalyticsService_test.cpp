@@ -61,5 +61,23 @@ TEST(LazyAnalyticsServiceTest, RefusedReplayedHandlerPropagatesAndTheRealService
     EXPECT_EQ(lazy.Impl(), real);
 }
 
+TEST(LazyAnalyticsServiceTest, ReleaseFreesARealServiceThatHoldsTheFacadeAndBuffersAgain) {
+    struct HoldingService : RecordingService {
+        std::shared_ptr<IAnalyticsService> facade;  // as the kit's services hold it
+    };
+    auto lazy = std::make_shared<LazyAnalyticsService>();
+    auto real = std::make_shared<HoldingService>();
+    real->facade = lazy;
+    std::weak_ptr<HoldingService> watch = real;
+    lazy->Initialize(std::move(real));
+
+    lazy->Release();
+    EXPECT_TRUE(watch.expired());
+    lazy->TrackEvent(std::make_shared<Events::GameStartEvent>(2, false));
+    auto buffer = std::dynamic_pointer_cast<StoreOnlyAnalyticsService>(lazy->Impl());
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(buffer->Events.size(), 1u);
+}
+
 }  // namespace
 }  // namespace Services::Analytics

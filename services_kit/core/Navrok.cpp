@@ -55,6 +55,13 @@ struct NavrokState {
         analytics = std::make_shared<Analytics::LazyAnalyticsService>();
         lifecycle = std::make_shared<LifecycleManager>();
     }
+    // The services hold one another (the analytics service and the ads chain keep the kit's services, the
+    // facades among them; the logger's outputs report to analytics): cut those links so each is freed.
+    ~NavrokState() {
+        analytics->Release();
+        if (ads) ads->Release();
+        if (auto service = std::dynamic_pointer_cast<Logging::LoggerService>(logger)) service->RemoveOutputs();
+    }
 };
 
 // The facade's getters are read from SDK threads too; the state is created once and lives for the process.

@@ -86,6 +86,15 @@ void LoggerService::AddOutput(std::shared_ptr<ILoggerOutput> output) {
     for (const auto& [k, v] : keys) output->SetCustomKey(k, v);  // failures reach the caller
 }
 
+void LoggerService::RemoveOutputs() {
+    std::vector<std::shared_ptr<ILoggerOutput>> outputs;
+    {
+        std::lock_guard guard(_lock);
+        outputs.swap(_outputs);
+    }
+    // Released outside the lock: an output's destructor may log.
+}
+
 std::vector<std::pair<std::string, std::string>> LoggerService::CustomKeys() const {
     std::lock_guard guard(_lock);
     return _customKeys;

@@ -26,6 +26,9 @@ public:
 
     /// The line format: "[" + origin + "] " + message.
     static std::string Format(const std::string& origin, const std::string& message);
+    /// Drops every output; later lines go nowhere. The kit calls it once, as it goes away, because outputs hold
+    /// services that log through this logger.
+    void RemoveOutputs();
     /// The stored custom keys in the order they were first set.
     std::vector<std::pair<std::string, std::string>> CustomKeys() const;
 

@@ -53,14 +53,21 @@ void StandinJournal::Clear() {
 
 namespace {
 std::atomic<double> gStandinClock{0.0};
-std::mutex gClockedMutex;
-std::vector<StandinDeliveryThread*> gClocked;  // delivery threads on the game clock
+// The delivery threads on the game clock. Never destroyed: threads owned by other statics end after it.
+struct ClockedThreads {
+    std::mutex mutex;
+    std::vector<StandinDeliveryThread*> threads;
+};
+ClockedThreads& Clocked() {
+    static auto* clocked = new ClockedThreads;
+    return *clocked;
+}
 }  // namespace
 
 void StandinClock::Publish(double seconds) {
     gStandinClock.store(seconds);
-    std::lock_guard guard(gClockedMutex);
-    for (auto* delivery : gClocked) delivery->WaitUntilCaughtUp(seconds, std::chrono::milliseconds(100));
+    std::lock_guard guard(Clocked().mutex);
+    for (auto* delivery : Clocked().threads) delivery->WaitUntilCaughtUp(seconds, std::chrono::milliseconds(100));
 }
 double StandinClock::Now() { return gStandinClock.load(); }
 
@@ -70,8 +77,8 @@ StandinDeliveryThread::StandinDeliveryThread(Mode mode) : _mode(mode) {
 
 StandinDeliveryThread::~StandinDeliveryThread() {
     {
-        std::lock_guard guard(gClockedMutex);
-        std::erase(gClocked, this);
+        std::lock_guard guard(Clocked().mutex);
+        std::erase(Clocked().threads, this);
     }
     {
         std::lock_guard guard(_mutex);
@@ -92,8 +99,9 @@ void StandinDeliveryThread::SetClock(std::function<double()> secondsNow) {
         _clock = std::move(secondsNow);
     }
     {
-        std::lock_guard guard(gClockedMutex);
-        if (std::find(gClocked.begin(), gClocked.end(), this) == gClocked.end()) gClocked.push_back(this);
+        std::lock_guard guard(Clocked().mutex);
+        auto& threads = Clocked().threads;
+        if (std::find(threads.begin(), threads.end(), this) == threads.end()) threads.push_back(this);
     }
     _wake.notify_all();
 }
