@@ -18,6 +18,7 @@
 #include "vr_framework/grab/SnapZone.h"
 #include "vr_framework/grab/VRUtils.h"
 #include "vr_framework/grab/VelocityTracker.h"
+#include "vr_framework/hands/HandComponents.h"
 #include "vr_framework/hands/HandPoseBlender.h"
 #include "vr_framework/hands/HandPoseMarkers.h"
 #include "vr_framework/hands/HandPoser.h"
@@ -43,6 +44,7 @@ void RegisterVrFrameworkComponents() {
     ComponentRegistry::RegisterEnum<HandPoseType>("HandPoseType");
     ComponentRegistry::RegisterEnum<HandPoseId>("HandPoseId");
     RegisterLocomotionComponents();
+    RegisterHandComponents();
 
     ComponentRegistry::Register<InputBridge>("InputBridge");
     ComponentRegistry::Register<Grabbable>("Grabbable");

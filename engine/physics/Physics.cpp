@@ -96,6 +96,17 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
     return out;
 }
 
+int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::vector<Collider*>& results, int layerMask,
+                                   QueryTriggerInteraction triggers) {
+    auto& system = Ready();
+    // The world's records are gathered in a list kept between calls (queries run on the main thread only).
+    static std::vector<detail::ColliderRec*> found;
+    system.World().OverlapSphere(position, radius, Filter(system, layerMask, triggers), found);
+    results.clear();
+    for (detail::ColliderRec* c : found) results.push_back(c->owner);
+    return static_cast<int>(results.size());
+}
+
 bool Physics::CheckSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction triggers) {
     return !OverlapSphere(position, radius, layerMask, triggers).empty();
 }

@@ -59,6 +59,11 @@ public:
     /// Colliders touching or inside the sphere.
     static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// The same into results (cleared first), reusing its storage: a query in a per-frame loop allocates nothing
+    /// once the list has grown. Returns the number found.
+    static int OverlapSphereNonAlloc(Vector3 position, float radius, std::vector<Collider*>& results,
+                                     int layerMask = AllLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// True when any collider touches the sphere.
     static bool CheckSphere(Vector3 position, float radius, int layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

@@ -116,7 +116,16 @@ TEST_F(QueryTest, SphereCastAndOverlapSphere) {
 
     EXPECT_THAT(Physics::OverlapSphere({2, 0, 0}, 0.6f), ::testing::ElementsAre(side));
     EXPECT_THAT(Physics::OverlapSphere({1, 0, 0}, 0.4f), ::testing::IsEmpty());
+    EXPECT_THAT(Physics::OverlapSphere({2, 0, 0}, 0.49f), ::testing::IsEmpty()) << "a near miss is no overlap";
     EXPECT_THAT(Physics::OverlapSphere({1.5f, 0, 3}, 4.0f), ::testing::UnorderedElementsAre(side, wall));
+
+    // The list form replaces what the list held and keeps its storage.
+    std::vector<Collider*> found{wall, wall, wall};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({2, 0, 0}, 0.6f, found), 1);
+    EXPECT_THAT(found, ::testing::ElementsAre(side));
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({1, 0, 0}, 0.4f, found), 0);
+    EXPECT_TRUE(found.empty());
+    EXPECT_GE(found.capacity(), 3u);
 }
 
 TEST_F(QueryTest, ConvexMeshCollidesAndHasAClosestPoint) {

@@ -196,6 +196,8 @@ public:
     /// Capsule sweep between two centre positions; distance is along the sweep.
     std::optional<HitRec> CapsuleCast(Vector3 from, Vector3 to, float radius, float height, const QueryFilter& f) const;
     std::vector<ColliderRec*> OverlapSphere(Vector3 center, float radius, const QueryFilter& f) const;
+    /// The same into out (cleared first), reusing its storage.
+    void OverlapSphere(Vector3 center, float radius, const QueryFilter& f, std::vector<ColliderRec*>& out) const;
     std::vector<ColliderRec*> OverlapCapsule(Vector3 center, float radius, float height, const QueryFilter& f) const;
     /// Barycentric weights and uv of a point on triangle `triangle` of a concave mesh collider; false when the
     /// collider is no mesh or the index is out of range.

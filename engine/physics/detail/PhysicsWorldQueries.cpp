@@ -261,8 +261,9 @@ std::optional<HitRec> Sweep(const btDiscreteDynamicsWorld& world, const btConvex
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     const QueryFilter& filter;
     const btCollisionObject* probe;
-    std::vector<ColliderRec*> found;
-    OverlapCollector(const QueryFilter& f, const btCollisionObject* p) : filter(f), probe(p) {}
+    std::vector<ColliderRec*>& found;
+    OverlapCollector(const QueryFilter& f, const btCollisionObject* p, std::vector<ColliderRec*>& out)
+        : filter(f), probe(p), found(out) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return ObjectPassesFilter(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
     }
@@ -298,19 +299,37 @@ std::optional<HitRec> PhysicsWorld::CapsuleCast(Vector3 from, Vector3 to, float 
     return Sweep(_impl->world, capsule, from, to, f);
 }
 
-static std::vector<ColliderRec*> Overlap(const btDiscreteDynamicsWorld& world, btCollisionShape& shape, Vector3 center,
-                                         const QueryFilter& f) {
+static void Overlap(const btDiscreteDynamicsWorld& world, btCollisionShape& shape, Vector3 center, const QueryFilter& f,
+                    std::vector<ColliderRec*>& out) {
+    out.clear();
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    OverlapCollector cb(f, &probe);
+    OverlapCollector cb(f, &probe, out);
     const_cast<btDiscreteDynamicsWorld&>(world).contactTest(&probe, cb);
-    return cb.found;
+}
+
+static std::vector<ColliderRec*> Overlap(const btDiscreteDynamicsWorld& world, btCollisionShape& shape, Vector3 center,
+                                         const QueryFilter& f) {
+    std::vector<ColliderRec*> found;
+    Overlap(world, shape, center, f, found);
+    return found;
 }
 
 std::vector<ColliderRec*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, const QueryFilter& f) const {
+    std::vector<ColliderRec*> found;
+    OverlapSphere(center, radius, f, found);
+    return found;
+}
+
+void PhysicsWorld::OverlapSphere(Vector3 center, float radius, const QueryFilter& f,
+                                 std::vector<ColliderRec*>& out) const {
     btSphereShape sphere(std::max(radius, 1e-6f));
-    return Overlap(_impl->world, sphere, center, f);
+    Overlap(_impl->world, sphere, center, f, out);
+    // Bullet's contact test also reports near misses within its contact-breaking distance (about 2 cm) and is
+    // inexact for small boxes: each candidate is kept only when its exact closest point lies within the sphere.
+    std::erase_if(out,
+                  [&](const ColliderRec* c) { return Vector3::Distance(ClosestPoint(*c, center), center) > radius; });
 }
 
 std::vector<ColliderRec*> PhysicsWorld::OverlapCapsule(Vector3 center, float radius, float height,

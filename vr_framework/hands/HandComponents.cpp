@@ -1,0 +1,23 @@
+#include "vr_framework/hands/HandComponents.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "vr_framework/hands/AutoPoser.h"
+#include "vr_framework/hands/ControllerHandedness.h"
+#include "vr_framework/hands/HandController.h"
+#include "vr_framework/hands/SampleHandController.h"
+
+namespace Voq {
+
+void RegisterHandComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::RegisterEnum<GizmoDisplayType>("GizmoDisplayType");
+    ComponentRegistry::RegisterEnum<HandPoserType>("HandPoserType");
+    ComponentRegistry::RegisterEnum<ControllerHandedness>("ControllerHandedness");
+
+    ComponentRegistry::Register<AutoPoser>("AutoPoser").Method("UpdateAutoPoseOnce", &AutoPoser::UpdateAutoPoseOnce);
+    ComponentRegistry::Register<HandController>("HandController");
+    ComponentRegistry::Register<SampleHandController>("SampleHandController")
+            .Method("ClearCurrentlyHeldObject", &SampleHandController::ClearCurrentlyHeldObject);
+}
+
+}  // namespace Voq
