@@ -3,7 +3,10 @@
 #include "engine/content/ComponentRegistry.h"
 #include "vr_framework/hands/AutoPoser.h"
 #include "vr_framework/hands/ControllerHandedness.h"
+#include "vr_framework/hands/HandCollision.h"
 #include "vr_framework/hands/HandController.h"
+#include "vr_framework/hands/HandPhysics.h"
+#include "vr_framework/hands/HandRepresentationHelper.h"
 #include "vr_framework/hands/SampleHandController.h"
 
 namespace Voq {
@@ -16,6 +19,9 @@ void RegisterHandComponents() {
 
     ComponentRegistry::Register<AutoPoser>("AutoPoser").Method("UpdateAutoPoseOnce", &AutoPoser::UpdateAutoPoseOnce);
     ComponentRegistry::Register<HandController>("HandController");
+    ComponentRegistry::Register<HandPhysics>("HandPhysics");
+    ComponentRegistry::Register<HandCollision>("HandCollision");
+    ComponentRegistry::Register<HandRepresentationHelper>("HandRepresentationHelper");
     ComponentRegistry::Register<SampleHandController>("SampleHandController")
             .Method("ClearCurrentlyHeldObject", &SampleHandController::ClearCurrentlyHeldObject);
 }
