@@ -214,6 +214,13 @@ ExitCode SalonApp::Start() {
         return ExitCode::Failure;
     }
 
+    // Progress, settings and the kit's caches live in the data folder: without it nothing would be kept.
+    if (std::string error; !engine::DataFolder::EnsureWritable(error)) {
+        engine::Log::Error("The data folder " + engine::DataFolder::Path().string() + " cannot be written (" + error +
+                           "); pass --data-dir with a folder you can write");
+        return ExitCode::Failure;
+    }
+
     engine::Log::Info("salon " + Version() + ", data folder " + engine::DataFolder::Path().string() +
                       ", content folder " + contentRoot.string());
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
@@ -198,10 +200,21 @@ TEST_F(SalonAppRun, MissingSceneOrContentFailsWithAMessage) {
         EXPECT_TRUE(_log.Contains(engine::LogType::Error, "Could not load the first scene \"Start\""));
     }
     _log.Clear();
-    _options.contentDir = _content / "nowhere";
+    {
+        auto content = _options.contentDir;
+        _options.contentDir = _content / "nowhere";
+        salon::app::SalonApp app(_options);
+        EXPECT_EQ(app.Run(), salon::app::ExitCode::Failure);
+        EXPECT_TRUE(_log.Contains(engine::LogType::Error, "does not exist; pass --content-dir"));
+        _options.contentDir = content;
+    }
+    _log.Clear();
+    std::ofstream(_options.dataDir.parent_path() / "a-file") << "x";
+    _options.dataDir = _options.dataDir.parent_path() / "a-file" / "data";
     salon::app::SalonApp app(_options);
     EXPECT_EQ(app.Run(), salon::app::ExitCode::Failure);
-    EXPECT_TRUE(_log.Contains(engine::LogType::Error, "does not exist; pass --content-dir"));
+    EXPECT_TRUE(_log.Contains(engine::LogType::Error, "cannot be written"));
+    EXPECT_EQ(_log.Count(engine::LogType::Error), 1u) << "one clear line";
 }
 
 // Sets an environment variable for one test and restores the previous value.

@@ -1,6 +1,9 @@
 #include "engine/io/DataFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <mutex>
 #include <string>
 
@@ -42,6 +45,26 @@ std::filesystem::path DataFolder::DefaultPath(std::string_view product) {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
         return std::filesystem::path(home) / ".local" / "share" / name;
     return std::filesystem::current_path() / (name + "-data");
+}
+
+bool DataFolder::EnsureWritable(std::string& error) {
+    const auto folder = Path();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder, ec)) {
+        error = ec ? ec.message() : "it is not a folder";
+        return false;
+    }
+    const auto probe = folder / ".write-check";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        if (!(out << 'x') || !out.flush()) {
+            error = std::string("cannot write a file in it: ") + std::strerror(errno);
+            return false;
+        }
+    }
+    std::filesystem::remove(probe, ec);
+    return true;
 }
 
 std::optional<std::filesystem::path> DataFolder::Resolve(std::string_view relativePath) {

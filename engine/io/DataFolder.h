@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +18,9 @@ public:
     static void ResetPath();
     /// Per-user default: $XDG_DATA_HOME/<product>, else $HOME/.local/share/<product>, else a "<product>-data" folder in the working directory.
     static std::filesystem::path DefaultPath(std::string_view product);
+    /// Creates the folder when missing and checks that a file can be written in it; false with the reason in
+    /// `error` otherwise.
+    static bool EnsureWritable(std::string& error);
     /// Path of a file inside the folder; nullopt when the relative path is absolute or climbs out with "..".
     static std::optional<std::filesystem::path> Resolve(std::string_view relativePath);
 };
