@@ -24,6 +24,7 @@
 #include "vr_framework/hands/HandPoser.h"
 #include "vr_framework/hands/SavePoseBinding.h"
 #include "vr_framework/input/InputBridge.h"
+#include "vr_framework/input/TrackedDevice.h"
 #include "vr_framework/locomotion/LocomotionComponents.h"
 #include "vr_framework/locomotion/VoqPlayerController.h"
 
@@ -47,6 +48,8 @@ void RegisterVrFrameworkComponents() {
     RegisterHandComponents();
 
     ComponentRegistry::Register<InputBridge>("InputBridge");
+    ComponentRegistry::RegisterEnum<TrackableDevice>("TrackableDevice");
+    ComponentRegistry::Register<TrackedDevice>("TrackedDevice");
     ComponentRegistry::Register<Grabbable>("Grabbable");
     ComponentRegistry::Register<Grabber>("Grabber").Method("TryRelease", &Grabber::TryRelease);
     ComponentRegistry::Register<GrabPoint>("GrabPoint");

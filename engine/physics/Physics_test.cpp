@@ -231,3 +231,37 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedThisFrame) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(QueryTest, RaysShorterThanTheCollisionMarginStillHitTheSurfaceTheyCross) {
+    // A 1 cm ray across a big box's top face (Bullet alone misses it: it starts within the margin), and rays that
+    // start inside or past the surface still miss.
+    GameObject* floorObject = GameObject::Create("Floor");
+    floorObject->GetTransform()->SetPosition({0, -0.5f, 0});
+    floorObject->AddComponent<BoxCollider>()->SetSize({40, 1, 40});
+    struct Case {
+        Vector3 origin;
+        float length;
+        bool hits;
+        float distance;
+    };
+    const Case cases[] = {
+            {{2, 0.005f, 3}, 0.01f, true, 0.005f},
+            {{2, 0.03f, 3}, 0.04f, true, 0.03f},
+            {{2, 0.02f, 3}, 0.01f, false, 0},    // ends above the surface
+            {{2, -0.005f, 3}, 0.01f, false, 0},  // starts inside
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.origin.y);
+        RaycastHit hit;
+        ASSERT_EQ(Physics::Raycast(c.origin, Vector3::Down(), hit, c.length), c.hits);
+        if (!c.hits) continue;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-5);
+        EXPECT_NEAR(hit.point.y, 0.0f, 1e-5);
+    }
+}
+
+}  // namespace
+}  // namespace engine

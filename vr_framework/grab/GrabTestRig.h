@@ -65,6 +65,8 @@ protected:
         Bridge();
     }
     InputBridge* Bridge() { return InputBridge::Instance(); }
+    /// The simulated headset (connect the rig first).
+    const engine::SimulatedXRDevice& Headset() { return *_head; }
     const engine::SimulatedXRDevice& Controller(ControllerHand hand) {
         return hand == ControllerHand::Left ? *_left : *_right;
     }

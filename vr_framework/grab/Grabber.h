@@ -59,6 +59,8 @@ public:
     float LastDropTime = 0.0f;
     bool FreshGrip = true;
     engine::Ref<engine::Transform> DummyTransform;
+    /// The grip point's position in the last frame (climbing keeps it).
+    engine::Vector3 PreviousPosition;
 
     bool HoldingItem() const { return static_cast<bool>(HeldGrabbable); }
     bool RemoteGrabbingItem() const { return static_cast<bool>(flyingGrabbable); }

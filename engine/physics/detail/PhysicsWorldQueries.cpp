@@ -17,6 +17,9 @@ namespace {
 // Rays longer than this get a second, short pass for precision; "unlimited" rays are this long.
 constexpr float kRefineLength = 200.0f;
 constexpr float kFarDistance = 1e5f;
+// Rays shorter than this start from kShortRayLeadIn behind their origin (more than Bullet's 0.04 m margin).
+constexpr float kShortRayLength = 0.5f;
+constexpr float kShortRayLeadIn = 0.1f;
 
 // The unit direction and length of a query ray; false when it has no direction or no length. A direction that is
 // already of unit length is taken as it is, which is what normalising it would give.
@@ -71,6 +74,7 @@ struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
     HitRec best;
     int bestTriangle = -1;
     bool bestExact = false;  ///< best came from the exact primitive test: best.distance is in world units
+    double skip = 0;         ///< metres at the ray's start that belong to a lead-in, not to the query
     FilteredClosestRay(const btVector3& from, const btVector3& to, const QueryFilter& f, const PhysicsWorld& world)
         : ClosestRayResultCallback(from, to), filter(f), w(world) {}
     double RayLength() const { return (m_rayToWorld - m_rayFromWorld).length(); }
@@ -87,6 +91,7 @@ struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
             case RayPrimitiveResult::Miss:
                 return m_closestHitFraction;
             case RayPrimitiveResult::Hit: {
+                if (distance < skip) return m_closestHitFraction;  // within the lead-in: behind the query's start
                 // Bullet's margin hit lies at or before the surface, so the exact one still competes fairly.
                 auto f = static_cast<btScalar>(distance / RayLength());
                 if (best.collider != nullptr && f >= m_closestHitFraction) return m_closestHitFraction;
@@ -101,6 +106,7 @@ struct FilteredClosestRay : btCollisionWorld::ClosestRayResultCallback {
                 return f;
             }
             case RayPrimitiveResult::NotPrimitive:
+                if (r.m_hitFraction * RayLength() < skip) return m_closestHitFraction;
                 break;
         }
         btScalar f = ClosestRayResultCallback::addSingleResult(r, normalInWorld);
@@ -144,19 +150,25 @@ std::optional<HitRec> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, f
     Vector3 dir;
     float length = 0;
     if (!QueryRay(direction, maxDistance, dir, length)) return std::nullopt;
-    btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+    // Bullet finds no hit for a ray that starts within a shape's collision margin, so a ray shorter than the
+    // margin never hits the surface it crosses. A short ray is cast from a lead-in behind its start, and hits
+    // within the lead-in are dropped.
+    const float leadIn = length < kShortRayLength ? kShortRayLeadIn : 0.0f;
+    btVector3 from = ToBt(origin - dir * leadIn), to = ToBt(origin + dir * length);
     FilteredClosestRay cb(from, to, f, *this);
+    cb.skip = leadIn;
     _impl->world.rayTest(from, to, cb);
     if (!cb.hasHit() || cb.best.collider == nullptr) return std::nullopt;
     HitRec hit = cb.best;
     if (cb.bestExact) {
+        hit.distance -= leadIn;
         hit.point = origin + dir * hit.distance;
         hit.normal = FromBt(cb.m_hitNormalWorld);
         return hit;
     }
     hit.point = FromBt(cb.m_hitPointWorld);
     hit.normal = FromBt(cb.m_hitNormalWorld).Normalized();
-    hit.distance = static_cast<float>(cb.m_closestHitFraction) * length;
+    hit.distance = static_cast<float>(cb.m_closestHitFraction) * (length + leadIn) - leadIn;
     if (length > kRefineLength) {
         // A float fraction of a very long ray is coarse; a short ray through the hit gives the exact spot.
         float back = std::max(0.0f, hit.distance - 1.0f);
