@@ -7,6 +7,7 @@
 #include "core/utils/UtilsComponents.h"
 #include "customer_work/tools/CustomerWorkToolComponents.h"
 #include "customer_work/props/PropComponents.h"
+#include "mobile/ui/PhoneEditComponents.h"
 #include "vr_framework/VrFrameworkComponents.h"
 
 namespace salon::app {
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::Engine& engine) {
     Voq::RegisterVrFrameworkComponents();
     Game::RegisterCustomerWorkToolComponents();
     Game::RegisterCustomerWorkPropComponents();
+    Game::Mobile::RegisterPhoneEditComponents(engine);
 }
 
 }  // namespace salon::app

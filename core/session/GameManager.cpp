@@ -134,7 +134,12 @@ void GameManager::EndGameSession() {
     if (_sessionScored) {
         // A second confirmation (a double tap, the bell rung twice) must not count the session twice.
         engine::Log::Warning("EndGameSession: this session has already ended; its stars and completion stay", this);
-        SetCurrentState(State::Results);
+        return;
+    }
+    if (_state != State::Session) {
+        // Only a running session can end: a late advertisement callback in the lobby or on the next customer's card
+        // must neither score nor show the results.
+        engine::Log::Warning("EndGameSession: no session is running; nothing ends", this);
         return;
     }
     SetCurrentState(State::Results);

@@ -60,7 +60,8 @@ public:
     /// Outside creative mode, tells the hair that the session is about to end.
     void PrepareToSessionEnd();
     /// State := Results: the look moves to the standing customer, the stars are announced, added to the chapter's
-    /// total and saved with the completion. A second call for the same session changes nothing (logged).
+    /// total and saved with the completion. Outside a session, and a second time for the same session, it changes
+    /// nothing (logged).
     void EndGameSession();
     /// The next scenario, the finished customers destroyed, then SetupNewGameSession.
     void SetupNextGameSession();

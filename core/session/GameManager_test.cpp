@@ -189,6 +189,21 @@ TEST_F(GameManagerTest, TransitionsInTheirOwnStateRaiseNoEventAndReadinessGatesT
         EXPECT_FLOAT_EQ(manager.EvalEndSessionWaitingTime(score), seconds) << score;
 }
 
+TEST_F(GameManagerTest, EndingOutsideASessionScoresNothingAndLeavesTheState) {
+    GameManager& manager = Boot();
+    const auto& chapter = *manager.CurrentChapter();
+    int announced = 0;
+    auto subscription = manager.OnSessionScoreReady().SubscribeScoped([&](int) { ++announced; });
+    manager.EndGameSession();  // a late callback in the lobby
+    EXPECT_EQ(manager.CurrentState(), State::Lobby);
+    manager.SetupNewGameSession();
+    manager.EndGameSession();  // on the new customer's card
+    EXPECT_EQ(manager.CurrentState(), State::NewCustomer);
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(chapter.CollectedStarsInThisChapter(), 0);
+    EXPECT_TRUE(chapter.GetChapterProgressData().completedScenarios.empty());
+}
+
 TEST_F(GameManagerTest, TheScenePlaysItselfWithTheStandInPlayButtons) {
     GameManager& manager = Boot(true);
     StepSeconds(1.8f + 0.2f);

@@ -127,6 +127,9 @@ public:
         return *manager;
     }
 
+    /// The running engine (after StartEngine or Boot).
+    engine::Engine& GetEngine() { return *_engine; }
+
     void Stop() {
         if (!_engine) return;
         engine::ContentLoader::Uninstall();

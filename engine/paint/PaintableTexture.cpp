@@ -14,8 +14,7 @@ namespace engine {
 
 void PaintableTexture::SetStatesLimit(int limit) {
     _statesLimit = std::max(limit, 0);
-    while (static_cast<int>(_undoStates.size()) > _statesLimit) _undoStates.pop_front();
-    while (static_cast<int>(_redoStates.size()) > _statesLimit) _redoStates.pop_front();
+    _states.SetLimit(_statesLimit);
 }
 
 void PaintableTexture::ShowInSlot(const std::shared_ptr<Texture>& texture) {
@@ -92,29 +91,47 @@ std::shared_ptr<Texture2D> PaintableTexture::GetReadableCopy() const {
     return copy;
 }
 
+void PaintableTexture::SyncUndoTracking() {
+    if (_current->IsGpuNewer() || _current->Version() != _trackedVersion) _states.MarkAllDirty();
+    _trackedVersion = _current->Version();
+}
+
+void PaintableTexture::OnFrame() {
+    DropPreview();
+    if (!KeepsStates()) return;
+    SyncUndoTracking();
+    // A GPU-newer texture would be read back here: its tiles wait for the next state's copy instead.
+    if (_states.NeedsRefresh() && !_current->IsGpuNewer())
+        _states.Refresh(_current->CpuPixels(), kUndoCopyBytesPerFrame);
+}
+
 void PaintableTexture::StoreState() {
-    if (_undo != UndoRedoType::FullTextureCopy || !_current || _statesLimit == 0) return;
-    _undoStates.push_back(_current->CpuPixels());
-    while (static_cast<int>(_undoStates.size()) > _statesLimit) _undoStates.pop_front();
-    _redoStates.clear();
+    if (!KeepsStates()) return;
+    SyncUndoTracking();
+    _states.SetLimit(_statesLimit);
+    _states.Push(_current->CpuPixels());
+}
+
+bool PaintableTexture::RestoreState(bool undo) {
+    DropPreview();
+    SyncUndoTracking();
+    _states.SetLimit(_statesLimit);
+    RectInt written;
+    detail::PixelBuffer& pixels = _current->EditPixels(RectInt());
+    const bool restored = undo ? _states.Undo(pixels, written) : _states.Redo(pixels, written);
+    if (restored) _current->MarkChanged(written);
+    _trackedVersion = _current->Version();
+    return restored;
 }
 
 bool PaintableTexture::Undo() {
-    if (_undoStates.empty() || !_current) return false;
-    DropPreview();
-    _redoStates.push_back(std::move(_current->EditPixels()));
-    _current->EditPixels() = std::move(_undoStates.back());
-    _undoStates.pop_back();
+    if (!_current || !_states.CanUndo() || !RestoreState(true)) return false;
     OnModified.Invoke(false);
     return true;
 }
 
 bool PaintableTexture::Redo() {
-    if (_redoStates.empty() || !_current) return false;
-    DropPreview();
-    _undoStates.push_back(std::move(_current->EditPixels()));
-    _current->EditPixels() = std::move(_redoStates.back());
-    _redoStates.pop_back();
+    if (!_current || !_states.CanRedo() || !RestoreState(false)) return false;
     OnModified.Invoke(false);
     return true;
 }
@@ -124,6 +141,8 @@ detail::PixelBuffer* PaintableTexture::BeginPaint(bool preview) {
     // The painter reports what it wrote through MarkPainted, so back ends upload only that rectangle.
     if (!preview) {
         DropPreview();
+        if (KeepsStates()) SyncUndoTracking();
+        _paintMarked = false;
         return &_current->EditPixels(RectInt());
     }
     if (!_preview) {
@@ -137,10 +156,23 @@ detail::PixelBuffer* PaintableTexture::BeginPaint(bool preview) {
 
 void PaintableTexture::MarkPainted(const RectInt& region, bool preview) {
     const auto& texture = preview ? _preview : _current;
-    if (texture && region.width > 0 && region.height > 0) texture->MarkChanged(region);
+    if (!texture || region.width <= 0 || region.height <= 0) return;
+    texture->MarkChanged(region);
+    if (!preview) {
+        _states.MarkDirty(region);
+        _paintMarked = true;
+    }
 }
 
-void PaintableTexture::EndPaint(bool preview) { OnModified.Invoke(preview); }
+void PaintableTexture::EndPaint(bool preview) {
+    if (!preview && _current) {
+        // A painter that did not say what it wrote may have written anywhere.
+        if (!_paintMarked) _states.MarkAllDirty();
+        _paintMarked = false;
+        _trackedVersion = _current->Version();
+    }
+    OnModified.Invoke(preview);
+}
 
 void PaintableTexture::DropPreview() {
     if (!_preview) return;
@@ -151,8 +183,7 @@ void PaintableTexture::DropPreview() {
 void PaintableTexture::OnDestroyed() {
     _preview.reset();
     _current.reset();
-    _undoStates.clear();
-    _redoStates.clear();
+    _states.Clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/RectInt.h"
 #include "engine/render/TextureFormat.h"
+#include "engine/paint/detail/TileUndoStore.h"
 #include "engine/render/detail/PixelBuffer.h"
 
 namespace engine {
@@ -82,21 +84,24 @@ public:
     /// A CPU-readable copy of the committed pixels (RGBA32), owned by the caller.
     std::shared_ptr<Texture2D> GetReadableCopy() const;
 
-    /// Stores the current pixels as an undo state (with FullTextureCopy) and forgets redo states.
+    /// Stores the current pixels as an undo state (with FullTextureCopy) and forgets redo states. States share
+    /// the tiles that did not change between them, and the tiles painted since the last state are copied a few
+    /// per frame in the background, so storing one copies only what was painted since (in parallel when much).
     void StoreState();
     /// True when an undo state exists.
-    bool CanUndo() const { return !_undoStates.empty(); }
+    bool CanUndo() const { return _states.CanUndo(); }
     /// True when a redo state exists.
-    bool CanRedo() const { return !_redoStates.empty(); }
+    bool CanRedo() const { return _states.CanRedo(); }
     /// Restores the last stored state; false when there is none.
     bool Undo();
     /// Re-applies the last undone state; false when there is none.
     bool Redo();
     /// Forgets every undo and redo state.
-    void ClearStates() {
-        _undoStates.clear();
-        _redoStates.clear();
-    }
+    void ClearStates() { _states.ClearStates(); }
+    /// Bytes the undo states and their working copy hold.
+    std::size_t UndoMemoryBytes() const { return _states.MemoryBytes(); }
+    /// Bytes of painted tiles the background copy may take per frame.
+    static constexpr std::size_t kUndoCopyBytesPerFrame = 1u << 20;
 
     /// Raised after every paint operation with its preview flag (true for previews), and after Undo and Redo (false).
     Event<bool> OnModified;
@@ -113,12 +118,16 @@ public:
     void DropPreview();
 
 protected:
-    void OnFrame() override { DropPreview(); }
+    void OnFrame() override;
     void OnDestroyed() override;
 
 private:
     friend struct RecordFields<PaintableTexture>;  // serialized fields, listed where the type registers
     void ShowInSlot(const std::shared_ptr<Texture>& texture);
+    bool KeepsStates() const { return _undo == UndoRedoType::FullTextureCopy && _statesLimit > 0 && _current; }
+    /// Counts a change made past the painting calls (a direct write, a GPU draw) as a change of every texel.
+    void SyncUndoTracking();
+    bool RestoreState(bool undo);
 
     int _group = 0;
     int _slotIndex = 0;
@@ -134,7 +143,9 @@ private:
     std::shared_ptr<RenderTexture> _current;
     std::shared_ptr<RenderTexture> _preview;
     detail::PixelBuffer _original;
-    std::deque<detail::PixelBuffer> _undoStates, _redoStates;
+    detail::TileUndoStore _states;
+    std::uint64_t _trackedVersion = 0;  // the texture's version after the last change the undo store counted
+    bool _paintMarked = false;          // the running paint operation reported what it wrote
 };
 
 }  // namespace engine

@@ -357,5 +357,64 @@ TEST_F(PaintTest, AStrokeCountsOnlyTheRectangleItPaintedAsChanged) {
     EXPECT_EQ(r, RectInt(x0, y0, x1 - x0 + 1, y1 - y0 + 1)) << "the bounds of the painted texels";
 }
 
+// Undo states are kept as shared tiles that a background copy keeps level with the painting; every way of writing
+// the texture between two states must still come back texel for texel.
+TEST_F(PaintTest, UndoRestoresEveryTexelWhateverWroteThePixelsAndStatesShareUnchangedTiles) {
+    enum class Write { MarkedStroke, UnmarkedStroke, DirectEdit, ClearAll };
+    constexpr int W = 520, H = 390;
+    for (Write write : {Write::MarkedStroke, Write::UnmarkedStroke, Write::DirectEdit, Write::ClearAll}) {
+        SCOPED_TRACE(static_cast<int>(write));
+        GameObject* go = GameObject::Create("Hair");
+        auto* texture = go->AddComponent<PaintableTexture>();
+        texture->SetSize(W, H);  // tiles that do not divide the texture
+        texture->SetUndoRedo(UndoRedoType::FullTextureCopy);
+        texture->SetStatesLimit(3);
+        texture->Activate();
+        Step(40);  // the background copy takes the whole texture over a few frames
+        const std::size_t oneTexture = std::size_t{W} * H * 4;
+        EXPECT_EQ(texture->UndoMemoryBytes(), oneTexture);
+
+        std::vector<detail::PixelBuffer> before;
+        for (int stroke = 0; stroke < 3; ++stroke) {
+            texture->StoreState();
+            before.push_back(texture->Current()->CpuPixels());
+            const Color c(0.1f * stroke, 0.5f, 1.0f - 0.2f * stroke, 1.0f);
+            const RectInt rect(20 + 50 * stroke, 30, 40, 70);  // across tile edges
+            auto paint = [&](detail::PixelBuffer& px) {
+                for (int y = rect.y; y < rect.y + rect.height; ++y)
+                    for (int x = rect.x; x < rect.x + rect.width; ++x) px.Set(y * W + x, c);
+            };
+            switch (write) {
+                case Write::MarkedStroke:
+                case Write::UnmarkedStroke: {
+                    paint(*texture->BeginPaint(false));
+                    if (write == Write::MarkedStroke) texture->MarkPainted(rect, false);
+                    texture->EndPaint(false);
+                    break;
+                }
+                case Write::DirectEdit:
+                    paint(texture->Current()->EditPixels());
+                    break;
+                case Write::ClearAll:
+                    texture->Clear(c);
+                    break;
+            }
+            Step(2);
+        }
+        if (write == Write::MarkedStroke) {  // each state holds only the tiles its stroke changed
+            EXPECT_LT(texture->UndoMemoryBytes(), oneTexture * 3 / 2);
+        }
+        for (int k = 2; k >= 0; --k) {
+            ASSERT_TRUE(texture->Undo());
+            EXPECT_EQ(texture->Current()->CpuPixels().Bytes(), before[k].Bytes()) << "undo to state " << k;
+        }
+        EXPECT_FALSE(texture->CanUndo());
+        ASSERT_TRUE(texture->Redo());
+        EXPECT_EQ(texture->Current()->CpuPixels().Bytes(), before[1].Bytes());
+        Object::Destroy(go);
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace engine
