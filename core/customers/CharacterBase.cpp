@@ -21,7 +21,40 @@ CharacterBase::~CharacterBase() = default;
 void CharacterBase::Initialize() {
     for (InteractableMesh* part : Interactables())
         if (part) part->Init();
+    InitPropSlots();
     _isReady = true;
+}
+
+void CharacterBase::InitPropSlots() {
+    if (_propSlotsInitialized) return;
+    _propSlotsInitialized = true;
+    for (ICharacterPropSlot* slot : GetGameObject()->GetComponentsInChildren<ICharacterPropSlot>(true)) {
+        auto* component = dynamic_cast<engine::Component*>(slot);
+        if (!component) continue;
+        _propSlots.push_back({engine::Ref<engine::Component>(component), slot});
+        slot->SetPropGroup(PropsGroup());
+        slot->InitSlot(GetGameObject()->Name());
+    }
+}
+
+template <class F>
+void CharacterBase::ForEachPropSlot(F&& f) const {
+    for (const auto& entry : _propSlots)
+        if (entry.component) f(*entry.slot);
+}
+
+void CharacterBase::TransferPropsFrom(CharacterBase& from) {
+    _shownProps = from.ShownProps();
+    from.ForEachPropSlot([this](ICharacterPropSlot& source) {
+        ForEachPropSlot([&source](ICharacterPropSlot& own) {
+            if (own.SlotKind() == source.SlotKind()) own.ShowSlotProps(source.HeldProps(), false);
+        });
+    });
+}
+
+void CharacterBase::OnGameReady() {
+    _gameReady = true;
+    ForEachPropSlot([](ICharacterPropSlot& slot) { slot.OnSlotGameReady(); });
 }
 
 std::vector<InteractableMesh*> CharacterBase::Interactables() const {
@@ -120,7 +153,10 @@ void CharacterBase::LoadFromScenarioResultLook(const Scenario& scenario, bool, b
     SetUpDreads(false);
 }
 
-void CharacterBase::ShowProps(PropID props, bool) { _shownProps = props; }
+void CharacterBase::ShowProps(PropID props, bool exclusiveView) {
+    _shownProps = props;
+    ForEachPropSlot([props, exclusiveView](ICharacterPropSlot& slot) { slot.ShowSlotProps(props, exclusiveView); });
+}
 
 void CharacterBase::SetUpDreads(bool) {
     if (hasNoDreadSetup) return;

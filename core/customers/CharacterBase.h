@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/content/PropID.h"
+#include "core/customers/ICharacterPropSlot.h"
 #include "core/scoring/Hair.h"
 #include "core/scoring/Skin.h"
 #include "engine/content/JsonMapper.h"
@@ -84,12 +85,13 @@ public:
     /// The same with the effective target look.
     void LoadFromScenarioResultLook(const Scenario& scenario, bool isEditorMode, bool preferPreviewDreads,
                                     bool exclusiveProps);
-    /// Props shown on the customer (the slots are the customer work's; none exist yet, so only the mask is kept).
+    /// The props of props shown on every prop slot of the customer (the mask is kept).
     void ShowProps(PropID props, bool exclusiveView);
-    void TransferPropsFrom(CharacterBase& from) { ShowProps(from.ShownProps(), false); }
+    /// For each prop slot of from, the props it holds shown on this customer's slots of the same kind.
+    void TransferPropsFrom(CharacterBase& from);
     PropID ShownProps() const { return _shownProps; }
     /// The props are told the game is ready.
-    void OnGameReady() { _gameReady = true; }
+    void OnGameReady();
     bool GameReadyToldToProps() const { return _gameReady; }
 
     ENGINE_FIELDS(CharacterBase, hasNoDreadSetup, bodySkin, headHair, headSkin, rightArmSkin, leftArmSkin)
@@ -100,11 +102,21 @@ protected:
 private:
     /// Without a dread rig nothing; a customer that claims one needs its DreadCharacter (throws without).
     void SetUpDreads(bool hasDreadSet);
+    /// Gives each prop slot below the customer its props group and the customer's name (once).
+    void InitPropSlots();
+    template <class F>
+    void ForEachPropSlot(F&& f) const;
 
     engine::Color _skinColor{1, 1, 1, 1};
     engine::Tween _changeSkinColorAction;
     std::string _bodyMaterialName;
     PropID _shownProps = PropID::None;
+    struct PropSlotEntry {
+        engine::Ref<engine::Component> component;  // to know the slot still exists
+        ICharacterPropSlot* slot = nullptr;
+    };
+    std::vector<PropSlotEntry> _propSlots;
+    bool _propSlotsInitialized = false;
     bool _isReady = false;
     bool _gameReady = false;
 };

@@ -11,6 +11,7 @@
 #include "core/session/BackgroundSphere.h"
 #include "core/session/CreativeModeManager.h"
 #include "core/session/GameCharactersController.h"
+#include "core/session/IPropsManager.h"
 #include "core/session/RotatableChair.h"
 #include "core/session/SittingCharLocation.h"
 #include "core/session/StandingCharLocation.h"
@@ -59,6 +60,12 @@ void GameManager::Initialize() {
         });
     }
     _tools.Initialize(*this);
+    if (IPropsManager* props = PropsManager()) props->ForceInitScenePropSlots();
+}
+
+IPropsManager* GameManager::PropsManager() const {
+    for (IPropsManager* props : engine::Object::FindObjectsOfType<IPropsManager>(true)) return props;
+    return nullptr;
 }
 
 void GameManager::SetCurrentState(State state) {
@@ -143,6 +150,7 @@ void GameManager::EndGameSession() {
         return;
     }
     SetCurrentState(State::Results);
+    if (IPropsManager* props = PropsManager()) props->ForceReleaseProps();
     // Ended within the start delay: the customer, tools and chair must not come back afterwards.
     StopSessionRoutines();
     _tools.OnEndGameSession();

@@ -29,6 +29,7 @@ class Chapter;
 class CharacterResult;
 class Character;
 class GameCharactersController;
+class IPropsManager;
 class RotatableChair;
 class Scenario;
 class SculptableHair;
@@ -96,6 +97,8 @@ public:
     StandingCharacter* GetStandingCharacter() const;
     SculptableHair* CurrentActiveSculptableHair() const;
     RotatableChair* Chair() const { return _chair.Get(); }
+    /// The scene's props manager (the customer work's), or null.
+    IPropsManager* PropsManager() const;
     BackgroundSphere* GetBackgroundSphere() { return _backgroundSphere.Value(); }
     /// The stars of the current session (0 to 3), from the score calculator.
     int CalculateCurrentScore();

@@ -15,7 +15,14 @@
 #include "customer_work/feedback/SmokeParticleTrigger.h"
 #include "customer_work/feedback/VisibilityState.h"
 #include "customer_work/feedback/Wobble.h"
+#include "customer_work/props/CharacterPropSlot.h"
+#include "customer_work/props/Prop.h"
+#include "customer_work/props/PropGrabStateChecker.h"
+#include "customer_work/props/PropSlot.h"
+#include "customer_work/props/PropSnapZone.h"
+#include "customer_work/props/PropsManager.h"
 #include "engine/content/ComponentRegistry.h"
+#include "vr_framework/grab/Grabbable.h"
 
 namespace Game {
 
@@ -45,6 +52,20 @@ void RegisterCustomerWorkPropComponents() {
     ComponentRegistry::Register<QelOutline>("QelOutline");
     ComponentRegistry::Register<OutlineMeTag>("OutlineMeTag");
     ComponentRegistry::Register<GrabbableOutlineActivator>("GrabbableOutlineActivator");
+    // Props and their slots.
+    ComponentRegistry::RegisterEnum<PropID>("PropID");
+    ComponentRegistry::RegisterEnum<CharacterPropSlotType>("CharacterPropSlotType");
+    ComponentRegistry::Register<Prop>("Prop");
+    ComponentRegistry::Register<Earring>("Earring");
+    ComponentRegistry::Register<PropGrabStateChecker>("PropGrabStateChecker");
+    ComponentRegistry::Register<EarringHolder>("EarringHolder");
+    ComponentRegistry::Register<EarringSlotIndication>("EarringSlotIndication");
+    ComponentRegistry::Register<GlassesSlotIndication>("GlassesSlotIndication");
+    ComponentRegistry::Register<PropSnapZone>("PropSnapZone");
+    ComponentRegistry::Register<DestinationPropSnapZone>("DestinationPropSnapZone");
+    ComponentRegistry::Register<PropSlot>("PropSlot");
+    ComponentRegistry::Register<CharacterPropSlot>("CharacterPropSlot");
+    ComponentRegistry::Register<PropsManager>("PropsManager");
 }
 
 }  // namespace Game
