@@ -44,10 +44,15 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(int width, int height, std::s
     auto backend = engine::GlesRenderBackend::Create(options, &error);
     if (!backend) return nullptr;
     engine::Graphics::SetBackend(std::move(backend));
+    // The phone edition plays with the mouse as one finger.
+    engine::SdlInputAdapter::SetMouseAsTouch(true);
     return std::unique_ptr<DesktopWindow>(new DesktopWindow());
 }
 
-DesktopWindow::~DesktopWindow() { engine::Graphics::SetBackend(nullptr); }
+DesktopWindow::~DesktopWindow() {
+    engine::SdlInputAdapter::SetMouseAsTouch(false);
+    engine::Graphics::SetBackend(nullptr);
+}
 
 void DesktopWindow::StartSound() {
     // Open logs why when there is no device; the null output keeps the audio clock running.
@@ -68,6 +73,7 @@ bool DesktopWindow::PumpEvents(engine::Engine& engine) {
                     engine.SetApplicationFocus(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                    engine::SdlInputAdapter::LiftMouseTouch();
                     engine.SetApplicationFocus(false);
                     break;
                 default:

@@ -8,6 +8,7 @@
 #include "customer_work/tools/CustomerWorkToolComponents.h"
 #include "customer_work/props/PropComponents.h"
 #include "mobile/ui/PhoneEditComponents.h"
+#include "mobile/input/PhonePlayComponents.h"
 #include "vr_framework/VrFrameworkComponents.h"
 
 namespace salon::app {
@@ -22,6 +23,7 @@ void RegisterGameComponents(engine::Engine& engine) {
     Game::RegisterCustomerWorkToolComponents();
     Game::RegisterCustomerWorkPropComponents();
     Game::Mobile::RegisterPhoneEditComponents(engine);
+    Game::Mobile::RegisterPhonePlayComponents();
 }
 
 }  // namespace salon::app

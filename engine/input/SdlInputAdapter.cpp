@@ -60,7 +60,28 @@ int MouseButton(Uint8 b) {
 
 int FingerId(SDL_FingerID id) { return static_cast<int>(id & 0x7fffffff); }
 
+bool s_mouseAsTouch = false;
+bool s_mouseFingerDown = false;
+
+// A left-button event of the real mouse (not one SDL made from a touch) when the mouse plays a finger.
+bool MouseFinger(Uint32 which, Uint8 button) {
+    return s_mouseAsTouch && which != SDL_TOUCH_MOUSEID && button == SDL_BUTTON_LEFT;
+}
+
 }  // namespace
+
+void SdlInputAdapter::SetMouseAsTouch(bool enabled) {
+    if (!enabled) LiftMouseTouch();
+    s_mouseAsTouch = enabled;
+}
+
+bool SdlInputAdapter::MouseAsTouch() { return s_mouseAsTouch; }
+
+void SdlInputAdapter::LiftMouseTouch() {
+    if (!s_mouseFingerDown) return;
+    s_mouseFingerDown = false;
+    InputTestDevice::TouchUp(MouseFingerId);
+}
 
 bool SdlInputAdapter::HandleEvent(const void* sdlEvent, int screenWidth, int screenHeight) {
     if (!sdlEvent) return false;
@@ -80,15 +101,25 @@ bool SdlInputAdapter::HandleEvent(const void* sdlEvent, int screenWidth, int scr
         case SDL_TEXTINPUT:
             InputTestDevice::TypeText(e.text.text);
             return true;
-        case SDL_MOUSEMOTION:
-            InputTestDevice::MoveMouse(flip(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        case SDL_MOUSEMOTION: {
+            const Vector2 at = flip(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            InputTestDevice::MoveMouse(at);
+            if (s_mouseFingerDown && e.motion.which != SDL_TOUCH_MOUSEID) InputTestDevice::TouchMove(MouseFingerId, at);
             return true;
-        case SDL_MOUSEBUTTONDOWN:
-            InputTestDevice::MoveMouse(flip(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        }
+        case SDL_MOUSEBUTTONDOWN: {
+            const Vector2 at = flip(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            InputTestDevice::MoveMouse(at);
             InputTestDevice::PressMouse(MouseButton(e.button.button));
+            if (MouseFinger(e.button.which, e.button.button) && !s_mouseFingerDown) {
+                s_mouseFingerDown = true;
+                InputTestDevice::TouchDown(MouseFingerId, at);
+            }
             return true;
+        }
         case SDL_MOUSEBUTTONUP:
             InputTestDevice::ReleaseMouse(MouseButton(e.button.button));
+            if (MouseFinger(e.button.which, e.button.button)) LiftMouseTouch();
             return true;
         case SDL_MOUSEWHEEL:
             InputTestDevice::Scroll(Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));

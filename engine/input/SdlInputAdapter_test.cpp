@@ -50,5 +50,42 @@ TEST(SdlInputAdapter, KeysMouseTextAndFingersBecomeInput) {
     EXPECT_FLOAT_EQ(Input::GetTouch(0).position.y, 450.0f);
 }
 
+TEST(SdlInputAdapter, WithMouseAsTouchTheLeftButtonIsOneFingerButTouchMadeMouseEventsAreNot) {
+    Engine engine{std::make_unique<ManualClock>()};
+    SdlInputAdapter::SetMouseAsTouch(true);
+    const auto mouse = [](Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x, e.motion.y = y, e.motion.which = which;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y, e.button.which = which;
+        }
+        SdlInputAdapter::HandleEvent(&e, 800, 600);
+    };
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    engine.Step(1.0f / 60.0f);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, SdlInputAdapter::MouseFingerId);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));  // still a mouse too
+    mouse(SDL_MOUSEMOTION, 130, 100);
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).deltaPosition.x, 30.0f);
+    mouse(SDL_MOUSEBUTTONUP, 130, 100);
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    engine.Step(1.0f / 60.0f);
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID);  // SDL's copy of a real touch
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    SdlInputAdapter::LiftMouseTouch();  // focus lost with the button held
+    engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    SdlInputAdapter::SetMouseAsTouch(false);
+}
+
 }  // namespace
 }  // namespace engine

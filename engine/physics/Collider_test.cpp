@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "testing/CubeMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/PhysicsTestScene.h"
 #include "testing/EngineFixture.h"
@@ -204,6 +207,16 @@ TEST_F(LayerTest, BoundsAndClosestPointFollowTheShape) {
     auto* capsule = GameObject::Create("Capsule")->AddComponent<CapsuleCollider>();
     EXPECT_NEAR((capsule->ClosestPoint({0, 5, 0}) - Vector3(0, 1, 0)).Magnitude(), 0.0f, 1e-4f);
     EXPECT_NEAR((capsule->ClosestPoint({3, 0, 0}) - Vector3(0.5f, 0, 0)).Magnitude(), 0.0f, 1e-4f);
+}
+
+TEST_F(LayerTest, AMeshColliderWithoutAMeshTakesItsFiltersMesh) {
+    GameObject* o = GameObject::Create("Authored");
+    o->AddComponent<MeshFilter>()->SetSharedMesh(test::MakeCubeMesh(1.0f));
+    auto* collider = o->AddComponent<MeshCollider>();
+    EXPECT_TRUE(collider->SharedMesh());
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast(Vector3(0, 0, -3), Vector3::Forward(), hit));
+    EXPECT_NEAR(hit.point.z, -0.5f, 1e-3f);
 }
 
 }  // namespace

@@ -3,12 +3,19 @@
 #include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 
 namespace engine {
 
 void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     _mesh = std::move(mesh);
     ShapeChanged();
+}
+
+void MeshCollider::OnEnabled() {
+    if (!_mesh)
+        if (const MeshFilter* filter = GetComponent<MeshFilter>()) _mesh = filter->SharedMesh();
+    Collider::OnEnabled();
 }
 
 void MeshCollider::SetConvex(bool convex) {

@@ -9,7 +9,8 @@ namespace engine {
 class Mesh;
 
 /// Collider shaped like a mesh: its convex hull when Convex, else the exact triangles (static or kinematic use).
-/// Ray hits on a concave mesh collider carry the texture coordinate of the hit.
+/// Ray hits on a concave mesh collider carry the texture coordinate of the hit. Without a mesh of its own it takes
+/// the mesh of the MeshFilter on its object when it is enabled (how authored content gives it one).
 class MeshCollider final : public Collider {
 public:
     MeshCollider() = default;
@@ -21,6 +22,8 @@ public:
     bool Convex() const { return _convex; }
     /// Switches between hull and triangles.
     void SetConvex(bool convex);
+
+    void OnEnabled() override;
 
 protected:
     void DescribeShape(detail::ShapeDesc& out) const override;

@@ -1,0 +1,50 @@
+#include "mobile/input/MobileController.h"
+
+#include "core/session/EnvironmentSwitcher.h"
+#include "mobile/input/IPhoneTutorials.h"
+#include "mobile/input/MobileInputs.h"
+#include "mobile/input/MobilePlayer.h"
+#include "mobile/tools/ActivePropHolder.h"
+#include "mobile/tools/ActiveToolHolder.h"
+
+namespace Game::Mobile {
+
+ControlState MobileController::CurrentState() const {
+    const MobilePlayer* p = player.Get();
+    if (!p) return ControlState::SceneMode;
+    if (const ActiveToolHolder* tools = p->ToolHolder(); tools && tools->Hold()) return ControlState::EditMode;
+    if (const ActivePropHolder* props = p->PropHolder(); props && props->Hold()) return ControlState::PropsMode;
+    return ControlState::SceneMode;
+}
+
+void MobileController::OnStarted() {
+    MobilePlayer* p = player.Get();
+    if (!p) return;
+    if (ActiveToolHolder* tools = p->ToolHolder())
+        _toolHold = tools->OnHoldToolChanged().SubscribeScoped([this] { RaiseStateChanged(); });
+    if (ActivePropHolder* props = p->PropHolder())
+        _propHold = props->OnHoldPropChanged().SubscribeScoped([this] { RaiseStateChanged(); });
+}
+
+ControlState MobileController::CurrentStateOrScene() {
+    const MobileController* c = Instance();
+    return c ? c->CurrentState() : ControlState::SceneMode;
+}
+
+bool MobileController::RotateCameraTutorialActive() {
+    const MobileController* c = Instance();
+    return c && c->_tutorials && c->_tutorials->IsRotateCameraActive();
+}
+
+bool MobileController::PickToolTutorialActive() {
+    const MobileController* c = Instance();
+    return c && c->_tutorials && c->_tutorials->IsPickToolActive();
+}
+
+bool MobileController::PassesPickToolTutorial(const engine::GameObject* consumer) {
+    if (!PickToolTutorialActive()) return true;
+    const engine::GameObject* tool = Instance()->_tutorials->PickToolTarget();
+    return tool && consumer == tool;
+}
+
+}  // namespace Game::Mobile

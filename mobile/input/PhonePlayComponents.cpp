@@ -1,0 +1,108 @@
+#include "mobile/input/PhonePlayComponents.h"
+
+#include "core/session/EnvironmentSwitcher.h"
+#include "core/utils/InfiniteLocalSwing.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/paint/PaintDecal.h"
+#include "engine/paint/PaintSphere.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MaterialResources.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "mobile/input/DragInputState.h"
+#include "vr_framework/grab/GrabbableSceneEvents.h"
+#include "vr_framework/grab/Grabber.h"
+#include "vr_framework/grab/GrabbablesInTrigger.h"
+#include "mobile/ads/ToolAdsLockPanel.h"
+#include "mobile/input/InputHandlerProxy.h"
+#include "mobile/input/LockUI.h"
+#include "mobile/input/MobileController.h"
+#include "mobile/input/MobileInputs.h"
+#include "mobile/input/MobilePlayer.h"
+#include "mobile/input/MobilePlayerCamera.h"
+#include "mobile/input/TestTouchesInput.h"
+#include "mobile/input/WorldInputHandler.h"
+#include "mobile/tools/ActivePropHolder.h"
+#include "mobile/tools/ActiveToolController.h"
+#include "mobile/tools/ActiveToolHolder.h"
+#include "mobile/tools/BrushActiveTool.h"
+#include "mobile/tools/CharacterToolConfig.h"
+#include "mobile/tools/DecalCanActiveTool.h"
+#include "mobile/tools/GrowerActiveTool.h"
+#include "mobile/tools/HairDryerActiveTool.h"
+#include "mobile/tools/MobileActiveToolProjection.h"
+#include "mobile/tools/MobileGrabPose.h"
+#include "mobile/tools/MobileGrabber.h"
+#include "mobile/tools/MobileGrabberStateController.h"
+#include "mobile/tools/RazorActiveTool.h"
+#include "mobile/tools/RazorBrush.h"
+#include "mobile/tools/RazorSFX.h"
+#include "mobile/tools/ScissorsActiveTool.h"
+#include "mobile/tools/ScissorsAnimator.h"
+#include "mobile/tools/SphereWalker.h"
+#include "mobile/tools/SprayCanActiveTool.h"
+#include "mobile/tools/ToolBrushes.h"
+#include "mobile/tools/TrimmerActiveTool.h"
+#include "mobile/tools/TurnOnTimerView.h"
+#include "mobile/tools/WalkingVirtualSphere.h"
+
+namespace Game::Mobile {
+
+void RegisterPhonePlayComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<MobileController>("MobileController");
+    ComponentRegistry::Register<MobilePlayer>("MobilePlayer")
+            .Method("MoveToDefaultPose", &MobilePlayer::MoveToDefaultPose);
+    ComponentRegistry::Register<MobileInputs>("MobileInputs");
+    ComponentRegistry::Register<LockUI>("LockUI");
+    ComponentRegistry::Register<WorldInputHandler>("WorldInputHandler");
+    ComponentRegistry::Register<InputHandlerProxy>("InputHandlerProxy");
+    ComponentRegistry::Register<TestTouchesInput>("TestTouchesInput");
+    ComponentRegistry::Register<MobilePlayerCamera>("MobilePlayerCamera")
+            .Method("SmoothSetNewCustomerPose", &MobilePlayerCamera::SmoothSetNewCustomerPose)
+            .Method("SmoothSetResultsPose", &MobilePlayerCamera::SmoothSetResultsPose)
+            .Method("SetZoomMultiplier", &MobilePlayerCamera::SetZoomMultiplier)
+            .Method("SetLastEditModeZoomMultiplier", &MobilePlayerCamera::SetLastEditModeZoomMultiplier);
+    ComponentRegistry::Register<MobileGrabber>("MobileGrabber");
+    ComponentRegistry::Register<MobileGrabberStateController>("MobileGrabberStateController");
+    ComponentRegistry::Register<MobileGrabPose>("MobileGrabPose");
+    ComponentRegistry::Register<ActiveToolHolder>("ActiveToolHolder")
+            .Method("TryToRelease", &ActiveToolHolder::TryToRelease)
+            .Method("SetToolSize", &ActiveToolHolder::SetToolSize)
+            .Method("SetToolSizeMultiplier", &ActiveToolHolder::SetToolSizeMultiplier);
+    ComponentRegistry::Register<ActivePropHolder>("ActivePropHolder");
+    ComponentRegistry::Register<ActiveToolController>("ActiveToolController")
+            .Method("InterruptActivation", &ActiveToolController::InterruptActivation);
+    ComponentRegistry::Register<MobileActiveToolProjection>("MobileActiveToolProjection");
+    ComponentRegistry::Register<TurnOnTimerView>("TurnOnTimerView");
+    ComponentRegistry::Register<SphereWalker>("SphereWalker");
+    ComponentRegistry::Register<WalkingVirtualSphere>("WalkingVirtualSphere");
+    ComponentRegistry::Register<WalkingVirtualSphereDebugView>("WalkingVirtualSphereDebugView")
+            .Method("ToggleSphereViewType", &WalkingVirtualSphereDebugView::ToggleSphereViewType);
+    ComponentRegistry::Register<CharacterToolConfig>("CharacterToolConfig");
+    ComponentRegistry::Register<ToolBrushes>("ToolBrushes");
+    ComponentRegistry::Register<MobileActiveTool>("MobileActiveTool");
+    ComponentRegistry::Register<GrabbableActiveTool>("GrabbableActiveTool");
+    ComponentRegistry::Register<BrushActiveTool>("BrushActiveTool");
+    ComponentRegistry::Register<RazorActiveTool>("RazorActiveTool");
+    ComponentRegistry::Register<RazorSFX>("RazorSFX");
+    ComponentRegistry::Register<RazorBrush>("RazorBrush").Method("Init", &RazorBrush::Init);
+    ComponentRegistry::Register<ScissorsActiveTool>("ScissorsActiveTool");
+    ComponentRegistry::Register<ScissorsAnimator>("ScissorsAnimator");
+    ComponentRegistry::Register<HairDryerActiveTool>("HairDryerActiveTool");
+    ComponentRegistry::Register<SprayCanActiveTool>("SprayCanActiveTool");
+    ComponentRegistry::Register<DecalCanActiveTool>("DecalCanActiveTool");
+    ComponentRegistry::Register<GrowerActiveTool>("GrowerActiveTool");
+    ComponentRegistry::Register<TrimmerActiveTool>("TrimmerActiveTool");
+    ComponentRegistry::Register<ToolAdsLockPanel>("ToolAdsLockPanel");
+}
+
+}  // namespace Game::Mobile
