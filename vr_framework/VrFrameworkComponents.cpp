@@ -26,6 +26,7 @@
 #include "vr_framework/input/InputBridge.h"
 #include "vr_framework/input/TrackedDevice.h"
 #include "vr_framework/locomotion/LocomotionComponents.h"
+#include "vr_framework/ui/DoorComponents.h"
 #include "vr_framework/locomotion/VoqPlayerController.h"
 
 namespace Voq {
@@ -46,6 +47,7 @@ void RegisterVrFrameworkComponents() {
     ComponentRegistry::RegisterEnum<HandPoseId>("HandPoseId");
     RegisterLocomotionComponents();
     RegisterHandComponents();
+    RegisterDoorComponents();
 
     ComponentRegistry::Register<InputBridge>("InputBridge");
     ComponentRegistry::RegisterEnum<TrackableDevice>("TrackableDevice");
