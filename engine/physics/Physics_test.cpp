@@ -235,9 +235,9 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedThisFrame) {
 namespace engine {
 namespace {
 
-TEST_F(QueryTest, RaysShorterThanTheCollisionMarginStillHitTheSurfaceTheyCross) {
-    // A 1 cm ray across a big box's top face (Bullet alone misses it: it starts within the margin), and rays that
-    // start inside or past the surface still miss.
+TEST_F(QueryTest, RaysStartingWithinTheCollisionMarginStillHitTheSurface) {
+    // A 1 cm ray across a big box's top face and a long one from 1 cm above it (Bullet alone misses both: they start
+    // within the margin); rays that start inside or end above the surface still miss.
     GameObject* floorObject = GameObject::Create("Floor");
     floorObject->GetTransform()->SetPosition({0, -0.5f, 0});
     floorObject->AddComponent<BoxCollider>()->SetSize({40, 1, 40});
@@ -248,10 +248,10 @@ TEST_F(QueryTest, RaysShorterThanTheCollisionMarginStillHitTheSurfaceTheyCross) 
         float distance;
     };
     const Case cases[] = {
-            {{2, 0.005f, 3}, 0.01f, true, 0.005f},
-            {{2, 0.03f, 3}, 0.04f, true, 0.03f},
-            {{2, 0.02f, 3}, 0.01f, false, 0},    // ends above the surface
-            {{2, -0.005f, 3}, 0.01f, false, 0},  // starts inside
+            {{2, 0.005f, 3}, 0.01f, true, 0.005f}, {{2, 0.03f, 3}, 0.04f, true, 0.03f},
+            {{2, 0.01f, 3}, 20.0f, true, 0.01f},   {{2, 0.0f, 3}, 1.0f, true, 0.0f},  // from the surface itself
+            {{2, 0.02f, 3}, 0.01f, false, 0},                                         // ends above the surface
+            {{2, -0.005f, 3}, 0.01f, false, 0},                                       // starts inside
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.origin.y);

@@ -17,9 +17,8 @@ namespace {
 // Rays longer than this get a second, short pass for precision; "unlimited" rays are this long.
 constexpr float kRefineLength = 200.0f;
 constexpr float kFarDistance = 1e5f;
-// Rays shorter than this start from kShortRayLeadIn behind their origin (more than Bullet's 0.04 m margin).
-constexpr float kShortRayLength = 0.5f;
-constexpr float kShortRayLeadIn = 0.1f;
+// Rays start this far behind their origin (more than Bullet's 0.04 m margin).
+constexpr float kRayLeadIn = 0.1f;
 
 // The unit direction and length of a query ray; false when it has no direction or no length. A direction that is
 // already of unit length is taken as it is, which is what normalising it would give.
@@ -150,10 +149,10 @@ std::optional<HitRec> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, f
     Vector3 dir;
     float length = 0;
     if (!QueryRay(direction, maxDistance, dir, length)) return std::nullopt;
-    // Bullet finds no hit for a ray that starts within a shape's collision margin, so a ray shorter than the
-    // margin never hits the surface it crosses. A short ray is cast from a lead-in behind its start, and hits
-    // within the lead-in are dropped.
-    const float leadIn = length < kShortRayLength ? kShortRayLeadIn : 0.0f;
+    // Bullet finds no hit for a ray that starts within a shape's collision margin: a ray from just above a floor
+    // misses it, and a ray shorter than the margin never hits the surface it crosses. So every ray is cast from a
+    // lead-in behind its start, and hits within the lead-in are dropped.
+    const float leadIn = kRayLeadIn;
     btVector3 from = ToBt(origin - dir * leadIn), to = ToBt(origin + dir * length);
     FilteredClosestRay cb(from, to, f, *this);
     cb.skip = leadIn;
