@@ -24,7 +24,11 @@
 #include "vr_framework/hands/HandPoser.h"
 #include "vr_framework/hands/SavePoseBinding.h"
 #include "vr_framework/input/InputBridge.h"
+#include "vr_framework/input/ControllerModelSelector.h"
+#include "vr_framework/input/ControllerOffsetHelper.h"
+#include "vr_framework/input/ToggleActiveOnInputAction.h"
 #include "vr_framework/input/TrackedDevice.h"
+#include "vr_framework/input/XRTrackedPoseDriver.h"
 #include "vr_framework/locomotion/LocomotionComponents.h"
 #include "vr_framework/ui/DoorComponents.h"
 #include "vr_framework/locomotion/VoqPlayerController.h"
@@ -52,6 +56,12 @@ void RegisterVrFrameworkComponents() {
     ComponentRegistry::Register<InputBridge>("InputBridge");
     ComponentRegistry::RegisterEnum<TrackableDevice>("TrackableDevice");
     ComponentRegistry::Register<TrackedDevice>("TrackedDevice");
+    ComponentRegistry::RegisterEnum<TrackableXRDevice>("TrackableXRDevice");
+    ComponentRegistry::RegisterEnum<ControllerHandedness>("ControllerHandedness");
+    ComponentRegistry::Register<XRTrackedPoseDriver>("XRTrackedPoseDriver");
+    ComponentRegistry::Register<ControllerOffsetHelper>("ControllerOffsetHelper");
+    ComponentRegistry::Register<ControllerModelSelector>("ControllerModelSelector");
+    ComponentRegistry::Register<ToggleActiveOnInputAction>("ToggleActiveOnInputAction");
     ComponentRegistry::Register<Grabbable>("Grabbable");
     ComponentRegistry::Register<Grabber>("Grabber").Method("TryRelease", &Grabber::TryRelease);
     ComponentRegistry::Register<GrabPoint>("GrabPoint");
