@@ -2,6 +2,8 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "vr_framework/locomotion/CalibratePlayerHeight.h"
+#include "vr_framework/locomotion/CharacterConstraint.h"
+#include "vr_framework/locomotion/CharacterYOffset.h"
 #include "vr_framework/locomotion/Climbable.h"
 #include "vr_framework/locomotion/HeadCollisionFade.h"
 #include "vr_framework/locomotion/HeadCollisionMove.h"
@@ -13,6 +15,7 @@
 #include "vr_framework/locomotion/PlayerMovingPlatformSupport.h"
 #include "vr_framework/locomotion/PlayerRotation.h"
 #include "vr_framework/locomotion/PlayerScaler.h"
+#include "vr_framework/locomotion/RotateWithHMD.h"
 #include "vr_framework/locomotion/ScreenFader.h"
 #include "vr_framework/locomotion/SmoothLocomotion.h"
 #include "vr_framework/locomotion/PlayerTeleport.h"
@@ -59,6 +62,9 @@ void RegisterLocomotionComponents() {
     ComponentRegistry::Register<PlayerGravity>("PlayerGravity").Method("ToggleGravity", &PlayerGravity::ToggleGravity);
     ComponentRegistry::Register<PlayerMovingPlatformSupport>("PlayerMovingPlatformSupport");
     ComponentRegistry::Register<MovingPlatform>("MovingPlatform");
+    ComponentRegistry::Register<CharacterConstraint>("CharacterConstraint");
+    ComponentRegistry::Register<CharacterYOffset>("CharacterYOffset");
+    ComponentRegistry::Register<RotateWithHMD>("RotateWithHMD");
 }
 
 }  // namespace Voq

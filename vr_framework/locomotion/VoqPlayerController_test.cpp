@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "vr_framework/locomotion/CharacterConstraint.h"
+#include "vr_framework/locomotion/CharacterYOffset.h"
+#include "vr_framework/locomotion/RotateWithHMD.h"
 #include "vr_framework/locomotion/LocomotionTestRig.h"
 
 namespace Voq::test {
@@ -129,6 +132,39 @@ TEST_F(VoqPlayerControllerTest, WithoutAHeadsetTheBodyIsAtLeastOneMetreAndTheCam
     EXPECT_NEAR(rig.body->Height(), 1.0f, 1e-5);  // 0.474 from the head, lifted to the bound of 1
     const float expected = -0.025f + rig.body->Center().y - rig.body->Height() / 2.0f + 1.65f;
     EXPECT_NEAR(rig.cameraRig->LocalPosition().y, expected, 1e-5);
+}
+
+TEST_F(VoqPlayerControllerTest, CompanionsKeepABodyUnderTheHeadAndABeltAtTheHipTurningWithTheBody) {
+    MakeFloor();
+    PlayerRig rig = MakePlayerRig(Vector3(0, 1.1f, 0), {.gravity = false});
+    rig.controller->MoveCharacterWithCamera = false;
+    // A second body below the rig, kept under the head by its constraint.
+    auto* second = engine::GameObject::Create("SecondBody");
+    second->GetTransform()->SetParent(rig.player->GetTransform(), false);
+    second->GetTransform()->SetLocalPosition(Vector3(0, 0, 0));
+    auto* cc = second->AddComponent<engine::CharacterController>();
+    cc->SetRadius(0.1f);
+    cc->SetHeight(1.0f);
+    second->AddComponent<CharacterConstraint>();
+    // A belt following the head 0.6 m below it, turning with the body.
+    auto* belt = engine::GameObject::Create("Belt");
+    auto* rotate = belt->AddComponent<RotateWithHMD>();
+    rotate->FollowTransform = rig.player->GetTransform();
+    rotate->Offset = Vector3(0, 0.6f, 0);
+    rotate->RotateSpeed = 1000.0f;
+    // An object held one metre below its parent's offset.
+    auto* offsetChild = engine::GameObject::Create("Offset");
+    offsetChild->GetTransform()->SetParent(rig.cameraRig, false);
+    offsetChild->AddComponent<CharacterYOffset>();
+    Settle();
+
+    SetHead(Vector3(0.4f, kHeadHeight, 0), engine::Quaternion::Euler(0, 90, 0));
+    Frames(5);
+    EXPECT_NEAR(second->GetTransform()->Position().x, rig.head->Position().x, 2e-3);
+    EXPECT_NEAR(rig.player->GetTransform()->Position().x, 0.0f, 1e-3) << "the rig's own body stays";
+    EXPECT_NEAR(belt->GetTransform()->Position().y, rig.head->Position().y - 0.6f, 1e-3);
+    EXPECT_NEAR(Yaw(*belt->GetTransform()), 90.0f, 0.5f);
+    EXPECT_NEAR(offsetChild->GetTransform()->LocalPosition().y, -1.0f - rig.cameraRig->LocalPosition().y, 1e-5);
 }
 
 }  // namespace
