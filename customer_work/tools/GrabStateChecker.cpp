@@ -4,7 +4,10 @@
 
 #include "core/analytics/GameplayEventSenders.h"
 #include "core/shell/GlobalManager.h"
+#include "customer_work/feedback/OutlineHelper.h"
+#include "customer_work/feedback/RandomAudioPlayer.h"
 #include "customer_work/tools/ToolOutlineGate.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -75,7 +78,7 @@ void GrabStateChecker::Initialize() {
     }
     SetupPose(GetTransform());
     _rigidbody = GetComponent<engine::Rigidbody>();
-    _randomAudioPlayer = nullptr;
+    _randomAudioPlayer = GetComponent<RandomAudioPlayer>();
     _events = GetComponent<Voq::GrabbableSceneEvents>();
     Subscribe();
     _objectsColliders.clear();
@@ -304,8 +307,14 @@ void GrabStateChecker::OnTriggerUp() {
     GrabbableItemAnalytics::OnToolDeactivated(analyticsID, activationTime);
 }
 
-void GrabStateChecker::AddOutline() {}
-void GrabStateChecker::RemoveOutline() {}
-void GrabStateChecker::PlayGrabSound(Voq::Grabber* /*grabber*/) {}
+void GrabStateChecker::AddOutline() { OutlineHelper::AddOutline(GetGameObject()); }
+void GrabStateChecker::RemoveOutline() { OutlineHelper::RemoveOutline(GetGameObject(), false); }
+
+void GrabStateChecker::PlayGrabSound(Voq::Grabber* grabber) {
+    RandomAudioPlayer* player = _randomAudioPlayer.Get();
+    if (!player) return;
+    engine::AudioSource* source = grabber ? grabber->GetComponentInParent<engine::AudioSource>() : nullptr;
+    player->Play(source, nullptr);
+}
 
 }  // namespace Game

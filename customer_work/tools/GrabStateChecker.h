@@ -29,6 +29,7 @@ class Grabber;
 namespace Game {
 
 class GlobalManager;
+class RandomAudioPlayer;
 
 /// Phase of a salon tool: lying still, in a hand, or just let go and still moving.
 enum class GrabToolState : int { Idle = 0, Grabbed = 1, Falling = 2 };
@@ -132,7 +133,7 @@ private:
 
     engine::Ref<Voq::Grabbable> _grabbable;
     engine::Ref<engine::Rigidbody> _rigidbody;
-    engine::Ref<engine::Component> _randomAudioPlayer;
+    engine::Ref<RandomAudioPlayer> _randomAudioPlayer;
     engine::Ref<Voq::GrabbableSceneEvents> _events;
     engine::Ref<GlobalManager> _globalManager;
     std::vector<engine::Ref<engine::Collider>> _objectsColliders;

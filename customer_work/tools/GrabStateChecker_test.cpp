@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/analytics/GameplayEventSenders.h"
+#include "customer_work/feedback/RandomAudioPlayer.h"
 #include "customer_work/tools/ToolOutlineGate.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "customer_work/tools/ToolTestRig.h"
 #include "engine/physics/BoxCollider.h"
 
@@ -185,6 +188,37 @@ TEST_F(GrabStateCheckerTest, HoverOutlinesOnlyWhileNoTutorialHoldsThem) {
     engine::Object::DestroyImmediate(gate);
     EXPECT_TRUE(GrabStateChecker::CanManageOutline()) << "a destroyed gate holds nothing back";
     ToolOutlineGate::Uninstall(nullptr);
+}
+
+TEST_F(GrabStateCheckerTest, OnlyAGrabOfAnOutlinedToolPlaysTheGrabSoundOnTheHand) {
+    engine::GameObject* o = MakeTool("Scissors", Vector3(0, 1, 0), [](engine::GameObject& t) {
+        t.AddComponent<engine::AudioSource>();
+        t.AddComponent<RandomAudioPlayer>()->sounds = {engine::AudioClip::Create("snip", 44100, 1, 44100)};
+    });
+    // Hover would outline the tool at every approach; a tutorial holding outlines keeps it un-outlined.
+    auto* tutorial = engine::GameObject::Create("Tutorials");
+    ToolOutlineGate::Install(tutorial->GetTransform(), [] { return true; });
+    auto* handSource = engine::GameObject::Find("RightHand")->AddComponent<engine::AudioSource>();
+    Frames(1);
+    auto* tool = o->GetComponent<GrabStateChecker>();
+    int plays = 0;
+    auto count = [&] {
+        if (handSource->IsPlaying()) ++plays;
+        handSource->Stop();
+    };
+    GrabWith(R, *o);
+    count();
+    EXPECT_EQ(plays, 0) << "never outlined: silent";
+    Release(R);
+    tool->SetOutlineVisible(true);
+    GrabWith(R, *o);
+    count();
+    EXPECT_EQ(plays, 1);
+    Release(R);
+    GrabWith(R, *o);
+    count();
+    EXPECT_EQ(plays, 1) << "silent again until outlined again";
+    ToolOutlineGate::Uninstall(tutorial->GetTransform());
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#include "customer_work/tools/ToolEventHooks.h"
+
+namespace Game {
+
+void ToolEventHooks::TakeEvents() {
+    events = GetComponent<Voq::GrabbableSceneEvents>();
+    particles = GetComponentInChildren<engine::ParticleSystem>();
+}
+
+void ToolEventHooks::OnDestroyed() {
+    if (Voq::GrabbableSceneEvents* e = events.Get())
+        for (auto& unhook : _unhook) unhook(*e);
+    _unhook.clear();
+}
+
+void ToolEventHooks::SetParticles(bool play) {
+    engine::ParticleSystem* p = particles.Get();
+    if (!p) return;
+    if (play)
+        p->Play();
+    else
+        p->Stop();
+}
+
+}  // namespace Game
