@@ -12,6 +12,16 @@ void RotatableChair::SetVisible(bool isVisible) {
 
 void RotatableChair::ResetRotation() {
     if (targetRotatableObject) targetRotatableObject->SetLocalRotation(engine::Quaternion::Identity());
+    if (IRotatablePlatform* platform = RotatablePlatform()) platform->ResetRotation();
+}
+
+IRotatablePlatform* RotatableChair::RotatablePlatform() {
+    if (!_platformLookedUp) {
+        _platformLookedUp = true;
+        if (auto* found = GetGameObject()->GetComponentInChildren<IRotatablePlatform>(true))
+            _platform = dynamic_cast<engine::Component*>(found);
+    }
+    return dynamic_cast<IRotatablePlatform*>(_platform.Get());
 }
 
 void RotatableChair::SetTargetRotation() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/session/IRotatablePlatform.h"
 #include "engine/content/JsonMapper.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -22,8 +23,10 @@ public:
 
     /// At the world origin when visible, at (0, -4, 0) when hidden.
     void SetVisible(bool isVisible);
-    /// The turning part back to no rotation.
+    /// The turning part back to no rotation (and the turning platform below the chair, when there is one).
     void ResetRotation();
+    /// The turning platform among the chair's descendants (looked up once), or null.
+    IRotatablePlatform* RotatablePlatform();
     /// The turning part to targetLocalRotation.
     void SetTargetRotation();
     /// World position := target.
@@ -35,6 +38,9 @@ public:
 
 private:
     engine::Routine ShowRoutine(float delay);
+
+    engine::Ref<engine::Component> _platform;
+    bool _platformLookedUp = false;
 };
 
 }  // namespace Game

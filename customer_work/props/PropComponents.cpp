@@ -15,6 +15,10 @@
 #include "customer_work/feedback/SmokeParticleTrigger.h"
 #include "customer_work/feedback/VisibilityState.h"
 #include "customer_work/feedback/Wobble.h"
+#include "customer_work/fixtures/InfiniteScroller.h"
+#include "customer_work/fixtures/RotatablePlatform.h"
+#include "customer_work/fixtures/SpecialEventTrigger.h"
+#include "customer_work/fixtures/TableHeight.h"
 #include "customer_work/props/CharacterPropSlot.h"
 #include "customer_work/props/Prop.h"
 #include "customer_work/props/PropGrabStateChecker.h"
@@ -66,6 +70,20 @@ void RegisterCustomerWorkPropComponents() {
     ComponentRegistry::Register<PropSlot>("PropSlot");
     ComponentRegistry::Register<CharacterPropSlot>("CharacterPropSlot");
     ComponentRegistry::Register<PropsManager>("PropsManager");
+    // Shelves and the chair.
+    ComponentRegistry::Register<InfiniteScroller>("InfiniteScroller")
+            .Method("ScrollToShelf", &InfiniteScroller::ScrollToShelf)
+            .Method("Scroll", &InfiniteScroller::Scroll);
+    ComponentRegistry::Register<InfiniteScrollerShelf>("InfiniteScrollerShelf");
+    ComponentRegistry::Register<InfiniteScrollerTool>("InfiniteScrollerTool");
+    ComponentRegistry::Register<InfiniteScrollerShelvesAnimator>("InfiniteScrollerShelvesAnimator");
+    ComponentRegistry::Register<GameInfiniteScroller>("GameInfiniteScroller");
+    ComponentRegistry::Register<DebugForceNotAvailableShelf>("DebugForceNotAvailableShelf");
+    ComponentRegistry::Register<RotatablePlatform>("RotatablePlatform")
+            .Method("AddInertiaRotationSpeed", &RotatablePlatform::AddInertiaRotationSpeed)
+            .Method("AddInertiaSpeed", &RotatablePlatform::AddInertiaSpeed);
+    ComponentRegistry::Register<TableHeight>("TableHeight");
+    ComponentRegistry::Register<SpecialEventTrigger>("SpecialEventTrigger");
 }
 
 }  // namespace Game
