@@ -8,12 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "mobile/tools/UndoButton.h"
 #include "mobile/tools/UndoScreen.h"
 #include "mobile/ui/FinishSessionButton.h"
 #include "mobile/ui/FinishSessionButtonAnimator.h"
 #include "mobile/ui/FinishSessionPopup.h"
 #include "mobile/ui/HairAnimator.h"
+#include "mobile/ui/InGameStarsCounter.h"
 #include "mobile/ui/MobileStandingCharacterAnimator.h"
 #include "mobile/ui/NeckAnimator.h"
 #include "mobile/ui/SessionProgressView.h"
@@ -33,6 +35,7 @@ void RegisterPhoneEditComponents(engine::Engine&) {
     ComponentRegistry::Register<SessionProgressView>("SessionProgressView")
             .Method("ResetState", &SessionProgressView::ResetState);
     ComponentRegistry::Register<LevelInfo::SessionProgressViewAnimator>("SessionProgressViewAnimator");
+    ComponentRegistry::Register<InGameStarsCounter>("InGameStarsCounter");
     ComponentRegistry::Register<HairAnimator>("HairAnimator").Method("Play", &HairAnimator::Play);
     ComponentRegistry::Register<NeckAnimator>("NeckAnimator");
     ComponentRegistry::Register<MobileStandingCharacterAnimator>("MobileStandingCharacterAnimator");
