@@ -32,6 +32,7 @@
 #include "vr_framework/locomotion/LocomotionComponents.h"
 #include "vr_framework/ui/DoorComponents.h"
 #include "vr_framework/locomotion/VoqPlayerController.h"
+#include "vr_framework/ui/VrUiComponents.h"
 
 namespace Voq {
 
@@ -52,6 +53,7 @@ void RegisterVrFrameworkComponents() {
     RegisterLocomotionComponents();
     RegisterHandComponents();
     RegisterDoorComponents();
+    RegisterVrUiComponents();
 
     ComponentRegistry::Register<InputBridge>("InputBridge");
     ComponentRegistry::RegisterEnum<TrackableDevice>("TrackableDevice");

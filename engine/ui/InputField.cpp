@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -58,9 +59,10 @@ std::string InputField::Filter(const std::string& in, std::size_t caretByte) con
 }
 
 void InputField::Set(const std::string& text, bool notify) {
-    const std::string old = _text;
-    _text.clear();
-    _text = Filter(text, 0);
+    // Copied first: text may be this field's own (SetText(GetText())), and the filter must see an empty field.
+    const std::string in = text;
+    const std::string old = std::exchange(_text, std::string());
+    _text = Filter(in, 0);
     if (_characterLimit > 0 && Length() > _characterLimit) _text.resize(ByteAt(_characterLimit));
     _caret = std::min(_caret, Length());
     if (Text* t = _textComponent.Get()) t->SetText(_text);

@@ -55,6 +55,15 @@ TEST_F(UiTest, InputFieldFocusTypingCaretAndEndEdit) {
     EXPECT_EQ(field->GetText(), "-1.23");
 }
 
+TEST_F(UiTest, InputFieldSetToItsOwnTextKeepsIt) {
+    InputField* field = GameObject::Create("field")->AddComponent<InputField>();
+    field->SetContentType(InputField::ContentType::DecimalNumber);
+    field->SetText("-1.5");
+    field->SetText(field->GetText());
+    field->SetTextWithoutNotify(field->GetText());
+    EXPECT_EQ(field->GetText(), "-1.5") << "the field's own text goes through the filter as new text";
+}
+
 TEST_F(UiTest, InputFieldLosesFocusWhenPressingElsewhere) {
     Canvas* canvas = MakeCanvas(0);
     InputField* field = Element<InputField>(canvas->GetTransform(), "field", {400, 300}, {200, 30});

@@ -3,24 +3,36 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                               Camera* camera, Vector2& localPoint) {
+    if (camera)
+        return RayToLocalPointInRectangle(rect, camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f)),
+                                          localPoint);
     const Transform* t = rect.GetTransform();
-    Vector3 world(screenPoint.x, screenPoint.y, t->Position().z);
-    if (camera) {
-        const Ray ray = camera->ScreenPointToRay(Vector3(screenPoint.x, screenPoint.y, 0.0f));
-        const Plane plane(t->Forward(), t->Position());
-        float enter = 0.0f;
-        if (!plane.Raycast(ray, enter)) return false;
-        world = ray.GetPoint(enter);
-    }
-    const Vector3 local = t->InverseTransformPoint(world);
+    const Vector3 local = t->InverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, t->Position().z));
     localPoint = Vector2(local.x, local.y);
     return true;
+}
+
+bool RectTransformUtility::RayToLocalPointInRectangle(const RectTransform& rect, const Ray& ray, Vector2& localPoint) {
+    const Transform* t = rect.GetTransform();
+    const Plane plane(t->Forward(), t->Position());
+    float enter = 0.0f;
+    if (!plane.Raycast(ray, enter)) return false;
+    const Vector3 local = t->InverseTransformPoint(ray.GetPoint(enter));
+    localPoint = Vector2(local.x, local.y);
+    return true;
+}
+
+bool RectTransformUtility::PointerToLocalPointInRectangle(const RectTransform& rect, const PointerEventData& eventData,
+                                                          Camera* camera, Vector2& localPoint) {
+    if (eventData.worldRay) return RayToLocalPointInRectangle(rect, *eventData.worldRay, localPoint);
+    return ScreenPointToLocalPointInRectangle(rect, eventData.position, camera, localPoint);
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,

@@ -6,7 +6,9 @@
 namespace engine {
 
 class Camera;
+class PointerEventData;
 class RectTransform;
+struct Ray;
 
 /// Conversions between screen pixels and UI rectangles.
 class RectTransformUtility {
@@ -14,6 +16,13 @@ public:
     /// Screen point to the rectangle's local plane (camera null for overlay canvases); false when the ray misses it.
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, Camera* camera,
                                                    Vector2& localPoint);
+    /// Where a world ray meets the rectangle's plane, in its local space; false when the ray runs along the plane
+    /// or the plane is behind it.
+    static bool RayToLocalPointInRectangle(const RectTransform& rect, const Ray& ray, Vector2& localPoint);
+    /// The pointer's local point in the rectangle: along its world ray when it has one (headset pointers), else
+    /// through its screen position seen by camera.
+    static bool PointerToLocalPointInRectangle(const RectTransform& rect, const PointerEventData& eventData,
+                                               Camera* camera, Vector2& localPoint);
     /// True when the screen point falls inside the rectangle.
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, Camera* camera = nullptr);
     /// World point to screen pixels (camera null for overlay canvases).

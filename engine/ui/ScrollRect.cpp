@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -82,19 +83,31 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != InputButton::Left || !IsActiveAndEnabled() || !Content()) return;
     _dragging = true;
     _velocity = Vector2::Zero();
+    _rayAnchored = eventData.worldRay &&
+                   RectTransformUtility::PointerToLocalPointInRectangle(*Viewport(), eventData, nullptr, _rayAnchor);
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     if (!_dragging || !Content() || eventData.button != InputButton::Left) return;
     const Vector3 p = Content()->GetTransform()->LocalPosition();
-    const Vector2 d = CanvasDelta(eventData.delta);
+    Vector2 d = CanvasDelta(eventData.delta);
+    if (eventData.worldRay) {
+        // A headset pointer stays at the centre of its own view: the drag is the move of its point on the viewport.
+        Vector2 now;
+        if (!RectTransformUtility::PointerToLocalPointInRectangle(*Viewport(), eventData, nullptr, now)) return;
+        d = _rayAnchored ? now - _rayAnchor : Vector2::Zero();
+        _rayAnchor = now;
+        _rayAnchored = true;
+    }
     MoveContentTo(Vector2(p.x + d.x, p.y + d.y), _movementType == MovementType::Clamped);
     const float dt = Time::UnscaledDeltaTime();
     if (dt > 0.0f) _velocity = Vector2(_horizontal ? d.x / dt : 0.0f, _vertical ? d.y / dt : 0.0f);
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
-    if (eventData.button == InputButton::Left) _dragging = false;
+    if (eventData.button != InputButton::Left) return;
+    _dragging = false;
+    _rayAnchored = false;
 }
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {

@@ -103,6 +103,8 @@ private:
     Vector2 _velocity;
     bool _dragging = false;
     Vector2 _prevPosition;
+    bool _rayAnchored = false;  // a ray pointer's drag follows its point on the viewport, not screen deltas
+    Vector2 _rayAnchor;
     SerializedEvent<Vector2> _onValueChanged;
 };
 

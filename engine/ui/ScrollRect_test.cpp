@@ -71,5 +71,30 @@ TEST_F(ScrollRectTest, ElasticSpringsBackAfterRelease) {
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0.0f);
 }
 
+TEST_F(ScrollRectTest, RayPointerDragFollowsItsPointOnAWorldSpaceView) {
+    // A headset pointer keeps its screen position: only its ray moves. Begin-drag may come again every frame.
+    Transform* canvas = view->GetTransform()->Parent();
+    canvas->GetComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+    canvas->SetPosition({0, 1, 2});
+    canvas->SetLocalScale({0.01f, 0.01f, 0.01f});
+    const Vector3 at = view->GetTransform()->Position();
+    PointerEventData data;
+    auto aim = [&](float up) { data.worldRay = Ray(at + Vector3(0, up, -1), Vector3(0, 0, 1)); };
+    aim(0.0f);
+    scroll->OnBeginDrag(data);
+    aim(0.5f);
+    scroll->OnDrag(data);
+    EXPECT_NEAR(content->AnchoredPosition().y, 50.0f, 1e-3f) << "half a metre is 50 canvas units";
+    scroll->OnBeginDrag(data);
+    aim(1.0f);
+    scroll->OnDrag(data);
+    EXPECT_NEAR(content->AnchoredPosition().y, 100.0f, 1e-3f) << "a repeated begin keeps the content where it is";
+    scroll->OnEndDrag(data);
+    data.worldRay = Ray(at + Vector3(0, 0, -1), Vector3(0, 1, 0));  // along the plane: no point on it
+    scroll->OnBeginDrag(data);
+    scroll->OnDrag(data);
+    EXPECT_NEAR(content->AnchoredPosition().y, 100.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine

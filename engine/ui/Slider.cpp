@@ -62,7 +62,7 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     if (!rt) return;
     Camera* cam = eventData.pointerPressRaycast.module ? eventData.pointerPressRaycast.module->EventCamera() : nullptr;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, eventData.position, cam, local)) return;
+    if (!RectTransformUtility::PointerToLocalPointInRectangle(*rt, eventData, cam, local)) return;
     const Rect r = rt->GetRect();
     const int axis = _direction == Direction::LeftToRight || _direction == Direction::RightToLeft ? 0 : 1;
     const float size = axis == 0 ? r.width : r.height;
