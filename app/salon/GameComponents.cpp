@@ -7,6 +7,7 @@
 #include "core/utils/UtilsComponents.h"
 #include "customer_work/tools/CustomerWorkToolComponents.h"
 #include "customer_work/props/PropComponents.h"
+#include "customer_work/rig/RigComponents.h"
 #include "mobile/ui/PhoneEditComponents.h"
 #include "mobile/input/PhonePlayComponents.h"
 #include "vr_framework/VrFrameworkComponents.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents(engine::Engine& engine) {
     Voq::RegisterVrFrameworkComponents();
     Game::RegisterCustomerWorkToolComponents();
     Game::RegisterCustomerWorkPropComponents();
+    Game::RegisterCustomerWorkRigComponents();
     Game::Mobile::RegisterPhoneEditComponents(engine);
     Game::Mobile::RegisterPhonePlayComponents();
 }
