@@ -1,6 +1,9 @@
 #include "core/analytics/GameplayEventSenders.h"
 
 #include "core/analytics/AppAnalytics.h"
+
+#include <cctype>
+
 #include "core/content/Chapter.h"
 #include "core/content/Character.h"
 #include "core/content/Scenario.h"
@@ -8,6 +11,7 @@
 #include "core/shell/GlobalManager.h"
 #include "core/shell/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/io/Log.h"
 #include "engine/xr/XRSettings.h"
 
 namespace Lumbrix::Analytics {
@@ -157,6 +161,125 @@ void PlayerRotationAnalytics::TrackPlayerRotationEvent(bool snap) {
 }
 void PlayerRotationAnalytics::TrackSelectRotationTypeEvent(bool snap) {
     AppAnalytics::TrackEvent("select_rotation_type", {&P()->Set("rotation_type", snap ? "snap" : "smooth")});
+}
+
+void CharacterPropsAnalyticsApi::TrackEquipPropertyEvent(const std::string& characterId, const std::string& propertyId,
+                                                         bool isReplace) {
+    AppAnalytics::TrackEvent("equip_property",
+                             {ChapterAnalyticsHelper::GetChapterIdParam(), &P()->Set("character_id", characterId),
+                              &P()->Set("property_id", propertyId), &P()->Set("is_replace", isReplace)});
+}
+void CharacterPropsAnalyticsApi::TrackUnequipPropertyEvent(const std::string& characterId,
+                                                           const std::string& propertyId) {
+    AppAnalytics::TrackEvent("unequip_property",
+                             {ChapterAnalyticsHelper::GetChapterIdParam(), &P()->Set("character_id", characterId),
+                              &P()->Set("property_id", propertyId)});
+}
+
+std::string ChairHeightButtonsAnalyticsApi::CurrentCharacterId() {
+    const auto* manager = Game::GameManager::Instance();
+    const auto character = manager ? manager->CurrentCharacter() : nullptr;
+    return character ? character->characterName : std::string("none");
+}
+void ChairHeightButtonsAnalyticsApi::TrackTriggerEvent(bool up) {
+    AppAnalytics::TrackEvent("trigger_chair_button", {ChapterAnalyticsHelper::GetChapterIdParam(),
+                                                      &P()->Set("character_id", CurrentCharacterId()),
+                                                      &P()->Set("direction", up ? "up" : "down")});
+}
+void ChairHeightButtonsAnalyticsApi::TrackReleaseEvent(bool up, UtcTime start) {
+    AppAnalytics::TrackEvent(
+            "release_chair_button",
+            {ChapterAnalyticsHelper::GetChapterIdParam(), &P()->Set("character_id", CurrentCharacterId()),
+             &P()->Set("direction", up ? "up" : "down"), &P()->Set("time_held", MillisecondsSince(start))});
+}
+
+void FinishButtonAnalytics::TrackTriggerEvent() {
+    AppAnalytics::TrackEvent("trigger_finish_button", {ChapterAnalyticsHelper::GetChapterIdParam()});
+}
+void FinishButtonAnalytics::TrackReleaseEvent(UtcTime start, bool isFinished) {
+    AppAnalytics::TrackEvent("release_finish_button",
+                             {ChapterAnalyticsHelper::GetChapterIdParam(),
+                              &P()->Set("time_held", MillisecondsSince(start)), &P()->Set("is_finished", isFinished)});
+}
+void MenuButtonAnalytics::TrackTriggerEvent() {
+    AppAnalytics::TrackEvent("trigger_menu_button", {ChapterAnalyticsHelper::GetChapterIdParam()});
+}
+void MenuButtonAnalytics::TrackReleaseEvent(UtcTime start, bool isFinished) {
+    AppAnalytics::TrackEvent("release_menu_button",
+                             {ChapterAnalyticsHelper::GetChapterIdParam(),
+                              &P()->Set("time_held", MillisecondsSince(start)), &P()->Set("is_finished", isFinished)});
+}
+
+void PickCustomerAnalytics::TrackEvent(const Game::Character& character, int colorIndex, int outfitIndex) {
+    AppAnalytics::TrackEvent("pick_customer",
+                             {&P()->Set("color_index", colorIndex), &P()->Set("outfit_index", outfitIndex),
+                              ChapterAnalyticsHelper::GetCustomerIdParam(character)});
+}
+
+void TakeClientPictureAnalytics::TrackEvent() {
+    AppAnalytics::TrackEvent("take_picture", {ChapterAnalyticsHelper::GetChapterIdParam()});
+}
+
+void TattooStencilPrinterAnalytics::TrackChangePrintSizeEvent(float startSize, float finishSize, UtcTime start) {
+    AppAnalytics::TrackEvent("change_print_size", {ChapterAnalyticsHelper::GetChapterIdParam(),
+                                                   &P()->Set("start_stencil_size", Millimeters(startSize)),
+                                                   &P()->Set("finish_stencil_size", Millimeters(finishSize)),
+                                                   &P()->Set("duration", MillisecondsSince(start))});
+}
+
+Param* GrabPointsAnalyticsApi::GetGrabPointIdParam(const std::string& id) {
+    return &P()->Set(GrabPointIdParamName, id);
+}
+void GrabPointsAnalyticsApi::TrackGrabEvent(const std::string& id) {
+    AppAnalytics::TrackEvent("grab_grab_point", {GetGrabPointIdParam(id)});
+}
+void GrabPointsAnalyticsApi::TrackReleaseEvent(const std::string& id, UtcTime grabTime) {
+    AppAnalytics::TrackEvent("release_grab_point",
+                             {GetGrabPointIdParam(id), &P()->Set("time_held", MillisecondsSince(grabTime))});
+}
+void GrabPointsAnalyticsApi::LogError(const std::string& message, const std::string& context) {
+    engine::Log::Error(message + " (" + context + ")");
+}
+
+void MainMenuStartsAnalytics::TrackEvent() { AppAnalytics::TrackEvent("menu_scene_start"); }
+void MainMenuExitAnalytics::TrackEvent(UtcTime start) {
+    AppAnalytics::TrackEvent("menu_scene_exit", {&P()->Set("time_in_scene", SecondsSince(start))});
+}
+
+void SelectChapterAnalytics::TrackEvent(const std::string& state, const std::string& chapterId) {
+    std::string lower = state;
+    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    AppAnalytics::TrackEvent("select_chapter", {ChapterAnalyticsHelper::GetChapterIdParam(), &P()->Set("state", lower),
+                                                &P()->Set(ChapterAnalyticsHelper::ChapterIdParamName, chapterId)});
+}
+
+void ChangeHandColorAnalytics::TrackEvent(int index) {
+    AppAnalytics::TrackEvent("select_hand_color", {&P()->Set("color_index", index)});
+}
+
+void ShowSettingsMenuAnalytics::TrackEvent() { AppAnalytics::TrackEvent("show_settings"); }
+void HideSettingsMenuAnalytics::TrackEvent(bool music, bool sounds, bool locomotion, bool snap, int handColorIndex,
+                                           const std::string& uiPointerSide) {
+    AppAnalytics::TrackEvent(
+            "hide_settings",
+            {&P()->Set("music_state", music), &P()->Set("sounds_state", sounds), &P()->Set("locom_state", locomotion),
+             &P()->Set("rotation_type", snap ? "snap" : "smooth"), &P()->Set("hand_color_index", handColorIndex),
+             &P()->Set("ui_pointer_side", uiPointerSide)});
+}
+void HideSettingsMenuAnalytics::TrackOtherStatesEvent(const std::string& language, bool mrModeActive) {
+    AppAnalytics::TrackEvent("hide_settings_1",
+                             {&P()->Set("language", language), &P()->Set("mr_mode_active", mrModeActive)});
+}
+
+void SelectLanguageAnalyticsApi::TrackEvent(const std::string& languageCode) {
+    AppAnalytics::TrackEvent("select_language", {&P()->Set("language", languageCode)});
+}
+void SelectUiPointerSideAnalytics::TrackEvent(const std::string& side) {
+    AppAnalytics::TrackEvent("select_ui_pointer_side", {&P()->Set("side", side)});
+}
+void SwitchEnvironmentAnalyticsApi::TrackSetEnvironmentEvent(const std::string& envId, bool initial) {
+    AppAnalytics::TrackEvent("select_environment", {&P()->Set("env_id", envId), &P()->Set("initial", initial),
+                                                    ChapterAnalyticsHelper::GetChapterIdParam()});
 }
 
 void RateUsAnalytics::RateClick() { AppAnalytics::TrackEvent("rate_us_click"); }

@@ -116,6 +116,118 @@ public:
     static void TrackSelectRotationTypeEvent(bool isSnapRotation);
 };
 
+/// "equip_property" and "unequip_property" (from CharacterPropAnalyticsBehaviour).
+class CharacterPropsAnalyticsApi {
+public:
+    static void TrackEquipPropertyEvent(const std::string& characterId, const std::string& propertyId, bool isReplace);
+    static void TrackUnequipPropertyEvent(const std::string& characterId, const std::string& propertyId);
+};
+
+/// "trigger_chair_button" and "release_chair_button".
+class ChairHeightButtonsAnalyticsApi {
+public:
+    /// The current character's name, or "none".
+    static std::string CurrentCharacterId();
+    static void TrackTriggerEvent(bool isUpDirection);
+    static void TrackReleaseEvent(bool isUpDirection, UtcTime startTriggerTime);
+};
+
+/// "trigger_finish_button" and "release_finish_button" (the bell).
+class FinishButtonAnalytics {
+public:
+    static void TrackTriggerEvent();
+    static void TrackReleaseEvent(UtcTime startTriggerTime, bool isFinished);
+};
+
+/// "trigger_menu_button" and "release_menu_button".
+class MenuButtonAnalytics {
+public:
+    static void TrackTriggerEvent();
+    static void TrackReleaseEvent(UtcTime startTriggerTime, bool isFinished);
+};
+
+/// "pick_customer" (creative-mode pick).
+class PickCustomerAnalytics {
+public:
+    static void TrackEvent(const Game::Character& character, int colorIndex, int outfitIndex);
+};
+
+/// "take_picture" (the clipboard starts the game).
+class TakeClientPictureAnalytics {
+public:
+    static void TrackEvent();
+};
+
+/// "change_print_size": sizes in metres, sent in whole millimetres.
+class TattooStencilPrinterAnalytics {
+public:
+    static void TrackChangePrintSizeEvent(float startStencilSize, float finishStencilSize, UtcTime startEditingTime);
+};
+
+/// "grab_grab_point" and "release_grab_point".
+class GrabPointsAnalyticsApi {
+public:
+    static constexpr const char* GrabPointIdParamName = "grab_point_id";
+    static Param* GetGrabPointIdParam(const std::string& grabPointId);
+    static void TrackGrabEvent(const std::string& grabPointId);
+    static void TrackReleaseEvent(const std::string& grabPointId, UtcTime grabTime);
+    static void ValidateIds() {}
+    static void LogError(const std::string& message, const std::string& context);
+};
+
+/// "menu_scene_start" and "menu_scene_exit".
+class MainMenuStartsAnalytics {
+public:
+    static void TrackEvent();
+};
+class MainMenuExitAnalytics {
+public:
+    static void TrackEvent(UtcTime startSceneTime);
+};
+
+/// "select_chapter": the current chapter, the item's state name in lower case, the selected chapter.
+class SelectChapterAnalytics {
+public:
+    static void TrackEvent(const std::string& state, const std::string& chapterId);
+};
+
+/// "select_hand_color".
+class ChangeHandColorAnalytics {
+public:
+    static void TrackEvent(int handColorIndex);
+};
+
+/// "show_settings", "hide_settings" and "hide_settings_1".
+class ShowSettingsMenuAnalytics {
+public:
+    static void TrackEvent();
+};
+class HideSettingsMenuAnalytics {
+public:
+    /// `uiPointerSide` is a hand name: "Left", "Right" or "None".
+    static void TrackEvent(bool musicState, bool soundsState, bool locomotionState, bool isSnapRotation,
+                           int handColorIndex, const std::string& uiPointerSide);
+    static void TrackOtherStatesEvent(const std::string& language, bool mrModeActive);
+};
+
+/// "select_language".
+class SelectLanguageAnalyticsApi {
+public:
+    static void TrackEvent(const std::string& languageCode);
+};
+
+/// "select_ui_pointer_side" with a hand name.
+class SelectUiPointerSideAnalytics {
+public:
+    static void TrackEvent(const std::string& side);
+};
+
+/// "select_environment".
+class SwitchEnvironmentAnalyticsApi {
+public:
+    static void TrackSetEnvironmentEvent(const std::string& envId, bool initial);
+};
+
 /// "rate_us_click", "rate_us_hover", "rate_us_show".
 class RateUsAnalytics {
 public:
