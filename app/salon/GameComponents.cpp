@@ -1,5 +1,6 @@
 #include "app/salon/GameComponents.h"
 
+#include "core/analytics/AnalyticsComponents.h"
 #include "core/customers/CustomerComponents.h"
 #include "core/scoring/ScoringComponents.h"
 #include "core/session/SessionComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::Engine& engine) {
     Game::RegisterSessionComponents(engine);
     Game::RegisterCustomerComponents(engine);
     Game::Utils::RegisterUtilsComponents();
+    Lumbrix::Analytics::RegisterAnalyticsComponents();
     Voq::RegisterVrFrameworkComponents();
     Game::RegisterCustomerWorkToolComponents();
     Game::RegisterCustomerWorkPropComponents();

@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsCommonParamsProvider.h"
 #include "core/analytics/NavrokAnalyticsImpl.h"
 #include "core/analytics/StubAnalyticsImpl.h"
+#include "engine/core/TypeName.h"
 #include "engine/io/Log.h"
 
 namespace Lumbrix::Analytics {
@@ -21,7 +22,7 @@ State& S() {
 std::string ClassName(const IAnalytics& backend) {
     if (typeid(backend) == typeid(StubAnalyticsImpl)) return "StubAnalyticsImpl";
     if (typeid(backend) == typeid(NavrokAnalyticsImpl)) return "NavrokAnalyticsImpl";
-    return typeid(backend).name();
+    return engine::TypeName(typeid(backend));
 }
 }  // namespace
 

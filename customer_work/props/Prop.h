@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/content/IPropIdentity.h"
 #include "core/content/PropID.h"
 #include "customer_work/props/IPropHeadHitter.h"
 #include "engine/content/JsonMapper.h"
@@ -30,13 +31,13 @@ class PropGrabStateChecker;
 /// An accessory a customer can wear (glasses, earrings): a grabbable object that carries its PropID. Copies of
 /// the same prop sit on a stand and in each matching slot of each customer; its slot initialises, shows, hides
 /// and finally destroys it. Hovering it in a session outlines it; grabbing hides the outline.
-class Prop : public engine::MonoBehaviour {
+class Prop : public engine::MonoBehaviour, public IPropIdentity {
 public:
     PropID propID = PropID::None;
     engine::Event<Prop*> onGrab;
     engine::Event<Prop*> onRelease;
 
-    PropID GetPropID() const { return propID; }
+    PropID GetPropID() const override { return propID; }
     bool IsReady() const { return _isReady; }
     /// The companions on the prop's own object, looked up at each use.
     Voq::Grabbable* Grabbable() const;

@@ -1,0 +1,24 @@
+#include "core/analytics/AnalyticsComponents.h"
+
+#include "core/analytics/CharacterPropAnalyticsBehaviour.h"
+#include "core/analytics/GrabPointAnalytics.h"
+#include "core/analytics/NavrokInitializer.h"
+#include "core/analytics/PlayerTransformAnalytics.h"
+#include "engine/content/ComponentRegistry.h"
+#include "services_kit/core/Navrok.h"
+#include "vr_framework/grab/Grabber.h"
+
+namespace Lumbrix::Analytics {
+
+void RegisterAnalyticsComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<PlayerTransformAnalytics>("PlayerTransformAnalytics");
+    ComponentRegistry::Register<CharacterPropAnalyticsBehaviour>("CharacterPropAnalyticsBehaviour");
+    ComponentRegistry::Register<GrabPointAnalytics>("GrabPointAnalytics");
+    ComponentRegistry::Register<GrabPointGrabberAnalytics>("GrabPointGrabberAnalytics")
+            .Method("SubscribeToEvents", &GrabPointGrabberAnalytics::SubscribeToEvents)
+            .Method("UnsubscribeFromEvents", &GrabPointGrabberAnalytics::UnsubscribeFromEvents);
+    ComponentRegistry::Register<NavrokInitializer>("NavrokInitializer");
+}
+
+}  // namespace Lumbrix::Analytics
