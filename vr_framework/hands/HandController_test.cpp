@@ -225,5 +225,29 @@ TEST_F(HandControllerTest, SampleControllerPosesOncePerHoldAndStopsContinuousPos
     EXPECT_EQ(model->CurrentPose, nullptr);
 }
 
+// The packaged poses are written by the content generator for the rig hands' skeleton, which the test hand shares.
+class PackagedHandPosesTest : public engine::test::EngineFixture {};
+
+TEST_F(PackagedHandPosesTest, OpenAndClosedNameEveryJointOfTheRigHand) {
+    auto open = engine::Resources::Load<HandPose>("Open");
+    auto closed = engine::Resources::Load<HandPose>("Closed");
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(closed, nullptr);
+    for (int f = 0; f < 5; ++f) {
+        ASSERT_EQ(FingerList(closed->Joints, f).size(), 3u);
+        ASSERT_EQ(FingerList(open->Joints, f).size(), 3u);
+        for (int j = 0; j < 3; ++j) {
+            const FingerJoint& joint = FingerList(closed->Joints, f)[static_cast<std::size_t>(j)];
+            EXPECT_EQ(joint.TransformName, std::string(kFingerNames[static_cast<std::size_t>(f)]) + std::to_string(j));
+            EXPECT_NEAR(Quaternion::Angle(FingerList(open->Joints, f)[static_cast<std::size_t>(j)].LocalRotation,
+                                          Quaternion::Identity()),
+                        0.0f, 0.01f);
+            if (f > 0) {
+                EXPECT_NEAR(Quaternion::Angle(joint.LocalRotation, Quaternion::Identity()), 75.0f, 0.01f);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Voq::test
