@@ -15,6 +15,8 @@ import math
 import os
 import struct
 
+from phone_rig import phone_rig_objects
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 
@@ -501,9 +503,8 @@ def salon_scene(materials):
         obj("FillLight", [comp("Light", type=2, color=colour(0.7, 0.8, 1.0), intensity=0.6, range=8)],
             position=(1.5, 2.0, 2.5)),
     ])
-    camera = obj("Main Camera", [comp("Camera", fieldOfView=40, nearClipPlane=0.05, farClipPlane=100,
-                                      clearFlags=2, backgroundColor=colour(0.2, 0.22, 0.26))],
-                 position=(0.75, 1.62, 1.75), euler=(10, 203, 0), tag="MainCamera")
+    camera = phone_rig_objects([comp("Camera", fieldOfView=40, nearClipPlane=0.05, farClipPlane=100, clearFlags=2,
+                                     backgroundColor=colour(0.2, 0.22, 0.26))], (0.75, 1.62, 1.75), (10, 203, 0))
     photo = obj("TargetPictureGenerator", [comp("TargetPictureGenerator", cam="SceneRoot/TargetPictureGenerator/PhotoCamera")], [
         obj("PhotoCamera", [comp("Camera", fieldOfView=30, clearFlags=2, backgroundColor=colour(0.93, 0.9, 0.86))],
             active=True),
@@ -519,7 +520,7 @@ def salon_scene(materials):
     standing = obj("StandingCharLocation", [comp("StandingCharLocation")], position=(-0.8, 0.9, 0.5))
     autostart = obj("LobbyAutoStart", [comp("LobbyAutoStart")])
     return {"name": "Scene_Main", "objects": [
-        obj("SceneRoot", [], [room, chair, lights, standing, photo]), camera, manager, sphere, environments,
+        obj("SceneRoot", [], [room, chair, lights, standing, photo]), *camera, manager, sphere, environments,
         autostart]}
 
 
@@ -562,6 +563,8 @@ def customer_template(name, spec, sitting, materials):
               "hasNoDreadSetup": True}
     if sitting:
         kind = comp("SittingCharacter", **fields)
+        # The hair's up axis is the head's: the phone's tool point may not go straight under the chin.
+        parts.append(obj("ToolConfig", [comp("CharacterToolConfig", useForwardHeadDirAsUp=False)]))
     else:
         parts.append(obj("Clipboard", [comp("Clipboard", multipleImagesPictureFrame=root + "/Clipboard/Pictures"),
                                        comp("PositionLerper")], [

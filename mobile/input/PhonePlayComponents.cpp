@@ -2,6 +2,7 @@
 
 #include "core/session/EnvironmentSwitcher.h"
 #include "core/utils/InfiniteLocalSwing.h"
+#include "customer_work/feedback/BaseHapticComponent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/paint/PaintDecal.h"

@@ -8,12 +8,15 @@
 #include "core/customers/SittingCharacter.h"
 #include "core/scoring/Hair.h"
 #include "core/session/GameManager.h"
-#include "core/session/ISessionTool.h"
 #include "core/session/SessionHarness.h"
+#include "customer_work/tools/CustomerWorkToolComponents.h"
+#include "customer_work/tools/GrabStateChecker.h"
+#include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputTestDevice.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -33,19 +36,10 @@
 #include "mobile/tools/MobileGrabber.h"
 #include "mobile/tools/SphereWalker.h"
 #include "mobile/tools/WalkingVirtualSphere.h"
+#include "vr_framework/grab/Grabbable.h"
 #include "vr_framework/grab/GrabbableSceneEvents.h"
 
 namespace Game::Mobile::test {
-
-/// Stands in for a tool's grab-state keeper: counts the returns to the shelf place.
-class ShelfReturnCounter final : public engine::MonoBehaviour, public ISessionTool {
-public:
-    int returns = 0;
-    void ForceDrop() override {}
-    void TeleportItem(bool) override { ++returns; }
-    void SetVisible(bool) override {}
-    void EnableGrabbing(bool) override {}
-};
 
 struct PhoneRig {
     MobileController* controller = nullptr;
@@ -126,17 +120,22 @@ struct PhoneRig {
         return go->AddComponent<engine::Image>();
     }
 
-    /// A phone tool of type T at a world position, with a tap collider, its scene events, a lock panel, a
-    /// projection and a shelf-return counter.
+    /// A phone tool of type T at a world position, built as the salon's tools are: a tap collider, a kinematic body,
+    /// the grabbable with its scene events and grab-state keeper, a lock panel and a projection.
     template <class T>
     static T* MakeTool(const std::string& name, engine::Vector3 at) {
+        engine::ConstructionScope scope;
         engine::GameObject* go = engine::GameObject::Create(name);
         go->GetTransform()->SetPosition(at);
         engine::GameObject::Create("LockPanel", go->GetTransform())->AddComponent<ToolAdsLockPanel>();
         engine::GameObject::Create("Projection", go->GetTransform())->AddComponent<MobileActiveToolProjection>();
         go->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(0.12f, 0.12f, 0.12f));
+        auto* body = go->AddComponent<engine::Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetIsKinematic(true);
+        go->AddComponent<Voq::Grabbable>();
         go->AddComponent<Voq::GrabbableSceneEvents>();
-        go->AddComponent<ShelfReturnCounter>();
+        go->AddComponent<GrabStateChecker>()->disableGrabbingAtStart = false;
         return go->AddComponent<T>();
     }
 
@@ -153,6 +152,7 @@ public:
     /// Boots, builds the rig and brings the first customer into the chair.
     PhoneRig StartPhoneSession() {
         GameManager& manager = Boot();
+        RegisterCustomerWorkToolComponents();
         RegisterPhonePlayComponents();
         PhoneRig rig = PhoneRig::Build();
         Step();

@@ -27,6 +27,7 @@
 #include "mobile/tools/SphereWalker.h"
 #include "mobile/tools/TurnOnTimerView.h"
 #include "mobile/tools/WalkingVirtualSphere.h"
+#include "mobile/ui/NeckAnimator.h"
 
 namespace Game::Mobile {
 
@@ -278,8 +279,10 @@ bool ActiveToolController::ValidateSpherePointPos(engine::Vector3 position) cons
     const CharacterToolConfig* config =
             customer ? customer->GetGameObject()->GetComponentInChildren<CharacterToolConfig>(true) : nullptr;
     const engine::Transform* head = _activeHeadCollider ? _activeHeadCollider->GetTransform() : nullptr;
+    const NeckAnimator* neck = Neck();
     const engine::Vector3 neckForward =
-            Horizontal(customer ? customer->GetTransform()->Forward() : engine::Vector3::Forward());
+            neck ? neck->ForwardOnHorizontalPlane()
+                 : Horizontal(customer ? customer->GetTransform()->Forward() : engine::Vector3::Forward());
     const float facing = -engine::Vector3::Dot(Horizontal(v), neckForward);
     const float limit = config ? config->SpherePointToToolDotLimit().Evaluate(facing) : 0.99f;
     const bool forwardIsUp = config ? config->UseForwardHeadDirAsUp() : true;
@@ -302,9 +305,20 @@ void ActiveToolController::UpdateProjection() {
         sphere->RotateOnSphere(0.0f, applyToolLimitsSpeed * engine::Time::DeltaTime(), false);
 }
 
+NeckAnimator* ActiveToolController::Neck() const {
+    SittingCharacter* customer = Sitting();
+    return customer ? customer->GetGameObject()->GetComponentInChildren<NeckAnimator>(true) : nullptr;
+}
+
 void ActiveToolController::UpdateNeckAngle() {
-    // The neck follows the holder's pitch through the two curves; their defaults keep it still, and the customers
-    // carry no neck animator yet, so nothing moves.
+    MobilePlayerCamera* camera = cam.Get();
+    NeckAnimator* neck = Neck();
+    if (!camera || !neck) return;
+    const engine::Transform* h = camera->CameraHolder();
+    const float pitch = WrapAngle(h->LocalEulerAngles().x);
+    const float a = cameraHolderToNeckRot.Evaluate(pitch);
+    const float facing = -engine::Vector3::Dot(Horizontal(h->Forward()), neck->ForwardOnHorizontalPlane());
+    neck->ApplyOffset(a * cameraHolderToNeckRotMult.Evaluate(facing), engine::Time::DeltaTime());
 }
 
 void ActiveToolController::OnFrame() {

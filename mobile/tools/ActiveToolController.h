@@ -25,6 +25,7 @@ class RotatableChair;
 namespace Game::Mobile {
 
 class ActiveToolHolder;
+class NeckAnimator;
 
 class MobilePlayerCamera;
 class TurnOnTimerView;
@@ -110,6 +111,7 @@ private:
     void UpdateWorkingPose(bool instant);
     void UpdateProjection();
     void UpdateNeckAngle();
+    NeckAnimator* Neck() const;
     void SetCustomerAnimation(bool enabled);
 
     engine::Ref<engine::MeshCollider> _activeHeadCollider;

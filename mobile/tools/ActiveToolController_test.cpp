@@ -58,7 +58,8 @@ protected:
 };
 
 TEST_F(ActiveToolControllerTest, TapHoldDragLiftAndPutAway) {
-    auto* scissors = Tool<ScissorsActiveTool>("Scissors", Vector3(0.35f, 0.9f, 0.9f));
+    const Vector3 shelf(0.35f, 0.9f, 0.9f);
+    auto* scissors = Tool<ScissorsActiveTool>("Scissors", shelf);
     int picks = 0;
     auto pick = GameTools::Instance()->OnPickTool().SubscribeScoped([&](GameTool* t) { picks += t == scissors; });
 
@@ -117,9 +118,8 @@ TEST_F(ActiveToolControllerTest, TapHoldDragLiftAndPutAway) {
     EXPECT_FALSE(rig.tools->IsToolWorking());
 
     // Putting it away sends it back to its shelf and leaves edit mode.
-    auto* shelf = scissors->GetGameObject()->GetComponent<test::ShelfReturnCounter>();
     rig.grabber->TryToRelease(true);
-    EXPECT_EQ(shelf->returns, 1);
+    EXPECT_LT(Vector3::Distance(scissors->GetTransform()->Position(), shelf), 1e-4f);
     EXPECT_FALSE(rig.holder->Hold());
     EXPECT_EQ(rig.controller->CurrentState(), ControlState::SceneMode);
     EXPECT_FALSE(scissors->Projection()->GetGameObject()->ActiveSelf());

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/session/ISessionTool.h"
+#include "customer_work/tools/GrabStateChecker.h"
 #include "engine/core/Transform.h"
 #include "mobile/tools/MobileActiveTool.h"
 #include "mobile/tools/MobileGrabPose.h"
@@ -55,7 +55,7 @@ void ActiveToolHolder::TryToRelease() {
         tool->GetTransform()->SetParent(nullptr, true);
         tool->ResetScale();
         // The tool's grab-state keeper puts it back in its shelf place.
-        if (auto* shelf = tool->GetGameObject()->GetComponent<ISessionTool>()) shelf->TeleportItem(false);
+        if (auto* state = tool->GetGameObject()->GetComponent<GrabStateChecker>()) state->TeleportBack();
     }
     _onReleaseTool.Invoke();
     _activeTool.Reset();

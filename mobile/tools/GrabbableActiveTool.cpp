@@ -1,6 +1,6 @@
 #include "mobile/tools/GrabbableActiveTool.h"
 
-#include "engine/core/Behaviour.h"
+#include "customer_work/feedback/BaseHapticComponent.h"
 #include "vr_framework/grab/GrabbableSceneEvents.h"
 
 namespace Game::Mobile {
@@ -18,14 +18,14 @@ void GrabbableActiveTool::OnTurnOn() {
         events->OnTriggerDown();
     }
     if (useHaptic)
-        if (engine::Behaviour* haptic = workHaptic.Get()) haptic->SetEnabled(true);
+        if (BaseHapticComponent* haptic = workHaptic.Get()) haptic->Play();
 }
 
 void GrabbableActiveTool::OnTurnOff() {
     MobileActiveTool::OnTurnOff();
     if (Voq::GrabbableSceneEvents* events = GrabbableEvents()) events->OnTriggerUp();
     if (useHaptic)
-        if (engine::Behaviour* haptic = workHaptic.Get()) haptic->SetEnabled(false);
+        if (BaseHapticComponent* haptic = workHaptic.Get()) haptic->Stop();
 }
 
 }  // namespace Game::Mobile

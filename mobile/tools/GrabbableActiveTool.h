@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "mobile/tools/MobileActiveTool.h"
 
-namespace engine {
-class Behaviour;
+namespace Game {
+class BaseHapticComponent;
 }
 
 namespace Voq {
@@ -21,7 +21,7 @@ class GrabbableActiveTool : public MobileActiveTool {
 public:
     engine::Ref<Voq::GrabbableSceneEvents> grabbableEvents;  ///< null: the one on the tool's object
     bool useHaptic = false;
-    engine::Ref<engine::Behaviour> workHaptic;  ///< enabled while the tool works
+    engine::Ref<BaseHapticComponent> workHaptic;  ///< played while the tool works
 
     Voq::GrabbableSceneEvents* GrabbableEvents() const;
     void OnTurnOn() override;

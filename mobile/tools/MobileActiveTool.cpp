@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "customer_work/feedback/OutlineHelper.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "mobile/input/MobileController.h"
@@ -51,7 +52,10 @@ void MobileActiveTool::OnStarted() {
                 if (engine::Transform* child = c.Get()) child->SetParent(anchor, true);
 }
 
-void MobileActiveTool::OnGrabbed() { _onGrabbedEvent.Invoke(); }
+void MobileActiveTool::OnGrabbed() {
+    OutlineHelper::RemoveOutline(GetGameObject(), false);
+    _onGrabbedEvent.Invoke();
+}
 
 void MobileActiveTool::OnTurnOn() { SetGhostViewActive(true); }
 

@@ -1,0 +1,65 @@
+"""The phone player rig of the main scene: the phone controller with the touch input and the world tap handler, the
+player (camera holder with the main camera, the tool holder in front of the camera, the grabber with the active tool
+controller and the prop holder) and the virtual sphere of the tool point. make_salon_content.py puts
+phone_rig_objects() into Scene_Main; never edit its output by hand.
+"""
+
+
+def comp(kind, **fields):
+    return {"type": kind, "fields": fields} if fields else {"type": kind}
+
+
+def obj(name, components=(), children=(), position=None, euler=None, tag=None):
+    value = {"name": name}
+    if tag:
+        value["tag"] = tag
+    transform = {}
+    if position:
+        transform["position"] = {"x": position[0], "y": position[1], "z": position[2]}
+    if euler:
+        transform["eulerAngles"] = {"x": euler[0], "y": euler[1], "z": euler[2]}
+    if transform:
+        value["transform"] = transform
+    value["components"] = list(components)
+    value["children"] = list(children)
+    return value
+
+
+def ui_raycaster():
+    """The phone screens' canvas, when the screens are part of the scene."""
+    try:
+        import phone_ui
+        return {"path": phone_ui.ROOT, "component": "GraphicRaycaster"}
+    except ImportError:
+        return None
+
+
+def phone_rig_objects(camera_components, camera_position, camera_euler):
+    """The rig; the main camera (with its components) becomes the camera of the rig's camera holder, standing at
+    camera_position on the floor below it."""
+    P = "MobilePlayer"
+    H = P + "/CameraHolder"
+    C = H + "/Main Camera"
+    tool_holder = obj("ToolHolder", [comp("ActiveToolHolder", workOffsetHolder=C + "/ToolHolder/WorkOffset")],
+                      [obj("WorkOffset")], position=(0.12, -0.12, 0.35))
+    camera = obj("Main Camera", camera_components, [tool_holder], position=(0, camera_position[1], 0),
+                 euler=camera_euler, tag="MainCamera")
+    holder = obj("CameraHolder", [comp("MobilePlayerCamera", cam=C)], [camera])
+    grabber = obj("Grabber", [
+        comp("ActiveToolController", holder=C + "/ToolHolder", cam=H, toolVirtualSphere="ToolSphere"),
+        comp("ActivePropHolder"),
+        comp("MobileGrabber", activeToolController=P + "/Grabber", propHolder=P + "/Grabber",
+             state=P + "/Grabber"),
+        comp("MobileGrabberStateController"),
+    ])
+    player = obj(P, [comp("MobilePlayer", cam=H, grabber=P + "/Grabber")], [holder, grabber],
+                 position=(camera_position[0], 0, camera_position[2]))
+    sphere = obj("ToolSphere", [comp("WalkingVirtualSphere", onSpherePoint="ToolSphere/Point")],
+                 [obj("Point", [comp("SphereWalker")])])
+    inputs = {"graphicRaycaster": ui_raycaster()} if ui_raycaster() else {}
+    controller = obj("MobileController", [
+        comp("MobileController", player=P, inputs="MobileController"),
+        comp("MobileInputs", **inputs),
+        comp("WorldInputHandler"),
+    ])
+    return [controller, player, sphere]
