@@ -1,6 +1,7 @@
 #include "core/customers/CustomerComponents.h"
 
 #include "core/customers/CharacterEyes.h"
+#include "core/customers/CharacterToolConfig.h"
 #include "core/customers/Clipboard.h"
 #include "core/customers/EyeTrigger.h"
 #include "core/customers/HairShellPass.h"
@@ -18,6 +19,7 @@ void RegisterCustomerComponents(engine::Engine&) {
     using engine::ComponentRegistry;
     engine::GlesShaders::Register();
     HairShellPass::Register();
+    ComponentRegistry::Register<CharacterToolConfig>("CharacterToolConfig");
     ComponentRegistry::Register<SittingCharacter>("SittingCharacter");
     ComponentRegistry::Register<StandingCharacter>("StandingCharacter");
     ComponentRegistry::Register<CharacterRotation>("CharacterRotation");

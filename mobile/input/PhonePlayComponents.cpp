@@ -35,7 +35,7 @@
 #include "mobile/tools/ActiveToolController.h"
 #include "mobile/tools/ActiveToolHolder.h"
 #include "mobile/tools/BrushActiveTool.h"
-#include "mobile/tools/CharacterToolConfig.h"
+#include "core/customers/CharacterToolConfig.h"
 #include "mobile/tools/DecalCanActiveTool.h"
 #include "mobile/tools/GrowerActiveTool.h"
 #include "mobile/tools/HairDryerActiveTool.h"
@@ -88,7 +88,6 @@ void RegisterPhonePlayComponents() {
     ComponentRegistry::Register<WalkingVirtualSphere>("WalkingVirtualSphere");
     ComponentRegistry::Register<WalkingVirtualSphereDebugView>("WalkingVirtualSphereDebugView")
             .Method("ToggleSphereViewType", &WalkingVirtualSphereDebugView::ToggleSphereViewType);
-    ComponentRegistry::Register<CharacterToolConfig>("CharacterToolConfig");
     ComponentRegistry::Register<ToolBrushes>("ToolBrushes");
     ComponentRegistry::Register<MobileActiveTool>("MobileActiveTool");
     ComponentRegistry::Register<GrabbableActiveTool>("GrabbableActiveTool");

@@ -21,7 +21,7 @@
 #include "mobile/input/MobileController.h"
 #include "mobile/input/MobilePlayerCamera.h"
 #include "mobile/tools/ActiveToolHolder.h"
-#include "mobile/tools/CharacterToolConfig.h"
+#include "core/customers/CharacterToolConfig.h"
 #include "mobile/tools/MobileActiveTool.h"
 #include "mobile/tools/MobileActiveToolProjection.h"
 #include "mobile/tools/SphereWalker.h"

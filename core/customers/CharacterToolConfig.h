@@ -4,9 +4,10 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/AnimationCurve.h"
 
-namespace Game::Mobile {
+namespace Game {
 
-/// A sitting customer's limits for the phone's tool point: where round the head the point may go.
+/// A sitting customer's limits for the phone's tool point: where round the head the point may go (read by the phone
+/// edition's active tool controller).
 class CharacterToolConfig final : public engine::MonoBehaviour {
 public:
     /// From the facing value (-1 behind the head .. 1 in front of the face) to the largest allowed dot product of the
@@ -21,4 +22,4 @@ public:
     ENGINE_FIELDS(CharacterToolConfig, useForwardHeadDirAsUp)
 };
 
-}  // namespace Game::Mobile
+}  // namespace Game
