@@ -3,8 +3,10 @@
 // Boots the packaged start-up content into the main scene on a manual clock, with a services kit that is ready at
 // once and a temporary data folder: the session tests and benchmarks drive the game through it. Not for the game.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "core/analytics/AppAnalytics.h"
 #include "core/customers/CustomerComponents.h"
@@ -111,7 +113,10 @@ public:
         RegisterScoringComponents(*_engine);
         RegisterSessionComponents(*_engine);
         RegisterCustomerComponents(*_engine);
+        for (const auto& registration : _registrations) registration();
     }
+    /// A further registration function run by every engine start (the components of the folders a test adds).
+    void AddRegistration(std::function<void()> registration) { _registrations.push_back(std::move(registration)); }
 
     /// Boots through the logo into the main scene until the manager is in the lobby; the stand-in play buttons are
     /// removed unless keepAutoStart, so the caller drives the session itself.
@@ -156,6 +161,7 @@ public:
 
 private:
     engine::test::TempDir _data;
+    std::vector<std::function<void()>> _registrations;
     engine::ManualClock* _clock = nullptr;
     std::unique_ptr<engine::Engine> _engine;
 };

@@ -3,6 +3,7 @@
 // The phone player rig built in code on top of the session harness, for the phone edition's tests and benchmarks:
 // the controller, the touch input (with an overlay canvas for UI tests), the player with its camera, grabber, tool
 // holder, tool controller and virtual sphere, the world tap handler, and phone tools made to order. Not for the game.
+#include <stdexcept>
 #include <string>
 
 #include "core/customers/SittingCharacter.h"
@@ -36,6 +37,7 @@
 #include "mobile/tools/MobileGrabber.h"
 #include "mobile/tools/SphereWalker.h"
 #include "mobile/tools/WalkingVirtualSphere.h"
+#include "vr_framework/VrFrameworkComponents.h"
 #include "vr_framework/grab/Grabbable.h"
 #include "vr_framework/grab/GrabbableSceneEvents.h"
 
@@ -56,57 +58,37 @@ struct PhoneRig {
     SphereWalker* walker = nullptr;
     WorldInputHandler* world = nullptr;
 
-    /// Builds the rig in the current scene; its components start on the next frame.
-    static PhoneRig Build() {
+    /// The main scene's rig, found in the scene; an overlay canvas for UI tests is added when the scene has none.
+    static PhoneRig FromScene() {
         PhoneRig r;
+        r.controller = MobileController::Instance();
+        if (!r.controller) throw std::runtime_error("the scene has no MobileController");
+        r.inputs = r.controller->Inputs();
+        r.player = r.controller->Player();
+        r.camera = r.player->Cam();
+        r.cam = r.camera->Camera();
+        r.grabber = r.player->GetMobileGrabber();
+        r.tools = r.grabber->GetActiveToolController();
+        r.holder = r.player->ToolHolder();
+        r.props = r.player->PropHolder();
+        r.sphere = r.tools->toolVirtualSphere.Get();
+        r.walker = r.sphere->OnSpherePoint();
+        r.world = engine::Object::FindObjectOfType<WorldInputHandler>();
         engine::Canvas::SetScreenSizeOverride(engine::Vector2(1280, 720));
-        engine::GameObject* ui = engine::GameObject::Create("PhoneCanvas");
-        r.canvas = ui->AddComponent<engine::Canvas>();
-        auto* raycaster = ui->AddComponent<engine::GraphicRaycaster>();
-        engine::GameObject* inputs = engine::GameObject::Create("MobileInputs");
-        r.inputs = inputs->AddComponent<MobileInputs>();
-        r.inputs->graphicRaycaster = raycaster;
-
-        engine::GameObject* player = engine::GameObject::Create("MobilePlayer");
-        player->GetTransform()->SetPosition(engine::Vector3(0.0f, 1.1f, 1.6f));
-        engine::GameObject* holderGo = engine::GameObject::Create("CameraHolder", player->GetTransform());
-        engine::GameObject* camGo = engine::GameObject::Create("PhoneCamera", holderGo->GetTransform());
-        camGo->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(5.0f, 180.0f, 0.0f));
-        r.cam = camGo->AddComponent<engine::Camera>();
-        r.cam->SetFieldOfView(60.0f);
-        r.camera = holderGo->AddComponent<MobilePlayerCamera>();
-        r.camera->cam = r.cam;
-        engine::GameObject* toolHolder = engine::GameObject::Create("ToolHolder", camGo->GetTransform());
-        toolHolder->GetTransform()->SetLocalPosition(engine::Vector3(0.12f, -0.12f, 0.35f));
-        engine::GameObject* offset = engine::GameObject::Create("WorkOffset", toolHolder->GetTransform());
-        r.holder = toolHolder->AddComponent<ActiveToolHolder>();
-        r.holder->workOffsetHolder = offset->GetTransform();
-
-        engine::GameObject* sphereGo = engine::GameObject::Create("ToolSphere");
-        r.sphere = sphereGo->AddComponent<WalkingVirtualSphere>();
-        engine::GameObject* point = engine::GameObject::Create("SpherePoint", sphereGo->GetTransform());
-        r.walker = point->AddComponent<SphereWalker>();
-        r.sphere->onSpherePoint = r.walker;
-
-        engine::GameObject* grabberGo = engine::GameObject::Create("Grabber", player->GetTransform());
-        r.tools = grabberGo->AddComponent<ActiveToolController>();
-        r.tools->holder = r.holder;
-        r.tools->cam = r.camera;
-        r.tools->toolVirtualSphere = r.sphere;
-        r.props = grabberGo->AddComponent<ActivePropHolder>();
-        r.grabber = grabberGo->AddComponent<MobileGrabber>();
-        r.grabber->SetActiveToolController(r.tools);
-        r.grabber->propHolder = r.props;
-        r.player = player->AddComponent<MobilePlayer>();
-        r.player->cam = r.camera;
-        r.player->grabber = r.grabber;
-
-        engine::GameObject* controller = engine::GameObject::Create("MobileController");
-        r.controller = controller->AddComponent<MobileController>();
-        r.controller->player = r.player;
-        r.controller->inputs = r.inputs;
-        r.world = controller->AddComponent<WorldInputHandler>();
+        if (!r.inputs->graphicRaycaster) {
+            engine::GameObject* ui = engine::GameObject::Create("TestCanvas");
+            r.canvas = ui->AddComponent<engine::Canvas>();
+            r.inputs->graphicRaycaster = ui->AddComponent<engine::GraphicRaycaster>();
+        } else {
+            r.canvas = r.inputs->graphicRaycaster->GetComponent<engine::Canvas>();
+        }
         return r;
+    }
+
+    /// A point in front of the camera, 0.9 m away, right metres to its right and a little below the middle.
+    engine::Vector3 InView(float right) const {
+        const engine::Transform* t = cam->GetTransform();
+        return t->Position() + t->Forward() * 0.9f + t->Right() * right - t->Up() * 0.15f;
     }
 
     /// An element of the overlay canvas, centred at a screen point.
@@ -146,15 +128,21 @@ struct PhoneRig {
     }
 };
 
+/// The component folders the phone edition's scene needs beyond the core.
+inline void RegisterPhonePlayTestComponents() {
+    Voq::RegisterVrFrameworkComponents();
+    RegisterCustomerWorkToolComponents();
+    RegisterPhonePlayComponents();
+}
+
 /// The session harness booted into the session with the phone rig in the main scene.
 class PhoneSession : public Game::test::SessionHarness {
 public:
     /// Boots, builds the rig and brings the first customer into the chair.
     PhoneRig StartPhoneSession() {
+        AddRegistration(RegisterPhonePlayTestComponents);
         GameManager& manager = Boot();
-        RegisterCustomerWorkToolComponents();
-        RegisterPhonePlayComponents();
-        PhoneRig rig = PhoneRig::Build();
+        PhoneRig rig = PhoneRig::FromScene();
         Step();
         manager.SetupNewGameSession();
         Step();

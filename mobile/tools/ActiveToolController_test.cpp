@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(ActiveToolControllerTest, TapHoldDragLiftAndPutAway) {
-    const Vector3 shelf(0.35f, 0.9f, 0.9f);
+    const Vector3 shelf = rig.InView(0.3f);
     auto* scissors = Tool<ScissorsActiveTool>("Scissors", shelf);
     int picks = 0;
     auto pick = GameTools::Instance()->OnPickTool().SubscribeScoped([&](GameTool* t) { picks += t == scissors; });
@@ -127,7 +127,7 @@ TEST_F(ActiveToolControllerTest, TapHoldDragLiftAndPutAway) {
 }
 
 TEST_F(ActiveToolControllerTest, AShortTapDoesNothingAndLiftingDuringTheCountdownTurnsOffWithoutTurningOn) {
-    auto* spray = Tool<SprayCanActiveTool>("Spray", Vector3(-0.35f, 0.9f, 0.9f));
+    auto* spray = Tool<SprayCanActiveTool>("Spray", rig.InView(-0.3f));
     Tap(rig.ScreenOf(spray->GetTransform()->Position()));
     ASSERT_TRUE(rig.holder->Hold());
     ASSERT_GE(FramesUntil([&] { return rig.tools->IsCameraReady(); }, 30), 0);
@@ -151,13 +151,13 @@ TEST_F(ActiveToolControllerTest, AShortTapDoesNothingAndLiftingDuringTheCountdow
     EXPECT_LT(Vector3::Distance(rig.holder->ToolWorldPose().position, handHeld.position), 0.01f);
 
     // A second tool cannot be taken while one is held.
-    auto* other = Tool<ScissorsActiveTool>("Other", Vector3(0.35f, 0.9f, 0.9f));
+    auto* other = Tool<ScissorsActiveTool>("Other", rig.InView(0.3f));
     EXPECT_FALSE(rig.grabber->TryToGrab(other));
     EXPECT_EQ(rig.holder->ActiveTool(), spray);
 }
 
 TEST_F(ActiveToolControllerTest, AContinuousToolTurnsOnAgainWhileTheFingerStaysDown) {
-    auto* spray = Tool<SprayCanActiveTool>("Spray", Vector3(-0.35f, 0.9f, 0.9f));
+    auto* spray = Tool<SprayCanActiveTool>("Spray", rig.InView(-0.3f));
     spray->continuousActivations = true;
     ASSERT_TRUE(rig.grabber->TryToGrab(spray));
     ASSERT_GE(FramesUntil([&] { return rig.tools->IsCameraReady(); }, 30), 0);
