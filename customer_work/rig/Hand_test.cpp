@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "customer_work/rig/FingerHelper.h"
+#include "customer_work/fixtures/RotatablePlatform.h"
+#include "customer_work/rig/GrabPointGhostHand.h"
 #include "customer_work/rig/GrabbersGripOverride.h"
+#include "engine/physics/Rigidbody.h"
+#include "vr_framework/grab/GrabPoint.h"
 #include "customer_work/rig/HandCollider.h"
 #include "customer_work/rig/HandMimicBehavior.h"
 #include "customer_work/rig/RigTestScene.h"
@@ -149,6 +153,58 @@ TEST_F(HandTest, MimicCopiesTheFingerJointsOfAnotherHand) {
     Frames();
     EXPECT_EQ(copy->IndexJoints[1]->LocalPosition(), Vector3(0, 0.02f, 0));
     EXPECT_NEAR(copy->IndexJoints[1]->LocalEulerAngles().x, 40.0f, 1e-3f);
+}
+
+TEST_F(HandTest, AGhostHandShowsAtTheGrabPointWhileTheChairPlatformIsHeld) {
+    ConnectRig();
+    RightHand* hand = MakeGameHand<RightHand>(ControllerHand::Right, Vector3(0, 1, 0));
+    auto pose = std::make_shared<Voq::HandPose>();
+    auto pointPose = std::make_shared<Voq::HandPose>();
+    auto makeItem = [&](const char* name, bool platform) {
+        Voq::Grabbable* item = MakeItem(name, Vector3(0, 1, 0), Voq::GrabPhysics::None);
+        item->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        auto* point = engine::GameObject::Create("Point", item->GetTransform());
+        point->AddComponent<Voq::GrabPoint>()->SelectedHandPose = pointPose;
+        item->GrabPoints = {point->GetTransform()};
+        if (platform) item->GetGameObject()->AddComponent<RotatablePlatform>();
+        return item;
+    };
+    GrabPointGhostHand* ghost = nullptr;
+    engine::GameObject* view = nullptr;
+    Voq::HandPoser* ghostPoser = nullptr;
+    {
+        engine::ConstructionScope scope;
+        view = engine::GameObject::Create("Ghost");
+        ghostPoser = engine::GameObject::Create("Model", view->GetTransform())->AddComponent<Voq::HandPoser>();
+        ghost = engine::GameObject::Create("GhostHand")->AddComponent<GrabPointGhostHand>();
+        ghost->grabber = hand->grabber;
+        ghost->ghostHandView = view;
+        ghost->mainHandPoseOnGrab = pose;
+    }
+    EXPECT_FALSE(view->ActiveSelf());
+    Voq::Grabbable* comb = makeItem("Comb", false);
+    Frames();
+    SetGrip(ControllerHand::Right, 1.0f);
+    Frames(3);
+    ASSERT_TRUE(hand->IsHoldingAnything());
+    EXPECT_FALSE(view->ActiveSelf()) << "not the chair's platform";
+    SetGrip(ControllerHand::Right, 0.0f);
+    Frames(2);
+    engine::Object::Destroy(comb->GetGameObject());
+    Voq::Grabbable* chair = makeItem("Platform", true);
+    Frames(2);
+    SetGrip(ControllerHand::Right, 1.0f);
+    Frames();
+    ASSERT_EQ(hand->grabber->HeldGrabbable.Get(), chair);
+    Frames();
+    ASSERT_TRUE(view->ActiveSelf()) << "one frame after the grab";
+    EXPECT_EQ(view->GetTransform()->Parent(), chair->PrimaryGrabOffset.Get());
+    EXPECT_EQ(chair->SelectedHandPose, pose);
+    EXPECT_EQ(ghostPoser->CurrentPose, pointPose) << "the ghost takes the grab point's pose";
+    SetGrip(ControllerHand::Right, 0.0f);
+    Frames(2);
+    EXPECT_FALSE(view->ActiveSelf());
+    EXPECT_EQ(view->GetTransform()->Parent(), ghost->GetTransform());
 }
 
 }  // namespace

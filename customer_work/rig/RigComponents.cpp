@@ -2,6 +2,7 @@
 
 #include "customer_work/rig/AdvancedPlayerTeleport.h"
 #include "customer_work/rig/Finger.h"
+#include "customer_work/rig/GrabPointGhostHand.h"
 #include "customer_work/rig/GrabbersGripOverride.h"
 #include "customer_work/rig/Hand.h"
 #include "customer_work/rig/HandCollider.h"
@@ -38,6 +39,7 @@ void RegisterCustomerWorkRigComponents() {
             .Method("UpdateGripValues",
                     static_cast<void (GrabbersGripOverride::*)()>(&GrabbersGripOverride::UpdateGripValues));
     ComponentRegistry::Register<HandMimicBehavior>("HandMimicBehavior");
+    ComponentRegistry::Register<GrabPointGhostHand>("GrabPointGhostHand");
     ComponentRegistry::Register<HeadsetMountFader>("HeadsetMountFader")
             .Method("OnHMDMounted", &HeadsetMountFader::OnHMDMounted);
     ComponentRegistry::Register<NoHeadsetPopup>("NoHeadsetPopup")
