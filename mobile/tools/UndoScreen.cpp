@@ -6,10 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "mobile/tools/ActiveToolController.h"
+#include "mobile/tools/ActiveToolHolder.h"
 #include "mobile/tools/HairUndo.h"
 #include "mobile/tools/UndoButton.h"
 #include "mobile/ui/HairAnimator.h"
 #include "mobile/ui/HudServices.h"
+#include "mobile/ui/PhoneParts.h"
 
 namespace Game::Mobile::UndoSystem {
 
@@ -34,6 +37,10 @@ HairUndo* UndoScreen::GetHairUndo() {
 
 void UndoScreen::OnStarted() {
     SetActive(false);
+    if (ActiveToolHolder* holder = PhoneParts::ToolHolder())
+        if (ActiveToolController* controller = PhoneParts::ToolController())
+            Bind(holder->OnGrabTool(), holder->OnReleaseTool(), controller->OnTurnOnTool(),
+                 controller->OnTurnOffTool());
     if (UndoButton* b = undoButton.Get())
         if (engine::Button* button = b->Button()) {
             engine::Ref<UndoScreen> self(this);

@@ -40,7 +40,7 @@ public:
     HairUndo* GetHairUndo();
 
     /// Listens to the held tool: grab and release show and hide the layer, switch-on and switch-off store a state
-    /// and gate the button. The phone player's tool holder and tool controller bind it when the scene starts.
+    /// and gate the button. Bound to the phone player's tool holder and tool controller when it starts.
     void Bind(engine::Event<>& onGrabTool, engine::Event<>& onReleaseTool, engine::Event<>& onTurnOnTool,
               engine::Event<>& onTurnOffTool);
 

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "core/session/EnvironmentSwitcher.h"
+#include "mobile/input/MobileController.h"
+
 namespace Game::Mobile {
 
 HudServices& HudServices::Current() {
@@ -32,13 +35,15 @@ void HudServices::PlayClick(bool haptic) {
 }
 
 bool HudServices::FinishBlockedByTutorial() {
-    auto blocked = Current().finishBlockedByTutorial;
-    return blocked && blocked();
+    if (auto blocked = Current().finishBlockedByTutorial) return blocked();
+    return MobileController::RotateCameraTutorialActive() || MobileController::PickToolTutorialActive();
 }
 
 bool HudServices::EnvironmentSwitchInProgress() {
-    auto switching = Current().environmentSwitchInProgress;
-    return switching && switching();
+    if (auto switching = Current().environmentSwitchInProgress) return switching();
+    MobileController* controller = MobileController::Instance();
+    EnvironmentSwitcher* switcher = controller ? controller->EnvSwitcher() : nullptr;
+    return switcher && switcher->SwitchEnvInProgress();
 }
 
 }  // namespace Game::Mobile

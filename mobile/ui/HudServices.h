@@ -7,8 +7,8 @@ namespace Game::Mobile {
 
 /// What the HUD's finish, undo and edit-mode controls ask of the rest of the phone edition: the advertisement
 /// placements, the no-advertisement toast, the interface click and the tutorials that block the finish button. The
-/// phone edition's controller fills these in when its scene starts; an empty one behaves as the safe fallback (no
-/// advertisement ready, no sound, no tutorial), so the session can always be finished.
+/// phone edition's advertisement controller and screens fill these in when the scene starts; an empty one behaves as
+/// the safe fallback (no advertisement ready, no sound), so the session can always be finished.
 struct HudServices {
     /// Requests an interstitial placement; onComplete runs exactly once, with false when none was shown.
     std::function<void(const std::string& placement, std::function<void(bool)> onComplete)> showInterstitial;
@@ -18,9 +18,10 @@ struct HudServices {
     std::function<void()> showNoAdsToast;
     /// Plays the interface click, with its haptic when asked.
     std::function<void(bool haptic)> playClick;
-    /// True while a tutorial runs that keeps the finish button shut (rotate camera, pick tool).
+    /// True while a tutorial runs that keeps the finish button shut; unset, the phone controller's rotate-camera and
+    /// pick-tool tutorials are asked.
     std::function<bool()> finishBlockedByTutorial;
-    /// True while the salon's environment is being switched.
+    /// True while the salon's environment is being switched; unset, the phone controller's environment switcher.
     std::function<bool()> environmentSwitchInProgress;
 
     /// The services of the running scene.

@@ -9,8 +9,26 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/OnScreenJoystickWidget.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/core/Transform.h"
+#include "engine/audio/AudioSource.h"
 #include "mobile/tools/UndoButton.h"
 #include "mobile/tools/UndoScreen.h"
+#include "mobile/ui/AmbientMusicVolume.h"
+#include "mobile/ui/CameraBetterLookScreenControls.h"
+#include "mobile/ui/CameraEditModeControls.h"
+#include "mobile/ui/CameraEditModeJoystickAnimation.h"
+#include "mobile/ui/ChangeToolSizeSlider.h"
+#include "mobile/ui/ControlButtonView.h"
+#include "mobile/ui/EditModeZoomInput.h"
+#include "mobile/ui/ExitEditModeButton.h"
+#include "mobile/ui/FadeFloatingJoystick.h"
+#include "mobile/ui/GrabberButton.h"
+#include "mobile/ui/PlayerMoveControls.h"
+#include "mobile/ui/StandingCustomerRotator.h"
+#include "mobile/ui/ZoomSlider.h"
 #include "mobile/ui/FinishSessionButton.h"
 #include "mobile/ui/FinishSessionButtonAnimator.h"
 #include "mobile/ui/FinishSessionPopup.h"
@@ -42,6 +60,23 @@ void RegisterPhoneEditComponents(engine::Engine&) {
     ComponentRegistry::Register<UndoSystem::UndoButton>("UndoButton");
     ComponentRegistry::Register<UndoSystem::UndoScreen>("UndoScreen")
             .Method("TryToUndo", &UndoSystem::UndoScreen::TryToUndo);
+    ComponentRegistry::Register<StandingCustomerRotator>("StandingCustomerRotator");
+    ComponentRegistry::Register<AmbientMusicVolume>("AmbientMusicVolume");
+    ComponentRegistry::Register<CameraEditModeControls>("CameraEditModeControls");
+    ComponentRegistry::Register<CameraEditModeJoystickAnimation>("CameraEditModeJoystickAnimation")
+            .Method("Play", &CameraEditModeJoystickAnimation::Play)
+            .Method("Stop", &CameraEditModeJoystickAnimation::Stop);
+    ComponentRegistry::Register<EditModeZoomInput>("EditModeZoomInput");
+    ComponentRegistry::Register<ZoomSlider>("ZoomSlider");
+    ComponentRegistry::Register<ChangeToolSizeSlider>("ChangeToolSizeSlider");
+    ComponentRegistry::Register<ControlButtonView>("ControlButtonView");
+    ComponentRegistry::Register<ExitEditModeButton>("ExitEditModeButton")
+            .Method("OnClick", &ExitEditModeButton::OnClick);
+    ComponentRegistry::Register<GrabberButton>("GrabberButton").Method("OnClick", &GrabberButton::OnClick);
+    ComponentRegistry::Register<PlayerMoveControls>("PlayerMoveControls");
+    ComponentRegistry::Register<FadeFloatingJoystick>("FadeFloatingJoystick");
+    ComponentRegistry::Register<CameraBetterLookScreenControls>("CameraBetterLookScreenControls")
+            .Method("OnHide", &CameraBetterLookScreenControls::OnHide);
 }
 
 }  // namespace Game::Mobile
