@@ -5,6 +5,8 @@
 #include "vr_framework/hands/ControllerHandedness.h"
 #include "vr_framework/hands/HandCollision.h"
 #include "vr_framework/hands/HandController.h"
+#include "vr_framework/hands/HandModelSelector.h"
+#include "vr_framework/hands/HandModelSwitcher.h"
 #include "vr_framework/hands/HandPhysics.h"
 #include "vr_framework/hands/HandRepresentationHelper.h"
 #include "vr_framework/hands/SampleHandController.h"
@@ -19,6 +21,8 @@ void RegisterHandComponents() {
 
     ComponentRegistry::Register<AutoPoser>("AutoPoser").Method("UpdateAutoPoseOnce", &AutoPoser::UpdateAutoPoseOnce);
     ComponentRegistry::Register<HandController>("HandController");
+    ComponentRegistry::Register<HandModelSelector>("HandModelSelector");
+    ComponentRegistry::Register<HandModelSwitcher>("HandModelSwitcher");
     ComponentRegistry::Register<HandPhysics>("HandPhysics");
     ComponentRegistry::Register<HandCollision>("HandCollision");
     ComponentRegistry::Register<HandRepresentationHelper>("HandRepresentationHelper");

@@ -41,11 +41,12 @@ float EaseToward(float value, float target, float rate) {
 
 }  // namespace
 
-Vector3 HandController::offsetPosition() const { return Vector3::Zero(); }
-Vector3 HandController::offsetRotation() const { return Vector3::Zero(); }
+Vector3 HandController::offsetPosition() const { return offset ? offset->OffsetPosition : Vector3::Zero(); }
+Vector3 HandController::offsetRotation() const { return offset ? offset->OffsetRotation : Vector3::Zero(); }
 
 void HandController::OnStarted() {
     rigid = GetComponent<engine::Rigidbody>();
+    offset = GetComponent<ControllerOffsetHelper>();
     offsetTransform = engine::GameObject::Create("OffsetHelper", GetTransform())->GetTransform();
     if (engine::Transform* anchor = HandAnchor.Get()) {
         GetTransform()->SetParent(anchor, false);

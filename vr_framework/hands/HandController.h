@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "vr_framework/grab/Grabber.h"
+#include "vr_framework/input/ControllerOffsetHelper.h"
 #include "vr_framework/hands/AutoPoser.h"
 #include "vr_framework/hands/HandPose.h"
 #include "vr_framework/hands/HandPoseBlender.h"
@@ -129,6 +130,7 @@ protected:
     float _prevGrip = 0.0f, _prevPoint = 0.0f, _prevThumb = 0.0f;
     bool _thumbIsNear = false, _indexIsNear = false;
     float _triggerValue = 0.0f, _gripValue = 0.0f;
+    engine::Ref<ControllerOffsetHelper> offset;
     engine::Ref<InputBridge> input;
     engine::Ref<engine::Transform> offsetTransform;
     engine::Ref<engine::Rigidbody> rigid;

@@ -226,6 +226,28 @@ TEST_F(HandControllerTest, SampleControllerPosesOncePerHoldAndStopsContinuousPos
 }
 
 // The packaged poses are written by the content generator for the rig hands' skeleton, which the test hand shares.
+TEST_F(HandControllerTest, AHandUnderItsAnchorSitsAtTheControllerOffset) {
+    auto* anchor = engine::GameObject::Create("RightControllerAnchor")->GetTransform();
+    anchor->SetPosition(Vector3(0, 1, 0));
+    engine::GameObject* handObject = nullptr;
+    HandController* control = nullptr;
+    {
+        engine::ConstructionScope scope;
+        handObject = engine::GameObject::Create("Hand");
+        auto* offset = handObject->AddComponent<ControllerOffsetHelper>();
+        offset->OffsetPosition = Vector3(-0.002f, -0.02f, 0.04f);
+        offset->OffsetRotation = Vector3(60, 0, 0);
+        control = handObject->AddComponent<HandController>();
+        control->HandAnchor = anchor;
+    }
+    Frames();
+    EXPECT_EQ(handObject->GetTransform()->Parent(), anchor);
+    EXPECT_EQ(handObject->GetTransform()->LocalPosition(), Vector3(-0.002f, -0.02f, 0.04f));
+    EXPECT_NEAR(handObject->GetTransform()->LocalEulerAngles().x, 60.0f, 1e-3f);
+    ASSERT_NE(control->OffsetTransform(), nullptr);
+    EXPECT_EQ(control->OffsetTransform()->Name(), "OffsetHelper");
+}
+
 class PackagedHandPosesTest : public engine::test::EngineFixture {};
 
 TEST_F(PackagedHandPosesTest, OpenAndClosedNameEveryJointOfTheRigHand) {
