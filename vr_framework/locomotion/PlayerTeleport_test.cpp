@@ -9,11 +9,13 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "vr_framework/locomotion/InvalidTeleportArea.h"
 #include "vr_framework/locomotion/LocomotionTestRig.h"
 #include "vr_framework/locomotion/ScreenFader.h"
 #include "vr_framework/locomotion/TeleportDestination.h"
+#include "vr_framework/locomotion/TeleportPlayerOnEnter.h"
 
 namespace Voq::test {
 namespace {
@@ -190,6 +192,27 @@ TEST_F(PlayerTeleportTest, AFixedDestinationIsValidAnywhereAndPlacesAndTurnsTheP
     EXPECT_NEAR(rig.player->GetTransform()->Position().x, 4.0f, 1e-3);
     EXPECT_NEAR(rig.player->GetTransform()->Position().z, 6.0f, 1e-3);
     EXPECT_NEAR(Yaw(*rig.player->GetTransform()), 90.0f, 0.05f);
+}
+
+TEST_F(PlayerTeleportTest, WalkingIntoATeleportTriggerJumpsWithoutTheAimsFadeEvent) {
+    EventRecorder fade{PlayerTeleport::OnBeforeTeleportFade(), "fade", log};
+    EventRecorder before{PlayerTeleport::OnBeforeTeleport(), "before", log};
+    EventRecorder after{PlayerTeleport::OnAfterTeleport(), "after", log};
+    auto* trigger = Box("Portal", Vector3(0, 1, 1.5f), Vector3(2, 2, 0.5f));
+    trigger->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    trigger->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    auto* target = engine::GameObject::Create("Target")->GetTransform();
+    target->SetPositionAndRotation(Vector3(-6, 0.2f, -6), Quaternion::Euler(0, 180, 0));
+    trigger->AddComponent<TeleportPlayerOnEnter>()->TeleportDestination = target;
+
+    rig.manager->ChangeLocomotion(LocomotionType::SmoothLocomotion, false);
+    SetStick(L, Vector2(0, 1));
+    Frames(60);
+    SetStick(L, Vector2(0, 0));
+    Frames(15);
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "after"}));
+    EXPECT_NEAR(rig.player->GetTransform()->Position().x, -6.0f, 0.01f);
+    EXPECT_NEAR(rig.player->GetTransform()->Position().z, -6.0f, 0.01f);
 }
 
 TEST_F(PlayerTeleportTest, ArcLengthFollowsTheSegmentsAndSlowMotionKeepsTheRealTimeLaunchSpeed) {

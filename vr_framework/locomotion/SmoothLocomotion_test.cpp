@@ -208,5 +208,25 @@ TEST_F(LocomotionManagerTest, TheChoiceSwitchesTheComponentsAndABindingTogglesOn
     EXPECT_FALSE(rig.teleport->TeleportationEnabled());
 }
 
+TEST_F(LocomotionManagerTest, InAFrameTheToggleActionPerformsTheBindingsAreNotRead) {
+    MakeFloor();
+    PlayerRig rig = MakePlayerRig();
+    engine::Vector2 pressed;
+    rig.manager->LocomotionToggleAction = std::make_shared<engine::InputAction>("Toggle");
+    rig.manager->LocomotionToggleAction->AddCustomBinding([&pressed] { return pressed; });
+    rig.manager->locomotionToggleInput = {ControllerBinding::XButton};
+    rig.manager->SetEnabled(false);
+    rig.manager->SetEnabled(true);  // subscribes to the action
+    Frames();
+    ASSERT_EQ(rig.manager->SelectedLocomotion(), LocomotionType::SmoothLocomotion);
+
+    SetButton(L, "PrimaryButton", true);  // X held: one toggle a frame from the bindings
+    pressed = engine::Vector2(1, 0);      // and the action performs in the same frame
+    Frames();
+    EXPECT_EQ(rig.manager->SelectedLocomotion(), LocomotionType::Teleport) << "one toggle, by the action only";
+    Frames();
+    EXPECT_EQ(rig.manager->SelectedLocomotion(), LocomotionType::SmoothLocomotion) << "the binding again";
+}
+
 }  // namespace
 }  // namespace Voq::test
