@@ -181,6 +181,27 @@ TEST_F(MovingPlatformTest, AParentToPlatformPlatformAdoptsTheBodyUntilItLeaves) 
     EXPECT_EQ(rig.platforms->CurrentPlatform(), nullptr);
 }
 
+TEST_F(MovingPlatformTest, ATeleportOntoAPlatformThatThenMovesCarriesThePlayer) {
+    MakeFloor();
+    MovingPlatform* p = Platform(MovingPlatformMethod::PositionDifference, Vector3(0, 0.1f, 2.3f));  // top at 0.2
+    PlayerRig rig = MakePlayerRig();
+    rig.manager->DefaultLocomotion = LocomotionType::Teleport;
+    SetPose(L, Vector3(-0.2f, 1.2f, 0.2f), engine::Quaternion::Euler(30, 0, 0));
+    Settle();
+    SetStick(L, engine::Vector2(0, 1));
+    Frames(2);
+    ASSERT_TRUE(rig.teleport->ValidTeleportNow());
+    ASSERT_EQ(rig.teleport->HitObject()->GetGameObject(), p->GetGameObject());
+    SetStick(L, engine::Vector2(0, 0));
+    Frames(40);
+    EXPECT_NEAR(rig.Feet(), 0.2f, 0.01f);
+    ASSERT_EQ(rig.platforms->CurrentPlatform(), p);
+    const Vector3 landed = rig.player->GetTransform()->Position();
+    Slide(p, Vector3(0.01f, 0, 0), 50);
+    EXPECT_NEAR(rig.player->GetTransform()->Position().x - landed.x, 0.5f, 0.02f);
+    EXPECT_NEAR(rig.Feet(), 0.2f, 0.01f);
+}
+
 TEST_F(MovingPlatformTest, FeetExactlyOneCentimetreAboveDoNotStandOnIt) {
     MovingPlatform* p = Platform(MovingPlatformMethod::PositionDifference);  // top at y = 0
     for (const auto& [gap, on] : {std::pair{0.01f, false}, std::pair{0.009f, true}}) {
