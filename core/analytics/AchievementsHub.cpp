@@ -90,8 +90,8 @@ UsageAchievements::UsageAchievements()
     : colorCheck({"White", "LightPink", "Purple", "DarkBlue", "Blue", "DarkRed", "Brown", "Orange", "Teal", "Green",
                   "Yellow", "Grey", "Black"}),
       trimmerCheck({"Opt", "V_15mm", "V_5mm", "V_2mm"}),
-      glassesCheck({"Glasses_0", "Glasses_1", "Glasses_2", "Glasses_3", "Glasses_4", "Glasses_5", "Glasses_6",
-                    "Glasses_7", "Glasses_8", "Glasses_9", "Glasses_10", "Glasses_11"}) {}
+      glassesCheck({"Glasses_1", "Glasses_2", "Glasses_3", "Glasses_4", "Glasses_5", "Glasses_6", "Glasses_7",
+                    "Glasses_8", "Glasses_9", "Glasses_10", "Glasses_11", "Glasses_12"}) {}
 
 void UsageAchievements::OnNewCustomer() {
     colorCheck.Clear();

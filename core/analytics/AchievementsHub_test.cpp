@@ -61,9 +61,10 @@ TEST_F(AchievementsTest, FiveUntouchedToolsWithinFiveSecondsAndGlassesAndEarring
     for (int i = 0; i < 5; ++i) usage.OnToolReleased("t" + std::to_string(i), false, 20.0f + i * 0.5f);
     EXPECT_EQ(impl->calls, (std::vector<std::string>{"unlock ACHIEVEMENT_20"}));
 
-    for (int i = 0; i < 12; ++i) usage.OnGlassesAttached(i == 11 ? "Glasses_0" : "Glasses_" + std::to_string(i));
+    // The ids are the props' PropID names, Glasses_1 to Glasses_12.
+    for (int i = 0; i < 12; ++i) usage.OnGlassesAttached("Glasses_" + std::to_string(i == 11 ? 1 : i + 1));
     EXPECT_TRUE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_12)) << "re-attaching does not count";
-    usage.OnGlassesAttached("Glasses_11");
+    usage.OnGlassesAttached("Glasses_12");
     EXPECT_FALSE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_12));
     usage.OnResults("Earring_3", "");
     EXPECT_TRUE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_13));

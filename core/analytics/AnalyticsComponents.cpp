@@ -1,12 +1,15 @@
 #include "core/analytics/AnalyticsComponents.h"
 
 #include "core/analytics/CharacterPropAnalyticsBehaviour.h"
+#include "core/analytics/EarringAchievements.h"
+#include "core/analytics/GlassesAchievement.h"
 #include "core/analytics/GrabPointAnalytics.h"
 #include "core/analytics/NavrokInitializer.h"
 #include "core/analytics/PlayerTransformAnalytics.h"
 #include "engine/content/ComponentRegistry.h"
 #include "services_kit/core/Navrok.h"
 #include "vr_framework/grab/Grabber.h"
+#include "vr_framework/grab/SnapZone.h"
 
 namespace Lumbrix::Analytics {
 
@@ -19,6 +22,11 @@ void RegisterAnalyticsComponents() {
             .Method("SubscribeToEvents", &GrabPointGrabberAnalytics::SubscribeToEvents)
             .Method("UnsubscribeFromEvents", &GrabPointGrabberAnalytics::UnsubscribeFromEvents);
     ComponentRegistry::Register<NavrokInitializer>("NavrokInitializer");
+    ComponentRegistry::Register<Game::ChairAchievements>("ChairAchievements");
+    ComponentRegistry::Register<Game::EarringAchievements>("EarringAchievements")
+            .Method("CheckForSymmetryAchievement", &Game::EarringAchievements::CheckForSymmetryAchievement);
+    ComponentRegistry::Register<Game::GlassesAchievement>("GlassesAchievement")
+            .Method("CheckForRaveAchievement", &Game::GlassesAchievement::CheckForRaveAchievement);
 }
 
 }  // namespace Lumbrix::Analytics

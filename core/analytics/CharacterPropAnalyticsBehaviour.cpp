@@ -2,7 +2,7 @@
 
 #include "core/analytics/GameplayEventSenders.h"
 #include "core/content/Character.h"
-#include "core/content/IPropIdentity.h"
+#include "core/analytics/PropIdentityName.h"
 #include "core/session/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -43,11 +43,9 @@ bool CharacterPropAnalyticsBehaviour::CanHandleEvents() {
 }
 
 std::optional<std::string> CharacterPropAnalyticsBehaviour::PropIdOf(Voq::Grabbable* grabbable) {
-    if (!grabbable) return std::nullopt;
-    const auto* prop = grabbable->GetGameObject()->GetComponent<Game::IPropIdentity>();
-    if (!prop) return std::nullopt;
-    const auto name = engine::EnumNames<Game::PropID>::Name(prop->GetPropID());
-    return name ? std::string(*name) : std::to_string(static_cast<int>(prop->GetPropID()));
+    auto name = Game::PropName(grabbable);
+    if (name.empty()) return std::nullopt;
+    return name;
 }
 
 CharacterPropAnalyticsBehaviour::EventData& CharacterPropAnalyticsBehaviour::EntryOfThisFrame() {
