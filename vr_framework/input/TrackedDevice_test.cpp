@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "vr_framework/input/ControllerModelSelector.h"
 #include "vr_framework/input/ControllerOffsetHelper.h"
 #include "vr_framework/input/InputBridge.h"
+#include "vr_framework/input/ToggleActiveOnInputAction.h"
 #include "vr_framework/input/XRTrackedPoseDriver.h"
 
 namespace Voq::test {
@@ -134,6 +136,29 @@ TEST_F(TrackedDeviceTest, TheModelSelectorShowsTheChildOfTheControllerFamily) {
         for (int i = 0; i < 3; ++i) EXPECT_EQ(children[i]->ActiveSelf(), i == (c.shown < 0 ? 0 : c.shown)) << i;
         engine::Object::DestroyImmediate(o);
     }
+}
+
+TEST_F(TrackedDeviceTest, AnInputActionTogglesItsObjectEachTimeItPerforms) {
+    engine::Vector2 value;
+    auto* toggle = engine::GameObject::Create("Toggle")->AddComponent<ToggleActiveOnInputAction>();
+    toggle->InputAction = std::make_shared<engine::InputAction>("Menu");
+    toggle->InputAction->AddCustomBinding([&value] { return value; });
+    toggle->SetEnabled(false);
+    toggle->SetEnabled(true);
+    Step();  // no object yet: nothing to toggle
+    auto* menu = engine::GameObject::Create("Menu");
+    toggle->ToggleObject = menu;
+    for (bool expected : {false, true}) {
+        value = engine::Vector2(1, 0);
+        Step();
+        value = engine::Vector2(0, 0);
+        Step();
+        EXPECT_EQ(menu->ActiveSelf(), expected);
+    }
+    toggle->SetEnabled(false);
+    value = engine::Vector2(1, 0);
+    Step();
+    EXPECT_TRUE(menu->ActiveSelf());
 }
 
 }  // namespace

@@ -202,6 +202,30 @@ TEST_F(MovingPlatformTest, ATeleportOntoAPlatformThatThenMovesCarriesThePlayer) 
     EXPECT_NEAR(rig.Feet(), 0.2f, 0.01f);
 }
 
+TEST_F(MovingPlatformTest, ARigidBodyRigFallsWithItsGravityAndIsNotCarriedByPositionDifference) {
+    MovingPlatform* p = Platform(MovingPlatformMethod::PositionDifference);  // top at y = 0
+    auto* o = engine::GameObject::Create("RigidPlayer");
+    o->GetTransform()->SetPosition(Vector3(0, 0.5f, 0));
+    auto* smooth = o->AddComponent<SmoothLocomotion>();
+    smooth->ControllerType = PlayerControllerType::Rigidbody;
+    Frames();  // builds the rigid body
+    auto* rb = o->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(rb, nullptr);
+    rb->SetUseGravity(false);  // the rig's own gravity pulls it down
+    auto* gravity = o->AddComponent<PlayerGravity>();
+    auto* support = o->AddComponent<PlayerMovingPlatformSupport>();
+    support->GroundedLayers = kGround;
+    Frames(60);
+    EXPECT_LT(o->GetTransform()->Position().y, 0.05f);
+    EXPECT_GT(o->GetTransform()->Position().y, -0.05f);
+    EXPECT_EQ(support->CurrentPlatform(), p);
+    const float x = o->GetTransform()->Position().x;
+    Slide(p, Vector3(0.01f, 0, 0), 30);
+    EXPECT_NEAR(o->GetTransform()->Position().x, x, 0.05f) << "not moved by the platform's delta";
+    gravity->ToggleGravity(false);
+    EXPECT_EQ(gravity->Gravity, Vector3::Zero());
+}
+
 TEST_F(MovingPlatformTest, FeetExactlyOneCentimetreAboveDoNotStandOnIt) {
     MovingPlatform* p = Platform(MovingPlatformMethod::PositionDifference);  // top at y = 0
     for (const auto& [gap, on] : {std::pair{0.01f, false}, std::pair{0.009f, true}}) {
