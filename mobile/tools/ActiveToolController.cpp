@@ -6,6 +6,7 @@
 #include "core/customers/SittingCharacter.h"
 #include "core/scoring/Hair.h"
 #include "core/session/GameManager.h"
+#include "core/session/IRotatablePlatform.h"
 #include "core/session/RotatableChair.h"
 #include "core/shell/GlobalManager.h"
 #include "core/shell/HairGameConfig.h"
@@ -54,10 +55,9 @@ bool RaycastPreviewOnTap() {
     return config && config->ui.editMode.raycastPreviewOnTap;
 }
 
-// The chair's turning platform takes the sideways drag once the chair has one.
+// The chair's turning platform takes the sideways drag (also a zero one).
 void TurnChair(RotatableChair* chair, float dx) {
-    (void)chair;
-    (void)dx;
+    if (IRotatablePlatform* platform = chair ? chair->RotatablePlatform() : nullptr) platform->Rotate(dx);
 }
 
 }  // namespace
