@@ -15,7 +15,7 @@ import math
 import os
 import struct
 
-from phone_rig import phone_rig_objects
+from phone_rig import add_phone_tools, phone_rig_objects
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -645,7 +645,7 @@ def main():
         sitting = customer_template(name, spec, True, materials)
         standing = customer_template(name, spec, False, materials)
         point_character_at_templates(name, sitting, standing)
-    write_json(os.path.join(ROOT, "Scenes", "Scene_Main.json"), salon_scene(materials))
+    write_json(os.path.join(ROOT, "Scenes", "Scene_Main.json"), add_phone_tools(salon_scene(materials)))
 
 
 if __name__ == "__main__":

@@ -63,3 +63,30 @@ def phone_rig_objects(camera_components, camera_position, camera_euler):
         comp("WorldInputHandler"),
     ])
     return [controller, player, sphere]
+
+
+# The phone's half of the salon's tools: which phone tool each headset tool of the tray becomes, and the child that is
+# its work point (the part put on the hair). SprayColor DarkRed 80, TrimmerType Length2mm 100.
+PHONE_TOOLS = {
+    "Scissors": ("ScissorsActiveTool", "CutHead", {}),
+    "Trimmer": ("TrimmerActiveTool", "Head", {"trimmerType": 100}),
+    "SprayCan": ("SprayCanActiveTool", "Nozzle", {"color": 80}),
+}
+
+
+def add_phone_tools(scene):
+    """Gives every tray tool of the scene its phone tool component, its rewarded-lock panel and its projection (the
+    mark on the hair where it will work). Returns the scene."""
+    def walk(node, path):
+        here = path + node["name"]
+        spec = PHONE_TOOLS.get(node["name"])
+        if spec and any(c.get("type") == "GrabStateChecker" for c in node.get("components", [])):
+            kind, work, fields = spec
+            node["components"].append(comp(kind, workPoint=here + "/" + work, **fields))
+            node["children"].append(obj("LockPanel", [comp("ToolAdsLockPanel")]))
+            node["children"].append(obj("Projection", [comp("MobileActiveToolProjection")]))
+        for child in node.get("children", []):
+            walk(child, here + "/")
+    for root in scene["objects"]:
+        walk(root, "")
+    return scene
