@@ -11,6 +11,7 @@
 #include "core/utils/InfiniteLocalSwing.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Wait.h"
 #include "mobile/input/DragInputState.h"
@@ -23,13 +24,6 @@ namespace Game::Mobile {
 namespace {
 
 using State = GameManager::State;
-
-float WrapAngle(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    if (a > 180.0f) a -= 360.0f;
-    if (a <= -180.0f) a += 360.0f;
-    return a;
-}
 
 // Centre of the render bounds of a customer's head hair; false when there is none.
 bool HeadHairCenter(const CharacterBase* character, engine::Vector3& center) {
@@ -255,7 +249,8 @@ bool MobilePlayerCamera::CanRotate() const {
 void MobilePlayerCamera::TryToRotate(engine::Vector2 delta) {
     if (!CanRotate()) return;
     const engine::Vector3 e = _targetLocalRotation.EulerAngles();
-    const float pitch = std::clamp(WrapAngle(e.x) - delta.y * rotationSpeed, minRotationAngle, maxRotationAngle);
+    const float pitch = std::clamp(engine::Mathf::DeltaAngle(0.0f, e.x) - delta.y * rotationSpeed, minRotationAngle,
+                                   maxRotationAngle);
     const float yaw = e.y + delta.x * rotationSpeed;
     _targetLocalRotation = engine::Quaternion::Euler(pitch, yaw, e.z);
     _onRotated.Invoke();

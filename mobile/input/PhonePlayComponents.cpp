@@ -54,6 +54,7 @@
 #include "mobile/tools/TrimmerActiveTool.h"
 #include "mobile/tools/TurnOnTimerView.h"
 #include "mobile/tools/WalkingVirtualSphere.h"
+#include "mobile/tools/WalkingVirtualSphereDebugView.h"
 
 namespace Game::Mobile {
 

@@ -10,6 +10,8 @@
 #include "core/scoring/Hair.h"
 #include "core/session/GameManager.h"
 #include "core/session/SessionHarness.h"
+#include "core/utils/UtilsComponents.h"
+#include "customer_work/props/PropComponents.h"
 #include "customer_work/tools/CustomerWorkToolComponents.h"
 #include "customer_work/tools/GrabStateChecker.h"
 #include "engine/core/ConstructionScope.h"
@@ -30,6 +32,7 @@
 #include "mobile/input/MobilePlayerCamera.h"
 #include "mobile/input/PhonePlayComponents.h"
 #include "mobile/input/WorldInputHandler.h"
+#include "mobile/ui/PhoneEditComponents.h"
 #include "mobile/tools/ActivePropHolder.h"
 #include "mobile/tools/ActiveToolController.h"
 #include "mobile/tools/ActiveToolHolder.h"
@@ -130,14 +133,25 @@ struct PhoneRig {
 
 /// The component folders the phone edition's scene needs beyond the core.
 inline void RegisterPhonePlayTestComponents() {
+    Game::Utils::RegisterUtilsComponents();
     Voq::RegisterVrFrameworkComponents();
     RegisterCustomerWorkToolComponents();
+    RegisterCustomerWorkPropComponents();
+    RegisterPhoneEditComponents(*engine::Engine::Current());
     RegisterPhonePlayComponents();
 }
 
 /// The session harness booted into the session with the phone rig in the main scene.
 class PhoneSession : public Game::test::SessionHarness {
 public:
+    /// Boots into the lobby with the scene's rig.
+    PhoneRig StartPhoneLobby() {
+        AddRegistration(RegisterPhonePlayTestComponents);
+        Boot();
+        PhoneRig rig = PhoneRig::FromScene();
+        Step();
+        return rig;
+    }
     /// Boots, builds the rig and brings the first customer into the chair.
     PhoneRig StartPhoneSession() {
         AddRegistration(RegisterPhonePlayTestComponents);

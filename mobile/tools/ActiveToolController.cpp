@@ -12,6 +12,7 @@
 #include "core/shell/HairGameConfig.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Animator.h"
@@ -33,13 +34,6 @@
 namespace Game::Mobile {
 
 namespace {
-
-float WrapAngle(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    if (a > 180.0f) a -= 360.0f;
-    if (a <= -180.0f) a += 360.0f;
-    return a;
-}
 
 engine::Vector3 Horizontal(engine::Vector3 v) { return engine::Vector3(v.x, 0.0f, v.z).Normalized(); }
 
@@ -263,7 +257,7 @@ void ActiveToolController::OnRelease() {
 }
 
 float ActiveToolController::DefineCameraHolderCenterOffset() const {
-    const float p = WrapAngle(_targetCameraHolderAngle.EulerAngles().x);
+    const float p = engine::Mathf::DeltaAngle(0.0f, _targetCameraHolderAngle.EulerAngles().x);
     if (p > 0.0f) return cameraMaxUpOffset * p / 90.0f;
     return cameraMaxDownOffset * (1.0f - std::max(p + 90.0f, 0.0f) / 90.0f);
 }
@@ -315,7 +309,7 @@ void ActiveToolController::UpdateNeckAngle() {
     NeckAnimator* neck = Neck();
     if (!camera || !neck) return;
     const engine::Transform* h = camera->CameraHolder();
-    const float pitch = WrapAngle(h->LocalEulerAngles().x);
+    const float pitch = engine::Mathf::DeltaAngle(0.0f, h->LocalEulerAngles().x);
     const float a = cameraHolderToNeckRot.Evaluate(pitch);
     const float facing = -engine::Vector3::Dot(Horizontal(h->Forward()), neck->ForwardOnHorizontalPlane());
     neck->ApplyOffset(a * cameraHolderToNeckRotMult.Evaluate(facing), engine::Time::DeltaTime());

@@ -5,6 +5,7 @@
 #include "customer_work/feedback/OutlineHelper.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
+#include "mobile/ads/ToolAdsLockPanel.h"
 #include "mobile/input/MobileController.h"
 #include "mobile/input/MobilePlayer.h"
 #include "mobile/tools/GhostToolView.h"
@@ -94,7 +95,7 @@ void MobileActiveTool::SetVisibleInScene(bool isVisible, bool manageParent, bool
     if (manageParent) SetParent(target);
     for (const auto& o : relatedSceneObjects)
         if (engine::Transform* t = o.Get()) t->SetParent(target, true);
-    (void)isAdsLocked;  // the rewarded lock panel of the tool takes it once it exists
+    if (auto* panel = dynamic_cast<ToolAdsLockPanel*>(AdsLockPanel())) panel->SetLocked(isAdsLocked);
 }
 
 }  // namespace Game::Mobile

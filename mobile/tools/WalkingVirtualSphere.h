@@ -9,35 +9,13 @@
 #include "engine/physics/PhysicsTypes.h"
 
 namespace engine {
-class GameObject;
-class LineRenderer;
 class MeshCollider;
 }  // namespace engine
 
 namespace Game::Mobile {
 
 class SphereWalker;
-class WalkingVirtualSphere;
-
-/// Shows the virtual sphere and its point for diagnosis.
-class WalkingVirtualSphereDebugView final : public engine::MonoBehaviour {
-public:
-    engine::Ref<WalkingVirtualSphere> virtualSphere;
-    engine::Ref<engine::LineRenderer> lineRenderer;
-    engine::Ref<engine::GameObject> onSpherePointView;
-    bool showSphere = false;
-    engine::Ref<engine::GameObject> sphereView, sphereSemiTransparentView;
-    bool showGizmos = false;
-
-    /// The view, the point and (with showSphere) the sphere together.
-    void SetActive(bool active);
-    /// With showSphere: flips the opaque sphere, the semi-transparent one shown exactly when it is hidden.
-    void ToggleSphereViewType();
-    void OnFrame() override;
-
-    ENGINE_FIELDS(WalkingVirtualSphereDebugView, virtualSphere, lineRenderer, onSpherePointView, showSphere, sphereView,
-                  sphereSemiTransparentView, showGizmos)
-};
+class WalkingVirtualSphereDebugView;
 
 /// The virtual sphere round the customer's head: its own position is the centre; it scales drags by the move
 /// speed (remote "ui.editMode.toolMoveSpeed", degrees per drag unit), projects outside points onto the sphere and
