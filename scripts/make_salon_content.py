@@ -520,8 +520,203 @@ def salon_scene(materials):
     standing = obj("StandingCharLocation", [comp("StandingCharLocation")], position=(-0.8, 0.9, 0.5))
     autostart = obj("LobbyAutoStart", [comp("LobbyAutoStart")])
     return {"name": "Scene_Main", "objects": [
-        obj("SceneRoot", [], [room, chair, lights, standing, photo]), *camera, manager, sphere, environments,
+        obj("SceneRoot", [], [room, chair, lights, standing, photo, salon_tools(tool_sounds())]), *camera, manager,
+        sphere, environments,
         autostart]}
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The salon's tools: a tray beside the chair with scissors, a trimmer, a colour spray can, the skin-colour gun and a
+# colour and an outfit ball. Each tool is a grabbable with its tool state; its working parts are children.
+
+TOOL_TRAY = (0.52, 0.9, -0.05)  # centre of the tray's top, world
+
+
+def tool_meshes():
+    tray = Part().add(box((0.56, 0.03, 0.3), (0, -0.015, 0))).add(cylinder(0.02, 0.02, -0.86, -0.03, 8))
+    tray.add(cylinder(0.16, 0.16, -0.86, -0.84, 16))
+    scissors = Part().add(box((0.014, 0.006, 0.11), (0.008, 0, 0.055))).add(box((0.014, 0.006, 0.11), (-0.008, 0.004, 0.055)))
+    scissors.add(cylinder(0.018, 0.018, -0.003, 0.007, 12, (0.016, -0.025))).add(cylinder(0.018, 0.018, -0.003, 0.007, 12, (-0.016, -0.025)))
+    trimmer = Part().add(cylinder(0.018, 0.016, 0.0, 0.15, 14)).add(box((0.04, 0.012, 0.02), (0, 0.156, 0)))
+    can = Part().add(cylinder(0.03, 0.03, 0.0, 0.16, 16)).add(cylinder(0.022, 0.012, 0.16, 0.19, 12)).add(
+        box((0.012, 0.014, 0.012), (0, 0.196, 0.006)))
+    gun = Part().add(box((0.04, 0.05, 0.16), (0, 0.06, 0.02))).add(box((0.035, 0.1, 0.045), (0, 0.0, -0.04))).add(
+        cylinder(0.012, 0.012, 0.06, 0.07, 10, (0, 0.12)))
+    window = box((0.03, 0.03, 0.004), (0, 0.0, 0))
+    ball = ellipsoid((0.035, 0.035, 0.035), (0, 0, 0), 10, 14)
+    bullet = ellipsoid((0.015, 0.015, 0.015), (0, 0, 0), 8, 10)
+    return [("ToolTray", [tray]), ("Scissors", [scissors]), ("Trimmer", [trimmer]), ("SprayCan", [can]),
+            ("SkinColorGun", [gun]), ("GunWindow", [window]), ("Ball", [ball]), ("Bullet", [bullet])]
+
+
+def tool_sounds():
+    """Short placeholder sounds of the tools (mono 22.05 kHz WAV), until recorded ones replace them."""
+    import random
+    import wave
+    rate = 22050
+    rng = random.Random(7)
+
+    def write(name, seconds, sample):
+        frames = bytearray()
+        n = int(rate * seconds)
+        for i in range(n):
+            envelope = min(1.0, i / (0.01 * rate), (n - i) / (0.02 * rate))
+            v = max(-1.0, min(1.0, sample(i / rate) * envelope))
+            frames += struct.pack("<h", int(v * 20000))
+        os.makedirs(os.path.join(ROOT, "Sounds", "Tools"), exist_ok=True)
+        with wave.open(os.path.join(ROOT, "Sounds", "Tools", name + ".wav"), "wb") as out:
+            out.setnchannels(1)
+            out.setsampwidth(2)
+            out.setframerate(rate)
+            out.writeframes(bytes(frames))
+
+    write("SnipClose", 0.08, lambda t: rng.uniform(-1, 1) * math.exp(-t * 60))
+    write("SnipOpen", 0.06, lambda t: rng.uniform(-0.6, 0.6) * math.exp(-t * 80))
+    write("Spray", 0.6, lambda t: rng.uniform(-0.5, 0.5))
+    write("Trimmer", 0.5, lambda t: 0.6 * math.sin(2 * math.pi * 120 * t) + 0.2 * rng.uniform(-1, 1))
+    write("Pop", 0.1, lambda t: math.sin(2 * math.pi * (600 - 3000 * t) * t) * math.exp(-t * 30))
+    return {name: "Sounds/Tools/" + name for name in ("SnipClose", "SnipOpen", "Spray", "Trimmer", "Pop")}
+
+
+def tool_materials():
+    return {
+        "steel": material("Tools/Steel", color=colour(0.78, 0.8, 0.84)),
+        "handle": material("Tools/Handle", color=colour(0.75, 0.12, 0.14)),
+        "trimmer": material("Tools/Trimmer", color=colour(0.15, 0.15, 0.17)),
+        "can": material("Tools/SprayCan", color=colour(0.85, 0.2, 0.25)),
+        "gun": material("Tools/SkinColorGun", color=colour(0.25, 0.55, 0.85)),
+        "ball": material("Tools/Ball", color=colour(0.95, 0.75, 0.6)),
+        "outfitBall": material("Tools/OutfitBall", color=colour(0.2, 0.32, 0.6)),
+        "tray": material("Tools/Tray", color=colour(0.35, 0.36, 0.4)),
+        "preview": material("Tools/GunPreview", shader="Unlit/Color", color=colour(1, 1, 1)),
+    }
+
+
+def ref(path, component, index=None):
+    value = {"path": path, "component": component}
+    if index is not None:
+        value["index"] = index
+    return value
+
+
+def grabbable_tool(name, mesh_name, materials, position, analytics_id, size, extra=(), children=(), euler=None,
+                   sound=None, kinematic=True):
+    """A tool the hand can take: mesh, box collider, body, grabbable, scene events and its tool state."""
+    components = [comp("MeshFilter", mesh="Meshes/Tools:" + mesh_name), comp("MeshRenderer", materials=materials),
+                  comp("BoxCollider", size={"x": size[0], "y": size[1], "z": size[2]},
+                       center={"x": 0, "y": size[1] / 2 if mesh_name in ("Trimmer", "SprayCan") else 0, "z": 0}),
+                  comp("Rigidbody", isKinematic=kinematic, useGravity=not kinematic,
+                       collisionDetectionMode=0 if kinematic else 2),
+                  comp("Grabbable", GrabPhysics=1, GrabMechanic=1),
+                  comp("GrabbableSceneEvents"),
+                  comp("GrabStateChecker", analyticsID=analytics_id, disableGrabbingAtStart=True)]
+    if sound:
+        components += [comp("AudioSource", clip=sound, playOnAwake=False), comp("RandomAudioPlayer", sounds=[sound])]
+    return obj(name, components + list(extra), list(children), position=position, euler=euler)
+
+
+def salon_tools(sounds):
+    m = tool_materials()
+    M = "Meshes/Tools:"
+    root = "SceneRoot/Tools/"
+    x, y, z = TOOL_TRAY
+    tray = mesh("Tray", M + "ToolTray", [m["tray"]], position=TOOL_TRAY,
+                extra=[comp("BoxCollider", size={"x": 0.56, "y": 0.03, "z": 0.3}, center={"x": 0, "y": -0.015, "z": 0})])
+
+    # Scissors: each snip lets the cutting head paint the hair height down for 0.1 s.
+    s = root + "Scissors/"
+    cut_head = obj("CutHead", [
+        comp("PaintSphere", color=colour(0.5, 0.5, 0.5, 0.5), radius=0.025, blendMode=5, group=0,
+             channelMask={"x": 1, "y": 0, "z": 0, "w": 0}),
+        comp("PaintSphereDistanceHit", cutBrush=ref(s + "CutHead", "PaintSphere"),
+             blurBrush=ref(s + "CutHead/Blur", "PaintSphere"), maxDistance=0.035),
+        comp("PaintReadHairColor", group=0, bitsAmount=1),
+        comp("ScissorsBrush"),
+    ], [
+        obj("Blur", [comp("PaintSphere", radius=0.03, blendMode=7, group=0, opacity=0.5,
+                          channelMask={"x": 1, "y": 0, "z": 0, "w": 0})]),
+        obj("Particles", [comp("ParticleSystem", playOnAwake=False),
+                          comp("DistanceToolParticles", fx=ref(s + "CutHead/Particles", "ParticleSystem"),
+                               hit=ref(s + "CutHead", "PaintSphereDistanceHit"),
+                               heightReader=ref(s + "CutHead", "PaintReadHairColor"))]),
+    ], position=(0, 0, 0.1))
+    scissors = grabbable_tool("Scissors", "Scissors", [m["steel"]], (x - 0.2, y + 0.01, z), "scissors",
+                              (0.05, 0.02, 0.16), sound=sounds["SnipClose"], euler=(0, 90, 0), extra=[
+                                  comp("Animator"),
+                                  comp("Scissors", closeSound=ref(root + "Scissors", "RandomAudioPlayer"),
+                                       openSound=ref(root + "Scissors", "RandomAudioPlayer"))],
+                              children=[cut_head])
+
+    # Trimmer: its head cuts short while the trigger is held.
+    t = root + "Trimmer/"
+    trimmer_head = obj("Head", [
+        comp("PaintSphere", color=colour(0.2, 0.2, 0.2, 1), radius=0.022, blendMode=5, group=0,
+             channelMask={"x": 1, "y": 0, "z": 0, "w": 0}),
+        comp("PaintSphereDistanceHit", cutBrush=ref(t + "Head", "PaintSphere"), maxDistance=0.035),
+    ], position=(0, 0.16, 0))
+    trimmer = grabbable_tool("Trimmer", "Trimmer", [m["trimmer"]], (x - 0.08, y + 0.02, z + 0.02), "trimmer",
+                             (0.04, 0.17, 0.04), euler=(90, 0, 0), extra=[
+                                 comp("AudioSource", clip=sounds["Trimmer"], loop=True, playOnAwake=False),
+                                 comp("Animator"), comp("CustomHaptics", VibrateAmplitude=0.3), comp("Trimmer"),
+                                 comp("ToolHeadSwitch", heads=[ref(t + "Head", "PaintSphereDistanceHit")])],
+                             children=[trimmer_head])
+
+    # Colour spray can: paints the hair colour red in turns with the other sprays.
+    c = root + "SprayCan/"
+    nozzle = obj("Nozzle", [
+        comp("SprayPaint", interval=0.05, sprayParticles=ref(c + "Nozzle/Cloud", "ParticleSystem"),
+             farPoint=c + "Nozzle/Far"),
+        comp("PaintSphere", color=colour(0.85, 0.1, 0.12, 1), radius=0.03, blendMode=0, group=1, opacity=0.6),
+    ], [
+        obj("Far", position=(0, 0, 0.45)),
+        obj("Cloud", [comp("ParticleSystem", playOnAwake=False, rateOverTime=60)]),
+    ], position=(0, 0.196, 0.012), active=True)
+    can = grabbable_tool("SprayCan", "SprayCan", [m["can"]], (x + 0.04, y, z - 0.06), "spray_red",
+                         (0.06, 0.2, 0.06), extra=[
+                             comp("AudioSource", clip=sounds["Spray"], loop=True, playOnAwake=False),
+                             comp("SpraycanEvents"),
+                             comp("ToolHeadSwitch", heads=[ref(c + "Nozzle", "SprayPaint")])],
+                         children=[nozzle])
+
+    # Skin-colour gun: fires colour balls; touching the customer with it colours them too.
+    g = root + "SkinColorGun/"
+    bullet = obj("BulletTemplate", [
+        comp("MeshFilter", mesh=M + "Bullet"), comp("MeshRenderer", materials=[m["preview"]]),
+        comp("SphereCollider", radius=0.015), comp("Rigidbody", useGravity=False, collisionDetectionMode=2),
+        comp("SkinColorBall", view=g + "BulletTemplate",
+             colorRenderer=ref(g + "BulletTemplate", "MeshRenderer"), speed=4.0, lifetime=1.0),
+    ], active=False)
+    gun = grabbable_tool("SkinColorGun", "SkinColorGun", [m["gun"]], (x + 0.16, y + 0.05, z + 0.04), "skin_gun",
+                         (0.04, 0.15, 0.16), sound=sounds["Pop"], extra=[
+                             comp("SkinColorGun", bulletTemplate=g + "BulletTemplate",
+                                  bulletSpawnPoint=g + "Muzzle",
+                                  bulletSpawnSfx=ref(g[:-1], "AudioSource"))],
+                         children=[
+                             obj("Muzzle", position=(0, 0.065, 0.12)),
+                             obj("Preview", [comp("BoxCollider", size={"x": 0.03, "y": 0.03, "z": 0.01}, isTrigger=True),
+                                             comp("SkinColorGunPreview", view=g + "Preview/Window",
+                                                  colorRenderer=ref(g + "Preview/Window", "MeshRenderer"))], [
+                                 mesh("Window", M + "GunWindow", [m["preview"]]),
+                             ], position=(0, 0.09, 0.0)),
+                             obj("BodyTrigger", [comp("SphereCollider", radius=0.03, isTrigger=True),
+                                                 comp("SkinColorBodyTrigger")], position=(0, 0.06, 0.11)),
+                             bullet,
+                         ])
+
+    def ball(name, kind, fields, material_key, at):
+        b = root + name + "/"
+        return grabbable_tool(name, "Ball", [m[material_key]], at, name.lower(), (0.07, 0.07, 0.07), extra=[
+            comp(kind, **fields(b))], children=[
+            obj("BodyTrigger", [comp("SphereCollider", radius=0.045, isTrigger=True), comp("CharacterBodyTrigger")],
+                active=False)], kinematic=False)
+
+    colour_ball = ball("ColorBall", "GrabbableColorBall",
+                       lambda b: {"colorIndex": 0, "colorRenderer": ref(b[:-1], "MeshRenderer")}, "ball",
+                       (x + 0.02, y + 0.036, z + 0.09))
+    outfit_ball = ball("OutfitBall", "GrabbableOutfitBall",
+                       lambda b: {"bodyMaterialIndex": 1, "outfitRenderer": ref(b[:-1], "MeshRenderer")}, "outfitBall",
+                       (x + 0.1, y + 0.036, z + 0.1))
+    return obj("Tools", [], [tray, scissors, trimmer, can, gun, colour_ball, outfit_ball])
 
 
 def customer_template(name, spec, sitting, materials):
@@ -539,7 +734,7 @@ def customer_template(name, spec, sitting, materials):
         hair = mesh("Hair", M + "Hair", [hair_material], collider=True, layer=11, extra=[
             comp("Paintable"),
             comp("PaintableTexture", slotName="_HairHeight", width=64, height=64),
-            comp("PaintableTexture", slotName="_HairColorTex", width=64, height=64),
+            comp("PaintableTexture", slotName="_HairColorTex", width=64, height=64, group=1),
             comp("SculptableHair",
                  heightTexture={"path": root + "/Hair", "component": "PaintableTexture", "index": 0},
                  colorTexture={"path": root + "/Hair", "component": "PaintableTexture", "index": 1}),
@@ -603,6 +798,7 @@ def hair_textures(name):
 
 def main():
     write_gltf(os.path.join(ROOT, "Meshes", "Salon.gltf"), salon_meshes())
+    write_gltf(os.path.join(ROOT, "Meshes", "Tools.gltf"), tool_meshes())
     materials = {
         "floor": material("Salon/Floor", color=colour(0.42, 0.3, 0.22)),
         "rug": material("Salon/Rug", color=colour(0.55, 0.16, 0.16)),

@@ -24,6 +24,7 @@
 #include "customer_work/tools/SpraySizeChange.h"
 #include "customer_work/tools/SprayTrigger.h"
 #include "customer_work/tools/SpraycanEvents.h"
+#include "customer_work/tools/ToolHeadSwitch.h"
 #include "customer_work/tools/Trimmer.h"
 #include "customer_work/tools/TriggerHaptics.h"
 #include "customer_work/tools/UniversalSpraycan.h"
@@ -63,6 +64,7 @@ void RegisterCustomerWorkToolComponents() {
             .Method("SwitchPreset", &UniversalSpraycan::SwitchPreset);
     ComponentRegistry::Register<SprayTrigger>("SprayTrigger");
     ComponentRegistry::Register<Trimmer>("Trimmer");
+    ComponentRegistry::Register<ToolHeadSwitch>("ToolHeadSwitch");
     ComponentRegistry::Register<CharacterBodyTrigger>("CharacterBodyTrigger");
     ComponentRegistry::Register<GrabbableColorBall>("GrabbableColorBall");
     ComponentRegistry::Register<GrabbableOutfitBall>("GrabbableOutfitBall");

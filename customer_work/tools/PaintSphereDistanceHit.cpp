@@ -26,6 +26,8 @@ Hair* PaintSphereDistanceHit::GetHair() {
     return _hair.Get();
 }
 
+void PaintSphereDistanceHit::SetHair(Hair* hair) { _hair = hair; }
+
 bool PaintSphereDistanceHit::IsReady() {
     const Hair* hair = GetHair();
     return hair && hair->IsReady();

@@ -34,6 +34,8 @@ public:
     engine::Color MinColor() const { return minColor; }
     /// The hair being cut: the cached one while it exists, else the seated customer's head hair of a ready session.
     Hair* GetHair();
+    /// Cuts this hair (a phone tool or a test naming it); it is kept while it exists.
+    void SetHair(Hair* hair);
     /// The hair exists and is ready to be painted.
     bool IsReady();
     /// Paints once at the current position (what every enabled frame does); false when no hair is ready.

@@ -3,6 +3,7 @@
 #include "core/customers/CharacterBase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/tween/TransformTween.h"
 
@@ -53,13 +54,35 @@ void SkinColorBall::OnCollisionEnter(const engine::Collision& collision) {
     if (_isUsed || !collision.collider) return;
     CharacterBase* character = collision.collider->GetComponentInParent<CharacterBase>();
     if (!character) return;
+    const bool contact = !collision.contacts.empty();
+    Reach(character, contact ? collision.contacts.front().point : GetTransform()->Position(),
+          contact ? collision.contacts.front().normal : -GetTransform()->Forward());
+}
+
+void SkinColorBall::OnPhysicsStep() {
+    const engine::Vector3 now = GetTransform()->Position();
+    const std::optional<engine::Vector3> last = _lastPosition;
+    _lastPosition = now;
+    if (_isUsed || !last) return;
+    const engine::Vector3 travel = now - *last;
+    const float length = travel.Magnitude();
+    if (length <= 1e-5f) return;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(*last, travel / length, hit, length, engine::Physics::DefaultRaycastLayers,
+                                  engine::QueryTriggerInteraction::Ignore) ||
+        !hit.collider)
+        return;
+    if (CharacterBase* character = hit.collider->GetComponentInParent<CharacterBase>())
+        Reach(character, hit.point, hit.normal);
+}
+
+void SkinColorBall::Reach(CharacterBase* character, engine::Vector3 point, engine::Vector3 normal) {
     _isUsed = true;
     character->SmoothSetSkinColor(_color, 0.3f);
     if (engine::AudioSource* sfx = reachTargetSfx.Get()) sfx->Play();
-    if (const engine::GameObject* fx = explosionFxTemplate.Get(); fx && !collision.contacts.empty()) {
-        const auto& contact = collision.contacts.front();
-        engine::GameObject* splash = engine::Object::Instantiate(fx, contact.point + contact.normal * 0.01f,
-                                                                 engine::Quaternion::LookRotation(contact.normal));
+    if (const engine::GameObject* fx = explosionFxTemplate.Get()) {
+        engine::GameObject* splash =
+                engine::Object::Instantiate(fx, point + normal * 0.01f, engine::Quaternion::LookRotation(normal));
         if (splash) {
             splash->SetActive(true);
             if (auto* particles = splash->GetComponent<engine::ParticleSystem>()) {

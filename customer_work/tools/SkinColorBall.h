@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/content/JsonMapper.h"
 #include "engine/core/MonoBehaviour.h"
@@ -12,6 +14,8 @@
 #include "engine/tween/Tween.h"
 
 namespace Game {
+
+class CharacterBase;
 
 /// The skin-colour gun's projectile: flies forward, recolours the first customer it touches (once), splashes and
 /// disappears; it lives at most lifetime seconds.
@@ -37,6 +41,8 @@ public:
     bool IsUsed() const { return _isUsed; }
 
     void OnCollisionEnter(const engine::Collision& collision) override;
+    /// Sweeps from the last step's position: a ball this fast would pass through a thin surface between steps.
+    void OnPhysicsStep() override;
 
     ENGINE_FIELDS(SkinColorBall, view, colorRenderer, reachTargetSfx, explosionFxTemplate, speed, lifetime)
 
@@ -44,7 +50,10 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void Reach(CharacterBase* character, engine::Vector3 point, engine::Vector3 normal);
+
     engine::Color _color{1, 1, 1, 1};
+    std::optional<engine::Vector3> _lastPosition;
     engine::Tween _showAction, _destroyAction;
     bool _isUsed = false;
 };

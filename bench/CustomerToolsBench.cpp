@@ -1,0 +1,174 @@
+// The salon tools' frame costs: one frame of hair cutting on a head-sized hair of 20,000 triangles (the closest-point
+// query on its collider and the cut and blur hits) at 1024² and 2048² hair textures; a frame with N = 1, 4, 16 colour
+// sprays active (they take turns, so the painting per frame should not grow with N); and the heap allocations of a
+// steady frame with every tool at work (cutting head with its texel reader, two sprays, the trimmer's buzz).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "core/scoring/Hair.h"
+#include "customer_work/feedback/CustomHaptics.h"
+#include "customer_work/tools/PaintReadHairColor.h"
+#include "customer_work/tools/PaintSphereDistanceHit.h"
+#include "customer_work/tools/PaintSpraysController.h"
+#include "customer_work/tools/SprayPaint.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Transform.h"
+#include "engine/paint/PaintSphere.h"
+#include "engine/paint/Paintable.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "testing/PrimitiveMeshes.h"
+#include "vr_framework/grab/GrabbableSceneEvents.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// GCC pairs these replacements with its built-in new and delete and warns; they are a matched pair here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+constexpr float kDt = 1.0f / 60.0f;
+constexpr float kRadius = 0.1f;  // a head-sized hair
+
+void StepFrames(Engine& engine, ManualClock& clock, int n) {
+    for (int i = 0; i < n; ++i) {
+        clock.Advance(kDt);
+        engine.Step(kDt);
+    }
+}
+
+// A hair on a 20,000-triangle sphere with a height (group 0) and a colour (group 1) paint texture.
+Game::Hair* MakeHair(int size) {
+    static const auto mesh = test::MakeUvSphereMesh(100, 100, kRadius);
+    GameObject* go = GameObject::Create("Hair");
+    go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(Shader::Find("Unlit/Texture")));
+    go->AddComponent<MeshCollider>()->SetSharedMesh(mesh);
+    auto* paintable = go->AddComponent<Paintable>();
+    for (int group : {0, 1}) {
+        auto* texture = go->AddComponent<PaintableTexture>();
+        texture->SetSlot(0, group == 0 ? "_HairHeight" : "_HairColorTex");
+        texture->SetGroup(group);
+        texture->SetSize(size, size);
+    }
+    auto* hair = go->AddComponent<Game::Hair>();
+    hair->Init();
+    paintable->Activate();
+    return hair;
+}
+
+Game::PaintSphereDistanceHit* MakeCuttingHead(Game::Hair* hair, Vector3 at, bool withReader) {
+    GameObject* go = GameObject::Create("CutHead");
+    go->GetTransform()->SetPosition(at);
+    auto* cut = go->AddComponent<PaintSphere>();
+    cut->SetRadius(0.025f);
+    cut->SetBlendMode(BlendMode::Minimum);
+    auto* blur = go->AddComponent<PaintSphere>();
+    blur->SetRadius(0.03f);
+    blur->SetBlendMode(BlendMode::Blur);
+    auto* head = go->AddComponent<Game::PaintSphereDistanceHit>();
+    head->cutBrush = cut;
+    head->blurBrush = blur;
+    head->SetHair(hair);
+    if (withReader) go->AddComponent<Game::PaintReadHairColor>()->bitsAmount = 1;
+    return head;
+}
+
+Game::SprayPaint* MakeSpray(int k) {
+    GameObject* go = GameObject::Create("Spray");
+    go->SetActive(false);
+    const float angle = 0.4f * static_cast<float>(k);
+    go->GetTransform()->SetPosition(Vector3(0.3f * std::sin(angle), 0.02f * (k % 5), 0.3f * std::cos(angle)));
+    GameObject* far = GameObject::Create("Far");
+    far->GetTransform()->SetPosition(Vector3::Zero());
+    auto* spray = go->AddComponent<Game::SprayPaint>();
+    spray->SetInterval(0.05f);
+    spray->farPoint = far->GetTransform();
+    auto* brush = go->AddComponent<PaintSphere>();
+    brush->SetRadius(0.03f);
+    brush->SetGroup(1);
+    brush->SetColor(Color(0.9f, 0.1f, 0.1f, 1));
+    go->SetActive(true);
+    return spray;
+}
+
+void HairCutFrame(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    auto clock = std::make_unique<ManualClock>();
+    ManualClock& c = *clock;
+    Engine engine{std::move(clock)};
+    Game::Hair* hair = MakeHair(size);
+    Game::PaintSphereDistanceHit* head = MakeCuttingHead(hair, Vector3(0.02f, kRadius + 0.01f, 0.01f), false);
+    head->SetEnabled(false);  // painted by hand below, once per iteration
+    StepFrames(engine, c, 2);
+    for (auto _ : state) benchmark::DoNotOptimize(head->PaintNow());
+}
+BENCHMARK(HairCutFrame)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
+
+void SpraysFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto clock = std::make_unique<ManualClock>();
+    ManualClock& c = *clock;
+    Engine engine{std::move(clock)};
+    MakeHair(1024);
+    std::vector<Game::SprayPaint*> sprays;
+    for (int k = 0; k < n; ++k) sprays.push_back(MakeSpray(k));
+    StepFrames(engine, c, 30);
+    for (auto _ : state) StepFrames(engine, c, 1);
+    state.counters["sprays"] = static_cast<double>(Game::PaintSpraysController::Instance()->ActiveSprays().size());
+}
+BENCHMARK(SpraysFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// Heap allocations per steady frame (after a warm-up) with every tool at work; the goal is 0.
+void ToolFrameAllocations(benchmark::State& state) {
+    auto clock = std::make_unique<ManualClock>();
+    ManualClock& c = *clock;
+    Engine engine{std::move(clock)};
+    Game::Hair* hair = MakeHair(1024);
+    MakeCuttingHead(hair, Vector3(0.02f, kRadius + 0.01f, 0.01f), true);
+    MakeSpray(0);
+    MakeSpray(1);
+    GameObject* trimmer = GameObject::Create("Trimmer");
+    trimmer->AddComponent<Voq::GrabbableSceneEvents>();
+    trimmer->AddComponent<Game::CustomHaptics>();
+    StepFrames(engine, c, 2);
+    trimmer->GetComponent<Game::CustomHaptics>()->DoContinuousHaptic();
+    StepFrames(engine, c, 120);
+    long frames = 0;
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        StepFrames(engine, c, 1);
+        ++frames;
+    }
+    state.counters["allocs/frame"] = frames ? static_cast<double>(g_allocations.load() - before) / frames : 0.0;
+}
+BENCHMARK(ToolFrameAllocations)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
