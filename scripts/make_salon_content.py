@@ -589,6 +589,8 @@ def tool_materials():
         "outfitBall": material("Tools/OutfitBall", color=colour(0.2, 0.32, 0.6)),
         "tray": material("Tools/Tray", color=colour(0.35, 0.36, 0.4)),
         "preview": material("Tools/GunPreview", shader="Unlit/Color", color=colour(1, 1, 1)),
+        "outline": material("Tools/Outline", shader="Unlit/Color", color=colour(1, 0.85, 0.2),
+                            floats=None, render_queue=3000),
     }
 
 
@@ -612,7 +614,12 @@ def grabbable_tool(name, mesh_name, materials, position, analytics_id, size, ext
                   comp("GrabStateChecker", analyticsID=analytics_id, disableGrabbingAtStart=True)]
     if sound:
         components += [comp("AudioSource", clip=sound, playOnAwake=False), comp("RandomAudioPlayer", sounds=[sound])]
-    return obj(name, components + list(extra), list(children), position=position, euler=euler)
+    # The pre-baked outline: an inflated copy of the mesh, shown while a hand may take the tool.
+    components.append(comp("QelOutline", bakedOutlineViews=["SceneRoot/Tools/" + name + "/Outline"]))
+    outline = obj("Outline", [comp("MeshFilter", mesh="Meshes/Tools:" + mesh_name),
+                              comp("MeshRenderer", materials=[tool_materials()["outline"]])],
+                  scale=(1.12, 1.12, 1.12), active=False)
+    return obj(name, components + list(extra), list(children) + [outline], position=position, euler=euler)
 
 
 def salon_tools(sounds):

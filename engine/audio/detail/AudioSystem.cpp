@@ -56,6 +56,7 @@ void AudioSystem::Mix(double dt) {
     _buffer.assign(frames * 2, 0.0f);
     for (AudioSource* s : _sources) {
         if (!s->IsActiveAndEnabled() || s->_paused) continue;
+        if (!s->_playing && s->_oneShots.empty()) continue;  // silent: no gain to work out (it looks up the listener)
         float gain = s->EffectiveGain();
         if (gain <= 0) continue;
         float pan = std::clamp(s->_panStereo, -1.0f, 1.0f);
