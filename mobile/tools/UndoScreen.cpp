@@ -37,10 +37,12 @@ HairUndo* UndoScreen::GetHairUndo() {
 
 void UndoScreen::OnStarted() {
     SetActive(false);
-    if (ActiveToolHolder* holder = PhoneParts::ToolHolder())
-        if (ActiveToolController* controller = PhoneParts::ToolController())
-            Bind(holder->OnGrabTool(), holder->OnReleaseTool(), controller->OnTurnOnTool(),
-                 controller->OnTurnOffTool());
+    // A binding made before the start (a screen wired by hand) is kept.
+    if (!_bound)
+        if (ActiveToolHolder* holder = PhoneParts::ToolHolder())
+            if (ActiveToolController* controller = PhoneParts::ToolController())
+                Bind(holder->OnGrabTool(), holder->OnReleaseTool(), controller->OnTurnOnTool(),
+                     controller->OnTurnOffTool());
     if (UndoButton* b = undoButton.Get())
         if (engine::Button* button = b->Button()) {
             engine::Ref<UndoScreen> self(this);
@@ -62,6 +64,7 @@ void UndoScreen::OnDestroyed() {
 
 void UndoScreen::Bind(engine::Event<>& onGrabTool, engine::Event<>& onReleaseTool, engine::Event<>& onTurnOnTool,
                       engine::Event<>& onTurnOffTool) {
+    _bound = true;
     engine::Ref<UndoScreen> self(this);
     auto call = [self](void (UndoScreen::*handler)()) {
         return [self, handler] {

@@ -70,6 +70,7 @@ private:
     std::unique_ptr<HairUndo> _hairUndo;
     bool _undoRequestRunning = false;
     bool _toolTurnedOn = false;
+    bool _bound = false;
     engine::ScopedSubscription _grab, _release, _turnOn, _turnOff;
     engine::SubscriptionId _click = 0;
 };

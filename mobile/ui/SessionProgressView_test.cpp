@@ -56,7 +56,8 @@ TEST_F(SessionProgressViewTest, TheBarFillsWithTheMatchAndTellsOnceWhenThreeStar
     SculptableHair* hair = nullptr;
     StepUntil([&] {
         hair = manager.CurrentActiveSculptableHair();
-        return hair && hair->IsLoaded() && !hair->AnyEvalInProcess() && hair->HeightEvaluator()->EvaluationCount() > 0;
+        // The first results are in (height and colour may land in different frames, late on a slow build).
+        return hair && hair->IsLoaded() && !hair->AnyEvalInProcess() && hair->MatchTargetPercentage() > 0.0f;
     });
     Step(2);
     const float start = hair->MatchTargetPercentage();

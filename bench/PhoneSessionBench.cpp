@@ -1,0 +1,135 @@
+// The phone edition's session frame on the null back end, with the phone rig of the tests in the main scene:
+// - a whole frame with a tool held, switched on by a held finger that drags across the screen every frame, and a
+//   stroke painted into the hair each frame (the tool's paint; the customer-work painters listen to the same
+//   trigger), the hair's evaluations running. Goal: under 2.2 ms a frame.
+// - heap allocations per touch frame after warm-up: frames in which the finger moves (the drag reaches the tool
+//   point on its sphere) and frames in which a finger goes down and lifts again on the screen, beside frames with
+//   the finger held still (the session's own). Goal: 0 for the touch.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "core/scoring/ResultEvaluator.h"
+#include "core/scoring/SculptableHair.h"
+#include "engine/io/Log.h"
+#include "mobile/input/PhoneTestRig.h"
+#include "mobile/tools/ScissorsActiveTool.h"
+
+namespace {
+
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+
+}  // namespace
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Game;
+using Game::Mobile::test::PhoneRig;
+using Game::Mobile::test::PhoneSession;
+
+struct HeldToolSession {
+    PhoneSession session;
+    PhoneRig rig;
+    SculptableHair* hair = nullptr;
+    engine::Vector2 finger{640, 360};
+    float direction = 8.0f;
+
+    bool Start() {
+        engine::Log::SetMinimumLevel(engine::LogType::Error);
+        rig = session.StartPhoneSession();
+        hair = GameManager::Instance()->CurrentActiveSculptableHair();
+        auto* scissors = PhoneRig::MakeTool<Mobile::ScissorsActiveTool>("Scissors", engine::Vector3(0.35f, 0.9f, 0.9f));
+        session.Step();
+        if (!hair || !rig.grabber->TryToGrab(scissors)) return false;
+        session.Step(10);
+        PhoneSession::Down(1, finger);
+        session.StepUntil([&] { return rig.tools->IsTurnedOn(); }, 60);
+        return rig.tools->IsTurnedOn();
+    }
+    /// The finger sweeps back and forth across the middle of the screen.
+    void Drag() {
+        if (finger.x > 900 || finger.x < 380) direction = -direction;
+        finger.x += direction;
+        PhoneSession::Move(1, finger);
+    }
+};
+
+void BM_PhoneSessionFrameToolHeldPainting(benchmark::State& state) {
+    HeldToolSession s;
+    if (!s.Start()) {
+        state.SkipWithError("the tool did not turn on");
+        return;
+    }
+    const auto& target = GameManager::Instance()->CurrentExpectedResult()->TargetResult();
+    Game::test::ScriptedBrush brush(*s.hair->HeightTexture(), *target.height.texture);
+    const int runsBefore = s.hair->HeightEvaluator()->EvaluationCount();
+    for (auto _ : state) {
+        s.Drag();
+        brush.Stroke(1);
+        s.session.Step();
+    }
+    if (!s.rig.tools->IsTurnedOn()) state.SkipWithError("the tool turned off");
+    state.counters["evaluations"] = s.hair->HeightEvaluator()->EvaluationCount() - runsBefore;
+    s.session.Stop();
+}
+BENCHMARK(BM_PhoneSessionFrameToolHeldPainting)->Unit(benchmark::kMillisecond)->Iterations(900);
+
+void BM_AllocationsPerTouchFrame(benchmark::State& state) {
+    HeldToolSession s;
+    if (!s.Start()) {
+        state.SkipWithError("the tool did not turn on");
+        return;
+    }
+    for (int i = 0; i < 120; ++i) {  // warm-up: every path of a drag has run once
+        s.Drag();
+        s.session.Step();
+    }
+    long stillAllocations = 0, dragAllocations = 0, tapAllocations = 0, frames = 0;
+    for (auto _ : state) {
+        // The same frame with the finger held still: what the session costs without a touch change.
+        gAllocations.store(0);
+        gCounting.store(true);
+        s.session.Step();
+        gCounting.store(false);
+        stillAllocations += gAllocations.load();
+        s.Drag();
+        gAllocations.store(0);
+        gCounting.store(true);
+        s.session.Step();
+        gCounting.store(false);
+        dragAllocations += gAllocations.load();
+        // A second finger touches and lifts (a tap the held tool ignores).
+        PhoneSession::Down(2, engine::Vector2(300, 300));
+        gAllocations.store(0);
+        gCounting.store(true);
+        s.session.Step();
+        PhoneSession::Up(2);
+        s.session.Step();
+        gCounting.store(false);
+        tapAllocations += gAllocations.load();
+        ++frames;
+    }
+    state.counters["allocs/still_frame"] = static_cast<double>(stillAllocations) / static_cast<double>(frames);
+    state.counters["allocs/drag_frame"] = static_cast<double>(dragAllocations) / static_cast<double>(frames);
+    state.counters["allocs/tap"] = static_cast<double>(tapAllocations) / static_cast<double>(frames);
+    s.session.Stop();
+}
+BENCHMARK(BM_AllocationsPerTouchFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
+
+BENCHMARK_MAIN();
