@@ -1,5 +1,5 @@
 // The salon tools' frame costs: one frame of hair cutting on a head-sized hair of 20,000 triangles (the closest-point
-// query on its collider and the cut and blur hits) at 1024² and 2048² hair textures; a frame with N = 1, 4, 16 colour
+// query on its collider and the cut and blur hits, 1 cm off the equator) at 1024² and 2048² hair textures; a frame with N = 1, 4, 16 colour
 // sprays active (they take turns, so the painting per frame should not grow with N); and the heap allocations of a
 // steady frame with every tool at work (cutting head with its texel reader, two sprays, the trimmer's buzz).
 #include <benchmark/benchmark.h>
@@ -123,10 +123,13 @@ void HairCutFrame(benchmark::State& state) {
     ManualClock& c = *clock;
     Engine engine{std::move(clock)};
     Game::Hair* hair = MakeHair(size);
-    Game::PaintSphereDistanceHit* head = MakeCuttingHead(hair, Vector3(0.02f, kRadius + 0.01f, 0.01f), false);
+    Game::PaintSphereDistanceHit* head = MakeCuttingHead(hair, test::UvSpherePoint(0.3f, 0.5f, kRadius + 0.01f), false);
     head->SetEnabled(false);  // painted by hand below, once per iteration
     StepFrames(engine, c, 2);
+    head->PaintNow();  // the first stroke waits for the texel index that activation started: not a frame's cost
     for (auto _ : state) benchmark::DoNotOptimize(head->PaintNow());
+    state.counters["cutTexels"] = head->cutBrush->LastChangedCount();
+    state.counters["blurTexels"] = head->blurBrush->LastChangedCount();
 }
 BENCHMARK(HairCutFrame)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 
@@ -144,20 +147,24 @@ void SpraysFrame(benchmark::State& state) {
 }
 BENCHMARK(SpraysFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
-// Heap allocations per steady frame (after a warm-up) with every tool at work; the goal is 0.
+// Heap allocations per steady frame (after a warm-up) with a tool at work: 1 the cutting head with its texel reader,
+// 2 two sprays taking turns, 3 the trimmer's buzz, 0 all of them; the goal is 0.
 void ToolFrameAllocations(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0));
     auto clock = std::make_unique<ManualClock>();
     ManualClock& c = *clock;
     Engine engine{std::move(clock)};
     Game::Hair* hair = MakeHair(1024);
-    MakeCuttingHead(hair, Vector3(0.02f, kRadius + 0.01f, 0.01f), true);
-    MakeSpray(0);
-    MakeSpray(1);
+    if (mode == 0 || mode == 1) MakeCuttingHead(hair, test::UvSpherePoint(0.3f, 0.5f, kRadius + 0.01f), true);
+    if (mode == 0 || mode == 2) {
+        MakeSpray(0);
+        MakeSpray(1);
+    }
     GameObject* trimmer = GameObject::Create("Trimmer");
     trimmer->AddComponent<Voq::GrabbableSceneEvents>();
     trimmer->AddComponent<Game::CustomHaptics>();
     StepFrames(engine, c, 2);
-    trimmer->GetComponent<Game::CustomHaptics>()->DoContinuousHaptic();
+    if (mode == 0 || mode == 3) trimmer->GetComponent<Game::CustomHaptics>()->DoContinuousHaptic();
     StepFrames(engine, c, 120);
     long frames = 0;
     const long before = g_allocations.load();
@@ -167,7 +174,7 @@ void ToolFrameAllocations(benchmark::State& state) {
     }
     state.counters["allocs/frame"] = frames ? static_cast<double>(g_allocations.load() - before) / frames : 0.0;
 }
-BENCHMARK(ToolFrameAllocations)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ToolFrameAllocations)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
