@@ -66,9 +66,10 @@ def phone_rig_objects(camera_components, camera_position, camera_euler):
 
 
 # The phone's half of the salon's tools: which phone tool each headset tool of the tray becomes, and the child that is
-# its work point (the part put on the hair). SprayColor DarkRed 80, TrimmerType Length2mm 100.
+# its work point (the part put on the hair). SprayColor DarkRed 80, TrimmerType Length2mm 100. The scissors snip
+# again every 0.3 s while the finger stays down.
 PHONE_TOOLS = {
-    "Scissors": ("ScissorsActiveTool", "CutHead", {}),
+    "Scissors": ("ScissorsActiveTool", "CutHead", {"continuousActivations": True, "continuousActivationDelay": 0.3}),
     "Trimmer": ("TrimmerActiveTool", "Head", {"trimmerType": 100}),
     "SprayCan": ("SprayCanActiveTool", "Nozzle", {"color": 80}),
 }

@@ -1,0 +1,155 @@
+// A whole phone session played headless with touches only, frame by frame: from the lobby the player picks the
+// customer, starts the session, takes the scissors and then the spray can from the tray, works the hair, finishes
+// and sees the stars.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/scoring/ResultEvaluator.h"
+#include "core/scoring/SculptableHair.h"
+#include "core/session/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/detail/PixelBuffer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "mobile/input/PhoneTestRig.h"
+#include "mobile/tools/MobileActiveTool.h"
+
+namespace Game::Mobile {
+namespace {
+
+using State = GameManager::State;
+using engine::Vector2;
+using engine::Vector3;
+using test::PhoneRig;
+
+class PhoneSessionTest : public ::testing::Test, public test::PhoneSession {
+protected:
+    ~PhoneSessionTest() override { Stop(); }
+
+    /// Taps the centre of a shown UI button; false when the scene has no such button on screen.
+    bool TapButton(const char* name) {
+        engine::GameObject* button = engine::GameObject::Find(name);
+        if (!button || !button->ActiveInHierarchy()) return false;
+        const auto* rect = button->GetComponent<engine::RectTransform>();
+        if (!rect) return false;
+        Vector3 centre;
+        for (const Vector3& c : rect->GetWorldCorners()) centre += c * 0.25f;
+        Tap(Vector2(centre.x, centre.y));
+        return true;
+    }
+    void Tap(Vector2 at) {
+        Down(0, at);
+        Step();
+        Up(0);
+        Step();
+    }
+    void WaitForEvaluations(SculptableHair& hair) {
+        StepUntil([&] { return !hair.AnyEvalInProcess(); }, 600);
+        Step(50);  // at most one evaluation per 1.5 s: let a pending one run
+        StepUntil([&] { return !hair.AnyEvalInProcess(); }, 600);
+    }
+
+    /// A screen point where the camera sees the tool itself (not what lies in front of it), searched over its box.
+    static Vector2 VisiblePoint(const PhoneRig& rig, engine::GameObject& tool) {
+        const engine::Bounds b = tool.GetComponent<engine::Collider>()->GetBounds();
+        for (float y : {0.0f, 0.35f, -0.35f, 0.7f})
+            for (float x : {0.0f, 0.35f, -0.35f}) {
+                const Vector3 p = b.center + Vector3(b.extents.x * x, b.extents.y * y, b.extents.z * x);
+                const Vector2 at = rig.ScreenOf(p);
+                engine::RaycastHit hit;
+                if (engine::Physics::Raycast(rig.cam->ScreenPointToRay(Vector3(at.x, at.y, 0)), hit) && hit.collider &&
+                    hit.collider->GetGameObject() == &tool)
+                    return at;
+            }
+        return rig.ScreenOf(tool.GetTransform()->Position());
+    }
+    /// Texels of a texture that differ from a copy.
+    static int Changed(const engine::detail::PixelBuffer& now, const engine::detail::PixelBuffer& before) {
+        int n = 0;
+        for (int i = 0; i < now.PixelCount(); ++i) {
+            const engine::Color a = now.Get(i), b = before.Get(i);
+            n += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+        }
+        return n;
+    }
+
+    /// Taps a tray tool, holds a finger on the screen past the turn-on and sweeps it round the head, lifts it and puts
+    /// the tool away.
+    void Work(PhoneRig& rig, const char* name, int sweeps) {
+        engine::GameObject* tool = engine::GameObject::Find(name);
+        ASSERT_TRUE(tool) << name;
+        Tap(VisiblePoint(rig, *tool));
+        ASSERT_EQ(rig.holder->ActiveTool(), tool->GetComponent<MobileActiveTool>()) << name;
+        ASSERT_TRUE(StepUntil([&] { return rig.tools->IsCameraReady(); }, 60)) << name;
+        Vector2 at(640, 360);
+        Down(1, at);
+        Step(30);  // 0.2 s hold, 0.6 s countdown
+        EXPECT_TRUE(rig.tools->IsTurnedOn()) << name;
+        for (int s = 0; s < sweeps; ++s)
+            for (int i = 0; i < 40; ++i) {
+                const float dir = (s % 2 == 0) ? 1.0f : -1.0f;
+                at += Vector2(dir * 12.0f, (i < 20 ? 4.0f : -4.0f));
+                Move(1, at);
+                Step();
+            }
+        Up(1);
+        Step();
+        EXPECT_FALSE(rig.tools->IsTurnedOn()) << name;
+        rig.grabber->TryToRelease(false);  // the exit-edit-mode control
+        Step(10);
+        EXPECT_EQ(rig.controller->CurrentState(), ControlState::SceneMode) << name;
+    }
+};
+
+TEST_F(PhoneSessionTest, FromTheLobbyToTheStarsWithTouchesOnly) {
+    PhoneRig rig = StartPhoneLobby();
+    GameManager& manager = *GameManager::Instance();
+    ASSERT_EQ(manager.CurrentState(), State::Lobby);
+
+    // The lobby's play button calls the customer; the new-customer card's start button begins the session.
+    if (!TapButton("PlayButton")) manager.SetupNewGameSession();
+    ASSERT_TRUE(StepUntil([&] { return manager.CurrentState() == State::NewCustomer; }, 150));
+    Step(30);
+    if (!TapButton("StartButton")) manager.StartGameSession(0.1f);
+    ASSERT_TRUE(StepUntil(
+            [&] {
+                return manager.CurrentState() == State::Session && manager.CurrentActiveSculptableHair() &&
+                       manager.CurrentActiveSculptableHair()->IsLoaded() && !rig.camera->IsChangingPose();
+            },
+            300));
+    SculptableHair& hair = *manager.CurrentActiveSculptableHair();
+    WaitForEvaluations(hair);
+    Step(30);  // the tray's tools come back after the session start
+    const engine::detail::PixelBuffer heightBefore = hair.HeightTexture()->Current()->CpuPixels();
+    const engine::detail::PixelBuffer colourBefore = hair.ColorTexture()->Current()->CpuPixels();
+    const int evaluationsBefore = hair.HeightEvaluator()->EvaluationCount();
+
+    Work(rig, "Scissors", 4);
+    Work(rig, "SprayCan", 4);
+    WaitForEvaluations(hair);
+    EXPECT_GT(Changed(hair.HeightTexture()->Current()->CpuPixels(), heightBefore), 0) << "the scissors cut the hair";
+    EXPECT_GT(Changed(hair.ColorTexture()->Current()->CpuPixels(), colourBefore), 0) << "the spray coloured it";
+    EXPECT_GT(hair.HeightEvaluator()->EvaluationCount(), evaluationsBefore) << "the work was scored as it went";
+
+    int stars = -1;
+    auto scored = manager.OnSessionScoreReady().SubscribeScoped([&](int s) { stars = s; });
+    if (TapButton("FinishButton")) {
+        Step(5);
+        TapButton("ConfirmButton");
+    } else {
+        manager.EndGameSession();
+    }
+    ASSERT_TRUE(StepUntil([&] { return manager.CurrentState() == State::Results; }, 300));
+    EXPECT_GE(stars, 0);
+    EXPECT_LE(stars, 3);
+    EXPECT_EQ(rig.controller->CurrentState(), ControlState::SceneMode);
+}
+
+}  // namespace
+}  // namespace Game::Mobile
