@@ -22,6 +22,7 @@ public:
 
     engine::Transform* PropParent() const { return propParent.Get(); }
     CharacterPropSlotType SlotType() const { return type; }
+    using PropSlotBase::Init;
     /// Init under propParent with the prefix, then every prop hidden.
     void Init(const std::string& namePrefix);
 
