@@ -8,6 +8,7 @@
 #include "mobile/tools/ActiveToolHolder.h"
 #include "mobile/tools/MobileActiveTool.h"
 #include "mobile/ui/PhoneParts.h"
+#include "mobile/ui/SliderStepButton.h"
 
 namespace Game::Mobile {
 
@@ -46,20 +47,14 @@ void ChangeToolSizeSlider::OnStarted() {
             if (ChangeToolSizeSlider* c = self.Get()) c->SetVisible(false);
         });
     }
-    if (engine::Button* b = increaseSizeButton.Get())
-        _increase = b->OnClick().AddListener([self] {
-            if (ChangeToolSizeSlider* c = self.Get()) c->SetValue(c->Value() + ButtonSliderStep);
-        });
-    if (engine::Button* b = decreaseSizeButton.Get())
-        _decrease = b->OnClick().AddListener([self] {
-            if (ChangeToolSizeSlider* c = self.Get()) c->SetValue(c->Value() - ButtonSliderStep);
-        });
+    _increase = BindSliderStepButton(increaseSizeButton, this, ButtonSliderStep);
+    _decrease = BindSliderStepButton(decreaseSizeButton, this, -ButtonSliderStep);
 }
 
 void ChangeToolSizeSlider::OnDestroyed() {
     if (engine::Slider* s = slider.Get()) s->OnValueChanged().RemoveListener(_changed);
-    if (engine::Button* b = increaseSizeButton.Get()) b->OnClick().RemoveListener(_increase);
-    if (engine::Button* b = decreaseSizeButton.Get()) b->OnClick().RemoveListener(_decrease);
+    UnbindSliderStepButton(increaseSizeButton, _increase);
+    UnbindSliderStepButton(decreaseSizeButton, _decrease);
 }
 
 void ChangeToolSizeSlider::SetVisible(bool visible) { GetGameObject()->SetActive(visible); }

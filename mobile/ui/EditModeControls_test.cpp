@@ -151,6 +151,8 @@ TEST_F(EditModeControlsTest, DragsCountOnlyTheirDominantAxisAndATieOnlyPitches) 
 TEST_F(EditModeControlsTest, TheToolSizeSliderShowsForResizableToolsAndCarriesItsValue) {
     auto* size = Make<ChangeToolSizeSlider>("ToolSize");
     size->slider = size->GetGameObject()->AddComponent<engine::Slider>();
+    size->increaseSizeButton = Make<engine::Button>("Bigger");
+    size->decreaseSizeButton = Make<engine::Button>("Smaller");
     Step();
     auto* scissors = Take<ScissorsActiveTool>("Scissors");
     ASSERT_FALSE(scissors->AllowChangeSize());
@@ -164,8 +166,12 @@ TEST_F(EditModeControlsTest, TheToolSizeSliderShowsForResizableToolsAndCarriesIt
     Step(10);
     EXPECT_TRUE(size->GetGameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(rig.holder->CurrentToolSize01(), 0.3f);
-    size->SetValue(0.7f);
+    size->increaseSizeButton->OnClick().Invoke();
+    size->increaseSizeButton->OnClick().Invoke();
     EXPECT_FLOAT_EQ(rig.holder->CurrentToolSize01(), 0.7f);
+    for (int i = 0; i < 5; ++i) size->decreaseSizeButton->OnClick().Invoke();
+    EXPECT_FLOAT_EQ(size->Value(), 0.0f);  // the slider's end
+    size->SetValue(0.7f);
     rig.grabber->TryToRelease(true);
     EXPECT_FALSE(size->GetGameObject()->ActiveSelf());
     rig.grabber->TryToGrab(spray);

@@ -8,6 +8,7 @@
 #include "mobile/input/MobilePlayerCamera.h"
 #include "mobile/tools/ActiveToolHolder.h"
 #include "mobile/ui/PhoneParts.h"
+#include "mobile/ui/SliderStepButton.h"
 
 namespace Game::Mobile {
 
@@ -48,20 +49,14 @@ void ZoomSlider::TryToInit() {
             if (ZoomSlider* z = self.Get()) z->SetVisible(false);
         });
     }
-    if (engine::Button* b = zoomInButton.Get())
-        _in = b->OnClick().AddListener([self] {
-            if (ZoomSlider* z = self.Get()) z->SetValue(z->Value() - ButtonSliderStep);
-        });
-    if (engine::Button* b = zoomOutButton.Get())
-        _out = b->OnClick().AddListener([self] {
-            if (ZoomSlider* z = self.Get()) z->SetValue(z->Value() + ButtonSliderStep);
-        });
+    _in = BindSliderStepButton(zoomInButton, this, -ButtonSliderStep);
+    _out = BindSliderStepButton(zoomOutButton, this, ButtonSliderStep);
 }
 
 void ZoomSlider::OnDestroyed() {
     if (engine::Slider* s = slider.Get()) s->OnValueChanged().RemoveListener(_changed);
-    if (engine::Button* b = zoomInButton.Get()) b->OnClick().RemoveListener(_in);
-    if (engine::Button* b = zoomOutButton.Get()) b->OnClick().RemoveListener(_out);
+    UnbindSliderStepButton(zoomInButton, _in);
+    UnbindSliderStepButton(zoomOutButton, _out);
 }
 
 void ZoomSlider::SetVisible(bool visible) { GetGameObject()->SetActive(visible); }
