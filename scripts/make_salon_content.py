@@ -486,7 +486,8 @@ def salon_scene(materials):
         mesh("Plant", M + "Plant", [m["plant"]]),
     ] + classic + loft)
     chair = obj("Chair", [comp("RotatableChair", targetRotatableObject="SceneRoot/Chair/Seat",
-                               targetLocalRotation={"x": 0, "y": 0, "z": 0, "w": 1})], [
+                               targetLocalRotation={"x": 0, "y": 0, "z": 0, "w": 1}),
+                          comp("RotatablePlatform", rotatorObject="SceneRoot/Chair/Seat")], [
         mesh("Base", M + "ChairBase", [m["metal"]]),
         obj("Seat", [], [
             mesh("Cushion", M + "ChairSeat", [m["leather"]]),
@@ -522,7 +523,158 @@ def salon_scene(materials):
     return {"name": "Scene_Main", "objects": [
         obj("SceneRoot", [], [room, chair, lights, standing, photo, salon_tools(tool_sounds())]), *camera, manager,
         sphere, environments,
-        autostart]}
+        autostart] + props_scene_objects(materials["props"])}
+
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# Props (glasses and earrings), their stands and the customers' prop slots; the tool shelf column.
+
+GLASSES = {  # prop id: frame colour
+    "Glasses_1": colour(0.08, 0.08, 0.09), "Glasses_2": colour(0.62, 0.16, 0.14), "Glasses_3": colour(0.78, 0.62, 0.2),
+    "Glasses_4": colour(0.15, 0.35, 0.7),
+}
+EARRINGS = {"Earring_1": colour(0.85, 0.85, 0.88), "Earring_2": colour(0.9, 0.72, 0.25)}
+SHELF_COUNT = 5
+SHELF_SPACING = 0.35
+
+
+def prop_meshes():
+    rims = Part()
+    for x in (-0.036, 0.036):
+        rims.add(box((0.04, 0.004, 0.004), (x, 0.014, 0))).add(box((0.04, 0.004, 0.004), (x, -0.014, 0)))
+        rims.add(box((0.004, 0.028, 0.004), (x - 0.02, 0, 0))).add(box((0.004, 0.028, 0.004), (x + 0.02, 0, 0)))
+    rims.add(box((0.016, 0.004, 0.004), (0, 0.008, 0)))
+    rims.add(box((0.004, 0.004, 0.11), (-0.057, 0.01, -0.055))).add(box((0.004, 0.004, 0.11), (0.057, 0.01, -0.055)))
+    lenses = Part().add(box((0.036, 0.024, 0.002), (-0.036, 0, 0))).add(box((0.036, 0.024, 0.002), (0.036, 0, 0)))
+    earring = Part().add(ellipsoid((0.004, 0.004, 0.004), (0, 0, 0), 6, 8)).add(
+        ellipsoid((0.007, 0.009, 0.007), (0, -0.014, 0), 8, 10))
+    stand = Part().add(cylinder(0.07, 0.07, 0.0, 0.012, 20)).add(cylinder(0.008, 0.008, 0.012, 0.16, 8)).add(
+        box((0.06, 0.02, 0.03), (0, 0.17, 0)))
+    board = Part().add(box((0.7, 0.025, 0.26), (0, 0, 0)))
+    frame = Part().add(box((0.03, 1.9, 0.3), (-0.37, 0.95, 0))).add(box((0.03, 1.9, 0.3), (0.37, 0.95, 0))).add(
+        box((0.77, 0.03, 0.3), (0, 1.9, 0)))
+    jar = Part().add(cylinder(0.04, 0.04, 0.0, 0.12, 14)).add(cylinder(0.043, 0.043, 0.12, 0.14, 14))
+    comb = Part().add(box((0.16, 0.03, 0.008), (0, 0.015, 0)))
+    table = Part().add(box((0.8, 0.04, 0.4), (0, 0.73, 0)))
+    for x in (-0.36, 0.36):
+        for z in (-0.16, 0.16):
+            table.add(box((0.04, 0.71, 0.04), (x, 0.355, z)))
+    return [("PropTable", [table]), ("Glasses", [rims, lenses]), ("Earring", [earring]), ("PropStand", [stand]), ("ShelfBoard", [board]),
+            ("ShelfFrame", [frame]), ("Jar", [jar]), ("Comb", [comb])]
+
+
+def prop_materials():
+    m = {"lens": material("Props/Lens", color=colour(0.2, 0.25, 0.3, 0.6), render_queue=3000),
+         "stand": material("Props/Stand", color=colour(0.92, 0.9, 0.86)),
+         "shelf": material("Props/Shelf", color=colour(0.55, 0.38, 0.24)),
+         "jar": material("Props/Jar", color=colour(0.3, 0.6, 0.65)),
+         "comb": material("Props/Comb", color=colour(0.15, 0.15, 0.18))}
+    for name, c in list(GLASSES.items()) + list(EARRINGS.items()):
+        m[name] = material("Props/" + name, color=c)
+    return m
+
+
+def prop_object(prop_id, pm, position=(0, 0, 0), euler=None, active=True):
+    """A grabbable prop: its mesh, collider, kinematic body, grab relay, analytics companion and prop id."""
+    glasses = prop_id.startswith("Glasses")
+    P = "Meshes/SalonProps:"
+    components = [
+        comp("MeshFilter", mesh=P + ("Glasses" if glasses else "Earring")),
+        comp("MeshRenderer", materials=[pm[prop_id], pm["lens"]] if glasses else [pm[prop_id]]),
+        comp("BoxCollider", size={"x": 0.12, "y": 0.04, "z": 0.03} if glasses else {"x": 0.02, "y": 0.03, "z": 0.02}),
+        comp("Rigidbody", isKinematic=True, useGravity=False),
+        comp("Grabbable", GrabPhysics=1, RemoteGrabbable=True),
+        comp("GrabbableSceneEvents"),
+        comp("PropGrabStateChecker"),
+        comp("Prop" if glasses else "Earring", propID=prop_id),
+    ]
+    return obj(prop_id, components, position=position, euler=euler, active=active)
+
+
+def prop_stand(name, position, prop_ids, pm, audio=True):
+    """A display stand: a snap zone on the post holding one prop at a time, the others kept as hidden copies."""
+    zone = [comp("SphereCollider", isTrigger=True, radius=0.08), comp("GrabbablesInTriggerImpl"),
+            comp("PropSnapZone", SoundOnSnap="Audio/Props/Snap" if audio else ""), comp("GrabbableSceneEvents"),
+            comp("PropSlot", showPropsExclusively=True)]
+    props = [prop_object(pid, pm) for pid in prop_ids]
+    return obj(name, [], [
+        mesh("Base", "Meshes/SalonProps:PropStand", [pm["stand"]]),
+        obj("Slot", zone, props, position=(0, 0.19, 0)),
+    ], position=position)
+
+
+def customer_prop_slots(pm, root):
+    """The glasses and ear slots of a customer, with one hidden copy of every prop of their kind."""
+    cx, cy, cz = HEAD_CENTRE
+    glasses = [prop_object(pid, pm) for pid in GLASSES]
+    slots = []
+
+    def slot(name, kind, position, props):
+        slot_path = root + "/PropSlots/" + name + "/Props"
+        return obj(name, [comp("GrabbablesInTriggerImpl"), comp("SphereCollider", isTrigger=True, radius=0.05),
+                          comp("PropSnapZone"), comp("GrabbableSceneEvents"),
+                          comp("CharacterPropSlot", type=kind, propParent=slot_path)], [
+            obj("Props", [], props)], position=position)
+
+    slots.append(slot("GlassesSlot", 1, (cx, cy + 0.012, cz + 0.125), glasses))
+    slots.append(slot("LeftEarSlot", 2, (cx - 0.104, cy - 0.03, cz - 0.01), [prop_object(p, pm) for p in EARRINGS]))
+    slots.append(slot("RightEarSlot", 3, (cx + 0.104, cy - 0.03, cz - 0.01), [prop_object(p, pm) for p in EARRINGS]))
+    return obj("PropSlots", [], slots)
+
+
+def tool_shelves(pm):
+    """The column of tool shelves beside the chair: five shelves, the window shows about three of them."""
+    P = "Meshes/SalonProps:"
+    shelves = []
+    items = [("Jar", "jar"), ("Comb", "comb")]
+    for i in range(SHELF_COUNT):
+        tools = []
+        for k in range(3):
+            kind, mat = items[(i + k) % 2]
+            tools.append(mesh(kind + str(k), P + kind, [pm[mat]], position=(-0.22 + 0.22 * k, 0.013, 0)))
+        shelves.append(obj("Shelf" + str(i), [
+            comp("InfiniteScrollerShelf", toolsContainer="ToolShelves/Panel/Shelf%d/Tools" % i,
+                 topBoundsPoint="ToolShelves/Panel/Shelf%d/Top" % i,
+                 bottomBoundsPoint="ToolShelves/Panel/Shelf%d/Bottom" % i)], [
+            mesh("Board", P + "ShelfBoard", [pm["shelf"]]),
+            obj("Tools", [], tools),
+            obj("Top", [], position=(0, 0.15, 0)),
+            obj("Bottom", [], position=(0, -0.01, 0)),
+        ], position=(0, SHELF_SPACING * i, 0)))
+    centre = 1.05
+    return obj("ToolShelves", [
+        comp("InfiniteScrollerShelvesAnimator", shelvesScrollPanel="ToolShelves/Panel",
+             centerShelfPoint="ToolShelves/Centre", topCollider="ToolShelves/WindowTop",
+             bottomCollider="ToolShelves/WindowBottom"),
+        comp("InfiniteScroller", distanceBetweenShelves=SHELF_SPACING),
+        comp("GameInfiniteScroller"),
+    ], [
+        mesh("Frame", P + "ShelfFrame", [pm["shelf"]]),
+        obj("Panel", [], shelves, position=(0, centre - SHELF_SPACING * (SHELF_COUNT // 2), 0)),
+        obj("Centre", [], position=(0, centre, 0)),
+        obj("WindowTop", [comp("BoxCollider", isTrigger=True, size={"x": 0.7, "y": 0.1, "z": 0.3})],
+            position=(0, centre + SHELF_SPACING * 1.45, 0)),
+        obj("WindowBottom", [comp("BoxCollider", isTrigger=True, size={"x": 0.7, "y": 0.1, "z": 0.3})],
+            position=(0, centre - SHELF_SPACING * 1.45, 0)),
+    ], position=(-1.5, 0, -1.9), euler=(0, 30, 0))
+
+
+def props_scene_objects(pm):
+    """The salon's props: the manager, the stands on the counter, the shelves and the background music. Scene
+    positions are world positions; the salon's meshes are authored in glTF axes, whose x is the world's -x."""
+    stands = obj("PropStands", [], [
+        mesh("Table", "Meshes/SalonProps:PropTable", [pm["shelf"]]),
+        prop_stand("GlassesStandA", (-0.25, 0.75, 0), ["Glasses_1", "Glasses_2"], pm),
+        prop_stand("GlassesStandB", (0.0, 0.75, 0), ["Glasses_3", "Glasses_4"], pm),
+        prop_stand("EarringStand", (0.25, 0.75, 0), ["Earring_1", "Earring_2"], pm),
+    ], position=(1.05, 0, -1.5), euler=(0, -25, 0))
+    music = obj("AmbientMusic", [comp("AudioSource", clip="Audio/Music/Salon_1", loop=True, volume=0.35,
+                                      playOnAwake=True),
+                                 comp("AmbientMusic", backgroundMusicClips=["Audio/Music/Salon_1",
+                                                                            "Audio/Music/Salon_2"])])
+    effects = obj("SessionEndEffects", [comp("SessionEndEffects")])
+    return [obj("PropsManager", [comp("PropsManager")]), stands, tool_shelves(pm), music, effects]
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -776,6 +928,7 @@ def customer_template(name, spec, sitting, materials):
                  extra=[comp("MultipleImagesPictureFrame", targetImageRenderer=root + "/Clipboard/Pictures")]),
         ], position=(0.16, 0.42, 0.22), euler=(-20, 0, 0)))
         kind = comp("StandingCharacter", clipboard=root + "/Clipboard", **fields)
+    parts.append(customer_prop_slots(materials["props"], root))
     components = [kind]
     if not sitting:
         components.append(comp("CharacterRotation"))
@@ -832,6 +985,8 @@ def main():
         "lips": material("Customers/Lips", color=colour(0.7, 0.35, 0.35)),
     }
     material("Outfit_Grey", color=colour(0.45, 0.45, 0.47))
+    write_gltf(os.path.join(ROOT, "Meshes", "SalonProps.gltf"), prop_meshes())
+    materials["props"] = prop_materials()
     for name, spec in CUSTOMERS.items():
         write_gltf(os.path.join(ROOT, "Meshes", "Customer_" + name + ".gltf"), customer_meshes(spec))
         materials["skin_" + name] = material("Customers/Skin_" + name, color=spec["skin"])

@@ -1,5 +1,7 @@
 #include "core/session/BackgroundSphere.h"
 
+#include "core/session/ISessionEndEffects.h"
+
 #include "core/content/Character.h"
 #include "core/session/GameManager.h"
 #include "engine/audio/AudioSource.h"
@@ -40,7 +42,10 @@ void BackgroundSphere::PlayScoreSFX(int score, int extraStars) {
         if (score <= 1 && extraStars <= 0) return;
         if (endSessionSfx) endSessionSfx->Play();
     }
-    if (score > 2 || extraStars > 0) ++_effectsShown;
+    if (score > 2 || extraStars > 0) {
+        ++_effectsShown;
+        for (ISessionEndEffects* effects : engine::Object::FindObjectsOfType<ISessionEndEffects>()) effects->Show();
+    }
 }
 
 void BackgroundSphere::PlayCharacterAppearSfx(const std::shared_ptr<engine::AudioClip>& clip) {

@@ -6,10 +6,13 @@
 #include <string_view>
 
 #include "core/content/ScenarioSelector.h"
+#include "core/shell/ICommonAudioPlayer.h"
 #include "core/shell/PlatformEventWrapper.h"
 #include "core/utils/Singleton.h"
 #include "engine/content/JsonMapper.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/routine/Coroutine.h"
 #include "engine/tween/Tween.h"
@@ -42,6 +45,8 @@ public:
     float adsWaitTimeout = 5.0f;
     /// Mixer with the exposed volumes; one with both parameters is made when none is given.
     std::shared_ptr<engine::AudioMixer> masterMixer;
+    /// The shared interface sound player (a child of the manager, so it lives as long).
+    engine::Ref<engine::MonoBehaviour> commonAudioPlayer;
 
     GlobalManager();
     ~GlobalManager() override;
@@ -152,7 +157,10 @@ public:
     void OnStarted() override;
     void OnDestroyed() override;
 
-    ENGINE_FIELDS(GlobalManager, targetFrameRate, kitWaitTimeout, adsWaitTimeout)
+    /// The authored common audio player, or null when none is set.
+    ICommonAudioPlayer* CommonAudioPlayer() const { return dynamic_cast<ICommonAudioPlayer*>(commonAudioPlayer.Get()); }
+
+    ENGINE_FIELDS(GlobalManager, targetFrameRate, kitWaitTimeout, adsWaitTimeout, commonAudioPlayer)
 
 private:
     engine::Routine Boot();

@@ -3,11 +3,14 @@
 #include "customer_work/feedback/AmbientMusic.h"
 #include "customer_work/feedback/ColorPickerFeedback.h"
 #include "customer_work/feedback/CommonAudioPlayer.h"
+#include "customer_work/feedback/CustomGrabbablesInTrigger.h"
 #include "customer_work/feedback/CustomHaptics.h"
+#include "customer_work/feedback/DisableTooltip.h"
 #include "customer_work/feedback/GrabbableFeedback.h"
 #include "customer_work/feedback/GrabbableOutlineActivator.h"
 #include "customer_work/feedback/HapticFeedback.h"
 #include "customer_work/feedback/HoverFeedback.h"
+#include "customer_work/feedback/IgnoreColliderGroup.h"
 #include "customer_work/feedback/QelOutline.h"
 #include "customer_work/feedback/RandomAudioPlayer.h"
 #include "customer_work/feedback/RandomDelaySFX.h"
@@ -56,6 +59,14 @@ void RegisterCustomerWorkPropComponents() {
     ComponentRegistry::Register<QelOutline>("QelOutline");
     ComponentRegistry::Register<OutlineMeTag>("OutlineMeTag");
     ComponentRegistry::Register<GrabbableOutlineActivator>("GrabbableOutlineActivator");
+    // Interaction helpers.
+    ComponentRegistry::RegisterEnum<IgnoreColliderGroupType>("IgnoreColliderGroupType");
+    ComponentRegistry::Register<CustomGrabbablesInTrigger>("CustomGrabbablesInTrigger");
+    ComponentRegistry::Register<Deparent>("Deparent");
+    ComponentRegistry::Register<DisableTooltip>("DisableTooltip");
+    ComponentRegistry::Register<SurfaceColliderGroup>("SurfaceColliderGroup");
+    ComponentRegistry::Register<IgnoreColliderGroup>("IgnoreColliderGroup");
+    ComponentRegistry::Register<IgnorePlayerCollision>("IgnorePlayerCollision");
     // Props and their slots.
     ComponentRegistry::RegisterEnum<PropID>("PropID");
     ComponentRegistry::RegisterEnum<CharacterPropSlotType>("CharacterPropSlotType");

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/content/EnumNames.h"
+#include "engine/content/JsonMapper.h"
+#include "engine/core/MonoBehaviour.h"
+#include "vr_framework/grab/GrabPointTrigger.h"
+
+namespace Game {
+
+/// Marker of a set of colliders on one object.
+class ColliderGroup : public engine::MonoBehaviour {};
+
+/// The salon's surfaces (counters, shelves) that tools may rest on.
+class SurfaceColliderGroup : public ColliderGroup {};
+
+/// Which groups a collider set ignores.
+enum class IgnoreColliderGroupType : int { None = 0, Surface = 1, Tools = 2 };
+ENGINE_ENUM_NAMES(IgnoreColliderGroupType, None, Surface, Tools)
+
+/// When it starts, its own colliders stop colliding with the scene's surface group (the Tools flag has no effect).
+class IgnoreColliderGroup : public engine::MonoBehaviour {
+public:
+    int ignoreColliderGroupType = 0;  ///< IgnoreColliderGroupType flags
+
+    void OnStarted() override;
+
+    ENGINE_FIELDS(IgnoreColliderGroup, ignoreColliderGroupType)
+};
+
+/// Ignores the player's collider as well as the authored list: the object tagged "Player" is added when it starts.
+class IgnorePlayerCollision : public Voq::IgnoreColliders {
+public:
+    void OnStarted() override;
+};
+
+}  // namespace Game
