@@ -528,7 +528,7 @@ def salon_scene(materials):
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# Props (glasses and earrings), their stands and the customers' prop slots; the tool shelf column.
+# Props (glasses and earrings) and their stands; the tool shelf column.
 
 GLASSES = {  # prop id: frame colour
     "Glasses_1": colour(0.08, 0.08, 0.09), "Glasses_2": colour(0.62, 0.16, 0.14), "Glasses_3": colour(0.78, 0.62, 0.2),
@@ -576,14 +576,14 @@ def prop_materials():
 
 
 def prop_object(prop_id, pm, position=(0, 0, 0), euler=None, active=True):
-    """A grabbable prop: its mesh, collider, kinematic body, grab relay, analytics companion and prop id."""
+    """A grabbable prop: its mesh, collider, grab relay, analytics companion and prop id. No rigid body: a held prop
+    follows the hand kinematically, and a resting one sits in its zone."""
     glasses = prop_id.startswith("Glasses")
     P = "Meshes/SalonProps:"
     components = [
         comp("MeshFilter", mesh=P + ("Glasses" if glasses else "Earring")),
         comp("MeshRenderer", materials=[pm[prop_id], pm["lens"]] if glasses else [pm[prop_id]]),
         comp("BoxCollider", size={"x": 0.12, "y": 0.04, "z": 0.03} if glasses else {"x": 0.02, "y": 0.03, "z": 0.02}),
-        comp("Rigidbody", isKinematic=True, useGravity=False),
         comp("Grabbable", GrabPhysics=1, RemoteGrabbable=True),
         comp("GrabbableSceneEvents"),
         comp("PropGrabStateChecker"),
@@ -602,25 +602,6 @@ def prop_stand(name, position, prop_ids, pm, audio=True):
         mesh("Base", "Meshes/SalonProps:PropStand", [pm["stand"]]),
         obj("Slot", zone, props, position=(0, 0.19, 0)),
     ], position=position)
-
-
-def customer_prop_slots(pm, root):
-    """The glasses and ear slots of a customer, with one hidden copy of every prop of their kind."""
-    cx, cy, cz = HEAD_CENTRE
-    glasses = [prop_object(pid, pm) for pid in GLASSES]
-    slots = []
-
-    def slot(name, kind, position, props):
-        slot_path = root + "/PropSlots/" + name + "/Props"
-        return obj(name, [comp("GrabbablesInTriggerImpl"), comp("SphereCollider", isTrigger=True, radius=0.05),
-                          comp("PropSnapZone"), comp("GrabbableSceneEvents"),
-                          comp("CharacterPropSlot", type=kind, propParent=slot_path)], [
-            obj("Props", [], props)], position=position)
-
-    slots.append(slot("GlassesSlot", 1, (cx, cy + 0.012, cz + 0.125), glasses))
-    slots.append(slot("LeftEarSlot", 2, (cx - 0.104, cy - 0.03, cz - 0.01), [prop_object(p, pm) for p in EARRINGS]))
-    slots.append(slot("RightEarSlot", 3, (cx + 0.104, cy - 0.03, cz - 0.01), [prop_object(p, pm) for p in EARRINGS]))
-    return obj("PropSlots", [], slots)
 
 
 def tool_shelves(pm):
@@ -928,7 +909,6 @@ def customer_template(name, spec, sitting, materials):
                  extra=[comp("MultipleImagesPictureFrame", targetImageRenderer=root + "/Clipboard/Pictures")]),
         ], position=(0.16, 0.42, 0.22), euler=(-20, 0, 0)))
         kind = comp("StandingCharacter", clipboard=root + "/Clipboard", **fields)
-    parts.append(customer_prop_slots(materials["props"], root))
     components = [kind]
     if not sitting:
         components.append(comp("CharacterRotation"))

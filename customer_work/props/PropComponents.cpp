@@ -19,7 +19,10 @@
 #include "customer_work/feedback/VisibilityState.h"
 #include "customer_work/feedback/Wobble.h"
 #include "customer_work/fixtures/InfiniteScroller.h"
+#include "customer_work/fixtures/InfiniteScrollerTattooMachine.h"
 #include "customer_work/fixtures/RotatablePlatform.h"
+#include "customer_work/fixtures/SelectShelfButton.h"
+#include "customer_work/fixtures/SelectShelvesButtonsController.h"
 #include "customer_work/fixtures/SpecialEventTrigger.h"
 #include "customer_work/fixtures/TableHeight.h"
 #include "customer_work/props/CharacterPropSlot.h"
@@ -90,6 +93,11 @@ void RegisterCustomerWorkPropComponents() {
     ComponentRegistry::Register<InfiniteScrollerShelvesAnimator>("InfiniteScrollerShelvesAnimator");
     ComponentRegistry::Register<GameInfiniteScroller>("GameInfiniteScroller");
     ComponentRegistry::Register<DebugForceNotAvailableShelf>("DebugForceNotAvailableShelf");
+    ComponentRegistry::Register<InfiniteScrollerTattooMachine>("InfiniteScrollerTattooMachine");
+    ComponentRegistry::Register<SelectShelvesButtonsController>("SelectShelvesButtonsController");
+    ComponentRegistry::Register<SelectShelfButton>("SelectShelfButton")
+            .Method("OnClick", &SelectShelfButton::OnClick)
+            .Method("OnHandPress", &SelectShelfButton::OnHandPress);
     ComponentRegistry::Register<RotatablePlatform>("RotatablePlatform")
             .Method("AddInertiaRotationSpeed", &RotatablePlatform::AddInertiaRotationSpeed)
             .Method("AddInertiaSpeed", &RotatablePlatform::AddInertiaSpeed);
