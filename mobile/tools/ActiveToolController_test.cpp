@@ -6,6 +6,7 @@
 
 #include "core/session/GameTools.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "mobile/input/PhoneTestRig.h"
 #include "mobile/tools/ScissorsActiveTool.h"
@@ -70,6 +71,7 @@ TEST_F(ActiveToolControllerTest, TapHoldDragLiftAndPutAway) {
     EXPECT_EQ(rig.controller->CurrentState(), ControlState::EditMode);
     EXPECT_EQ(stateLog, std::vector<ControlState>{ControlState::EditMode});
     EXPECT_EQ(picks, 1);
+    EXPECT_FALSE(scissors->GetComponent<engine::Collider>()->Enabled());  // placed on the hair, never pushed by it
     EXPECT_TRUE(rig.camera->IsChangingPose());
     EXPECT_FALSE(rig.tools->IsCameraReady());
     const int closeUp = FramesUntil([&] { return rig.tools->IsCameraReady(); }, 30);
@@ -124,6 +126,7 @@ TEST_F(ActiveToolControllerTest, TapHoldDragLiftAndPutAway) {
     EXPECT_EQ(rig.controller->CurrentState(), ControlState::SceneMode);
     EXPECT_FALSE(scissors->Projection()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(scissors->GetTransform()->Parent(), nullptr);
+    EXPECT_TRUE(scissors->GetComponent<engine::Collider>()->Enabled());
 }
 
 TEST_F(ActiveToolControllerTest, AShortTapDoesNothingAndLiftingDuringTheCountdownTurnsOffWithoutTurningOn) {

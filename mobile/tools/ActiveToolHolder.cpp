@@ -4,6 +4,7 @@
 
 #include "customer_work/tools/GrabStateChecker.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "mobile/tools/MobileActiveTool.h"
 #include "mobile/tools/MobileGrabPose.h"
 #include "vr_framework/grab/Grabbable.h"
@@ -22,6 +23,7 @@ bool ActiveToolHolder::TryToGrab(MobileActiveTool* tool) {
     _activeTool = tool;
     if (!tool) return false;
     MoveToolToHolder(*tool);
+    SetToolCollidersEnabled(*tool, false);
     tool->OnGrabbed();
     SetHold(true);
     _onGrabTool.Invoke();
@@ -47,11 +49,26 @@ void ActiveToolHolder::MoveToolToHolder(MobileActiveTool& tool) {
     _workOffsetHolderDefaultLocalPose = engine::Pose(offset->LocalPosition(), offset->LocalRotation());
 }
 
+void ActiveToolHolder::SetToolCollidersEnabled(MobileActiveTool& tool, bool enabled) {
+    if (enabled) {
+        for (const auto& c : _pausedColliders)
+            if (engine::Collider* collider = c.Get()) collider->SetEnabled(true);
+        _pausedColliders.clear();
+        return;
+    }
+    for (engine::Collider* collider : tool.GetGameObject()->GetComponents<engine::Collider>())
+        if (collider->Enabled() && !collider->IsTrigger()) {
+            collider->SetEnabled(false);
+            _pausedColliders.emplace_back(collider);
+        }
+}
+
 void ActiveToolHolder::TryToRelease() {
     if (!_hold) return;
     SetHold(false);
     MobileActiveTool* tool = _activeTool.Get();
     if (tool) {
+        SetToolCollidersEnabled(*tool, true);
         tool->GetTransform()->SetParent(nullptr, true);
         tool->ResetScale();
         // The tool's grab-state keeper puts it back in its shelf place.

@@ -6,9 +6,12 @@
 #include "engine/events/Event.h"
 #include "engine/math/Pose.h"
 
+#include <vector>
+
 namespace engine {
+class Collider;
 class Transform;
-}
+}  // namespace engine
 
 namespace Voq {
 class Grabbable;
@@ -20,7 +23,8 @@ class MobileActiveTool;
 
 /// Holds the phone's tool: the tool hangs under workOffsetHolder by its work point, so posing that transform poses
 /// the tool by the point it works with. Holding puts the game into edit mode; letting go sends the tool back to its
-/// shelf place.
+/// shelf place. A held tool's own solid colliders are off: it is placed on the hair, never pushed by it, and its
+/// contacts with the head's mesh colliders would cost every physics step.
 class ActiveToolHolder final : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::Transform> workOffsetHolder;  ///< carries the held tool by its work point
@@ -66,9 +70,11 @@ public:
 
 private:
     void MoveToolToHolder(MobileActiveTool& tool);
+    void SetToolCollidersEnabled(MobileActiveTool& tool, bool enabled);
 
     bool _hold = false;
     engine::Ref<MobileActiveTool> _activeTool;
+    std::vector<engine::Ref<engine::Collider>> _pausedColliders;  // the held tool's solid colliders, off while held
     engine::Pose _workOffsetHolderDefaultLocalPose;
     float _currentToolSize01 = 1.0f;
     float _currentToolSizeMultiplier01 = 0.5f;
