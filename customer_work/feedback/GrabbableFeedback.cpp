@@ -67,9 +67,11 @@ void GrabbableFeedback::OnDestroyed() {
 
 engine::AudioSource* GrabbableFeedback::SourceFor(Voq::Grabber* grabber) {
     if (!grabber) return nullptr;
-    auto it = _grabberAudioSourceMap.find(grabber);
+    auto it = _grabberAudioSourceMap.find(grabber->GetInstanceID());
     if (it == _grabberAudioSourceMap.end())
-        it = _grabberAudioSourceMap.emplace(grabber, grabber->GetComponentInParent<engine::AudioSource>()).first;
+        it = _grabberAudioSourceMap
+                     .emplace(grabber->GetInstanceID(), grabber->GetComponentInParent<engine::AudioSource>())
+                     .first;
     return it->second.Get();
 }
 

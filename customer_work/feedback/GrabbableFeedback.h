@@ -93,7 +93,8 @@ private:
     void PlayFeedback(Voq::Grabber* grabber, RandomAudioPlayer* audio, const HapticsParams& haptics);
     engine::Routine Buzz(engine::Ref<Voq::Grabber> grabber, float frequency, float amplitude);
 
-    std::unordered_map<const Voq::Grabber*, engine::Ref<engine::AudioSource>> _grabberAudioSourceMap;
+    // By the grabber's instance id: an address can be reused by a later object, an id cannot.
+    std::unordered_map<int, engine::Ref<engine::AudioSource>> _grabberAudioSourceMap;
     engine::Ref<Voq::Grabbable> _grabbable;
     engine::Ref<GrabbableHook> _grabbableHook;
     engine::Coroutine _continuousHapticRoutine;
