@@ -16,6 +16,7 @@ import os
 import struct
 
 from phone_rig import add_phone_tools, phone_rig_objects
+from phone_ui import merge_localization, phone_ui_objects
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -519,11 +520,10 @@ def salon_scene(materials):
     environments = obj("EnvironmentSwitcher", [comp("EnvironmentSwitcher", environments=[
         {"name": "classic"}, {"name": "loft"}])])
     standing = obj("StandingCharLocation", [comp("StandingCharLocation")], position=(-0.8, 0.9, 0.5))
-    autostart = obj("LobbyAutoStart", [comp("LobbyAutoStart")])
     return {"name": "Scene_Main", "objects": [
         obj("SceneRoot", [], [room, chair, lights, standing, photo, salon_tools(tool_sounds())]), *camera, manager,
         sphere, environments,
-        autostart] + props_scene_objects(materials["props"])}
+        *phone_ui_objects()] + props_scene_objects(materials["props"])}
 
 
 
@@ -984,6 +984,7 @@ def main():
         standing = customer_template(name, spec, False, materials)
         point_character_at_templates(name, sitting, standing)
     write_json(os.path.join(ROOT, "Scenes", "Scene_Main.json"), add_phone_tools(salon_scene(materials)))
+    merge_localization(os.path.join(ROOT, "GameConfig_salon_0.1.0.json"))
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include "customer_work/tools/CustomerWorkToolComponents.h"
 #include "customer_work/props/PropComponents.h"
 #include "customer_work/rig/RigComponents.h"
+#include "mobile/ui/MobileUiComponents.h"
 #include "mobile/ui/PhoneEditComponents.h"
 #include "mobile/input/PhonePlayComponents.h"
 #include "vr_framework/VrFrameworkComponents.h"
@@ -28,6 +29,7 @@ void RegisterGameComponents(engine::Engine& engine) {
     Game::RegisterCustomerWorkRigComponents();
     Game::Mobile::RegisterPhoneEditComponents(engine);
     Game::Mobile::RegisterPhonePlayComponents();
+    Game::Mobile::RegisterMobileUiComponents();
 }
 
 }  // namespace salon::app

@@ -1,5 +1,8 @@
 #include "app/salon/Screenshot.h"
 
+#include "engine/core/Engine.h"
+#include "engine/ui/UiRenderSystem.h"
+
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -31,6 +34,15 @@ bool Screenshot::Capture(const std::filesystem::path& file) {
     } else {
         camera->Render();
     }
+
+    // The screen-overlay canvases (the phone's HUD and screens) go over the camera's picture, as on the screen.
+    if (engine::Engine* engine = engine::Engine::Current())
+        if (auto* ui = engine->FindService<engine::UiRenderSystem>()) {
+            const auto overlay = engine::UiRenderSystem::OverlayTarget();
+            engine::UiRenderSystem::SetOverlayTarget(target);
+            ui->RenderCanvases();
+            engine::UiRenderSystem::SetOverlayTarget(overlay);
+        }
 
     engine::Texture2D picture(target->Width(), target->Height(), engine::TextureFormat::RGBA32, false);
     const auto previous = engine::RenderTexture::Active();

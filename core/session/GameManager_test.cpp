@@ -204,15 +204,5 @@ TEST_F(GameManagerTest, EndingOutsideASessionScoresNothingAndLeavesTheState) {
     EXPECT_TRUE(chapter.GetChapterProgressData().completedScenarios.empty());
 }
 
-TEST_F(GameManagerTest, TheScenePlaysItselfWithTheStandInPlayButtons) {
-    GameManager& manager = Boot(true);
-    StepSeconds(1.8f + 0.2f);
-    EXPECT_EQ(manager.CurrentState(), State::NewCustomer);
-    StepSeconds(2.5f);
-    EXPECT_EQ(manager.CurrentState(), State::Session);
-    ASSERT_TRUE(manager.GetSittingCharacter());
-    EXPECT_TRUE(manager.GetSittingCharacter()->GetGameObject()->ActiveInHierarchy());
-}
-
 }  // namespace
 }  // namespace Game

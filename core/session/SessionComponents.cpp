@@ -9,7 +9,6 @@
 #include "core/session/GameTool.h"
 #include "core/session/GameTools.h"
 #include "core/session/HideItem.h"
-#include "core/session/LobbyAutoStart.h"
 #include "core/session/RotatableChair.h"
 #include "core/session/SittingCharLocation.h"
 #include "core/session/StandingCharLocation.h"
@@ -42,7 +41,6 @@ void RegisterSessionComponents(engine::Engine&) {
             .Method("SwitchToTheNextEnvironment", &EnvironmentSwitcher::SwitchToTheNextEnvironment);
     ComponentRegistry::Register<EnvironmentObject>("EnvironmentObject");
     ComponentRegistry::Register<CreativeModeManager>("CreativeModeManager");
-    ComponentRegistry::Register<LobbyAutoStart>("LobbyAutoStart");
     ComponentRegistry::Register<Exhaust>("Exhaust");
 }
 

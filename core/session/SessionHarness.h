@@ -13,7 +13,6 @@
 #include "core/io/Loaders.h"
 #include "core/scoring/ScoringComponents.h"
 #include "core/session/GameManager.h"
-#include "core/session/LobbyAutoStart.h"
 #include "core/session/SessionComponents.h"
 #include "core/shell/BootKit.h"
 #include "core/shell/HairGameConfig.h"
@@ -118,17 +117,14 @@ public:
     /// A further registration function run by every engine start (the components of the folders a test adds).
     void AddRegistration(std::function<void()> registration) { _registrations.push_back(std::move(registration)); }
 
-    /// Boots through the logo into the main scene until the manager is in the lobby; the stand-in play buttons are
-    /// removed unless keepAutoStart, so the caller drives the session itself.
-    GameManager& Boot(bool keepAutoStart = false) {
+    /// Boots through the logo into the main scene until the manager is in the lobby; the caller drives the session
+    /// (the phone's play buttons do it in the game).
+    GameManager& Boot() {
         StartEngine();
         if (!engine::SceneManager::LoadScene("Init")) throw std::runtime_error("the Init scene does not load");
         StepUntil([] { return GameManager::Instance() && GameManager::Instance()->IsReady(); }, 900);
         GameManager* manager = GameManager::Instance();
         if (!manager) throw std::runtime_error("the main scene has no ready GameManager");
-        if (!keepAutoStart)
-            if (auto* autoStart = engine::Object::FindObjectOfType<LobbyAutoStart>())
-                engine::Object::Destroy(autoStart);
         return *manager;
     }
 

@@ -67,6 +67,8 @@ public:
     virtual void BeginFrame() {}
     /// End of a frame's rendering; a windowed back end presents here.
     virtual void EndFrame() {}
+    /// False when draws with no target (the window) go nowhere, so callers may skip preparing them.
+    virtual bool HasWindowTarget() const { return true; }
     /// Draws one camera's view into target (null: the window, when there is one).
     virtual void RenderCamera(const CameraView& view, const std::vector<DrawItem>& items,
                               const std::vector<LightView>& lights, RenderTexture* target) = 0;

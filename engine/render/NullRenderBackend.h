@@ -12,6 +12,7 @@ namespace engine {
 class NullRenderBackend : public IRenderBackend {
 public:
     std::string_view Name() const override { return "null"; }
+    bool HasWindowTarget() const override { return false; }
     void BeginFrame() override { ++_frames; }
     void RenderCamera(const CameraView& view, const std::vector<DrawItem>& items, const std::vector<LightView>& lights,
                       RenderTexture* target) override;

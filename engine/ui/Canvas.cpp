@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <optional>
 
@@ -61,10 +63,25 @@ Canvas* Canvas::RootCanvas() const {
     return root;
 }
 
+namespace {
+std::vector<Canvas*>& EnabledList() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::EnabledCanvases() { return EnabledList(); }
+
 void Canvas::OnEnabled() {
+    if (std::find(EnabledList().begin(), EnabledList().end(), this) == EnabledList().end())
+        EnabledList().push_back(this);
     UiRenderSystem::EnsureInstalled();
     UpdateLayout();
 }
+
+void Canvas::OnDisabled() { std::erase(EnabledList(), this); }
+
+void Canvas::OnDestroyed() { std::erase(EnabledList(), this); }
 
 void Canvas::OnLateFrame() {
     if (_renderMode != RenderMode::WorldSpace && !(ScreenSize() == _laidOutFor)) UpdateLayout();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -88,7 +90,12 @@ public:
     /// Screen size in pixels.
     static Vector2 ScreenSize();
 
+    /// The enabled canvases of active objects, in the order they were enabled (what the UI renderer draws).
+    static const std::vector<Canvas*>& EnabledCanvases();
+
     void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
     void OnLateFrame() override;
 
 private:

@@ -112,7 +112,7 @@ std::shared_ptr<RenderTexture> UiRenderSystem::OverlayTarget() { return OverlayT
 
 void UiRenderSystem::RenderCanvases() {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : Object::FindObjectsOfType<Canvas>())
+    for (Canvas* c : Canvas::EnabledCanvases())
         if (c->IsActiveAndEnabled()) canvases.push_back(c);
     if (canvases.empty()) return;
     std::vector<std::pair<const Canvas*, int>> keyed;
@@ -131,7 +131,8 @@ void UiRenderSystem::RenderCanvases() {
     GL::PushMatrix();
     for (const auto& [canvas, depth] : keyed) DrawCanvas(*canvas);
     GL::PopMatrix();
-    RenderTexture::SetActive(previous);
+    // Setting a target (re)creates it: the one that was active is only put back when a canvas changed it.
+    if (RenderTexture::Active() != previous) RenderTexture::SetActive(previous);
 }
 
 void UiRenderSystem::DrawCanvas(const Canvas& canvas) {
@@ -139,14 +140,17 @@ void UiRenderSystem::DrawCanvas(const Canvas& canvas) {
         // Overlay world x, y are screen pixels; z is flattened so nothing is clipped by depth.
         const Vector2 screen = Canvas::ScreenSize();
         if (screen.x <= 0.0f || screen.y <= 0.0f) return;
-        RenderTexture::SetActive(OverlayTargetSlot());
+        // Headless without an overlay target nothing would be drawn: skip building the quads and glyphs.
+        if (!OverlayTargetSlot() && !Graphics::Backend()->HasWindowTarget()) return;
+        if (RenderTexture::Active() != OverlayTargetSlot()) RenderTexture::SetActive(OverlayTargetSlot());
         GL::LoadProjectionMatrix(Matrix4x4::Ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
         GL::SetModelview(Matrix4x4::Scale(Vector3(1.0f, 1.0f, 0.0f)));
     } else {
         Camera* camera = canvas.WorldCamera();
         if (!camera) camera = Camera::Main();
         if (!camera) return;
-        RenderTexture::SetActive(camera->TargetTexture());
+        if (!camera->TargetTexture() && !Graphics::Backend()->HasWindowTarget()) return;
+        if (RenderTexture::Active() != camera->TargetTexture()) RenderTexture::SetActive(camera->TargetTexture());
         GL::LoadProjectionMatrix(camera->ProjectionMatrix());
         GL::SetModelview(camera->WorldToCameraMatrix());
     }

@@ -108,7 +108,8 @@ TEST_F(SessionProgressViewTest, TheBarFillsWithTheMatchAndTellsOnceWhenThreeStar
     for (int session = 0; session < 2; ++session) {
         StartSession(manager);
         Step(2);
-        EXPECT_EQ(tattoo.SubscriberCount(), others + 1);
+        // One listener per live view (the scene's own HUD has one too when the phone screens run it).
+        EXPECT_EQ(tattoo.SubscriberCount(), others + engine::Object::FindObjectsOfType<SessionProgressView>().size());
         manager.EndGameSession();
     }
 }

@@ -1,0 +1,41 @@
+#include "mobile/ui/GameplayUI.h"
+
+#include "core/session/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "mobile/ui/MobileUI.h"
+#include "mobile/ui/SettingsButton.h"
+
+namespace Game::Mobile {
+
+ControlState GameplayUI::CurrentControlState() const { return MobileUI::CurrentControlStateOrScene(); }
+
+void GameplayUI::OnStarted() {
+    if (MobileUI* ui = MobileUI::Instance())
+        _subscription = ui->OnControlStateChanged().Subscribe([this](ControlState) { UpdateControlsActivity(); });
+    UpdateControlsActivity();
+    if (GameManager* manager = GameManager::Instance()) {
+        engine::Ref<GameplayUI> self(this);
+        manager->RunWhenReady([self] {
+            if (GameplayUI* hud = self.Get()) hud->UpdateControlsActivity();
+        });
+    }
+}
+
+void GameplayUI::OnDestroyed() {
+    if (MobileUI* ui = MobileUI::Instance()) ui->OnControlStateChanged().Unsubscribe(_subscription);
+}
+
+void GameplayUI::UpdateControlsActivity() {
+    const ControlState s = CurrentControlState();
+    if (engine::GameObject* camera = cameraEditModeControls.Get()) camera->SetActive(s == ControlState::EditMode);
+    if (engine::GameObject* joystick = playerMoveControls.Get()) joystick->SetActive(s != ControlState::EditMode);
+    if (SettingsButton* button = settingsButton.Get()) button->SetActive(s != ControlState::EditMode);
+}
+
+void GameplayUI::SetActive(bool isActive) {
+    GetGameObject()->SetActive(isActive);
+    if (engine::GameObject* timer = turnOnTimerView.Get()) timer->SetActive(false);
+    if (engine::GameObject* popup = targetPicturePopup.Get()) popup->SetActive(false);
+}
+
+}  // namespace Game::Mobile

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/content/JsonMapper.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
+#include "mobile/input/ControlState.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Game::Mobile {
+
+class SettingsButton;
+
+/// The HUD of a session. It switches its own controls by the control state: the edit-mode camera controls only in
+/// EditMode, the walking joystick and the settings button outside it. Showing or hiding it hides the tool's switch-on
+/// countdown and the enlarged target pictures.
+class GameplayUI final : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> turnOnTimerView;
+    engine::Ref<engine::GameObject> playerMoveControls;
+    engine::Ref<engine::GameObject> cameraEditModeControls;
+    engine::Ref<engine::GameObject> targetPicturePanel;
+    engine::Ref<engine::GameObject> targetPicturePopup;
+    engine::Ref<engine::GameObject> finishSessionPopup;
+    engine::Ref<SettingsButton> settingsButton;
+    engine::Ref<engine::GameObject> watchAdInTimerView;
+    engine::Ref<engine::GameObject> exitEditModeButton;
+    engine::Ref<engine::GameObject> editModeZoomInput;
+
+    /// The control state the HUD follows.
+    ControlState CurrentControlState() const;
+    /// Sets its object's active flag and hides the switch-on countdown and the target-picture popup.
+    void SetActive(bool isActive);
+    /// Shows and hides the controls for the current control state.
+    void UpdateControlsActivity();
+
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+    ENGINE_FIELDS(GameplayUI, turnOnTimerView, playerMoveControls, cameraEditModeControls, targetPicturePanel,
+                  targetPicturePopup, finishSessionPopup, settingsButton, watchAdInTimerView, exitEditModeButton,
+                  editModeZoomInput)
+
+private:
+    engine::SubscriptionId _subscription = 0;
+};
+
+}  // namespace Game::Mobile

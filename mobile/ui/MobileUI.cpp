@@ -1,0 +1,89 @@
+#include "mobile/ui/MobileUI.h"
+
+#include "engine/core/GameObject.h"
+#include "core/session/EnvironmentSwitcher.h"
+#include "mobile/ads/AdsController.h"
+#include "mobile/input/MobileController.h"
+#include "mobile/ui/GameplayUI.h"
+#include "mobile/ui/HudServices.h"
+#include "mobile/ui/InfoScreen.h"
+#include "mobile/ui/LobbyScreen.h"
+#include "mobile/ui/NewCustomerScreen.h"
+
+namespace Game::Mobile {
+
+void MobileUI::OnStarted() {
+    InstallHudServices();
+    // The phone controller derives the control state from what the player holds; the screens follow its reports.
+    if (MobileController* controller = MobileController::Instance()) {
+        _controller = controller;
+        _controlSubscription =
+                controller->OnControlStateChanged().Subscribe([this](ControlState s) { SetControlState(s); });
+        _controlState = controller->CurrentState();
+    }
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    _manager = manager;
+    _subscription = manager->OnGameStateChanged().Subscribe([this](GameManager::State s) { OnGameStateChanged(s); });
+    OnGameStateChanged(manager->CurrentState());
+}
+
+void MobileUI::OnDestroyed() {
+    if (MobileController* controller = _controller.Get())
+        controller->OnControlStateChanged().Unsubscribe(_controlSubscription);
+    if (GameManager* manager = _manager.Get()) manager->OnGameStateChanged().Unsubscribe(_subscription);
+    if (_installedServices) {
+        HudServices& services = HudServices::Current();
+        services.showInterstitial = nullptr;
+        services.showRewardedAd = nullptr;
+        services.showNoAdsToast = nullptr;
+        services.environmentSwitchInProgress = nullptr;
+    }
+    Singleton::OnDestroyed();
+}
+
+void MobileUI::InstallHudServices() {
+    // The HUD's advertisement requests go through the placements' gateway, and a refused rewarded request shows this
+    // registry's toast; each falls back to "nothing shown" once its component is gone.
+    HudServices& services = HudServices::Current();
+    services.showInterstitial = [](const std::string& placement, std::function<void(bool)> onComplete) {
+        if (AdsController* ads = AdsController::Instance())
+            ads->ShowInterstitial(placement, std::move(onComplete));
+        else if (onComplete)
+            onComplete(false);
+    };
+    services.showRewardedAd = [](const std::string& placement, std::function<void(bool)> onComplete) {
+        AdsController* ads = AdsController::Instance();
+        return ads && ads->ShowRewardedAd(placement, std::move(onComplete));
+    };
+    services.showNoAdsToast = [] {
+        if (MobileUI* ui = Instance())
+            if (InfoScreen* info = ui->Info()) info->ShowNoAds();
+    };
+    services.environmentSwitchInProgress = [] {
+        const EnvironmentSwitcher* switcher = engine::Object::FindObjectOfType<EnvironmentSwitcher>();
+        return switcher && switcher->SwitchEnvInProgress();
+    };
+    _installedServices = true;
+}
+
+void MobileUI::OnGameStateChanged(GameManager::State newState) {
+    using State = GameManager::State;
+    if (GameplayUI* hud = gameplayUI.Get()) hud->SetActive(newState == State::Session);
+    if (newState != State::Results)
+        if (engine::GameObject* result = resultScreen.Get()) result->SetActive(false);
+    if (LobbyScreen* lobby = lobbyScreen.Get()) lobby->SetActive(newState == State::Lobby);
+    if (NewCustomerScreen* card = newCustomerScreen.Get()) card->SetActive(newState == State::NewCustomer);
+}
+
+void MobileUI::SetControlState(ControlState state) {
+    _controlState = state;
+    _onControlStateChanged.Invoke(state);
+}
+
+ControlState MobileUI::CurrentControlStateOrScene() {
+    MobileUI* ui = Instance();
+    return ui ? ui->CurrentControlState() : ControlState::SceneMode;
+}
+
+}  // namespace Game::Mobile

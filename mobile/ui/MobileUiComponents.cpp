@@ -1,0 +1,57 @@
+#include "mobile/ui/MobileUiComponents.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/EventFields.h"
+#include "engine/content/ObjectReferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "mobile/ads/AdsController.h"
+#include "mobile/ads/InterstitialAdsController.h"
+#include "mobile/ads/WatchAdInTimerView.h"
+#include "mobile/ui/BaseSideButton.h"
+#include "mobile/ui/CountableTextPanel.h"
+#include "mobile/ui/GameplayUI.h"
+#include "mobile/ui/InfoScreen.h"
+#include "mobile/ui/LobbyScreen.h"
+#include "mobile/ui/MobileUI.h"
+#include "mobile/ui/NewCustomerScreen.h"
+#include "mobile/ui/PlayButton.h"
+#include "mobile/ui/SettingsButton.h"
+#include "mobile/ui/SettingsScreen.h"
+#include "mobile/ui/SwitchEnvironmentButton.h"
+#include "mobile/ui/TargetScreen.h"
+#include "mobile/ui/TargetTexturesPanel.h"
+#include "mobile/ui/TransitionScreen.h"
+
+namespace Game::Mobile {
+
+void RegisterMobileUiComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<MobileUI>("MobileUI");
+    ComponentRegistry::Register<GameplayUI>("GameplayUI");
+    ComponentRegistry::Register<LobbyScreen>("LobbyScreen").Method("DebugShow", &LobbyScreen::DebugShow);
+    ComponentRegistry::Register<NewCustomerScreen>("NewCustomerScreen");
+    ComponentRegistry::Register<CountableTextPanel>("CountableTextPanel").Method("Show", &CountableTextPanel::Show);
+    ComponentRegistry::Register<TargetTexturesPanel>("TargetTexturesPanel");
+    ComponentRegistry::Register<TargetScreen>("TargetScreen");
+    ComponentRegistry::Register<InfoScreen>("InfoScreen")
+            .Method("ShowNoAds", &InfoScreen::ShowNoAds)
+            .Method("ShowLowRate", &InfoScreen::ShowLowRate)
+            .Method("ForceHide", &InfoScreen::ForceHide);
+    ComponentRegistry::Register<SettingsScreen>("SettingsScreen")
+            .Method("Show", &SettingsScreen::Show)
+            .Method("Hide", &SettingsScreen::Hide);
+    ComponentRegistry::Register<BaseSideButton>("BaseSideButton").Method("SmoothShow", &BaseSideButton::SmoothShow);
+    ComponentRegistry::Register<PlayButton>("PlayButton").Method("OnClick", &PlayButton::OnClick);
+    ComponentRegistry::Register<SettingsButton>("SettingsButton").Method("OnClick", &SettingsButton::OnClick);
+    ComponentRegistry::Register<TransitionScreen>("TransitionScreen").Method("Show", &TransitionScreen::Show);
+    ComponentRegistry::Register<SwitchEnvironmentButton>("SwitchEnvironmentButton")
+            .Method("TryToSwitch", &SwitchEnvironmentButton::TryToSwitch);
+    ComponentRegistry::Register<AdsController>("AdsController");
+    ComponentRegistry::Register<InterstitialAdsController>("InterstitialAdsController");
+    ComponentRegistry::Register<WatchAdInTimerView>("WatchAdInTimerView");
+}
+
+}  // namespace Game::Mobile

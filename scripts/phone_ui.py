@@ -1,0 +1,336 @@
+"""The phone edition's screens for the main scene: an overlay canvas with the lobby, the new-customer card, the session
+HUD, the settings screen, the toast, the transition cover and the advertisement placements, plus the event system that
+turns the mouse (one finger) and touches into clicks. make_salon_content.py puts phone_ui_objects() into Scene_Main;
+never edit its output by hand.
+
+Every screen starts hidden (MobileUI shows the one of the game state), so scenes without the screens are not blocked. Layout is in a 1280 x 720 reference screen that scales with the window (half width, half height). Labels name
+localisation keys of the packaged configuration (LocalizeText), with the English text as the text shown until the
+translation arrives.
+"""
+
+ROOT = "PhoneUI"
+
+WHITE = {"r": 1.0, "g": 1.0, "b": 1.0, "a": 1.0}
+
+
+def colour(r, g, b, a=1.0):
+    return {"r": r, "g": g, "b": b, "a": a}
+
+
+def v2(x, y):
+    return {"x": x, "y": y}
+
+
+def comp(kind, **fields):
+    return {"type": kind, "fields": fields} if fields else {"type": kind}
+
+
+def node(name, rect, components=(), children=(), active=True):
+    value = {"name": name}
+    if not active:
+        value["active"] = False
+    value["components"] = [rect] + list(components)
+    value["children"] = list(children)
+    return value
+
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    anchor_max = anchor_max or anchor_min
+    return comp("RectTransform", anchorMin=v2(*anchor_min), anchorMax=v2(*anchor_max), pivot=v2(*pivot),
+                anchoredPosition=v2(*pos), sizeDelta=v2(*size))
+
+
+def fill():
+    return rect((0, 0), (1, 1))
+
+
+def image(color):
+    return comp("Image", color=color)
+
+
+def label(name, text, size, r=None, color=WHITE, align=4, key=None, wrap=False, active=True):
+    components = [comp("Text", text=text, fontSize=size, alignment=align, color=color, raycastTarget=False,
+                       horizontalOverflow=0 if wrap else 1)]
+    if key:
+        components.append(comp("LocalizeText", l10nKey=key))
+    return node(name, r or fill(), components, active=active)
+
+
+def button(name, r, caption, key, color, extra=(), caption_size=30, active=True):
+    return node(name, r, [image(color), comp("Button")] + list(extra),
+                [label("Label", caption, caption_size, key=key)], active=active)
+
+
+def path(*parts):
+    return "/".join((ROOT,) + parts)
+
+
+ACCENT = colour(0.93, 0.36, 0.45)
+PANEL = colour(0.1, 0.09, 0.16, 0.88)
+SOFT = colour(0.27, 0.25, 0.38, 0.95)
+
+
+def lobby():
+    return node("Lobby", fill(), [comp("LobbyScreen", playButton=path("Lobby", "PlayButton"),
+                                      settingsButton=path("Lobby", "SettingsButton"))], [
+        node("Shade", fill(), [comp("Image", color=colour(0.05, 0.04, 0.1, 0.55), raycastTarget=False)]),
+        label("Title", "Hair Salon", 84, rect((0.5, 0.72), size=(900, 120)), key="ui.title"),
+        label("Subtitle", "Cut, colour and style every customer's look", 30, rect((0.5, 0.6), size=(900, 50)),
+              color=colour(0.9, 0.88, 1.0), key="ui.subtitle"),
+        button("PlayButton", rect((0.5, 0.34), size=(360, 110)), "PLAY", "ui.play", ACCENT,
+               [comp("PlayButton", button=path("Lobby", "PlayButton"))], caption_size=48, active=False),
+        button("SettingsButton", rect((1, 1), pos=(-110, -60), size=(190, 70)), "Settings", "ui.settings", SOFT,
+               [comp("SettingsButton", button=path("Lobby", "SettingsButton"))], active=False),
+    ], active=False)
+
+
+def counter(name, caption, key, x):
+    return node(name, rect((0.5, 0.5), pos=(x, -70), size=(220, 100)), [
+        comp("CountableTextPanel", text=path("NewCustomer", "Card", name, "Value"))], [
+        label("Value", "0", 44, rect((0.5, 1), pos=(0, -30), size=(220, 60))),
+        label("Caption", caption, 24, rect((0.5, 0), pos=(0, 20), size=(220, 36)), color=colour(0.85, 0.85, 0.95),
+              key=key),
+    ])
+
+
+def new_customer():
+    card = path("NewCustomer", "Card")
+    return node("NewCustomer", fill(), [comp(
+        "NewCustomerScreen", playButton=card + "/StartButton", targetTexturesPanel=card + "/Targets",
+        levelInfoText=card + "/Level", likesPanel=card + "/Likes", commentsPanel=card + "/Comments")], [
+        node("Card", rect((0.5, 0.5), size=(620, 560)), [image(PANEL)], [
+            label("Level", "Level 1", 52, rect((0.5, 1), pos=(0, -60), size=(600, 70))),
+            label("Request", "A new customer wants this look", 26, rect((0.5, 1), pos=(0, -115), size=(600, 40)),
+                  color=colour(0.85, 0.85, 0.95), key="ui.new_customer"),
+            node("Targets", rect((0.5, 0.5), pos=(0, 60), size=(560, 160)), [
+                comp("TargetTexturesPanel", previewImages=[card + "/Targets/Front", card + "/Targets/Side",
+                                                           card + "/Targets/Back"])], [
+                node(n, rect((0.5, 0.5), pos=(x, 0), size=(150, 150)), [comp("RawImage", color=WHITE)])
+                for n, x in (("Front", -180), ("Side", 0), ("Back", 180))]),
+            counter("Likes", "likes", "ui.likes", -130),
+            counter("Comments", "comments", "ui.comments", 130),
+            button("StartButton", rect((0.5, 0), pos=(0, 70), size=(300, 90)), "START", "ui.start", ACCENT,
+                   caption_size=40),
+        ]),
+    ], active=False)
+
+
+def hud():
+    return node("HUD", fill(), [comp("GameplayUI", settingsButton=path("HUD", "SettingsButton"),
+                                    watchAdInTimerView=path("HUD", "WatchAdTimer"))], [
+        button("SettingsButton", rect((1, 1), pos=(-110, -60), size=(190, 70)), "Settings", "ui.settings", SOFT,
+               [comp("SettingsButton", button=path("HUD", "SettingsButton"))]),
+        label("Hint", "Tap a tool to take it, drag to work the hair", 26,
+              rect((0.5, 0), pos=(0, 40), size=(1000, 44)), color=colour(1, 1, 1, 0.9), key="ui.hint"),
+        node("TargetScreen", fill(), [comp("TargetScreen", targetPoint=path("HUD", "TargetScreen", "TargetPoint"))], [
+            node("TargetPoint", rect((0.5, 0.5), size=(18, 18)), [image(colour(1, 1, 1, 0.85))], active=False),
+        ]),
+        node("Progress", rect((0, 1), pos=(250, -50), size=(400, 36)), [
+            image(SOFT), comp("SessionProgressView", fillImage=path("HUD", "Progress", "Fill"),
+                              neutralFace=path("HUD", "Progress", "Neutral"), happyFace=path("HUD", "Progress", "Happy"))], [
+            node("Fill", rect((0, 0), (1, 1)), [comp("Image", color=colour(0.4, 0.85, 0.5), type=3, fillMethod=0,
+                                                     fillAmount=0.0, raycastTarget=False)]),
+            label("Neutral", "\u2022\u2022", 26, rect((1, 0.5), pos=(30, 0), size=(50, 40)), active=True),
+            label("Happy", "\u2605", 30, rect((1, 0.5), pos=(30, 0), size=(50, 40)), color=colour(1, 0.85, 0.3),
+                  active=False),
+        ]),
+        button("FinishButton", rect((1, 0), pos=(-130, 70), size=(220, 80)), "Finish", "ui.finish", ACCENT,
+               [comp("FinishSessionButton", confirmationPopup=path("HUD", "FinishPopup"))], caption_size=34),
+        node("FinishPopup", fill(), [comp("FinishSessionPopup", confirmButton=path("HUD", "FinishPopup", "Panel",
+                                                                                "ConfirmButton"),
+                                          cancelButton=path("HUD", "FinishPopup", "Panel", "CancelButton"),
+                                          closePopupButton=path("HUD", "FinishPopup", "Shade"))], [
+            node("Shade", fill(), [image(colour(0, 0, 0, 0.5)), comp("Button")]),
+            node("Panel", rect((0.5, 0.5), size=(600, 300)), [image(PANEL)], [
+                label("Question", "Finish this customer's look?", 36, rect((0.5, 1), pos=(0, -80), size=(560, 100)),
+                      wrap=True, key="ui.finish_question"),
+                button("ConfirmButton", rect((0.5, 0), pos=(-140, 70), size=(240, 80)), "Finish", "ui.finish",
+                       ACCENT),
+                button("CancelButton", rect((0.5, 0), pos=(140, 70), size=(240, 80)), "Keep working", "ui.keep_working",
+                       SOFT, caption_size=26),
+            ]),
+        ], active=False),
+        node("WatchAdTimer", rect((0.5, 1), pos=(0, -60), size=(520, 60)), [
+            image(PANEL), comp("WatchAdInTimerView", timeLeftText=path("HUD", "WatchAdTimer", "Label"))], [
+            label("Label", "Advertisement in 05", 30)], active=False),
+    ], active=False)
+
+
+def toggle(name, caption, key, y):
+    box = path("Settings", "Root", "Panel", name, "Box")
+    return node(name, rect((0.5, 1), pos=(0, y), size=(460, 70)), [
+        comp("Toggle", isOn=True, graphic=box + "/Check")], [
+        label("Label", caption, 32, rect((0, 0.5), pos=(150, 0), size=(300, 60)), align=3, key=key),
+        node("Box", rect((1, 0.5), pos=(-50, 0), size=(56, 56)), [image(SOFT)], [
+            node("Check", rect((0.5, 0.5), size=(36, 36)), [image(ACCENT)]),
+        ]),
+    ])
+
+
+def settings():
+    panel = path("Settings", "Root", "Panel")
+    return node("Settings", fill(), [comp(
+        "SettingsScreen", root=path("Settings", "Root"), closeButtons=[panel + "/CloseButton", path("Settings", "Root",
+                                                                                                   "Shade")],
+        musicToggle=panel + "/Music", soundsToggle=panel + "/Sounds", hapticToggle=panel + "/Haptics")], [
+        node("Root", fill(), [], [
+            node("Shade", fill(), [image(colour(0, 0, 0, 0.5)), comp("Button")]),
+            node("Panel", rect((0.5, 0.5), size=(560, 600)), [image(PANEL)], [
+                label("Title", "Settings", 48, rect((0.5, 1), pos=(0, -55), size=(500, 70)), key="ui.settings"),
+                toggle("Music", "Music", "ui.music", -140),
+                toggle("Sounds", "Sounds", "ui.sounds", -220),
+                toggle("Haptics", "Vibration", "ui.haptics", -300),
+                button("ClassicButton", rect((0.5, 0), pos=(-120, 170), size=(220, 70)), "Classic", "ui.env.classic",
+                       SOFT, [comp("SwitchEnvironmentButton", envIndex=0, button=panel + "/ClassicButton")]),
+                button("LoftButton", rect((0.5, 0), pos=(120, 170), size=(220, 70)), "Loft", "ui.env.loft", SOFT,
+                       [comp("SwitchEnvironmentButton", envIndex=1, button=panel + "/LoftButton")]),
+                button("CloseButton", rect((0.5, 0), pos=(0, 70), size=(260, 76)), "Close", "ui.close", ACCENT),
+            ]),
+        ], active=False),
+    ])
+
+
+def info():
+    view = path("Info", "View")
+    return node("Info", fill(), [comp("InfoScreen", viewRoot=view, noAdsView=view + "/NoAds",
+                                      lowRateView=view + "/LowRate")], [
+        node("View", rect((0.5, 0.2), size=(640, 90)), [image(PANEL)], [
+            label("NoAds", "No video is available right now, try again soon", 28, wrap=True, key="ui.no_ads",
+                  active=False),
+            label("LowRate", "Thank you! We will keep making the salon better", 28, wrap=True, key="ui.low_rate",
+                  active=False),
+        ], active=False),
+    ])
+
+
+def transition():
+    return node("Transition", fill(), [image(colour(0.08, 0.06, 0.14, 1)), comp("TransitionScreen")], [
+        label("Label", "Your next customer is on the way…", 40, key="ui.next_customer"),
+    ], active=False)
+
+
+def phone_ui_objects():
+    canvas = node(ROOT, rect(), [
+        comp("Canvas", renderMode=0, sortingOrder=10, uiScaleMode=1, referenceResolution=v2(1280, 720),
+             matchWidthOrHeight=0.5),
+        comp("GraphicRaycaster"),
+        comp("MobileUI", gameplayUI=path("HUD"), targetScreen=path("HUD", "TargetScreen"), lobbyScreen=path("Lobby"),
+             settingsScreen=path("Settings"), newCustomerScreen=path("NewCustomer"), infoScreen=path("Info"),
+             transitionScreen=path("Transition")),
+    ], [hud(), lobby(), new_customer(), transition(), settings(), info()])
+    # The canvas's rectangle is the screen; it needs no RectTransform fields of its own.
+    canvas["components"] = canvas["components"][1:]
+    events = {"name": "EventSystem", "components": [comp("EventSystem"), comp("StandaloneInputModule")],
+              "children": []}
+    ads = {"name": "PhoneAds", "components": [
+        comp("AdsController"), comp("InterstitialAdsController", watchAdInTimerView=path("HUD", "WatchAdTimer"))],
+        "children": []}
+    return [canvas, events, ads]
+
+
+# Texts of the screens' keys, one column per language of the localisation table. "{1}" takes the first value.
+TEXTS = {
+    "ui.title": dict(en="Hair Salon", de="Friseursalon", fr="Salon de coiffure", sp="Peluquería", pt="Salão de beleza",
+                     it="Parrucchiere", tr="Kuaför Salonu", ru="Салон красоты", ar="صالون الشعر", jp="ヘアサロン",
+                     ko="헤어 살롱", zh="美发沙龙", hi="हेयर सैलून"),
+    "ui.subtitle": dict(en="Cut, colour and style every customer's look", de="Schneiden, färben und stylen",
+                        fr="Coupez, colorez et coiffez chaque client", sp="Corta, tiñe y peina a cada cliente",
+                        pt="Corte, pinte e penteie cada cliente", it="Taglia, colora e acconcia ogni cliente",
+                        tr="Her müşteriyi kes, boya ve şekillendir", ru="Стригите, красьте и укладывайте",
+                        ar="قص ولوّن وصفّف شعر كل زبون", jp="カット、カラー、スタイリング", ko="자르고, 염색하고, 스타일링하세요",
+                        zh="剪发、染发、造型", hi="हर ग्राहक के बाल काटें, रंगें और सँवारें"),
+    "ui.play": dict(en="PLAY", de="SPIELEN", fr="JOUER", sp="JUGAR", pt="JOGAR", it="GIOCA", tr="OYNA", ru="ИГРАТЬ",
+                    ar="العب", jp="プレイ", ko="플레이", zh="开始", hi="खेलें"),
+    "ui.start": dict(en="START", de="LOS", fr="COMMENCER", sp="EMPEZAR", pt="COMEÇAR", it="INIZIA", tr="BAŞLA",
+                     ru="НАЧАТЬ", ar="ابدأ", jp="スタート", ko="시작", zh="开始", hi="शुरू करें"),
+    "ui.settings": dict(en="Settings", de="Einstellungen", fr="Réglages", sp="Ajustes", pt="Definições",
+                        it="Impostazioni", tr="Ayarlar", ru="Настройки", ar="الإعدادات", jp="設定", ko="설정", zh="设置",
+                        hi="सेटिंग्स"),
+    "ui.music": dict(en="Music", de="Musik", fr="Musique", sp="Música", pt="Música", it="Musica", tr="Müzik",
+                     ru="Музыка", ar="الموسيقى", jp="音楽", ko="음악", zh="音乐", hi="संगीत"),
+    "ui.sounds": dict(en="Sounds", de="Töne", fr="Sons", sp="Sonidos", pt="Sons", it="Suoni", tr="Sesler", ru="Звуки",
+                      ar="الأصوات", jp="効果音", ko="효과음", zh="音效", hi="ध्वनियाँ"),
+    "ui.haptics": dict(en="Vibration", de="Vibration", fr="Vibration", sp="Vibración", pt="Vibração",
+                       it="Vibrazione", tr="Titreşim", ru="Вибрация", ar="الاهتزاز", jp="振動", ko="진동", zh="振动",
+                       hi="कंपन"),
+    "ui.close": dict(en="Close", de="Schließen", fr="Fermer", sp="Cerrar", pt="Fechar", it="Chiudi", tr="Kapat",
+                     ru="Закрыть", ar="إغلاق", jp="閉じる", ko="닫기", zh="关闭", hi="बंद करें"),
+    "ui.env.classic": dict(en="Classic", de="Klassisch", fr="Classique", sp="Clásico", pt="Clássico", it="Classico",
+                           tr="Klasik", ru="Классика", ar="كلاسيكي", jp="クラシック", ko="클래식", zh="经典", hi="क्लासिक"),
+    "ui.env.loft": dict(en="Loft", de="Loft", fr="Loft", sp="Loft", pt="Loft", it="Loft", tr="Loft", ru="Лофт",
+                        ar="لوفت", jp="ロフト", ko="로프트", zh="阁楼", hi="लॉफ्ट"),
+    "ui.new_customer": dict(en="A new customer wants this look", de="Ein neuer Kunde wünscht diesen Look",
+                            fr="Un nouveau client veut ce style", sp="Un cliente nuevo quiere este estilo",
+                            pt="Um novo cliente quer este visual", it="Un nuovo cliente vuole questo look",
+                            tr="Yeni müşteri bu görünümü istiyor", ru="Новый клиент хочет такой образ",
+                            ar="زبون جديد يريد هذا المظهر", jp="新しいお客様はこのスタイルをご希望です",
+                            ko="새 손님이 이 스타일을 원해요", zh="新顾客想要这个造型", hi="नया ग्राहक यह लुक चाहता है"),
+    "ui.likes": dict(en="likes", de="Likes", fr="j'aime", sp="me gusta", pt="curtidas", it="mi piace", tr="beğeni",
+                     ru="лайков", ar="إعجاب", jp="いいね", ko="좋아요", zh="点赞", hi="पसंद"),
+    "ui.comments": dict(en="comments", de="Kommentare", fr="commentaires", sp="comentarios", pt="comentários",
+                        it="commenti", tr="yorum", ru="комментариев", ar="تعليق", jp="コメント", ko="댓글", zh="评论",
+                        hi="टिप्पणियाँ"),
+    "ui.hint": dict(en="Tap a tool to take it, drag to work the hair", de="Tippe auf ein Werkzeug, ziehe zum Arbeiten",
+                    fr="Touchez un outil, glissez pour travailler", sp="Toca una herramienta y arrastra",
+                    pt="Toque numa ferramenta e arraste", it="Tocca un attrezzo e trascina",
+                    tr="Bir alete dokun, çalışmak için sürükle", ru="Коснитесь инструмента и ведите пальцем",
+                    ar="المس أداة واسحب للعمل", jp="道具をタップしてドラッグ", ko="도구를 누르고 끌어서 작업하세요",
+                    zh="点击工具，拖动来做造型", hi="औज़ार पर टैप करें, काम के लिए खींचें"),
+    "ui.no_ads": dict(en="No video is available right now, try again soon", de="Gerade ist kein Video verfügbar",
+                      fr="Aucune vidéo disponible pour le moment", sp="No hay vídeos disponibles ahora",
+                      pt="Nenhum vídeo disponível agora", it="Nessun video disponibile ora",
+                      tr="Şu anda video yok, birazdan tekrar dene", ru="Сейчас нет доступного видео",
+                      ar="لا يتوفر فيديو الآن، حاول لاحقًا", jp="現在視聴できる動画はありません", ko="지금은 볼 수 있는 영상이 없어요",
+                      zh="暂时没有可用的视频", hi="अभी कोई वीडियो उपलब्ध नहीं है"),
+    "ui.low_rate": dict(en="Thank you! We will keep making the salon better", de="Danke! Wir machen den Salon besser",
+                        fr="Merci ! Nous améliorons le salon", sp="¡Gracias! Seguiremos mejorando",
+                        pt="Obrigado! Vamos continuar a melhorar", it="Grazie! Continueremo a migliorare",
+                        tr="Teşekkürler! Salonu geliştirmeye devam edeceğiz", ru="Спасибо! Мы сделаем салон лучше",
+                        ar="شكرًا! سنواصل تحسين الصالون", jp="ありがとう！もっと良くします", ko="고마워요! 더 좋게 만들게요",
+                        zh="谢谢！我们会继续改进", hi="धन्यवाद! हम सैलून को बेहतर बनाते रहेंगे"),
+    "ui.next_customer": dict(en="Your next customer is on the way…", de="Dein nächster Kunde kommt gleich…",
+                             fr="Votre prochain client arrive…", sp="Tu próximo cliente está en camino…",
+                             pt="O seu próximo cliente está a chegar…", it="Il prossimo cliente sta arrivando…",
+                             tr="Sıradaki müşterin yolda…", ru="Следующий клиент уже идёт…", ar="زبونك التالي في الطريق…",
+                             jp="次のお客様が向かっています…", ko="다음 손님이 오고 있어요…", zh="下一位顾客马上就到…",
+                             hi="आपका अगला ग्राहक आ रहा है…"),
+    "ui.finish": dict(en="Finish", de="Fertig", fr="Terminer", sp="Terminar", pt="Terminar", it="Fine", tr="Bitir",
+                      ru="Готово", ar="إنهاء", jp="完成", ko="완료", zh="完成", hi="पूरा करें"),
+    "ui.finish_question": dict(en="Finish this customer's look?", de="Den Look dieses Kunden abschließen?",
+                               fr="Terminer le style de ce client ?", sp="¿Terminar el estilo de este cliente?",
+                               pt="Terminar o visual deste cliente?", it="Finire il look di questo cliente?",
+                               tr="Bu müşterinin görünümü bitsin mi?", ru="Завершить образ этого клиента?",
+                               ar="هل تريد إنهاء مظهر هذا الزبون؟", jp="このお客様のスタイルを完成しますか？",
+                               ko="이 손님의 스타일을 완성할까요?", zh="完成这位顾客的造型吗？", hi="क्या इस ग्राहक का लुक पूरा करें?"),
+    "ui.keep_working": dict(en="Keep working", de="Weiterarbeiten", fr="Continuer", sp="Seguir", pt="Continuar",
+                            it="Continua", tr="Devam et", ru="Продолжить", ar="تابع العمل", jp="続ける", ko="계속하기",
+                            zh="继续", hi="काम जारी रखें"),
+    "level.number": dict(en="Level {1}", de="Level {1}", fr="Niveau {1}", sp="Nivel {1}", pt="Nível {1}",
+                         it="Livello {1}", tr="Seviye {1}", ru="Уровень {1}", ar="المستوى {1}", jp="レベル {1}",
+                         ko="레벨 {1}", zh="第 {1} 关", hi="स्तर {1}"),
+    "ads.interstitial.timer": dict(en="Advertisement in {1}", de="Werbung in {1}", fr="Publicité dans {1}",
+                                   sp="Anuncio en {1}", pt="Anúncio em {1}", it="Pubblicità tra {1}",
+                                   tr="Reklam {1} sonra", ru="Реклама через {1}", ar="إعلان خلال {1}",
+                                   jp="広告まで {1}", ko="{1}초 후 광고", zh="{1} 秒后播放广告", hi="{1} में विज्ञापन"),
+}
+
+LANGUAGES = ("ar", "de", "en", "fr", "hi", "it", "jp", "ko", "pt", "ru", "sp", "tr", "zh")
+
+
+def localization_rows():
+    return [dict({"code": code}, **{lang: texts[lang] for lang in LANGUAGES}) for code, texts in TEXTS.items()]
+
+
+def merge_localization(config_path):
+    """Puts the screens' rows into the packaged configuration's localisation table (its last key), replacing rows of
+    the same codes and keeping every other row; the rest of the file stays as written."""
+    import json
+    with open(config_path, encoding="utf-8") as f:
+        text = f.read()
+    start = text.rindex('"localization"')
+    end = text.rindex("}")
+    old = json.loads(text[text.index("[", start):end].strip())
+    rows = [r for r in old if r.get("code") not in TEXTS] + localization_rows()
+    body = ",\n".join("    " + json.dumps(r, ensure_ascii=False) for r in rows)
+    with open(config_path, "w", encoding="utf-8") as f:
+        f.write(text[:start] + '"localization": [\n' + body + "\n  ]\n}\n")
