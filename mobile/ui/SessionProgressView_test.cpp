@@ -74,7 +74,12 @@ TEST_F(SessionProgressViewTest, TheBarFillsWithTheMatchAndTellsOnceWhenThreeStar
     const auto& target = manager.CurrentExpectedResult()->TargetResult();
     Game::test::ScriptedBrush height(*hair->HeightTexture(), *target.height.texture);
     Game::test::ScriptedBrush colour(*hair->ColorTexture(), *target.color.texture);
-    while (height.Stroke(64) | colour.Stroke(64)) Step();
+    for (;;) {  // both brushes every frame, until neither has anything left to paint
+        const bool heightPainted = height.Stroke(64);
+        const bool colourPainted = colour.Stroke(64);
+        if (!heightPainted && !colourPainted) break;
+        Step();
+    }
     WaitForEvaluation(*hair);
     StepSeconds(1.1f);
     ASSERT_EQ(manager.CalculateCurrentScore(), 3);
