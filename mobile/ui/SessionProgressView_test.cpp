@@ -42,6 +42,11 @@ protected:
 };
 
 TEST_F(SessionProgressViewTest, TheBarFillsWithTheMatchAndTellsOnceWhenThreeStarsAreReachedAndLost) {
+#if defined(SALON_SANITIZE)
+    // Its session paints both 2048 textures row by row through thousands of frames: about a minute in the plain
+    // build, many minutes under the sanitizers, past any CI budget. The plain build runs it.
+    GTEST_SKIP() << "too slow under the sanitizers";
+#endif
     GameManager& manager = BootHud();
     SessionProgressView* view = MakeView();
     Step();
