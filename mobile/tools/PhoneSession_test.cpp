@@ -13,7 +13,6 @@
 #include "engine/paint/PaintableTexture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/detail/PixelBuffer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
