@@ -16,23 +16,7 @@
 #include "vr_framework/hands/AutoPoser.h"
 #include "vr_framework/hands/HandTestRig.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// GCC pairs these replacements with its built-in new and delete and warns; they are a matched pair here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/CountingAllocator.h"
 
 namespace {
 
