@@ -418,8 +418,13 @@ engine::Routine Navrok::FetchAdsRemoteConfig() {
 }
 
 void Navrok::ResetForTests() {
-    std::lock_guard guard(gStateMutex);
-    gState.reset();
+    std::unique_ptr<NavrokState> old;
+    {
+        std::lock_guard guard(gStateMutex);
+        old = std::move(gState);
+    }
+    // Destroyed outside the lock: its services log as they go, and logging asks for the state.
+    old.reset();
 }
 
 }  // namespace Services
