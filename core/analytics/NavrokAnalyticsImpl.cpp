@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/analytics/KitLevelEvents.h"
+#include "core/analytics/TutorialEventHandler.h"
 #include "services_kit/core/Navrok.h"
 
 namespace Lumbrix::Analytics {
@@ -13,7 +14,14 @@ constexpr const char* kLevelType = "main";
 
 NavrokAnalyticsImpl::NavrokAnalyticsImpl(bool trackEvents,
                                          std::shared_ptr<Services::Analytics::IAnalyticsService> service)
-    : _trackEvents(trackEvents), _service(std::move(service)) {}
+    : _trackEvents(trackEvents), _service(std::move(service)) {
+    if (!_trackEvents) return;
+    // The kit's facade keeps registrations made before its start-up and replays them.
+    if (auto kit = Service()) {
+        kit->RegisterEventHandler(std::make_shared<StartTutorialEventHandler>());
+        kit->RegisterEventHandler(std::make_shared<FinishTutorialEventHandler>());
+    }
+}
 
 std::shared_ptr<Services::Analytics::IAnalyticsService> NavrokAnalyticsImpl::Service() const {
     return _service ? _service : Services::Navrok::Analytics();

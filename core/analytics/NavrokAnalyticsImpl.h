@@ -11,7 +11,8 @@ namespace Lumbrix::Analytics {
 /// hub parameter are dropped: kit level events carry only the level context (and the duration).
 class NavrokAnalyticsImpl final : public IAnalytics {
 public:
-    /// Forwarding on or off; the kit facade is the process-wide one unless a test gives another.
+    /// Forwarding on or off; the kit facade is the process-wide one unless a test gives another. With
+    /// forwarding on, registers the tutorial events' handlers with the facade.
     explicit NavrokAnalyticsImpl(bool trackEvents,
                                  std::shared_ptr<Services::Analytics::IAnalyticsService> service = nullptr);
 
