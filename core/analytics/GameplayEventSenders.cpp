@@ -1,6 +1,8 @@
 #include "core/analytics/GameplayEventSenders.h"
 
 #include "core/analytics/AppAnalytics.h"
+#include "core/analytics/SizeUtils.h"
+#include "core/analytics/TimeUtils.h"
 
 #include <cctype>
 
@@ -18,16 +20,10 @@ namespace Lumbrix::Analytics {
 
 namespace {
 Param* P() { return AppAnalytics::GetParam(); }
-UtcTime Now() { return engine::Time::UtcNow(); }
-std::int64_t Millimeters(float meters) { return static_cast<std::int64_t>(meters * 1000.0f); }
+std::int64_t Millimeters(float meters) { return SizeUtils::MetersToMillimeters(meters); }
+std::int64_t MillisecondsSince(UtcTime start) { return TimeUtils::MillisecondsSinceTimeUtc(start); }
+std::int64_t SecondsSince(UtcTime start) { return TimeUtils::SecondsSinceTimeUtc(start); }
 }  // namespace
-
-std::int64_t MillisecondsSince(UtcTime start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Now() - start).count();
-}
-std::int64_t SecondsSince(UtcTime start) {
-    return std::chrono::duration_cast<std::chrono::seconds>(Now() - start).count();
-}
 
 std::string ChapterAnalyticsHelper::ChapterId() {
     const auto* manager = Game::GlobalManager::Instance();
@@ -137,26 +133,30 @@ void GrabbableItemAnalytics::OnToolDeactivated(const std::string& toolId, UtcTim
 void GrabbableItemAnalytics::TrackDropEvent(const std::string& itemId, UtcTime grabTime) {
     const auto record = ItemsData()[itemId];
     AppAnalytics::TrackEvent(ItemDropEventName,
-                             {ChapterAnalyticsHelper::GetChapterIdParam(), &P()->Set("item_id", itemId),
-                              &P()->Set("time_held", MillisecondsSince(grabTime)),
-                              &P()->Set("activations_count", record.ActivationsAmount),
-                              &P()->Set("time_activated_ms", record.TotalActivatedTime)});
+                             {ChapterAnalyticsHelper::GetChapterIdParam(), &P()->Set(ItemIdParamName, itemId),
+                              &P()->Set(TimeHeldParamName, MillisecondsSince(grabTime)),
+                              &P()->Set(ActivateItemCountParamName, record.ActivationsAmount),
+                              &P()->Set(TimeActivatedParamName, record.TotalActivatedTime)});
     ItemsData().erase(itemId);
 }
 
-void SwitchSettingsAnalytics::TrackLocomotion(bool on) {
-    AppAnalytics::TrackEvent(on ? "enable_locomotion" : "disable_locomotion");
+void SwitchLocomotionStateAnalytics::TrackEvent(bool isLocomotion) {
+    AppAnalytics::TrackEvent(isLocomotion ? "enable_locomotion" : "disable_locomotion");
 }
-void SwitchSettingsAnalytics::TrackMusic(bool on) { AppAnalytics::TrackEvent(on ? "enable_music" : "disable_music"); }
-void SwitchSettingsAnalytics::TrackSounds(bool on) {
-    AppAnalytics::TrackEvent(on ? "enable_sounds" : "disable_sounds");
+void SwitchMusicStateAnalytics::TrackEvent(bool isMusicActive) {
+    AppAnalytics::TrackEvent(isMusicActive ? "enable_music" : "disable_music");
 }
-void SwitchSettingsAnalytics::TrackMRMode(bool on) {
-    AppAnalytics::TrackEvent(on ? "enable_mr_mode" : "disable_mr_mode");
+void SwitchSoundsStateAnalytics::TrackEvent(bool isSoundsActive) {
+    AppAnalytics::TrackEvent(isSoundsActive ? "enable_sounds" : "disable_sounds");
+}
+void MRModeSettingsAnalyticsApi::TrackEvent(bool isMRModeActive) {
+    AppAnalytics::TrackEvent(isMRModeActive ? "enable_mr_mode" : "disable_mr_mode");
 }
 
+Param* SceneAnalyticsHelper::GetSceneNameParam() { return &P()->Set("scene", Game::Scenes::ActiveSceneName()); }
+
 void PlayerRotationAnalytics::TrackPlayerRotationEvent(bool snap) {
-    AppAnalytics::TrackEvent("player_rotation", {&P()->Set("scene", Game::Scenes::ActiveSceneName()),
+    AppAnalytics::TrackEvent("player_rotation", {SceneAnalyticsHelper::GetSceneNameParam(),
                                                  &P()->Set("rotation_type", snap ? "snap" : "smooth")});
 }
 void PlayerRotationAnalytics::TrackSelectRotationTypeEvent(bool snap) {

@@ -17,10 +17,6 @@ namespace Lumbrix::Analytics {
 class Param;
 using UtcTime = std::chrono::system_clock::time_point;
 
-/// Whole milliseconds and whole seconds since a UTC time, truncated.
-std::int64_t MillisecondsSince(UtcTime start);
-std::int64_t SecondsSince(UtcTime start);
-
 /// Chapter, customer and scenario parameters.
 class ChapterAnalyticsHelper {
 public:
@@ -89,6 +85,10 @@ public:
 class GrabbableItemAnalytics {
 public:
     static constexpr const char* ItemDropEventName = "item_drop";
+    static constexpr const char* ItemIdParamName = "item_id";
+    static constexpr const char* TimeHeldParamName = "time_held";
+    static constexpr const char* ActivateItemCountParamName = "activations_count";
+    static constexpr const char* TimeActivatedParamName = "time_activated_ms";
     struct GrabbableItemAnalyticsData {
         int ActivationsAmount = 0;
         std::int64_t TotalActivatedTime = 0;  ///< milliseconds
@@ -100,13 +100,31 @@ public:
     static std::map<std::string, GrabbableItemAnalyticsData>& ItemsData();
 };
 
-/// Settings toggles with two fixed event names and no parameter.
-class SwitchSettingsAnalytics {
+/// "enable_locomotion" / "disable_locomotion".
+class SwitchLocomotionStateAnalytics {
 public:
-    static void TrackLocomotion(bool isLocomotion);
-    static void TrackMusic(bool isMusicActive);
-    static void TrackSounds(bool isSoundsActive);
-    static void TrackMRMode(bool isMRModeActive);
+    static void TrackEvent(bool isLocomotion);
+};
+/// "enable_music" / "disable_music".
+class SwitchMusicStateAnalytics {
+public:
+    static void TrackEvent(bool isMusicActive);
+};
+/// "enable_sounds" / "disable_sounds".
+class SwitchSoundsStateAnalytics {
+public:
+    static void TrackEvent(bool isSoundsActive);
+};
+/// "enable_mr_mode" / "disable_mr_mode" (no caller: this edition has no mixed-reality mode).
+class MRModeSettingsAnalyticsApi {
+public:
+    static void TrackEvent(bool isMRModeActive);
+};
+
+/// The active scene's name as the "scene" parameter.
+class SceneAnalyticsHelper {
+public:
+    static Param* GetSceneNameParam();
 };
 
 /// "player_rotation" and "select_rotation_type".

@@ -102,6 +102,10 @@ TEST_F(SendersTest, EachSenderNamesItsEventAndOrdersItsParameters) {
             {[] { SwitchEnvironmentAnalyticsApi::TrackSetEnvironmentEvent("beach", false); },
              "select_environment: env_id=beach initial chapter_id=none"},
             {[] { ShowSettingsMenuAnalytics::TrackEvent(); }, "show_settings:"},
+            {[] { SwitchLocomotionStateAnalytics::TrackEvent(false); }, "disable_locomotion:"},
+            {[] { SwitchMusicStateAnalytics::TrackEvent(true); }, "enable_music:"},
+            {[] { SwitchSoundsStateAnalytics::TrackEvent(false); }, "disable_sounds:"},
+            {[] { MRModeSettingsAnalyticsApi::TrackEvent(true); }, "enable_mr_mode:"},
     };
     for (const auto& c : cases) {
         c.send();

@@ -25,6 +25,8 @@
 #include "services_kit/ads/AdsService.h"
 #include "services_kit/ads/RateLimitedAdsService.h"
 #include "services_kit/core/Navrok.h"
+#include "vr_framework/locomotion/PlayerRotation.h"
+#include "vr_framework/locomotion/SmoothLocomotion.h"
 
 namespace Game {
 
@@ -253,15 +255,28 @@ void GlobalManager::OnSettingsChanged() {
     const auto& settings = *IO::Loaders::settings;
     SetSFXVolume(settings.sfxOn ? 1.0f : 0.0f);
     SetMusicVolume(settings.musicOn ? 1.0f : 0.0f);
-    // Haptics, rotation and locomotion options have no device or rig to reach in this edition.
+    if (auto haptics = engine::Application::Services().haptics) haptics->SetEnabled(settings.hapticOn);
+    SetPlayerRotation();
+    SetTopControls();
+}
+
+void GlobalManager::SetPlayerRotation() {
+    if (auto* rotation = engine::Object::FindObjectOfType<Voq::PlayerRotation>())
+        rotation->RotationType =
+                IO::Loaders::settings->snapRotate ? Voq::RotationMechanic::Snap : Voq::RotationMechanic::Smooth;
+}
+
+void GlobalManager::SetTopControls() {
+    const bool allow = IO::Loaders::settings->extraControls;
+    if (auto* rotation = engine::Object::FindObjectOfType<Voq::PlayerRotation>()) rotation->AllowInput = allow;
+    if (auto* locomotion = engine::Object::FindObjectOfType<Voq::SmoothLocomotion>()) locomotion->AllowInput = allow;
 }
 
 bool GlobalManager::SoundsActive() const { return IO::Loaders::settings->sfxOn; }
 void GlobalManager::SetSoundsActive(bool value) {
     IO::Loaders::settings->sfxOn = value;
     IO::Loaders::SaveSettings();
-    Lumbrix::Analytics::AppAnalytics::TrackEvent("switch_sounds",
-                                                 {&Lumbrix::Analytics::AppAnalytics::GetParam()->Set("state", value)});
+    Lumbrix::Analytics::SwitchSoundsStateAnalytics::TrackEvent(value);
     UpdateVolume(VolumeKeySFX, value ? 1.0f : 0.0f);
 }
 
@@ -269,15 +284,48 @@ bool GlobalManager::MusicActive() const { return IO::Loaders::settings->musicOn;
 void GlobalManager::SetMusicActive(bool value) {
     IO::Loaders::settings->musicOn = value;
     IO::Loaders::SaveSettings();
-    Lumbrix::Analytics::AppAnalytics::TrackEvent("switch_music",
-                                                 {&Lumbrix::Analytics::AppAnalytics::GetParam()->Set("state", value)});
+    Lumbrix::Analytics::SwitchMusicStateAnalytics::TrackEvent(value);
     UpdateVolume(VolumeKeyMusic, value ? 1.0f : 0.0f);
+}
+
+void GlobalManager::EnableMusic(bool flag) {
+    IO::Loaders::settings->musicOn = flag;
+    IO::Loaders::SaveSettings();
+    Lumbrix::Analytics::SwitchMusicStateAnalytics::TrackEvent(flag);
+}
+
+void GlobalManager::SetMusic() {
+    const bool flag = !IO::Loaders::settings->musicOn;
+    EnableMusic(flag);
+    UpdateVolume(VolumeKeyMusic, flag ? 1.0f : 0.0f);
 }
 
 bool GlobalManager::HapticActive() const { return IO::Loaders::settings->hapticOn; }
 void GlobalManager::SetHapticActive(bool value) {
     IO::Loaders::settings->hapticOn = value;
     IO::Loaders::SaveSettings();
+}
+
+bool GlobalManager::ChairHeightControlActive() const { return IO::Loaders::settings->chairControlOn; }
+void GlobalManager::SetChairHeightControlActive(bool value) {
+    IO::Loaders::settings->chairControlOn = value;
+    IO::Loaders::SaveSettings();
+}
+
+bool GlobalManager::LocomotionActive() const { return IO::Loaders::settings->extraControls; }
+void GlobalManager::SetLocomotionActive(bool value) {
+    IO::Loaders::settings->extraControls = value;
+    IO::Loaders::SaveSettings();
+    SetTopControls();
+    Lumbrix::Analytics::SwitchLocomotionStateAnalytics::TrackEvent(value);
+}
+
+bool GlobalManager::SnapRotation() const { return IO::Loaders::settings->snapRotate; }
+void GlobalManager::SetSnapRotation(bool value) {
+    IO::Loaders::settings->snapRotate = value;
+    IO::Loaders::SaveSettings();
+    SetPlayerRotation();
+    Lumbrix::Analytics::PlayerRotationAnalytics::TrackSelectRotationTypeEvent(value);
 }
 
 std::string GlobalManager::CurrentLanguageCode() const { return IO::Loaders::settings->language; }

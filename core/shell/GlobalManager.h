@@ -98,9 +98,31 @@ public:
     /// Music on or off: saved, volume applied.
     bool MusicActive() const;
     void SetMusicActive(bool value);
+    /// Music on or off and saved, without touching the volume; then the music-switch event.
+    void EnableMusic(bool flag);
+    /// Toggles music: EnableMusic, then the music volume.
+    void SetMusic();
     /// Haptics on or off: saved.
     bool HapticActive() const;
     void SetHapticActive(bool value);
+    /// The headset chair-height controls on or off: saved.
+    bool ChairHeightControlActive() const;
+    void SetChairHeightControlActive(bool value);
+    /// Headset locomotion and turning input on or off: saved, applied to the rig, reported.
+    bool LocomotionActive() const;
+    void SetLocomotionActive(bool value);
+    /// Snap (true) or smooth turning: saved, applied to the rig, reported.
+    bool SnapRotation() const;
+    void SetSnapRotation(bool value);
+    /// Applies the saved turning mode to the scene's player rotation, when there is one.
+    void SetPlayerRotation();
+    /// Applies the saved locomotion switch to the scene's player rotation and smooth locomotion inputs.
+    void SetTopControls();
+    /// Headset runtimes this edition never runs on: always false.
+    static bool IsPico() { return false; }
+    static bool IsOVR() { return false; }
+    static bool IsPicoChina() { return false; }
+    static bool IsSteamVR() { return false; }
     /// Chosen language code: saved.
     std::string CurrentLanguageCode() const;
     void SetCurrentLanguageCode(const std::string& value);

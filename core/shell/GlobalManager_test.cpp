@@ -17,6 +17,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,8 @@
 #include "services_kit/ads/RateLimitedAdsService.h"
 #include "services_kit/ads/testing/RecordingAdsService.h"
 #include "testing/TempDir.h"
+#include "vr_framework/locomotion/PlayerRotation.h"
+#include "vr_framework/locomotion/SmoothLocomotion.h"
 
 namespace Game {
 namespace {
@@ -187,6 +190,39 @@ TEST_F(BootTest, SettingsReachTheMixerInDecibelsAndEverySceneChangeRereadsTheSav
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Scene_Menu");
     EXPECT_FALSE(IO::Loaders::settings->sfxOn);
     EXPECT_LE(Volume(GlobalManager::VolumeKeySFX), -80.0f);
+}
+
+TEST_F(BootTest, RigSettingsAreSavedAndReachTheHeadsetRigWhenThereIsOne) {
+    kit->initialized = true;
+    Start();
+    Step(200);
+    GlobalManager& manager = *GlobalManager::Instance();
+    manager.SetLocomotionActive(true);  // no rig yet: saved only
+    EXPECT_TRUE(IO::Loaders::settings->extraControls);
+
+    auto* player = engine::GameObject::Create("Player");
+    auto* rotation = player->AddComponent<Voq::PlayerRotation>();
+    auto* locomotion = player->AddComponent<Voq::SmoothLocomotion>();
+    manager.SetLocomotionActive(false);
+    EXPECT_FALSE(rotation->AllowInput);
+    EXPECT_FALSE(locomotion->AllowInput);
+    manager.SetSnapRotation(false);
+    EXPECT_EQ(rotation->RotationType, Voq::RotationMechanic::Smooth);
+    EXPECT_FALSE(manager.SnapRotation());
+    manager.SetChairHeightControlActive(true);
+    EXPECT_TRUE(manager.ChairHeightControlActive());
+
+    // A load applies the saved values again: the rig follows what is on disk.
+    rotation->AllowInput = true;
+    rotation->RotationType = Voq::RotationMechanic::Snap;
+    manager.OnSettingsChanged();
+    EXPECT_FALSE(rotation->AllowInput);
+    EXPECT_EQ(rotation->RotationType, Voq::RotationMechanic::Smooth);
+
+    const bool music = manager.MusicActive();
+    manager.SetMusic();
+    EXPECT_EQ(manager.MusicActive(), !music);
+    EXPECT_LE(Volume(GlobalManager::VolumeKeyMusic), music ? -80.0f : 0.01f);
 }
 
 TEST_F(BootTest, FadingLoadCoversFirstAndASecondLoadWhileOneRunsIsIgnored) {
