@@ -25,6 +25,15 @@ def obj(name, components=(), children=(), position=None, euler=None, tag=None):
     return value
 
 
+def turn_on_timer_view():
+    """The HUD's switch-on countdown, when the screens are part of the scene."""
+    try:
+        import phone_ui
+        return {"turnOnTimerView": {"path": phone_ui.TURN_ON_TIMER, "component": "TurnOnTimerView"}}
+    except ImportError:
+        return {}
+
+
 def ui_raycaster():
     """The phone screens' canvas, when the screens are part of the scene."""
     try:
@@ -46,7 +55,8 @@ def phone_rig_objects(camera_components, camera_position, camera_euler):
                  euler=camera_euler, tag="MainCamera")
     holder = obj("CameraHolder", [comp("MobilePlayerCamera", cam=C)], [camera])
     grabber = obj("Grabber", [
-        comp("ActiveToolController", holder=C + "/ToolHolder", cam=H, toolVirtualSphere="ToolSphere"),
+        comp("ActiveToolController", holder=C + "/ToolHolder", cam=H, toolVirtualSphere="ToolSphere",
+             **turn_on_timer_view()),
         comp("ActivePropHolder"),
         comp("MobileGrabber", activeToolController=P + "/Grabber", propHolder=P + "/Grabber",
              state=P + "/Grabber"),

@@ -115,9 +115,28 @@ def new_customer():
     ], active=False)
 
 
+TURN_ON_TIMER = path("HUD", "TurnOnTimer")
+
+
+def turn_on_timer():
+    """The round countdown at the tool's projection while the tool glides onto the hair (the tool controller moves it
+    to the projection's screen point and scales its offset with the tool size)."""
+    offset = TURN_ON_TIMER + "/Offset"
+    return node("TurnOnTimer", rect((0, 0), size=(0, 0)), [
+        comp("CanvasGroup", blocksRaycasts=False, interactable=False),
+        comp("TurnOnTimerView", canvasGroup=TURN_ON_TIMER, fillImage=offset + "/Fill", offset=offset)], [
+        node("Offset", rect(size=(56, 56)), [], [
+            node("Ring", rect(size=(56, 56)), [comp("Image", color=colour(0, 0, 0, 0.45), raycastTarget=False)]),
+            node("Fill", rect(size=(44, 44)), [comp("Image", color=colour(1, 1, 1, 0.9), type=3, fillMethod=4,
+                                                    fillAmount=1.0, raycastTarget=False)]),
+        ]),
+    ])  # shown: it hides itself when the HUD first starts
+
+
 def hud():
     return node("HUD", fill(), [comp("GameplayUI", settingsButton=path("HUD", "SettingsButton"),
-                                    watchAdInTimerView=path("HUD", "WatchAdTimer"))], [
+                                    watchAdInTimerView=path("HUD", "WatchAdTimer"),
+                                    turnOnTimerView=TURN_ON_TIMER)], [
         button("SettingsButton", rect((1, 1), pos=(-110, -60), size=(190, 70)), "Settings", "ui.settings", SOFT,
                [comp("SettingsButton", button=path("HUD", "SettingsButton"))]),
         label("Hint", "Tap a tool to take it, drag to work the hair", 26,
@@ -150,6 +169,7 @@ def hud():
                        SOFT, caption_size=26),
             ]),
         ], active=False),
+        turn_on_timer(),
         node("WatchAdTimer", rect((0.5, 1), pos=(0, -60), size=(520, 60)), [
             image(PANEL), comp("WatchAdInTimerView", timeLeftText=path("HUD", "WatchAdTimer", "Label"))], [
             label("Label", "Advertisement in 05", 30)], active=False),

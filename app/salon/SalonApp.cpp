@@ -94,6 +94,8 @@ std::string Usage() {
            "                      beside the executable)\n"
            "  --screenshot FILE   draw the main camera with OpenGL ES (offscreen) after the last frame and\n"
            "                      write it to FILE as PNG; runs 1 frame unless --frames says otherwise\n"
+           "  --tap FRAME:X,Y     tap the screen at pixel X,Y (from the top-left, as in a screenshot) during\n"
+           "                      frame FRAME (from 1); repeat it for more taps, two frames apart at least\n"
            "  --window            run in a desktop window with sound, at 30 frames a second of the real clock\n"
            "  --size WxH          window size in pixels with --window (default 1280x720)\n"
            "  --version           print the version and exit\n"
@@ -136,6 +138,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
         } else if (Matches(arg, "--screenshot")) {
             if (!TakeValue(args, i, "--screenshot", value, result.error)) return result;
             options.screenshot = value;
+        } else if (Matches(arg, "--tap")) {
+            if (!TakeValue(args, i, "--tap", value, result.error)) return result;
+            const auto tap = ScriptedTaps::Parse(value, result.error);
+            if (!tap || !ScriptedTaps::Add(options.taps, *tap, result.error)) return result;
         } else if (arg == "--window") {
             options.window = true;
         } else if (Matches(arg, "--size")) {
@@ -286,6 +292,7 @@ ExitCode SalonApp::Run() {
         return started;
     }
     const bool paced = _window || !_options.frames.has_value();
+    const ScriptedTaps taps(_options.taps);
     auto nextFrame = std::chrono::steady_clock::now();
     const auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(kFrameSeconds));
@@ -294,6 +301,7 @@ ExitCode SalonApp::Run() {
         if (_window && !_window->PumpEvents(*_engine)) break;
         // The last counted frame delivers OnApplicationQuit at its end, so a run of N frames is exactly N frames.
         if (_options.frames && _framesRun + 1 == *_options.frames) _engine->Quit();
+        taps.BeforeFrame(_framesRun + 1, engine::Graphics::ScreenHeight());
         _clock->Advance(kFrameSeconds);
         _engine->Step(static_cast<float>(kFrameSeconds));
         ++_framesRun;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/salon/ScriptedTaps.h"
 #include "engine/io/Log.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ struct Options {
     bool window = false;               ///< run in an SDL2 window with sound instead of headless
     int windowWidth = 1280;            ///< window width, pixels
     int windowHeight = 720;            ///< window height, pixels
+    std::vector<ScriptedTap> taps;     ///< scripted finger taps (--tap), in the order given
 };
 
 /// Outcome of ParseArguments: options, or an error message for the user.

@@ -19,6 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
+#include "engine/content/EnumNames.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
 #include "engine/render/Graphics.h"
@@ -106,14 +107,24 @@ TEST(SalonAppArguments, BadCommandLinesExplainThemselves) {
           Case{{"--frames", "99999999999999999999"}, "--frames 99999999999999999999 is too large"},
           Case{{"--frames", "-99999999999999999999"}, "--frames needs a whole number"},
           Case{{"--log-level", "loud"}, "--log-level must be error, warning or info"},
-          Case{{"--data-dir="}, "needs a non-empty value"}, Case{{"--fly"}, "unknown option \"--fly\""},
-          Case{{"--framesx=3"}, "unknown option"}, Case{{"--window", "--size", "0x480"}, "--size needs WIDTHxHEIGHT"},
+          Case{{"--data-dir="}, "needs a non-empty value"},
+          Case{{"--fly"}, "unknown option \"--fly\""},
+          Case{{"--framesx=3"}, "unknown option"},
+          Case{{"--window", "--size", "0x480"}, "--size needs WIDTHxHEIGHT"},
           Case{{"--window", "--size", "640"}, "--size needs WIDTHxHEIGHT"},
           Case{{"--window", "--size", "640x"}, "--size needs WIDTHxHEIGHT"},
           Case{{"--window", "--size", "640x480x2"}, "--size needs WIDTHxHEIGHT"},
           Case{{"--window", "--size", "99999x480"}, "--size needs WIDTHxHEIGHT"},
           Case{{"--window", "--size"}, "option --size needs a value"},
-          Case{{"--size", "640x480"}, "--size only applies with --window"}, Case{{"--window=yes"}, "unknown option"}}) {
+          Case{{"--size", "640x480"}, "--size only applies with --window"},
+          Case{{"--window=yes"}, "unknown option"},
+          Case{{"--tap", "40"}, "--tap needs FRAME:X,Y"},
+          Case{{"--tap", "0:10,10"}, "--tap needs FRAME:X,Y"},
+          Case{{"--tap", "4:10"}, "--tap needs FRAME:X,Y"},
+          Case{{"--tap", "4:-1,10"}, "--tap needs FRAME:X,Y"},
+          Case{{"--tap", "4:10,10px"}, "--tap needs FRAME:X,Y"},
+          Case{{"--tap", "x:10,10"}, "--tap needs FRAME:X,Y"},
+          Case{{"--tap", "4:10,10", "--tap", "5:1,1"}, "--tap at frame 5 overlaps the tap at frame 4"}}) {
         auto parsed = ParseArguments(c.args, Environment({}));
         EXPECT_FALSE(parsed.options) << c.args[0];
         EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
@@ -170,6 +181,39 @@ TEST_F(SalonAppRun, RunsTheFirstSceneForTheGivenFramesAndQuitsCleanly) {
     // The log says what runs on which folders, and how long the run took.
     EXPECT_TRUE(_log.Contains(engine::LogType::Log, "salon " + salon::app::Version() + ", data folder "));
     EXPECT_TRUE(_log.Contains(engine::LogType::Log, "Stopped after 30 frames, 1.00 s of game time in "));
+}
+
+// Records the touches each frame sees, to check what the scripted taps feed in.
+class TouchRecorder : public engine::MonoBehaviour {
+public:
+    void OnFrame() override {
+        ++frame;
+        for (int i = 0; i < engine::Input::TouchCount(); ++i) {
+            const engine::Touch t = engine::Input::GetTouch(i);
+            seen.push_back(std::to_string(frame) + " " +
+                           std::string(*engine::EnumNames<engine::TouchPhase>::Name(t.phase)) + " " +
+                           std::to_string(static_cast<int>(t.position.x)) + "," +
+                           std::to_string(static_cast<int>(t.position.y)));
+        }
+    }
+    inline static int frame = 0;
+    inline static std::vector<std::string> seen;
+};
+
+TEST_F(SalonAppRun, ScriptedTapsTouchTheScreenAtTheirFramesFromTheTopLeft) {
+    engine::ComponentRegistry::Register<TouchRecorder>("TouchRecorder");
+    TouchRecorder::frame = 0;
+    TouchRecorder::seen.clear();
+    Write("Scenes/Start.json", R"({"objects":[{"name":"Touches","components":[{"type":"TouchRecorder"}]}]})");
+    const auto parsed = ParseArguments({"--frames", "8", "--tap", "2:100,20", "--tap=5:640.5,700"}, Environment({}));
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    _options.frames = parsed.options->frames;
+    _options.taps = parsed.options->taps;
+    salon::app::SalonApp app(_options);
+    ASSERT_EQ(app.Run(), salon::app::ExitCode::Ok);
+    // A down in the frame of the tap, an up in the next; the screen is 720 pixels high.
+    EXPECT_EQ(TouchRecorder::seen,
+              (std::vector<std::string>{"2 Began 100,700", "3 Ended 100,700", "5 Began 640,20", "6 Ended 640,20"}));
 }
 
 TEST(SalonAppText, CountsTakeTheirPluralUnlessOne) {

@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "mobile/input/PhoneTestRig.h"
 #include "mobile/tools/MobileActiveTool.h"
+#include "mobile/ui/MobileUiComponents.h"
 
 namespace Game::Mobile {
 namespace {
@@ -29,6 +30,8 @@ using test::PhoneRig;
 
 class PhoneSessionTest : public ::testing::Test, public test::PhoneSession {
 protected:
+    // The scene's phone screens too, so every step goes through the buttons a player sees.
+    PhoneSessionTest() { AddRegistration(RegisterMobileUiComponents); }
     ~PhoneSessionTest() override { Stop(); }
 
     /// Taps the centre of a shown UI button; false when the scene has no such button on screen.
@@ -88,7 +91,11 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return rig.tools->IsCameraReady(); }, 60)) << name;
         Vector2 at(640, 360);
         Down(1, at);
-        Step(30);  // 0.2 s hold, 0.6 s countdown
+        Step(12);  // past the 0.2 s hold: the HUD's countdown runs at the tool's projection
+        const engine::GameObject* countdown = engine::GameObject::Find("PhoneUI/HUD/TurnOnTimer");
+        EXPECT_TRUE(countdown && countdown->ActiveInHierarchy()) << name;
+        EXPECT_FALSE(rig.tools->IsTurnedOn()) << name;
+        Step(18);  // the 0.6 s countdown ran out
         EXPECT_TRUE(rig.tools->IsTurnedOn()) << name;
         for (int s = 0; s < sweeps; ++s)
             for (int i = 0; i < 40; ++i) {
@@ -100,6 +107,7 @@ protected:
         Up(1);
         Step();
         EXPECT_FALSE(rig.tools->IsTurnedOn()) << name;
+        EXPECT_FALSE(countdown && countdown->ActiveInHierarchy()) << name;  // also a repeating tool's next one
         rig.grabber->TryToRelease(false);  // the exit-edit-mode control
         Step(10);
         EXPECT_EQ(rig.controller->CurrentState(), ControlState::SceneMode) << name;
@@ -112,10 +120,10 @@ TEST_F(PhoneSessionTest, FromTheLobbyToTheStarsWithTouchesOnly) {
     ASSERT_EQ(manager.CurrentState(), State::Lobby);
 
     // The lobby's play button calls the customer; the new-customer card's start button begins the session.
-    if (!TapButton("PlayButton")) manager.SetupNewGameSession();
+    ASSERT_TRUE(TapButton("PlayButton"));
     ASSERT_TRUE(StepUntil([&] { return manager.CurrentState() == State::NewCustomer; }, 150));
     Step(30);
-    if (!TapButton("StartButton")) manager.StartGameSession(0.1f);
+    ASSERT_TRUE(TapButton("StartButton"));
     ASSERT_TRUE(StepUntil(
             [&] {
                 return manager.CurrentState() == State::Session && manager.CurrentActiveSculptableHair() &&
@@ -138,12 +146,9 @@ TEST_F(PhoneSessionTest, FromTheLobbyToTheStarsWithTouchesOnly) {
 
     int stars = -1;
     auto scored = manager.OnSessionScoreReady().SubscribeScoped([&](int s) { stars = s; });
-    if (TapButton("FinishButton")) {
-        Step(5);
-        TapButton("ConfirmButton");
-    } else {
-        manager.EndGameSession();
-    }
+    ASSERT_TRUE(TapButton("FinishButton"));
+    Step(5);
+    ASSERT_TRUE(TapButton("ConfirmButton"));
     ASSERT_TRUE(StepUntil([&] { return manager.CurrentState() == State::Results; }, 300));
     EXPECT_GE(stars, 0);
     EXPECT_LE(stars, 3);

@@ -16,7 +16,8 @@
 namespace Game::Mobile {
 
 void TurnOnTimerView::OnStarted() {
-    SetActive(false);
+    // Hidden until the tool controller shows it; a show that activated the view is what started it, and stays.
+    if (!_shown) SetActive(false);
     MobileController* c = MobileController::Instance();
     MobilePlayer* p = c ? c->Player() : nullptr;
     if (ActiveToolHolder* holder = p ? p->ToolHolder() : nullptr)
@@ -24,6 +25,7 @@ void TurnOnTimerView::OnStarted() {
 }
 
 void TurnOnTimerView::SetActive(bool active) {
+    _shown = active;
     GetGameObject()->SetActive(active);
     _showAction.Kill();
     engine::CanvasGroup* group = canvasGroup.Get();

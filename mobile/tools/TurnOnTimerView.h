@@ -39,6 +39,7 @@ public:
     ENGINE_FIELDS(TurnOnTimerView, canvasGroup, fillImage, offset, minSize, maxSize)
 
 private:
+    bool _shown = false;
     engine::Tween _showAction;
     engine::ScopedSubscription _sizeChanged;
 };

@@ -3,6 +3,7 @@
 #include "core/session/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "mobile/ui/MobileUI.h"
+#include "mobile/tools/TurnOnTimerView.h"
 #include "mobile/ui/SettingsButton.h"
 
 namespace Game::Mobile {
@@ -34,7 +35,7 @@ void GameplayUI::UpdateControlsActivity() {
 
 void GameplayUI::SetActive(bool isActive) {
     GetGameObject()->SetActive(isActive);
-    if (engine::GameObject* timer = turnOnTimerView.Get()) timer->SetActive(false);
+    if (TurnOnTimerView* timer = turnOnTimerView.Get()) timer->SetActive(false);
     if (engine::GameObject* popup = targetPicturePopup.Get()) popup->SetActive(false);
 }
 

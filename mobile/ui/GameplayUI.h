@@ -13,13 +13,14 @@ class GameObject;
 namespace Game::Mobile {
 
 class SettingsButton;
+class TurnOnTimerView;
 
 /// The HUD of a session. It switches its own controls by the control state: the edit-mode camera controls only in
 /// EditMode, the walking joystick and the settings button outside it. Showing or hiding it hides the tool's switch-on
 /// countdown and the enlarged target pictures.
 class GameplayUI final : public engine::MonoBehaviour {
 public:
-    engine::Ref<engine::GameObject> turnOnTimerView;
+    engine::Ref<TurnOnTimerView> turnOnTimerView;  ///< the tool's switch-on countdown (the tool controller drives it)
     engine::Ref<engine::GameObject> playerMoveControls;
     engine::Ref<engine::GameObject> cameraEditModeControls;
     engine::Ref<engine::GameObject> targetPicturePanel;

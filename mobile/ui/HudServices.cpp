@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/session/EnvironmentSwitcher.h"
+#include "core/shell/GlobalManager.h"
 #include "mobile/input/MobileController.h"
 
 namespace Game::Mobile {
@@ -31,7 +32,12 @@ void HudServices::ShowNoAdsToast() {
 }
 
 void HudServices::PlayClick(bool haptic) {
-    if (auto click = Current().playClick) click(haptic);
+    if (auto click = Current().playClick) {
+        click(haptic);
+        return;
+    }
+    if (GlobalManager* global = GlobalManager::Instance())
+        if (ICommonAudioPlayer* audio = global->CommonAudioPlayer()) audio->PlayClick(haptic);
 }
 
 bool HudServices::FinishBlockedByTutorial() {

@@ -16,7 +16,7 @@ struct HudServices {
     std::function<bool(const std::string& placement, std::function<void(bool)> onComplete)> showRewardedAd;
     /// Shows the information screen's no-advertisement view.
     std::function<void()> showNoAdsToast;
-    /// Plays the interface click, with its haptic when asked.
+    /// Plays the interface click, with its haptic when asked; unset, the global manager's common audio player.
     std::function<void(bool haptic)> playClick;
     /// True while a tutorial runs that keeps the finish button shut; unset, the phone controller's rotate-camera and
     /// pick-tool tutorials are asked.

@@ -6,6 +6,9 @@
 #include "core/session/EnvironmentSwitcher.h"
 #include "core/session/SessionFixture.h"
 #include "core/shell/GlobalManager.h"
+#include "customer_work/feedback/CommonAudioPlayer.h"
+#include "customer_work/props/PropComponents.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputTestDevice.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +45,7 @@ protected:
         Stop();
         RegisterPhonePlayComponents();
         RegisterMobileUiComponents();
+        RegisterCustomerWorkPropComponents();  // the global manager's common audio player
         Services::RemoteConfig::LocalizationData level;
         level.code = "level.number";
         level.en = "Level {1}";
@@ -149,8 +153,13 @@ TEST_F(PhoneScreensTest, SettingsShowTheSavedValuesStoreEachSwitchAndClose) {
     GlobalManager* global = GlobalManager::Instance();
     ASSERT_TRUE(global);
     EXPECT_FALSE(Shown("PhoneUI/Settings/Root"));
+    auto* audio = dynamic_cast<CommonAudioPlayer*>(global->CommonAudioPlayer());
+    ASSERT_TRUE(audio && audio->sfxPlayer && audio->clickSfx);
+    ASSERT_EQ(audio->sfxPlayer->Clip(), nullptr);
     Click("PhoneUI/Lobby/SettingsButton");
     ASSERT_TRUE(Shown("PhoneUI/Settings/Root"));
+    // The button's click sounded on the global manager's common player (no service of the HUD replaces it).
+    EXPECT_EQ(audio->sfxPlayer->Clip(), audio->clickSfx);
     const char* toggles[] = {"PhoneUI/Settings/Root/Panel/Music", "PhoneUI/Settings/Root/Panel/Sounds",
                              "PhoneUI/Settings/Root/Panel/Haptics"};
     const bool saved[] = {global->MusicActive(), global->SoundsActive(), global->HapticActive()};

@@ -24,6 +24,7 @@
 #include "mobile/ui/TargetScreen.h"
 #include "mobile/ui/TargetTexturesPanel.h"
 #include "mobile/ui/TransitionScreen.h"
+#include "mobile/tools/TurnOnTimerView.h"
 
 namespace Game::Mobile {
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "mobile/ui/CountableTextPanel.h"
+#include "mobile/ui/HudServices.h"
 #include "mobile/ui/TargetTexturesPanel.h"
 #include "services_kit/remote_config/Skelvar.h"
 
@@ -47,6 +48,7 @@ void NewCustomerScreen::OnPlay() {
     // The state becomes Session at once, which hides this card before a second click can reach it.
     manager->StartGameSession(delayBeforeShowCharacter);
     if (BackgroundSphere* sphere = manager->GetBackgroundSphere()) sphere->Hide();
+    HudServices::PlayClick(true);
 }
 
 }  // namespace Game::Mobile

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Wait.h"
 #include "engine/ui/Button.h"
+#include "mobile/ui/HudServices.h"
 #include "mobile/ui/MobileUI.h"
 #include "mobile/ui/TransitionScreen.h"
 
@@ -21,6 +22,7 @@ void PlayButton::OnClick() {
     if (MobileUI* ui = MobileUI::Instance())
         if (TransitionScreen* transition = ui->Transition()) transition->Show();
     if (IsActiveAndEnabled()) StartCoroutine(PlayAfterDelay());
+    HudServices::PlayClick(true);
 }
 
 engine::Routine PlayButton::PlayAfterDelay() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "mobile/ui/HudServices.h"
 #include "mobile/ui/MobileUI.h"
 #include "mobile/ui/SettingsScreen.h"
 
@@ -14,6 +15,7 @@ void SettingsButton::OnStarted() {
 void SettingsButton::OnClick() {
     if (MobileUI* ui = MobileUI::Instance())
         if (SettingsScreen* settings = ui->Settings()) settings->Show();
+    HudServices::PlayClick(true);
     onClick.Invoke();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "mobile/ui/HudServices.h"
 #include "mobile/ui/SwitchEnvironmentButton.h"
 
 namespace Game::Mobile {
@@ -16,7 +17,11 @@ void SettingsScreen::OnStarted() {
         });
     }
     for (auto& ref : closeButtons)
-        if (engine::Button* button = ref.Get()) button->OnClick().AddListener([this] { Hide(); });
+        if (engine::Button* button = ref.Get())
+            button->OnClick().AddListener([this] {
+                HudServices::PlayClick(true);
+                Hide();
+            });
     for (SwitchEnvironmentButton* env : GetComponentsInChildren<SwitchEnvironmentButton>(true))
         env->OnSwitchStart().AddListener([this] { Hide(); });
 }
@@ -38,6 +43,7 @@ void SettingsScreen::Initialize() {
         b.toggle->SetIsOnWithoutNotify(b.value);
         b.toggle->OnValueChanged().AddListener([set = b.set](bool v) {
             if (GlobalManager* g = GlobalManager::Instance()) (g->*set)(v);
+            HudServices::PlayClick(true);
         });
     }
 }

@@ -3,6 +3,7 @@
 #include "core/session/EnvironmentSwitcher.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "mobile/ui/HudServices.h"
 
 namespace Game::Mobile {
 
@@ -13,6 +14,7 @@ void SwitchEnvironmentButton::OnStarted() {
 void SwitchEnvironmentButton::TryToSwitch() {
     EnvironmentSwitcher* switcher = engine::Object::FindObjectOfType<EnvironmentSwitcher>();
     if (!switcher || !switcher->CanSwitch()) return;
+    HudServices::PlayClick(true);
     switcher->SwitchToEnvironment(envIndex);
     onSwitchStart.Invoke();
 }
