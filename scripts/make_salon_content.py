@@ -528,7 +528,7 @@ def salon_scene(materials):
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# Props (glasses and earrings) and their stands; the tool shelf column.
+# Props (glasses and earrings), their stands and the customers' prop slots; the tool shelf column.
 
 GLASSES = {  # prop id: frame colour
     "Glasses_1": colour(0.08, 0.08, 0.09), "Glasses_2": colour(0.62, 0.16, 0.14), "Glasses_3": colour(0.78, 0.62, 0.2),
@@ -584,7 +584,7 @@ def prop_object(prop_id, pm, position=(0, 0, 0), euler=None, active=True):
         comp("MeshFilter", mesh=P + ("Glasses" if glasses else "Earring")),
         comp("MeshRenderer", materials=[pm[prop_id], pm["lens"]] if glasses else [pm[prop_id]]),
         comp("BoxCollider", size={"x": 0.12, "y": 0.04, "z": 0.03} if glasses else {"x": 0.02, "y": 0.03, "z": 0.02}),
-        comp("Grabbable", GrabPhysics=1, RemoteGrabbable=True),
+        comp("Grabbable", GrabPhysics=1, RemoteGrabbable=True, ParentToHands=True),
         comp("GrabbableSceneEvents"),
         comp("PropGrabStateChecker"),
         comp("Prop" if glasses else "Earring", propID=prop_id),
@@ -602,6 +602,31 @@ def prop_stand(name, position, prop_ids, pm, audio=True):
         mesh("Base", "Meshes/SalonProps:PropStand", [pm["stand"]]),
         obj("Slot", zone, props, position=(0, 0.19, 0)),
     ], position=position)
+
+
+def customer_prop_slots(pm, root, sitting):
+    """The glasses and ear slots of a customer, each with one hidden copy of every prop of its kind, and (on the
+    seated customer) the glasses and earring achievement watchers. The copies carry no rigid body: a kinematic body
+    pairs with the head's mesh colliders in every physics step, while two static colliders never meet; a held copy
+    rides in the hand's body."""
+    cx, cy, cz = HEAD_CENTRE
+    slots = []
+
+    def slot(name, kind, position, props, extra=()):
+        slot_path = root + "/PropSlots/" + name + "/Props"
+        return obj(name, [comp("GrabbablesInTriggerImpl"), comp("SphereCollider", isTrigger=True, radius=0.05),
+                          comp("PropSnapZone"), comp("GrabbableSceneEvents"),
+                          comp("CharacterPropSlot", type=kind, propParent=slot_path)] + list(extra), [
+            obj("Props", [], props)], position=position)
+
+    watchers = [comp("GlassesAchievement")] if sitting else []
+    slots.append(slot("GlassesSlot", 1, (cx, cy + 0.012, cz + 0.125), [prop_object(p, pm) for p in GLASSES],
+                      watchers))
+    slots.append(slot("LeftEarSlot", 2, (cx - 0.104, cy - 0.03, cz - 0.01), [prop_object(p, pm) for p in EARRINGS]))
+    slots.append(slot("RightEarSlot", 3, (cx + 0.104, cy - 0.03, cz - 0.01), [prop_object(p, pm) for p in EARRINGS]))
+    ears = [comp("EarringAchievements", zoneLeft=ref(root + "/PropSlots/LeftEarSlot", "PropSnapZone"),
+                 zoneRight=ref(root + "/PropSlots/RightEarSlot", "PropSnapZone"))] if sitting else []
+    return obj("PropSlots", ears, slots)
 
 
 def tool_shelves(pm):
@@ -909,6 +934,7 @@ def customer_template(name, spec, sitting, materials):
                  extra=[comp("MultipleImagesPictureFrame", targetImageRenderer=root + "/Clipboard/Pictures")]),
         ], position=(0.16, 0.42, 0.22), euler=(-20, 0, 0)))
         kind = comp("StandingCharacter", clipboard=root + "/Clipboard", **fields)
+    parts.append(customer_prop_slots(materials["props"], root, sitting))
     components = [kind]
     if not sitting:
         components.append(comp("CharacterRotation"))

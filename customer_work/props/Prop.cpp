@@ -101,11 +101,26 @@ void Prop::OnNoLongerClosestGrabbable() {
 }
 
 void Prop::OnGrab(Voq::Grabber*) {
+    RelinkColliders();
     onGrab.Invoke(this);
     SetOutlineVisible(false);
 }
 
-void Prop::OnRelease() { onRelease.Invoke(this); }
+void Prop::OnRelease() {
+    RelinkColliders();
+    onRelease.Invoke(this);
+}
+
+void Prop::RelinkColliders() {
+    // A prop has no rigid body of its own: held, its colliders ride in the hand's body, so that the static snap
+    // zones' triggers meet it (two static colliders never do); let go, they are static again. The physics world
+    // links a collider to a body when it is added, so each enabled one is added again under its new parent.
+    for (engine::Collider* c : GetGameObject()->GetComponentsInChildren<engine::Collider>(false)) {
+        if (!c->Enabled()) continue;
+        c->SetEnabled(false);
+        c->SetEnabled(true);
+    }
+}
 
 void Prop::SetVisible(bool isVisible) {
     GetGameObject()->SetActive(isVisible);

@@ -73,6 +73,9 @@ public:
     void OnBecomesRemoteClosestGrabbable() { OnBecomesClosestGrabbable(); }
     void OnNoLongerRemoteClosestGrabbable() { OnNoLongerClosestGrabbable(); }
 
+    /// Adds the prop's enabled colliders to the physics world again, so they join the body of the hand that holds
+    /// the prop (or become static again once it is let go).
+    void RelinkColliders();
     /// Every enabled-or-not collider below the prop on active objects.
     void SetCollidersActive(bool isActive);
     void SetSpringBonesCollidersActive(bool areActive);

@@ -8,7 +8,10 @@
 #include "core/scoring/ResultEvaluator.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/session/SessionFixture.h"
+#include "customer_work/props/CharacterPropSlot.h"
+#include "customer_work/props/Prop.h"
 #include "customer_work/props/PropComponents.h"
+#include "customer_work/props/PropSnapZone.h"
 #include "customer_work/tools/CustomerWorkToolComponents.h"
 #include "customer_work/tools/GrabStateChecker.h"
 #include "customer_work/tools/GrabbableColorBall.h"
@@ -227,6 +230,29 @@ TEST_F(SalonToolsTest, EachToolIsTakenFromTheTrayUsedOnTheSeatedCustomerAndPutBa
         EXPECT_EQ(customer.BodyMaterialName(), ball.GetComponent<GrabbableOutfitBall>()->BodyMaterial());
         Step(10);
         ExpectBackOnTheTray(ball, start);
+    }
+    {   // Props: the seated customer's slots hold hidden copies of their group; glasses from a stand put on the face
+        // stay in the customer's glasses slot.
+        auto& slots = *engine::GameObject::Find(customer.GetGameObject()->Name() + "/PropSlots");
+        auto* glasses = slots.GetTransform()->Find("GlassesSlot")->GetGameObject()->GetComponent<CharacterPropSlot>();
+        ASSERT_NE(glasses, nullptr);
+        EXPECT_TRUE(glasses->Initialized());
+        EXPECT_EQ(glasses->Group(), 1) << "the seated customer's prop group";
+        ASSERT_EQ(glasses->Props().size(), 4u);
+        for (const auto& copy : glasses->Props()) {
+            EXPECT_FALSE(copy->GetGameObject()->ActiveSelf()) << copy->GetGameObject()->Name();
+            EXPECT_EQ(copy->GetGameObject()->Name().rfind(customer.GetGameObject()->Name() + "-Glasses_", 0), 0u);
+        }
+        engine::GameObject& stand = Tool("Stand-Glasses_1");
+        const Vector3 start = Take(stand);
+        ASSERT_TRUE(Held(stand));
+        Pose(glasses->GetTransform()->Position(), {}, 4);
+        Grip(false);
+        Step(5);
+        EXPECT_EQ(glasses->SnapZone()->HeldItem.Get(), stand.GetComponent<Voq::Grabbable>())
+                << "the customer's zone took the glasses";
+        EXPECT_EQ(glasses->ActiveProps(), PropID::Glasses_1);
+        Pose(start);
     }
 }
 
