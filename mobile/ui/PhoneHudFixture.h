@@ -76,15 +76,26 @@ protected:
         });
         return *manager.CurrentActiveSculptableHair();
     }
-    /// Waits until the hair's evaluators have run again after the strokes made so far.
-    void WaitForEvaluation(SculptableHair& hair) {
-        const int height = hair.HeightEvaluator()->EvaluationCount();
-        const int colour = hair.ColorEvaluator() ? hair.ColorEvaluator()->EvaluationCount() : 0;
-        StepUntil([&] {
-            return hair.HeightEvaluator()->EvaluationCount() > height &&
-                   (!hair.ColorEvaluator() || hair.ColorEvaluator()->EvaluationCount() > colour) &&
-                   !hair.AnyEvalInProcess();
-        });
+    /// The hair's evaluation counts, taken before the strokes (or the undo) that a WaitForEvaluation waits for.
+    struct EvaluationMark {
+        int height = 0;
+        int colour = 0;
+    };
+    static EvaluationMark MarkEvaluations(const SculptableHair& hair) {
+        return {hair.HeightEvaluator()->EvaluationCount(),
+                hair.ColorEvaluator() ? hair.ColorEvaluator()->EvaluationCount() : 0};
+    }
+    /// Runs frames until each evaluator has started a run after the mark and none is running any more. A change
+    /// starts a run at once when none runs, else one right after the current run, so this sees every change made
+    /// after the mark. False when that did not happen within 30 s of game time.
+    bool WaitForEvaluation(SculptableHair& hair, EvaluationMark since) {
+        return StepUntil(
+                [&] {
+                    return hair.HeightEvaluator()->EvaluationCount() > since.height &&
+                           (!hair.ColorEvaluator() || hair.ColorEvaluator()->EvaluationCount() > since.colour) &&
+                           !hair.AnyEvalInProcess();
+                },
+                900);
     }
     template <class T>
     static T* Make(const char* name) {

@@ -42,11 +42,6 @@ protected:
 };
 
 TEST_F(SessionProgressViewTest, TheBarFillsWithTheMatchAndTellsOnceWhenThreeStarsAreReachedAndLost) {
-#if defined(SALON_SANITIZE)
-    // Its session paints both 2048 textures row by row through thousands of frames: about a minute in the plain
-    // build, many minutes under the sanitizers, past any CI budget. The plain build runs it.
-    GTEST_SKIP() << "too slow under the sanitizers";
-#endif
     GameManager& manager = BootHud();
     SessionProgressView* view = MakeView();
     Step();
@@ -79,13 +74,14 @@ TEST_F(SessionProgressViewTest, TheBarFillsWithTheMatchAndTellsOnceWhenThreeStar
     const auto& target = manager.CurrentExpectedResult()->TargetResult();
     Game::test::ScriptedBrush height(*hair->HeightTexture(), *target.height.texture);
     Game::test::ScriptedBrush colour(*hair->ColorTexture(), *target.color.texture);
+    const EvaluationMark painted = MarkEvaluations(*hair);
     for (;;) {  // both brushes every frame, until neither has anything left to paint
         const bool heightPainted = height.Stroke(64);
         const bool colourPainted = colour.Stroke(64);
         if (!heightPainted && !colourPainted) break;
         Step();
     }
-    WaitForEvaluation(*hair);
+    ASSERT_TRUE(WaitForEvaluation(*hair, painted));
     StepSeconds(1.1f);
     ASSERT_EQ(manager.CalculateCurrentScore(), 3);
     EXPECT_EQ(ready, 1);
@@ -100,8 +96,9 @@ TEST_F(SessionProgressViewTest, TheBarFillsWithTheMatchAndTellsOnceWhenThreeStar
     EXPECT_EQ(Triggers("Positive") + Triggers("Negative"), ups + downs);
     EXPECT_EQ(ready, 1);
 
+    const EvaluationMark undone = MarkEvaluations(*hair);
     undo.Undo();  // back to the starting look: below three stars again
-    WaitForEvaluation(*hair);
+    ASSERT_TRUE(WaitForEvaluation(*hair, undone));
     EXPECT_LT(manager.CalculateCurrentScore(), 3);
     EXPECT_EQ(notReady, 2);
     EXPECT_FALSE(view->readyForFinishShine->ActiveSelf());
