@@ -1,7 +1,9 @@
 // The phone edition's session frame on the null back end, with the phone rig of the tests in the main scene:
 // - a whole frame with a tool held, switched on by a held finger that drags across the screen every frame, and a
 //   stroke painted into the hair each frame (the tool's paint; the customer-work painters listen to the same
-//   trigger), the hair's evaluations running. Goal: under 2.2 ms a frame.
+//   trigger), the hair's evaluations running. Goal: under 2.2 ms a frame. The same frame with the held tool's solid
+//   colliders switched on again (the holder turns them off) measures the physics world's contact search between a
+//   kinematic tool and the head's static mesh colliders.
 // - heap allocations per touch frame after warm-up: frames in which the finger moves (the drag reaches the tool
 //   point on its sphere) and frames in which a finger goes down and lifts again on the screen, beside frames with
 //   the finger held still (the session's own). Goal: 0 for the touch.
@@ -14,6 +16,7 @@
 #include "core/scoring/ResultEvaluator.h"
 #include "core/scoring/SculptableHair.h"
 #include "engine/io/Log.h"
+#include "engine/physics/Collider.h"
 #include "mobile/input/PhoneTestRig.h"
 #include "mobile/tools/ScissorsActiveTool.h"
 
@@ -48,11 +51,14 @@ struct HeldToolSession {
     engine::Vector2 finger{640, 360};
     float direction = 8.0f;
 
+    engine::GameObject* tool = nullptr;
+
     bool Start() {
         engine::Log::SetMinimumLevel(engine::LogType::Error);
         rig = session.StartPhoneSession();
         hair = GameManager::Instance()->CurrentActiveSculptableHair();
         auto* scissors = PhoneRig::MakeTool<Mobile::ScissorsActiveTool>("Scissors", engine::Vector3(0.35f, 0.9f, 0.9f));
+        tool = scissors->GetGameObject();
         session.Step();
         if (!hair || !rig.grabber->TryToGrab(scissors)) return false;
         session.Step(10);
@@ -74,6 +80,8 @@ void BM_PhoneSessionFrameToolHeldPainting(benchmark::State& state) {
         state.SkipWithError("the tool did not turn on");
         return;
     }
+    if (state.range(0) != 0)
+        for (engine::Collider* c : s.tool->GetComponents<engine::Collider>()) c->SetEnabled(true);
     const auto& target = GameManager::Instance()->CurrentExpectedResult()->TargetResult();
     Game::test::ScriptedBrush brush(*s.hair->HeightTexture(), *target.height.texture);
     const int runsBefore = s.hair->HeightEvaluator()->EvaluationCount();
@@ -86,7 +94,12 @@ void BM_PhoneSessionFrameToolHeldPainting(benchmark::State& state) {
     state.counters["evaluations"] = s.hair->HeightEvaluator()->EvaluationCount() - runsBefore;
     s.session.Stop();
 }
-BENCHMARK(BM_PhoneSessionFrameToolHeldPainting)->Unit(benchmark::kMillisecond)->Iterations(900);
+BENCHMARK(BM_PhoneSessionFrameToolHeldPainting)
+        ->ArgName("toolColliders")
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(900);
 
 void BM_AllocationsPerTouchFrame(benchmark::State& state) {
     HeldToolSession s;

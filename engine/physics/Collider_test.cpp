@@ -7,6 +7,7 @@
 #include "engine/render/MeshFilter.h"
 #include "testing/CubeMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/physics/detail/PhysicsTestScene.h"
 #include "testing/EngineFixture.h"
 
@@ -91,6 +92,37 @@ TEST_F(ContactCallsTest, KinematicBodyTriggerMeetsStaticColliders) {
     EXPECT_THAT(toolCalls->calls, ElementsAre("TriggerEnter:Post", "TriggerExit:Post"));
     EXPECT_THAT(postCalls->calls, ElementsAre("TriggerEnter:Tip", "TriggerExit:Tip"));
     EXPECT_EQ(sensor->AttachedRigidbody(), body);
+}
+
+TEST_F(ContactCallsTest, KinematicSolidsAmongStaticCollidersCostNoContactSearchUntilTheyTurnDynamic) {
+    // A kinematic tool whose box lies inside a static mesh, a static box and a static trigger zone.
+    auto* head = GameObject::Create("Head")->AddComponent<MeshCollider>();
+    head->SetSharedMesh(engine::test::MakeCubeMesh(2.0f));
+    BoxCollider* post = MakeBox("Post", {0.4f, 0, 0}, {0.5f, 0.5f, 0.5f});
+    MakeBox("Zone", {-0.4f, 0, 0}, {0.5f, 0.5f, 0.5f})->SetIsTrigger(true);
+    GameObject* tool = GameObject::Create("Tool");
+    tool->AddComponent<BoxCollider>()->SetSize({1, 0.2f, 0.2f});
+    auto* body = tool->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    auto* toolCalls = tool->AddComponent<ContactRecorder>();
+    auto* postCalls = post->GetGameObject()->AddComponent<ContactRecorder>();
+    const detail::PhysicsWorld& world = detail::PhysicsSystem::Get().World();
+    for (int i = 0; i < 5; ++i) {
+        body->MovePosition({0, 0.01f * static_cast<float>(i % 2), 0});
+        Step(1, kStep);
+    }
+    // Only the trigger makes a pair: neither the mesh nor the box could push the tool or report its contact.
+    EXPECT_EQ(world.ContactSearchPairCount(), 1);
+    EXPECT_THAT(toolCalls->calls, ElementsAre("TriggerEnter:Zone"));
+    EXPECT_TRUE(postCalls->calls.empty());
+
+    // A dynamic tool meets all three at once.
+    body->SetIsKinematic(false);
+    Step(1, kStep);
+    EXPECT_EQ(world.ContactSearchPairCount(), 3);
+    EXPECT_THAT(postCalls->calls, ElementsAre("CollisionEnter:Tool"));
+    EXPECT_THAT(toolCalls->calls, ::testing::Contains("CollisionEnter:Post"));
 }
 
 TEST_F(ContactCallsTest, CollisionRecordDescribesTheOtherSide) {

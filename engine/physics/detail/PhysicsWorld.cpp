@@ -396,6 +396,11 @@ bool PhysicsWorld::ShouldCollide(const btCollisionObject* oa, const btCollisionO
     const BodyRec* bb = BodyOf(ob);
     if (ba == nullptr && bb == nullptr) return false;  // static against static never meets
     if (ba != nullptr && ba == bb) return false;       // a body's own parts
+    // Kinematic bodies and static colliders neither push one another nor report their solid contacts, so such a
+    // pair needs no contact search unless a trigger is in it (a kinematic part inside a head's mesh colliders
+    // would otherwise cost a convex-against-triangles search every step).
+    const bool dynamic = (ba != nullptr && !ba->kinematic) || (bb != nullptr && !bb->kinematic);
+    if (!dynamic && !IsTriggerObject(oa) && !IsTriggerObject(ob)) return false;
     return AnyCollider(oa, [&](const ColliderRec* ca) {
         return AnyCollider(ob, [&](const ColliderRec* cb) {
             if (((_layerMatrix[ca->layer] >> cb->layer) & 1u) == 0) return false;
@@ -570,6 +575,8 @@ void PhysicsWorld::UpdatePairEvents(std::vector<PairEvent> touching) {
     _touching = std::move(nowTouching);
     _touchingTriggers = std::move(nowTriggers);
 }
+
+int PhysicsWorld::ContactSearchPairCount() const { return _impl->world.getPairCache()->getNumOverlappingPairs(); }
 
 void* PhysicsWorld::NativeWorld() const { return &_impl->world; }
 

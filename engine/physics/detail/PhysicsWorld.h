@@ -188,6 +188,9 @@ public:
     void Step(float dt);
     /// Events found by the last Step, in a stable order.
     const std::vector<PairEvent>& Events() const { return _events; }
+    /// Object pairs the broadphase hands to the contact search (pairs of touching bounds that can push each other or
+    /// report a contact).
+    int ContactSearchPairCount() const;
 
     std::optional<HitRec> Raycast(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& f) const;
     std::vector<HitRec> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& f) const;

@@ -85,6 +85,11 @@ inline const BodyRec* BodyOf(const btCollisionObject* o) {
     return nullptr;
 }
 
+/// Whether a Bullet object is a trigger collider (triggers are always objects of their own).
+inline bool IsTriggerObject(const btCollisionObject* o) {
+    return o->getUserIndex() == kStandaloneCollider && static_cast<const ColliderRec*>(o->getUserPointer())->trigger;
+}
+
 inline ColliderRec* ResolveCollider(const btCollisionObject* o, int childIndex) {
     if (o->getUserIndex() == kStandaloneCollider)
         return static_cast<ColliderRec*>(const_cast<void*>(o->getUserPointer()));
