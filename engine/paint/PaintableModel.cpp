@@ -100,35 +100,50 @@ PaintableModel::CachedIndex* PaintableModel::FindIndex(int width, int height) co
     return nullptr;
 }
 
+bool PaintableModel::AdoptIndex(CachedIndex& c, bool wait) {
+    if (c.index) return true;
+    if (!c.pending || !(wait || c.pending->job.IsCompleted())) return false;
+    c.pending->job.Complete();
+    c.index = std::move(c.pending->result);
+    c.pending.reset();
+    // A build that failed (it threw and was logged) is made again here.
+    if (!c.index) c.index = std::make_shared<detail::TexelIndex>(*c.raster);
+    c.raster.reset();
+    return true;
+}
+
 const detail::TexelIndex& PaintableModel::IndexFor(int width, int height) const {
-    if (CachedIndex* c = FindIndex(width, height)) {
-        if (!c->index) {
-            c->pending->job.Complete();
-            c->index = std::move(c->pending->result);
-            c->pending.reset();
-        }
-        return *c->index;
+    CachedIndex* c = FindIndex(width, height);
+    if (!c) {
+        PrepareIndex(width, height);
+        c = &_indices.back();
     }
-    const auto mesh = PaintMesh();
-    const Mesh* key = mesh ? mesh.get() : &EmptyMesh();
-    std::erase_if(_indices, [&](const CachedIndex& c) { return c.width == width && c.height == height; });
-    _indices.push_back(
-            {key, key->Version(), width, height, std::make_shared<detail::TexelIndex>(*key, width, height), nullptr});
-    return *_indices.back().index;
+    AdoptIndex(*c, true);
+    return *c->index;
+}
+
+PaintableModel::StrokeTexels PaintableModel::TexelsFor(int width, int height) const {
+    CachedIndex* c = FindIndex(width, height);
+    if (!c) {
+        PrepareIndex(width, height);
+        c = &_indices.back();
+    }
+    if (AdoptIndex(*c, false)) return {c->index.get(), nullptr};
+    return {nullptr, c->raster.get()};
 }
 
 void PaintableModel::PrepareIndex(int width, int height) const {
-    if (width <= 0 || height <= 0 || FindIndex(width, height)) return;
+    if (FindIndex(width, height)) return;
     const auto mesh = PaintMesh();
     const Mesh* key = mesh ? mesh.get() : &EmptyMesh();
     std::erase_if(_indices, [&](const CachedIndex& c) { return c.width == width && c.height == height; });
     // The worker builds from a copy of the mesh data: the mesh may change (or go) while it runs.
-    auto surface = std::make_shared<const detail::TexelIndex::Surface>(detail::TexelIndex::Surface::Of(*key));
+    auto surface = std::make_shared<const detail::TexelSurface>(detail::TexelSurface::Of(*key));
+    auto raster = std::make_shared<const detail::TexelRaster>(std::move(surface), width, height);
     auto pending = std::make_shared<PendingIndex>();
-    pending->job = JobSystem::Schedule([pending, surface, width, height] {
-        pending->result = std::make_shared<detail::TexelIndex>(*surface, width, height);
-    });
-    _indices.push_back({key, key->Version(), width, height, nullptr, pending});
+    pending->job =
+            JobSystem::Schedule([pending, raster] { pending->result = std::make_shared<detail::TexelIndex>(*raster); });
+    _indices.push_back({key, key->Version(), width, height, nullptr, pending, raster});
 }
 
 }  // namespace engine

@@ -55,7 +55,7 @@ void PaintableTexture::Activate() {
     ShowInSlot(_current);
 }
 
-std::shared_ptr<RenderTexture> PaintableTexture::Shown() const { return _preview ? _preview : _current; }
+std::shared_ptr<RenderTexture> PaintableTexture::Shown() const { return _previewShown ? _preview : _current; }
 
 void PaintableTexture::Clear(const std::shared_ptr<Texture>& texture, Color tint) {
     if (!_current) {
@@ -116,11 +116,16 @@ bool PaintableTexture::RestoreState(bool undo) {
     DropPreview();
     SyncUndoTracking();
     _states.SetLimit(_statesLimit);
+    SyncPreviewTracking();
     RectInt written;
     detail::PixelBuffer& pixels = _current->EditPixels(RectInt());
     const bool restored = undo ? _states.Undo(pixels, written) : _states.Redo(pixels, written);
-    if (restored) _current->MarkChanged(written);
+    if (restored) {
+        _current->MarkChanged(written);
+        MarkPreviewDiffers(written);
+    }
     _trackedVersion = _current->Version();
+    _previewVersion = _current->Version();
     return restored;
 }
 
@@ -142,22 +147,64 @@ detail::PixelBuffer* PaintableTexture::BeginPaint(bool preview) {
     if (!preview) {
         DropPreview();
         if (KeepsStates()) SyncUndoTracking();
+        SyncPreviewTracking();
         _paintMarked = false;
         return &_current->EditPixels(RectInt());
     }
-    if (!_preview) {
-        _preview = std::make_shared<RenderTexture>(_current->Descriptor(), _current->Name() + " Preview");
-        _preview->Create();
-        _preview->EditPixels() = _current->CpuPixels();
+    if (!_previewShown) {
+        if (!_preview) {
+            _preview = std::make_shared<RenderTexture>(_current->Descriptor(), _current->Name() + " Preview");
+            _preview->Create();
+            _previewDiffersAll = true;
+        }
+        // Level with the committed pixels: copy only where the two may differ.
+        SyncPreviewTracking();
+        const detail::PixelBuffer& from = _current->CpuPixels();
+        if (_previewDiffersAll) {
+            _preview->EditPixels() = from;
+        } else if (_previewDiffers.Overlaps(RectInt(0, 0, from.Width(), from.Height()))) {
+            const int x0 = std::max(_previewDiffers.x, 0), y0 = std::max(_previewDiffers.y, 0);
+            const RectInt r(x0, y0, std::min(_previewDiffers.XMax(), from.Width()) - x0,
+                            std::min(_previewDiffers.YMax(), from.Height()) - y0);
+            detail::PixelBuffer& to = _preview->EditPixels(r);
+            const std::size_t texel = static_cast<std::size_t>(BytesPerPixel(from.Layout()));
+            const std::size_t stride = static_cast<std::size_t>(from.Width()) * texel;
+            for (int y = r.y; y < r.y + r.height; ++y) {
+                const std::size_t at = y * stride + static_cast<std::size_t>(r.x) * texel;
+                std::copy_n(from.Bytes().data() + at, static_cast<std::size_t>(r.width) * texel,
+                            to.Bytes().data() + at);
+            }
+        }
+        _previewDiffers = RectInt();
+        _previewDiffersAll = false;
+        _previewShown = true;
         ShowInSlot(_preview);
     }
     return &_preview->EditPixels(RectInt());
+}
+
+void PaintableTexture::SyncPreviewTracking() {
+    if (_current->IsGpuNewer() || _current->Version() != _previewVersion) _previewDiffersAll = true;
+    _previewVersion = _current->Version();
+}
+
+void PaintableTexture::MarkPreviewDiffers(const RectInt& region) {
+    if (_previewDiffersAll || region.width <= 0 || region.height <= 0) return;
+    if (_previewDiffers.width <= 0 || _previewDiffers.height <= 0) {
+        _previewDiffers = region;
+        return;
+    }
+    const int x0 = std::min(_previewDiffers.x, region.x), y0 = std::min(_previewDiffers.y, region.y);
+    const int x1 = std::max(_previewDiffers.XMax(), region.XMax()),
+              y1 = std::max(_previewDiffers.YMax(), region.YMax());
+    _previewDiffers = RectInt(x0, y0, x1 - x0, y1 - y0);
 }
 
 void PaintableTexture::MarkPainted(const RectInt& region, bool preview) {
     const auto& texture = preview ? _preview : _current;
     if (!texture || region.width <= 0 || region.height <= 0) return;
     texture->MarkChanged(region);
+    MarkPreviewDiffers(region);
     if (!preview) {
         _states.MarkDirty(region);
         _paintMarked = true;
@@ -167,21 +214,26 @@ void PaintableTexture::MarkPainted(const RectInt& region, bool preview) {
 void PaintableTexture::EndPaint(bool preview) {
     if (!preview && _current) {
         // A painter that did not say what it wrote may have written anywhere.
-        if (!_paintMarked) _states.MarkAllDirty();
+        if (!_paintMarked) {
+            _states.MarkAllDirty();
+            _previewDiffersAll = true;
+        }
         _paintMarked = false;
         _trackedVersion = _current->Version();
+        _previewVersion = _current->Version();
     }
     OnModified.Invoke(preview);
 }
 
 void PaintableTexture::DropPreview() {
-    if (!_preview) return;
-    _preview.reset();
+    if (!_previewShown) return;
+    _previewShown = false;
     ShowInSlot(_current);
 }
 
 void PaintableTexture::OnDestroyed() {
     _preview.reset();
+    _previewShown = false;
     _current.reset();
     _states.Clear();
 }

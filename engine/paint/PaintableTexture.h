@@ -28,7 +28,8 @@ enum class UndoRedoType { None = 0, FullTextureCopy = 1 };
 
 /// One texture of a Paintable that brushes paint into: a render texture that replaces a material slot
 /// (such as "_HairHeight") of the paintable's renderer once activated. Previews go to a second texture that
-/// is shown for the frame they were painted in and then dropped.
+/// is shown for the frame they were painted in and then hidden; it is kept, and brought level with the committed
+/// texture by copying only the texels that differ (what the previews and the strokes since painted).
 class PaintableTexture : public MonoBehaviour {
 public:
     /// Runs first in the frame so previews from the last frame are gone before tools paint new ones.
@@ -114,7 +115,7 @@ public:
     const detail::PixelBuffer* Original() const { return _original.PixelCount() ? &_original : nullptr; }
     /// Signals the end of one paint operation.
     void EndPaint(bool preview);
-    /// Drops the preview (done at the start of each frame).
+    /// Hides the preview (done at the start of each frame).
     void DropPreview();
 
 protected:
@@ -128,6 +129,10 @@ private:
     /// Counts a change made past the painting calls (a direct write, a GPU draw) as a change of every texel.
     void SyncUndoTracking();
     bool RestoreState(bool undo);
+    /// Counts a change of the committed texture made past the calls that say what they wrote.
+    void SyncPreviewTracking();
+    /// Counts texels where the preview and the committed texture may differ.
+    void MarkPreviewDiffers(const RectInt& region);
 
     int _group = 0;
     int _slotIndex = 0;
@@ -141,7 +146,12 @@ private:
     int _statesLimit = 10;
 
     std::shared_ptr<RenderTexture> _current;
-    std::shared_ptr<RenderTexture> _preview;
+    std::shared_ptr<RenderTexture> _preview;  // kept while hidden
+    bool _previewShown = false;
+    // Where the preview may differ from the committed texture, and that texture's version when last counted.
+    RectInt _previewDiffers;
+    bool _previewDiffersAll = true;
+    std::uint64_t _previewVersion = 0;
     detail::PixelBuffer _original;
     detail::TileUndoStore _states;
     std::uint64_t _trackedVersion = 0;  // the texture's version after the last change the undo store counted

@@ -141,6 +141,79 @@ TEST_F(PaintTest, APreviewShowsForOneFrameAndCommitsNothing) {
     EXPECT_EQ(texture->Current()->CpuPixels().Get(8 * 16 + 8), kWhite);
 }
 
+// The preview texture is kept between frames and brought level with the committed one by copying only where the
+// two may differ: the last preview's texels and what was written to the committed texture since.
+TEST_F(PaintTest, AlternatingPreviewsAndStrokesCopyOnlyWhatDiffersIntoThePreview) {
+    enum class Write { Stroke, DirectEdit, Undo };
+    constexpr int kSize = 200;  // several undo tiles
+    auto bounds = [](const detail::PixelBuffer& a, const detail::PixelBuffer& b) {
+        int x0 = kSize, y0 = kSize, x1 = -1, y1 = -1;
+        for (int i = 0; i < a.PixelCount(); ++i) {
+            if (a.Get(i) == b.Get(i)) continue;
+            x0 = std::min(x0, i % kSize), x1 = std::max(x1, i % kSize);
+            y0 = std::min(y0, i / kSize), y1 = std::max(y1, i / kSize);
+        }
+        return x1 < 0 ? RectInt() : RectInt(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+    };
+    auto join = [](const RectInt& a, const RectInt& b) {
+        const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        return RectInt(x0, y0, std::max(a.XMax(), b.XMax()) - x0, std::max(a.YMax(), b.YMax()) - y0);
+    };
+    for (Write write : {Write::Stroke, Write::DirectEdit, Write::Undo}) {
+        SCOPED_TRACE(static_cast<int>(write));
+        PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), kSize);
+        texture->SetUndoRedo(UndoRedoType::FullTextureCopy);
+        auto* brush = MakeBrush<PaintSphere>();
+        brush->SetColor(kRed);
+        brush->SetRadius(0.05f);
+        brush->SetBlendMode(BlendMode::Replace);
+        const Vector3 previewAt(-0.2f, -0.1f, 0), strokeAt(0.25f, 0.3f, 0);
+        if (write == Write::Undo) {
+            texture->StoreState();
+            brush->HandleHitPoint(false, 0, 1.0f, 0, strokeAt, Quaternion::Identity());
+        }
+        Step();
+
+        brush->HandleHitPoint(true, 0, 1.0f, 0, previewAt, Quaternion::Identity());
+        const std::shared_ptr<RenderTexture> preview = texture->Shown();
+        ASSERT_NE(preview, texture->Current());
+        const RectInt previewed = bounds(preview->CpuPixels(), texture->Current()->CpuPixels());
+        ASSERT_GT(previewed.width, 0);
+        Step();
+        ASSERT_EQ(texture->Shown(), texture->Current());
+
+        texture->Current()->ClearChangedRegion();
+        switch (write) {
+            case Write::Stroke:
+                brush->HandleHitPoint(false, 0, 1.0f, 0, strokeAt, Quaternion::Identity());
+                break;
+            case Write::DirectEdit:
+                texture->Current()->EditPixels().Set(5, kRed);
+                break;
+            case Write::Undo:
+                ASSERT_TRUE(texture->Undo());
+                break;
+        }
+        const RectInt written = texture->Current()->ChangedRegion();
+        preview->ClearChangedRegion();
+        const detail::PixelBuffer* shown = texture->BeginPaint(true);
+        EXPECT_EQ(texture->Shown(), preview) << "the same preview texture";
+        ASSERT_EQ(shown, &preview->CpuPixels());
+        EXPECT_TRUE(shown->Bytes() == texture->Current()->CpuPixels().Bytes()) << "level with the committed texels";
+        const RectInt copied = preview->ChangedRegion();
+        if (write == Write::DirectEdit) {
+            EXPECT_EQ(copied, RectInt(0, 0, kSize, kSize)) << "an unreported write may be anywhere";
+        } else {
+            EXPECT_LT(written.width, kSize / 2);
+            EXPECT_EQ(copied, join(previewed, written));
+        }
+        texture->EndPaint(true);
+        Object::Destroy(_paintable->GetGameObject());
+        Object::Destroy(brush->GetGameObject());
+        Step();
+    }
+}
+
 TEST_F(PaintTest, UndoRestoresStoredStatesUpToTheLimitAndRedoReappliesThem) {
     PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 8);
     texture->SetUndoRedo(UndoRedoType::FullTextureCopy);

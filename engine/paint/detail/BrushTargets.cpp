@@ -35,7 +35,9 @@ int PaintNearby(bool preview, int group, const PaintableModel* only, const Vecto
             PaintSurface surface;
             surface.pixels = pixels;
             surface.original = texture->Original();
-            surface.index = &model->IndexFor(pixels->Width(), pixels->Height());
+            const PaintableModel::StrokeTexels texels = model->TexelsFor(pixels->Width(), pixels->Height());
+            surface.index = texels.index;
+            surface.raster = texels.raster;
             surface.localToWorld = model->GetTransform()->LocalToWorldMatrix();
             surface.worldToLocal = surface.localToWorld.Inverse();
             RectInt painted;

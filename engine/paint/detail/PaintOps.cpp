@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/paint/detail/TexelIndex.h"
+#include "engine/paint/detail/TexelRaster.h"
 #include "engine/render/Texture.h"
 #include "engine/render/detail/PixelBuffer.h"
 
@@ -133,6 +134,16 @@ void QueryBox(const PaintSurface& s, const Vector3& a, const Vector3& b, float w
     hi = Vector3::Max(la, lb) + e;
 }
 
+// Visits the surface's texels that may lie in the object-space box, from the index or else the raster; a
+// texel's result does not depend on the order of the visits.
+template <typename Visit>
+void ForEachTexelInBox(const PaintSurface& s, const Vector3& lo, const Vector3& hi, Visit&& visit) {
+    if (s.index)
+        s.index->ForEachInBox(lo, hi, visit);
+    else
+        s.raster->ForEachInBox(lo, hi, visit);
+}
+
 }  // namespace
 
 float Falloff(float d, float hardness) {
@@ -144,7 +155,9 @@ float Falloff(float d, float hardness) {
 }
 
 int ApplySphere(const PaintSurface& surface, const SphereStroke& stroke) {
-    if (!surface.pixels || !surface.index || !(stroke.radius > 0.0f) || !(stroke.tint.opacity > 0.0f)) return 0;
+    if (!surface.pixels || (!surface.index && !surface.raster) || !(stroke.radius > 0.0f) ||
+        !(stroke.tint.opacity > 0.0f))
+        return 0;
     Vector3 lo, hi;
     QueryBox(surface, stroke.from, stroke.to, stroke.radius, lo, hi);
     Committer out(surface, stroke.tint);
@@ -163,7 +176,7 @@ int ApplySphere(const PaintSurface& surface, const SphereStroke& stroke) {
     const Vector3 seg = to - from;
     const float segSq = seg.SqrMagnitude();
     const float r2 = radius * radius, invR = 1.0f / radius;
-    surface.index->ForEachInBox(lo, hi, [&](const TexelIndex::Texel& t) {
+    ForEachTexelInBox(surface, lo, hi, [&](const SurfaceTexel& t) {
         const Vector3 p = uniform ? t.position : m.MultiplyPoint3x4(t.position);
         Vector3 closest = from;
         if (segSq > 0.0f) closest = from + seg * std::clamp(Vector3::Dot(p - from, seg) / segSq, 0.0f, 1.0f);
@@ -176,7 +189,9 @@ int ApplySphere(const PaintSurface& surface, const SphereStroke& stroke) {
 }
 
 int ApplyDecal(const PaintSurface& surface, const DecalStroke& stroke) {
-    if (!surface.pixels || !surface.index || !(stroke.radius > 0.0f) || !(stroke.tint.opacity > 0.0f)) return 0;
+    if (!surface.pixels || (!surface.index && !surface.raster) || !(stroke.radius > 0.0f) ||
+        !(stroke.tint.opacity > 0.0f))
+        return 0;
     const float sx = stroke.radius * stroke.scale.x, sy = stroke.radius * stroke.scale.y;
     const float sz = stroke.radius * std::max(std::fabs(stroke.scale.z), 1e-6f);
     if (sx == 0.0f || sy == 0.0f) return 0;
@@ -188,7 +203,7 @@ int ApplyDecal(const PaintSurface& surface, const DecalStroke& stroke) {
     const Matrix4x4& m = surface.localToWorld;
     Committer out(surface, stroke.tint);
     if (!out.Usable()) return 0;
-    surface.index->ForEachInBox(lo, hi, [&](const TexelIndex::Texel& t) {
+    ForEachTexelInBox(surface, lo, hi, [&](const SurfaceTexel& t) {
         const Vector3 d = m.MultiplyPoint3x4(t.position) - stroke.position;
         // A negative x scale flips the decal's horizontal axis, so the print comes out mirrored.
         const float x = Vector3::Dot(d, right) / sx, y = Vector3::Dot(d, up) / sy, z = Vector3::Dot(d, forward) / sz;

@@ -16,12 +16,14 @@ namespace engine::detail {
 
 class PixelBuffer;
 class TexelIndex;
+class TexelRaster;
 
 /// One texture of one mesh placed in the world, ready to take strokes.
 struct PaintSurface {
     PixelBuffer* pixels = nullptr;          ///< written
     const PixelBuffer* original = nullptr;  ///< for ReplaceOriginal; may be null (then nothing changes)
     const TexelIndex* index = nullptr;
+    const TexelRaster* raster = nullptr;  ///< the same texels, found per stroke, while the index is not built
     Matrix4x4 localToWorld = Matrix4x4::Identity();
     Matrix4x4 worldToLocal = Matrix4x4::Identity();
     RectInt* touched = nullptr;  ///< when set, grown to hold every texel written

@@ -26,67 +26,19 @@ int TexelIndex::CellCoord(float v, int axis) const {
 }
 
 namespace {
-
-// A triangle in texel space, with its box clipped to the texture.
-struct TexelTriangle {
-    float ax, ay, bx, by, cx, cy, inv;
-    int x0, x1, y0, y1;
-    std::uint32_t ia, ib, ic;
-};
-
 // Rows of texels rasterised together: one band's owner table stays small and bands run in parallel.
 constexpr int kBandRows = 16;
-
 }  // namespace
 
-TexelIndex::Surface TexelIndex::Surface::Of(const Mesh& mesh, int subMesh, int uvChannel) {
-    Surface s;
-    s.vertices = mesh.Vertices();
-    s.uvs = mesh.GetUVs3(uvChannel);
-    s.indices.assign(mesh.Indices().begin(), mesh.Indices().end());
-    const int first = subMesh < 0 ? 0 : subMesh, last = subMesh < 0 ? mesh.SubMeshCount() - 1 : subMesh;
-    for (int m = first; m <= last && m < mesh.SubMeshCount(); ++m) {
-        const SubMeshDescriptor d = mesh.GetSubMesh(m);
-        s.ranges.emplace_back(d.indexStart, d.indexCount);
-    }
-    return s;
-}
-
 TexelIndex::TexelIndex(const Mesh& mesh, int width, int height, int subMesh, int uvChannel)
-    : TexelIndex(Surface::Of(mesh, subMesh, uvChannel), width, height) {}
+    : TexelIndex(TexelRaster(std::make_shared<const TexelSurface>(TexelSurface::Of(mesh, subMesh, uvChannel)), width,
+                             height)) {}
 
-TexelIndex::TexelIndex(const Surface& surface, int width, int height)
-    : _width(std::max(width, 0)), _height(std::max(height, 0)) {
-    const auto& verts = surface.vertices;
-    const auto& uvs = surface.uvs;
-    if (uvs.size() != verts.size() || _width == 0 || _height == 0) return;
-
-    // Triangles in mesh order, with the surface area (summed in that order).
-    std::vector<TexelTriangle> triangles;
-    double area = 0.0;
-    const auto& indices = surface.indices;
-    for (const auto& [indexStart, indexCount] : surface.ranges) {
-        triangles.reserve(triangles.size() + static_cast<std::size_t>(std::max(indexCount, 0)) / 3);
-        for (int t = indexStart; t + 2 < indexStart + indexCount; t += 3) {
-            const std::uint32_t ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
-            area += 0.5 * Vector3::Cross(verts[ib] - verts[ia], verts[ic] - verts[ia]).Magnitude();
-            // Texture-space corners in texels.
-            TexelTriangle tri;
-            tri.ax = uvs[ia].x * _width, tri.ay = uvs[ia].y * _height;
-            tri.bx = uvs[ib].x * _width, tri.by = uvs[ib].y * _height;
-            tri.cx = uvs[ic].x * _width, tri.cy = uvs[ic].y * _height;
-            const float det = (tri.bx - tri.ax) * (tri.cy - tri.ay) - (tri.by - tri.ay) * (tri.cx - tri.ax);
-            if (det == 0.0f || !std::isfinite(det)) continue;
-            tri.inv = 1.0f / det;
-            tri.x0 = std::max(0, static_cast<int>(std::floor(std::min({tri.ax, tri.bx, tri.cx}))));
-            tri.x1 = std::min(_width - 1, static_cast<int>(std::ceil(std::max({tri.ax, tri.bx, tri.cx}))));
-            tri.y0 = std::max(0, static_cast<int>(std::floor(std::min({tri.ay, tri.by, tri.cy}))));
-            tri.y1 = std::min(_height - 1, static_cast<int>(std::ceil(std::max({tri.ay, tri.by, tri.cy}))));
-            if (tri.x0 > tri.x1 || tri.y0 > tri.y1) continue;
-            tri.ia = ia, tri.ib = ib, tri.ic = ic;
-            triangles.push_back(tri);
-        }
-    }
+TexelIndex::TexelIndex(const TexelRaster& raster) : _width(raster.Width()), _height(raster.Height()) {
+    const auto& triangles = raster.Triangles();
+    const double area = raster.Area();
+    if (triangles.empty()) return;
+    using TexelTriangle = TexelRaster::Triangle;
 
     // Each band lists the triangles that reach it, in mesh order (a counting sort by band).
     const int bands = (_height + kBandRows - 1) / kBandRows;
@@ -104,14 +56,6 @@ TexelIndex::TexelIndex(const Surface& surface, int width, int height)
 
     // Per band, the first triangle to cover a texel owns it. Two parallel passes over the bands: the first counts
     // the texels and bounds their positions, the second writes them, in index order, straight into place.
-    auto weights = [](const TexelTriangle& t, int x, int y, float& wa, float& wb, float& wc) {
-        const float px = x + 0.5f, py = y + 0.5f;
-        // Barycentric weights of the texel centre; inside when all are in [0, 1].
-        wb = ((px - t.ax) * (t.cy - t.ay) - (py - t.ay) * (t.cx - t.ax)) * t.inv;
-        wc = ((t.bx - t.ax) * (py - t.ay) - (t.by - t.ay) * (px - t.ax)) * t.inv;
-        wa = 1.0f - wb - wc;
-        return wa >= 0.0f && wb >= 0.0f && wc >= 0.0f;
-    };
     // Calls emit(x, y, position) for the band's texels, row by row; `owner` is reused scratch.
     auto rasterise = [&](int b, std::vector<std::uint32_t>& owner, auto&& emit) {
         const int rowStart = b * kBandRows, rowEnd = std::min(_height, rowStart + kBandRows);
@@ -123,7 +67,7 @@ TexelIndex::TexelIndex(const Surface& surface, int width, int height)
                 std::uint32_t* row = owner.data() + static_cast<std::size_t>(y - rowStart) * _width;
                 for (int x = t.x0; x <= t.x1; ++x) {
                     float wa, wb, wc;
-                    if (row[x] == 0 && weights(t, x, y, wa, wb, wc)) row[x] = i + 1;
+                    if (row[x] == 0 && TexelRaster::Weights(t, x, y, wa, wb, wc)) row[x] = i + 1;
                 }
             }
         }
@@ -133,8 +77,8 @@ TexelIndex::TexelIndex(const Surface& surface, int width, int height)
                 if (row[x] == 0) continue;
                 const TexelTriangle& t = triangles[row[x] - 1];
                 float wa, wb, wc;
-                weights(t, x, y, wa, wb, wc);
-                emit(x, y, verts[t.ia] * wa + verts[t.ib] * wb + verts[t.ic] * wc);
+                TexelRaster::Weights(t, x, y, wa, wb, wc);
+                emit(x, y, raster.Position(t, wa, wb, wc));
             }
         }
     };

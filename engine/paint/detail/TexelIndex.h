@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/paint/detail/TexelRaster.h"
 
 namespace engine {
 class Mesh;
@@ -14,31 +15,22 @@ class Mesh;
 namespace engine::detail {
 
 /// The texels of a texture that a mesh covers, each with the object-space surface point under its centre.
-/// Built once per (mesh version, texture size) by rasterising every triangle in texture space (bands of rows
-/// in parallel), then counting-sorted into a sparse grid over the surface positions, in linear time, so a sphere query visits only the cells it overlaps:
-/// a stroke costs in proportion to the texels it touches, not to the texture.
+/// Built once per (mesh version, texture size) from the mesh's texel raster by rasterising every triangle (bands
+/// of rows in parallel), then counting-sorted into a sparse grid over the surface positions, in linear time, so a
+/// sphere query visits only the cells it overlaps: a stroke costs in proportion to the texels it touches, not to
+/// the texture.
 class TexelIndex {
 public:
     /// One covered texel.
-    struct Texel {
-        Vector3 position;    ///< object-space surface point
-        std::int32_t index;  ///< y * width + x
-    };
-
-    /// What an index is built from: a copy of a mesh's data, so a worker can build while the mesh changes.
-    struct Surface {
-        std::vector<Vector3> vertices, uvs;
-        std::vector<std::uint32_t> indices;
-        std::vector<std::pair<int, int>> ranges;  ///< first index and index count of each sub-mesh covered
-        /// The data of a mesh's sub-mesh (-1: all) with the given UV channel.
-        static Surface Of(const Mesh& mesh, int subMesh = -1, int uvChannel = 0);
-    };
+    using Texel = SurfaceTexel;
+    /// What an index is built from.
+    using Surface = TexelSurface;
 
     /// Rasterises the mesh's triangles (sub-mesh -1: all) in the given UV channel; a texel shared by
     /// overlapping triangles belongs to the first one.
     TexelIndex(const Mesh& mesh, int width, int height, int subMesh = -1, int uvChannel = 0);
-    /// The same from copied mesh data.
-    TexelIndex(const Surface& surface, int width, int height);
+    /// The same from a raster of the mesh's triangles (which gives the texture size).
+    explicit TexelIndex(const TexelRaster& raster);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
