@@ -31,12 +31,17 @@ bool ResultEvaluator::EvalInProcess() const {
     return _evalInProcess && _running.IsRunning();
 }
 
+// The stamps are unscaled seconds of the frames run so far: the frames' own deltas, not a clock read in between,
+// so that a run stepped at a fixed delta decides its re-runs the same way on every machine, and a paused or slowed
+// game clock stretches the wait but not the stamps.
+float ResultEvaluator::Now() { return engine::Time::UnscaledTime(); }
+
 void ResultEvaluator::EvaluateRequest(bool forced) {
     if (EvalInProcess()) {
-        if (!forced) _lastEvalReqTime = engine::Time::RealtimeSinceStartup();
+        if (!forced) _lastEvalReqTime = Now();
         return;
     }
-    _lastEvalTime = engine::Time::RealtimeSinceStartup();
+    _lastEvalTime = Now();
     _running = _owner->StartCoroutine(Evaluate());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,7 @@ public:
     void Dispose();
 
 private:
+    static float Now();
     engine::Routine Evaluate();
     engine::Routine DoEval();
     engine::Routine LoadResultPixelBuffer();
@@ -77,7 +79,8 @@ private:
     std::unique_ptr<Zib::ImageProcessing::TestImageSimilarity> _tester;
     engine::Coroutine _running;
     bool _evalInProcess = false;
-    float _lastEvalReqTime = 0.0f;
+    // No request recorded yet: far enough back that a first run in the first 1.5 s is not followed by another.
+    float _lastEvalReqTime = -std::numeric_limits<float>::infinity();
     float _lastEvalTime = 0.0f;
     int _evaluationCount = 0;
 };

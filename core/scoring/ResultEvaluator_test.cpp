@@ -76,6 +76,23 @@ TEST_F(ResultEvaluatorTest, ARequestInTheWaitCausesTwoMoreRuns) {
     EXPECT_EQ(e->EvaluationCount(), 3);
 }
 
+TEST_F(ResultEvaluatorTest, RerunsFollowTheFramesNotTheClock) {
+    // Frames of a fixed delta while the engine's clock stands still: the re-runs are decided on the frames' time,
+    // as the 1.5 s wait is, so a request in the wait still gives exactly two more runs (not one after another).
+    ResultEvaluator* e = Start();
+    const auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::JobSystem::CompleteAll();
+            GetEngine().Step(1.0f / 30.0f);
+        }
+    };
+    while (finished == 0) frames(1);
+    frames(30);
+    PaintAll(height, kRed);
+    frames(300);
+    EXPECT_EQ(e->EvaluationCount(), 3);
+}
+
 TEST_F(ResultEvaluatorTest, AStrokeJustBeforeARunStartsIsFollowedByOneMore) {
     ResultEvaluator* e = Start();
     StepUntil([this] { return finished > 0; });

@@ -43,10 +43,8 @@ protected:
     static constexpr int kPaintSize = 64;
     static constexpr int kSample = 16;
 
-    ScoringFixture() {
-        // Past the first 1.5 s of the clock, where an evaluator's zero request time would ask for a re-run.
-        Step(60);
-    }
+    // The evaluators start in the engine's first frames, so the tests also cover runs inside the first 1.5 s.
+    ScoringFixture() = default;
     ~ScoringFixture() override {
         engine::AsyncGPUReadback::SetSupported(true);
         engine::AsyncGPUReadback::FailNextRequests(0);
