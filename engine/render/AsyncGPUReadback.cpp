@@ -70,11 +70,24 @@ std::shared_ptr<AsyncGPUReadbackRequest> AsyncGPUReadback::Request(const std::sh
         if (ok) {
             // Snapshot now: later paint must not show up in a read-back asked for earlier.
             detail::PixelBuffer out(width, height, depth, LayoutFor(format));
-            for (int k = 0; k < depth; ++k)
-                for (int j = 0; j < height; ++j)
-                    for (int i = 0; i < width; ++i)
-                        out.Set((k * height + j) * width + i,
-                                p.Get(((z + k) * p.Height() + y + j) * p.Width() + x + i));
+            if (out.Layout() == p.Layout() && detail::IsByteLayout(p.Layout()) && detail::BytesRoundTrip()) {
+                // Same bytes either way: copy the rows instead of converting every texel through floats.
+                const std::size_t bpp = static_cast<std::size_t>(detail::BytesPerPixel(p.Layout()));
+                const std::size_t rowBytes = static_cast<std::size_t>(width) * bpp;
+                for (int k = 0; k < depth; ++k)
+                    for (int j = 0; j < height; ++j)
+                        std::memcpy(
+                                out.Bytes().data() + (static_cast<std::size_t>(k) * height + j) * rowBytes,
+                                p.Bytes().data() +
+                                        ((static_cast<std::size_t>(z + k) * p.Height() + y + j) * p.Width() + x) * bpp,
+                                rowBytes);
+            } else {
+                for (int k = 0; k < depth; ++k)
+                    for (int j = 0; j < height; ++j)
+                        for (int i = 0; i < width; ++i)
+                            out.Set((k * height + j) * width + i,
+                                    p.Get(((z + k) * p.Height() + y + j) * p.Width() + x + i));
+            }
             request->_data = std::move(out.Bytes());
         }
     }

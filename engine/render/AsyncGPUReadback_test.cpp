@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -79,6 +81,35 @@ TEST_F(ReadbackTest, ReadsIntoACallerBufferOfTheRightSizeInTheAskedFormat) {
 
 namespace engine {
 namespace {
+
+TEST_F(ReadbackTest, ARegionReadsTheSameBytesInItsOwnLayoutAsThroughAnother) {
+    // Every texel distinct, so a wrong row or column offset shows; RGBA32 is the texture's own layout (copied as
+    // bytes), ARGB32 goes through the colour conversion.
+    auto big = std::make_shared<RenderTexture>(5, 4);
+    auto& bytes = big->EditPixels().Bytes();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x) {
+            std::uint8_t* p = bytes.data() + (y * 5 + x) * 4;
+            p[0] = static_cast<std::uint8_t>(10 * x + y), p[1] = static_cast<std::uint8_t>(7 * y);
+            p[2] = static_cast<std::uint8_t>(x + 100), p[3] = 200;
+        }
+    auto own = AsyncGPUReadback::Request(big, 1, 3, 1, 2, 0, 1, TextureFormat::RGBA32);
+    auto other = AsyncGPUReadback::Request(big, 1, 3, 1, 2, 0, 1, TextureFormat::ARGB32);
+    AsyncGPUReadback::WaitAllRequests();
+    ASSERT_EQ(own->GetData().size(), 3u * 2 * 4);
+    ASSERT_EQ(other->GetData().size(), own->GetData().size());
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const std::uint8_t* a = own->GetData().data() + (j * 3 + i) * 4;
+            const std::uint8_t* b = other->GetData().data() + (j * 3 + i) * 4;
+            const int x = 1 + i, y = 1 + j;
+            EXPECT_EQ(a[0], 10 * x + y);
+            EXPECT_EQ(a[1], 7 * y);
+            EXPECT_EQ(a[2], x + 100);
+            EXPECT_EQ(a[3], 200);
+            EXPECT_EQ((std::array{b[1], b[2], b[3], b[0]}), (std::array{a[0], a[1], a[2], a[3]}));
+        }
+}
 
 TEST_F(ReadbackTest, CancelEndsRequestsWithoutCallingBack) {
     bool called = false;

@@ -13,21 +13,6 @@ namespace engine::detail {
 
 namespace {
 
-bool IsByteLayout(PixelLayout layout) {
-    return layout == PixelLayout::RGBA8 || layout == PixelLayout::ARGB8 || layout == PixelLayout::RGB8 ||
-           layout == PixelLayout::R8 || layout == PixelLayout::RG8;
-}
-
-// Reading a byte as a colour and writing it back gives the byte again (checked once, not assumed).
-bool BytesRoundTrip() {
-    static const bool exact = [] {
-        for (int v = 0; v < 256; ++v)
-            if (pixel::ToByte(v * pixel::kInv255) != v) return false;
-        return true;
-    }();
-    return exact;
-}
-
 Color Lerp(const Color& a, const Color& b, float t) {
     return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
 }

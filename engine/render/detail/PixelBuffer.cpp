@@ -6,6 +6,20 @@
 
 namespace engine::detail {
 
+bool IsByteLayout(PixelLayout layout) {
+    return layout == PixelLayout::RGBA8 || layout == PixelLayout::ARGB8 || layout == PixelLayout::RGB8 ||
+           layout == PixelLayout::R8 || layout == PixelLayout::RG8;
+}
+
+bool BytesRoundTrip() {
+    static const bool exact = [] {
+        for (int v = 0; v < 256; ++v)
+            if (pixel::ToByte(v * pixel::kInv255) != v) return false;
+        return true;
+    }();
+    return exact;
+}
+
 int BytesPerPixel(PixelLayout layout) {
     switch (layout) {
         case PixelLayout::RGBA8:

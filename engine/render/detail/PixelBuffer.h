@@ -13,6 +13,11 @@ enum class PixelLayout { RGBA8, ARGB8, RGB8, R8, RG8, RGBAF, RF, RGF, None };
 
 /// Bytes per pixel of a layout.
 int BytesPerPixel(PixelLayout layout);
+/// A layout of 8-bit channels.
+bool IsByteLayout(PixelLayout layout);
+/// Reading a byte as a colour and writing it back gives the byte again (checked once, not assumed), so copying
+/// the bytes of a byte layout into the same layout is what Get then Set would write.
+bool BytesRoundTrip();
 
 /// Pixels of one texture in their stored layout, row 0 at the bottom (v = 0), slices one after another.
 class PixelBuffer {
