@@ -43,7 +43,7 @@ std::string Format(const char* pattern, double value) {
 }
 }  // namespace
 
-AdsServiceInitializer::AdsServiceInitializer(AdsInitializerContext context, AdsEnvironment environment)
+AdsServiceInitializer::AdsServiceInitializer(AdsServiceInitializerContext context, AdsEnvironment environment)
     : _services(std::move(context.services)),
       _adsService(std::move(context.adsService)),
       _appMarketConfig(std::move(context.appMarketConfig)),
@@ -412,23 +412,9 @@ void AdsServiceInitializer::InitAdQuality() {
     }
 }
 
-void RegisterAdsServices() {
-    Navrok::SetAdsInitializerFactory([](AdsInitializerContext context) -> engine::Routine {
-        AdsEnvironment environment;
-        environment.Max = NavrokPlatform::MaxSdk();
-        environment.Threading = Navrok::ThreadingHandle();
-        environment.Amazon = AdsPlatform::Amazon();
-        environment.AdQuality = AdsPlatform::AdQuality();
-        environment.Consent = AdsPlatform::Consent();
-        environment.IsDebugDevice = [] { return Navrok::IsDebugDevice(); };
-        if (environment.Max) {
-            environment.Relay = std::make_shared<MaxEventRelay>(environment.Max, environment.Threading);
-            environment.Relay->Attach();
-        }
-        auto initializer = std::make_shared<AdsServiceInitializer>(std::move(context), std::move(environment));
-        Navrok::LifecycleManager()->AddDisposable(initializer);
-        return AdsServiceInitializer::DoInitialize(initializer);
-    });
+engine::Routine AdsServiceInitializer::Initialize(std::shared_ptr<IAdsService>& service) {
+    service = _adsService;
+    return DoInitialize(shared_from_this());
 }
 
 }  // namespace Services::Ads

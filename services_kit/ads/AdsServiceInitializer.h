@@ -3,6 +3,7 @@
 #include "services_kit/ads/IUserMessagingPlatform.h"
 #include "services_kit/core/IMaxSdk.h"
 #include "services_kit/core/LifecycleManager.h"
+#include "services_kit/core/IServiceInitializer.h"
 #include "services_kit/core/Navrok.h"
 
 #include "engine/routine/Routine.h"
@@ -13,6 +14,7 @@
 namespace Services::Ads {
 
 class AdsService;
+class IAdsService;
 class AdLoadWatchdog;
 class ApplovinMaxCallbackListener;
 class ApplovinMaxConfig;
@@ -27,7 +29,9 @@ class RateLimitedAdsService;
 /// MAX and installs the chain in the facade. Every answer of an SDK is handled on the main thread. Each wait
 /// has a limit: the consent answer (then the user is taken as not consenting), Firebase readiness for the
 /// consent call, and MAX's start (then the facade keeps refusing every show).
-class AdsServiceInitializer final : public IDisposable, public std::enable_shared_from_this<AdsServiceInitializer> {
+class AdsServiceInitializer final : public IDisposable,
+                                    public IServiceInitializer<IAdsService>,
+                                    public std::enable_shared_from_this<AdsServiceInitializer> {
 public:
     static constexpr const char* ZERO_IDFA = "00000000-0000-0000-0000-000000000000";
     /// Real seconds the kit waits for a consent answer before it goes on without consent.
@@ -38,9 +42,11 @@ public:
     static constexpr float MaxStartTimeoutSeconds = 60.0f;
     static constexpr float CheckInterval = 0.1f;
 
-    AdsServiceInitializer(AdsInitializerContext context, AdsEnvironment environment);
+    AdsServiceInitializer(AdsServiceInitializerContext context, AdsEnvironment environment);
     ~AdsServiceInitializer() override;
 
+    /// Hands out the facade and returns DoInitialize's routine.
+    engine::Routine Initialize(std::shared_ptr<IAdsService>& service) override;
     /// The routine the kit runs and waits for: it ends once the consent part is over and the chain is built.
     static engine::Routine DoInitialize(std::shared_ptr<AdsServiceInitializer> self);
 
@@ -95,8 +101,5 @@ private:
     std::shared_ptr<RateLimitedAdsService> _rateLimited;
     std::shared_ptr<struct MaxEventHandlers> _initHandlers;
 };
-
-/// Installs the ads initializer of the kit's start-up (call once at start, before the kit's object exists).
-void RegisterAdsServices();
 
 }  // namespace Services::Ads

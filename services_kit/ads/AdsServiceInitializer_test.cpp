@@ -25,7 +25,7 @@ protected:
         Analytics::FirebaseEventBuilder::SetFirebaseReady(false);
     }
     void Start() {
-        AdsInitializerContext context;
+        AdsServiceInitializerContext context;
         context.services = services;
         context.adsService = facade;
         context.appMarketConfig = market;

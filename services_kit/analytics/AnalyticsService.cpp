@@ -48,8 +48,16 @@ AnalyticsService::AnalyticsService(std::vector<CpaEvent> cpaEvents, std::string 
     : _cpaEvents(std::move(cpaEvents)), _uaService(std::move(uaService)), _environment(std::move(environment)) {
     if (!_environment.IsKitInitialized) _environment.IsKitInitialized = [] { return true; };
     if (!_environment.IsDebugDevice) _environment.IsDebugDevice = [] { return false; };
-    _analyticsContext.GameContext = {std::move(currentConfigVersion), std::move(initialConfigVersion),
-                                     std::move(buildId)};
+    _analyticsContext = CreateAnalyticsContext(std::move(currentConfigVersion), std::move(initialConfigVersion),
+                                               std::move(buildId));
+}
+
+Models::AnalyticsContext AnalyticsService::CreateAnalyticsContext(std::string currentConfigVersion,
+                                                                  std::string initialConfigVersion,
+                                                                  std::string buildId) {
+    Models::AnalyticsContext context;
+    context.GameContext = {std::move(currentConfigVersion), std::move(initialConfigVersion), std::move(buildId)};
+    return context;
 }
 
 AnalyticsService::~AnalyticsService() = default;

@@ -74,6 +74,9 @@ public:
     void HandleAttributionChange(const AdjustAttribution& attribution);
 
 private:
+    /// A context whose game part holds the three strings, with fresh session, ads and progression parts.
+    static Models::AnalyticsContext CreateAnalyticsContext(std::string currentConfigVersion,
+                                                           std::string initialConfigVersion, std::string buildId);
     void OnMainThread(std::type_index type, std::shared_ptr<const IAnalyticsEvent> e,
                       std::shared_ptr<IAnalyticsEvent::IExtender> extender);
     void Handle(std::type_index type, const std::shared_ptr<const IAnalyticsEvent>& e,

@@ -115,9 +115,8 @@ FirebaseEventBuilder& FirebaseEventBuilder::WithLocaleInfo() {
     return AddParameter("os_language", os);
 }
 
-FirebaseEventBuilder& FirebaseEventBuilder::LoadTimeInfo(const LoadTimeInfoEvent& e) {
-    AddParameter("process_time", static_cast<double>(e.ProcessTime));
-    return AddParameter("activity_time", static_cast<double>(e.ActivityTime));
+FirebaseEventBuilder& FirebaseEventBuilder::LoadTimeInfo(const ILoadTimeInfoEvent& e) {
+    return e.AddLoadTimeInfo(*this);
 }
 
 FirebaseEventBuilder& FirebaseEventBuilder::ConsentInfo(const std::optional<std::string>& cmpStatus,

@@ -66,7 +66,7 @@ public:
     FirebaseEventBuilder& WithLevelContext(const LevelContext& context);
     FirebaseEventBuilder& WithEngineVersion();
     FirebaseEventBuilder& WithLocaleInfo();
-    FirebaseEventBuilder& LoadTimeInfo(const LoadTimeInfoEvent& e);
+    FirebaseEventBuilder& LoadTimeInfo(const ILoadTimeInfoEvent& e);
     FirebaseEventBuilder& ConsentInfo(const std::optional<std::string>& cmpStatus, const std::string& attStatus);
     FirebaseEventBuilder& OnLevel(std::optional<int> level);
     FirebaseEventBuilder& WithProgress(const std::optional<Events::LevelProgress>& progress);

@@ -34,6 +34,11 @@ const char* StatusName(FirebaseDependencyStatus status) {
 }
 }  // namespace
 
+void FirebaseInit::UpdateLoggerService(ILoggerService& loggerService) {
+    loggerService.AddOutput(std::make_shared<Logging::CrashlyticsLoggerOutput>());
+    loggerService.AddOutput(std::make_shared<Logging::AnalyticsLoggerOutput>());
+}
+
 void FirebaseInit::Start(std::shared_ptr<ILoggerService> loggerService, std::shared_ptr<IThreadingService> threading) {
     auto firebase = NavrokPlatform::Firebase();
     if (!firebase || !loggerService) return;
@@ -60,8 +65,7 @@ void FirebaseInit::Start(std::shared_ptr<ILoggerService> loggerService, std::sha
                     loggerService->SetCustomKey("navrok_user_id", id);
                     if (auto f = NavrokPlatform::Firebase()) f->SetUserProperty("navrok_user_id", id);
                 });
-            loggerService->AddOutput(std::make_shared<Logging::CrashlyticsLoggerOutput>());
-            loggerService->AddOutput(std::make_shared<Logging::AnalyticsLoggerOutput>());
+            UpdateLoggerService(*loggerService);
             LogInitTime(startTime);
         } catch (...) {
             loggerService->LogError(LoggerOrigin, "Firebase init failure", std::current_exception());

@@ -17,6 +17,8 @@ public:
 
     /// Starts the dependency check; the rest follows on Firebase's thread (the user id on the main thread).
     static void Start(std::shared_ptr<ILoggerService> loggerService, std::shared_ptr<IThreadingService> threading);
+    /// Adds a new crash-reporting output and a new analytics output to the logger.
+    static void UpdateLoggerService(ILoggerService& loggerService);
     /// Tracks the Firebase subsystem-load event and logs "Firebase initialized @ {0:f2}s".
     static void LogInitTime(float startTime);
 };

@@ -24,4 +24,12 @@ public:
     virtual std::string ToString() const = 0;
 };
 
+/// An event that carries start-up times for its Firebase report.
+class ILoadTimeInfoEvent {
+public:
+    virtual ~ILoadTimeInfoEvent() = default;
+    /// Adds the event's time parameters; returns the builder to continue with.
+    virtual FirebaseEventBuilder& AddLoadTimeInfo(FirebaseEventBuilder& builder) const = 0;
+};
+
 }  // namespace Services::Analytics

@@ -47,7 +47,7 @@ struct NavrokState {
     engine::Ref<NavrokMainThreadDispatcher> threading;
     std::vector<std::shared_ptr<IServiceLoader>> serviceLoaders;
     Navrok::AnalyticsServiceFactory analyticsFactory;
-    Navrok::AdsInitializerFactory adsInitializerFactory;
+    std::shared_ptr<Navrok::AdsInitializerFactory> adsInitializerFactory;
 
     NavrokState() {
         logger = std::make_shared<Logging::LoggerService>(std::vector<std::shared_ptr<Logging::ILoggerOutput>>{
@@ -151,7 +151,9 @@ void Navrok::RegisterServiceLoader(std::shared_ptr<IServiceLoader> loader) {
 }
 
 void Navrok::SetAnalyticsServiceFactory(AnalyticsServiceFactory factory) { S().analyticsFactory = std::move(factory); }
-void Navrok::SetAdsInitializerFactory(AdsInitializerFactory factory) { S().adsInitializerFactory = std::move(factory); }
+void Navrok::SetAdsInitializerFactory(std::shared_ptr<AdsInitializerFactory> factory) {
+    S().adsInitializerFactory = std::move(factory);
+}
 
 std::string Navrok::AdsRemoteConfigUrl() {
     const auto& base = Settings().endpoints.cloudFunctionsUrl;
@@ -328,7 +330,7 @@ engine::Routine Navrok::StartupRoutine() {
     // Step 7.
     if (s.adsInitializerFactory) {
         try {
-            AdsInitializerContext context;
+            AdsServiceInitializerContext context;
             context.services.Logger = s.logger;
             context.services.BuildInfo = _buildInfoService;
             context.services.Data = _dataService;
@@ -338,7 +340,8 @@ engine::Routine Navrok::StartupRoutine() {
             context.services.Extension = extension;
             context.adsService = s.ads;
             context.appMarketConfig = CurrentAppMarketConfig();
-            co_await s.adsInitializerFactory(std::move(context));
+            std::shared_ptr<Ads::IAdsService> adsService;
+            co_await s.adsInitializerFactory->Create(std::move(context))->Initialize(adsService);
         } catch (...) {
             Logger()->LogError(LoggerOrigin, "Failure while updating the ads service", std::current_exception());
         }

@@ -1,6 +1,7 @@
 #pragma once
 #include "services_kit/core/AppRegistrySettings.h"
 #include "services_kit/core/INavrokExtension.h"
+#include "services_kit/core/IServiceInitializerFactory.h"
 #include "services_kit/core/NavrokBaseServices.h"
 #include "services_kit/analytics/IAnalyticsService.h"
 #include "services_kit/logger/ILoggerService.h"
@@ -28,7 +29,8 @@ class LazyAnalyticsService;
 }  // namespace Analytics
 namespace Ads {
 class AdsService;
-}
+class IAdsService;
+}  // namespace Ads
 
 /// Thrown by the instance-bound members before start-up ends.
 class NavrokNotInitializedError : public std::logic_error {
@@ -37,7 +39,7 @@ public:
 };
 
 /// What the ads initializer is built from.
-struct AdsInitializerContext {
+struct AdsServiceInitializerContext {
     NavrokBaseServices services;
     std::shared_ptr<Ads::AdsService> adsService;
     AppMarketConfig appMarketConfig;
@@ -90,9 +92,9 @@ public:
     using AnalyticsServiceFactory =
             std::function<std::shared_ptr<Analytics::IAnalyticsService>(const NavrokBaseServices&)>;
     static void SetAnalyticsServiceFactory(AnalyticsServiceFactory factory);
-    /// Runs the ads initializer of start-up step 7 (the advertisement set-up installs it).
-    using AdsInitializerFactory = std::function<engine::Routine(AdsInitializerContext)>;
-    static void SetAdsInitializerFactory(AdsInitializerFactory factory);
+    /// Makes the ads initializer of start-up step 7 (the advertisement set-up installs it).
+    using AdsInitializerFactory = IServiceInitializerFactory<Ads::IAdsService, AdsServiceInitializerContext>;
+    static void SetAdsInitializerFactory(std::shared_ptr<AdsInitializerFactory> factory);
     /// Where FetchAdsRemoteConfig reports; `remoteConfig` is appended to the settings' cloud-functions URL.
     static std::string AdsRemoteConfigUrl();
 

@@ -2,7 +2,7 @@
 
 #include "services_kit/ads/AdsPlatform.h"
 #include "services_kit/ads/AdsService.h"
-#include "services_kit/ads/AdsServiceInitializer.h"
+#include "services_kit/ads/AdsServiceInitializerFactory.h"
 #include "services_kit/analytics/AnalyticsPlatform.h"
 #include "services_kit/analytics/AnalyticsService.h"
 #include "services_kit/analytics/SystemLoadTracking.h"
