@@ -514,7 +514,7 @@ def salon_scene(materials):
     sphere = obj("BackgroundSphere", [comp("Animator"), comp("BackgroundSphere")], [
         mesh("Sphere", M + "BackgroundSphere", [m["sphere"]], active=False),
     ])
-    manager = obj("GameManager", [comp("GameManager"), comp("GameTools")], [
+    manager = obj("GameManager", [comp("GameManager"), comp("GameTools"), comp("GameSceneAnalyticsController")], [
         obj("TattooScoreCalculator", [comp("TattooScoreCalculator")]),
     ])
     environments = obj("EnvironmentSwitcher", [comp("EnvironmentSwitcher", environments=[

@@ -2,6 +2,7 @@
 
 #include "core/analytics/CharacterPropAnalyticsBehaviour.h"
 #include "core/analytics/EarringAchievements.h"
+#include "core/analytics/GameSceneAnalyticsController.h"
 #include "core/analytics/GlassesAchievement.h"
 #include "core/analytics/GrabPointAnalytics.h"
 #include "core/analytics/NavrokInitializer.h"
@@ -22,6 +23,7 @@ void RegisterAnalyticsComponents() {
             .Method("SubscribeToEvents", &GrabPointGrabberAnalytics::SubscribeToEvents)
             .Method("UnsubscribeFromEvents", &GrabPointGrabberAnalytics::UnsubscribeFromEvents);
     ComponentRegistry::Register<NavrokInitializer>("NavrokInitializer");
+    ComponentRegistry::Register<GameSceneAnalyticsController>("GameSceneAnalyticsController");
     ComponentRegistry::Register<Game::ChairAchievements>("ChairAchievements");
     ComponentRegistry::Register<Game::EarringAchievements>("EarringAchievements")
             .Method("CheckForSymmetryAchievement", &Game::EarringAchievements::CheckForSymmetryAchievement);

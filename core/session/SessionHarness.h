@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/analytics/AnalyticsComponents.h"
 #include "core/analytics/AppAnalytics.h"
 #include "core/customers/CustomerComponents.h"
 #include "core/io/Loaders.h"
@@ -112,6 +113,7 @@ public:
         RegisterScoringComponents(*_engine);
         RegisterSessionComponents(*_engine);
         RegisterCustomerComponents(*_engine);
+        Lumbrix::Analytics::RegisterAnalyticsComponents();
         for (const auto& registration : _registrations) registration();
     }
     /// A further registration function run by every engine start (the components of the folders a test adds).
