@@ -60,6 +60,12 @@ bool ItemChecklist::Mark(const std::string& id) {
     return false;
 }
 
+bool ItemChecklist::IsUsed(const std::string& id) const {
+    for (std::size_t i = 0; i < _names.size(); ++i)
+        if (_names[i] == id) return _used[i];
+    return false;
+}
+
 bool ItemChecklist::AllUsed() const {
     return std::all_of(_used.begin(), _used.end(), [](bool u) { return u; });
 }
@@ -86,33 +92,34 @@ engine::Routine ChairAchievements::Progress() {
     }
 }
 
-UsageAchievements::UsageAchievements()
-    : colorCheck({"White", "LightPink", "Purple", "DarkBlue", "Blue", "DarkRed", "Brown", "Orange", "Teal", "Green",
-                  "Yellow", "Grey", "Black"}),
-      trimmerCheck({"Opt", "V_15mm", "V_5mm", "V_2mm"}),
-      glassesCheck({"Glasses_1", "Glasses_2", "Glasses_3", "Glasses_4", "Glasses_5", "Glasses_6", "Glasses_7",
-                    "Glasses_8", "Glasses_9", "Glasses_10", "Glasses_11", "Glasses_12"}) {}
-
-void UsageAchievements::OnNewCustomer() {
-    colorCheck.Clear();
-    trimmerCheck.Clear();
+AchievementChecklist AchievementChecklist::Colors() {
+    return AchievementChecklist(Achievement::ACHIEVEMENT_19,
+                                {"White", "LightPink", "Purple", "DarkBlue", "Blue", "DarkRed", "Brown", "Orange",
+                                 "Teal", "Green", "Yellow", "Grey", "Black"},
+                                true);
 }
 
-bool UsageAchievements::ShouldSubscribe(std::uint64_t grabbableId) { return _subscribed.insert(grabbableId).second; }
-
-void UsageAchievements::OnSprayTriggered(const std::string& colorId) {
-    if (colorCheck.Mark(colorId)) engine::Log::Info("===>>> used: " + colorId);
-    if (colorCheck.AllUsed()) AchievementsHub::UnlockAchievement(Achievement::ACHIEVEMENT_19);
+AchievementChecklist AchievementChecklist::Trimmers() {
+    return AchievementChecklist(Achievement::ACHIEVEMENT_18, {"Opt", "V_15mm", "V_5mm", "V_2mm"}, true);
 }
 
-void UsageAchievements::OnTrimmerTriggered(const std::string& trimmerId) {
-    if (trimmerCheck.Mark(trimmerId)) engine::Log::Info("===>>> used: " + trimmerId);
-    if (trimmerCheck.AllUsed()) AchievementsHub::UnlockAchievement(Achievement::ACHIEVEMENT_18);
+AchievementChecklist AchievementChecklist::Glasses() {
+    return AchievementChecklist(Achievement::ACHIEVEMENT_12,
+                                {"Glasses_1", "Glasses_2", "Glasses_3", "Glasses_4", "Glasses_5", "Glasses_6",
+                                 "Glasses_7", "Glasses_8", "Glasses_9", "Glasses_10", "Glasses_11", "Glasses_12"},
+                                false);
 }
 
-void UsageAchievements::OnToolReleased(const std::string& toolName, bool triggered, float now) {
+bool AchievementChecklist::Use(const std::string& id) {
+    const bool marked = _items.Mark(id);
+    if (marked && _logUse) engine::Log::Info("===>>> used: " + id);
+    if (_items.AllUsed()) AchievementsHub::UnlockAchievement(_achievement);
+    return marked;
+}
+
+void ToolReleaseWindow::OnToolReleased(const std::string& toolName, bool triggered, float now) {
     if (!AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_20)) return;
-    if (_toolListStart >= 0 && now - _toolListStart >= 5.0f) {
+    if (_toolListStart >= 0 && now - _toolListStart >= WindowSeconds) {
         _toolList.clear();
         _toolListStart = -1;
     }
@@ -125,20 +132,15 @@ void UsageAchievements::OnToolReleased(const std::string& toolName, bool trigger
     if (_toolList.size() > 4 && noneTriggered) AchievementsHub::UnlockAchievement(Achievement::ACHIEVEMENT_20);
 }
 
-void UsageAchievements::OnGlassesAttached(const std::string& propId) {
-    glassesCheck.Mark(propId);
-    if (glassesCheck.AllUsed()) AchievementsHub::UnlockAchievement(Achievement::ACHIEVEMENT_12);
-}
-
-void UsageAchievements::OnBellCompleted(const std::string& glassesPropId) {
-    if (glassesPropId == "Glasses_5") AchievementsHub::UnlockAchievement(Achievement::ACHIEVEMENT_16);
-}
-
-void UsageAchievements::OnResults(const std::string& left, const std::string& right) {
+void CheckMatchingEarrings(const std::string& left, const std::string& right) {
     if (!left.empty() && left == right) AchievementsHub::UnlockAchievement(Achievement::ACHIEVEMENT_13);
 }
 
-void UsageAchievements::CheckForBubbleAchievement() { AchievementsHub::UnlockAchievement(Achievement::ACHIEVEMENT_10); }
-void UsageAchievements::CheckForGrowAchievement() { AchievementsHub::AddCountAchievement(Achievement::ACHIEVEMENT_11); }
+void CheckRaveGlasses(const std::string& glassesPropId) {
+    if (glassesPropId == "Glasses_5") AchievementsHub::UnlockAchievement(Achievement::ACHIEVEMENT_16);
+}
+
+void SprayAchievements::CheckForBubbleAchievement() { AchievementsHub::UnlockAchievement(Achievement::ACHIEVEMENT_10); }
+void SprayAchievements::CheckForGrowAchievement() { AchievementsHub::AddCountAchievement(Achievement::ACHIEVEMENT_11); }
 
 }  // namespace Game

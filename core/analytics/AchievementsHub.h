@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +66,7 @@ public:
     /// Marks the item; true when it was on the list and not yet marked.
     bool Mark(const std::string& id);
     bool AllUsed() const;
+    bool IsUsed(const std::string& id) const;
     void Clear() { std::fill(_used.begin(), _used.end(), false); }
 
 private:
@@ -90,32 +90,36 @@ private:
     engine::Coroutine _routine;
 };
 
-/// The glasses, earring, spray and tool-usage conditions, fed with exact item ids by the tools and sockets.
-class UsageAchievements {
+/// A checklist of exact item ids whose completion unlocks an achievement.
+class AchievementChecklist {
 public:
-    UsageAchievements();
-    /// A new customer: the colour and trimmer lists count within one customer.
-    void OnNewCustomer();
-    /// A grabbable was grabbed; true the first time only, so its trigger listener is subscribed once.
-    bool ShouldSubscribe(std::uint64_t grabbableId);
-    /// A spray can of this colour id was triggered (ACHIEVEMENT_19).
-    void OnSprayTriggered(const std::string& colorId);
-    /// A trimmer of this type id was triggered (ACHIEVEMENT_18).
-    void OnTrimmerTriggered(const std::string& trimmerId);
-    /// A tool was released; `triggered` says whether it was switched on since its grab (ACHIEVEMENT_20).
-    /// `now` is game time in seconds; the list empties 5 seconds after its first entry.
-    void OnToolReleased(const std::string& toolName, bool triggered, float now);
-    /// Glasses of this PropID name went into the socket (ACHIEVEMENT_12 after all twelve).
-    void OnGlassesAttached(const std::string& propId);
-    /// The bell completed with these glasses on (ACHIEVEMENT_16 for Glasses_5); empty when none.
-    void OnBellCompleted(const std::string& glassesPropId);
-    /// Results reached with these earrings (PropID names, empty when a socket is empty) (ACHIEVEMENT_13).
-    void OnResults(const std::string& leftEarring, const std::string& rightEarring);
-    /// Spray bindings (ACHIEVEMENT_10, ACHIEVEMENT_11).
-    static void CheckForBubbleAchievement();
-    static void CheckForGrowAchievement();
+    AchievementChecklist(Achievement achievement, std::vector<std::string> names, bool logUse)
+        : _achievement(achievement), _items(std::move(names)), _logUse(logUse) {}
+    /// The 13 spray colours (ACHIEVEMENT_19), the four trimmer variants (ACHIEVEMENT_18) and the twelve glasses
+    /// (ACHIEVEMENT_12, by PropID name).
+    static AchievementChecklist Colors();
+    static AchievementChecklist Trimmers();
+    static AchievementChecklist Glasses();
 
-    ItemChecklist colorCheck, trimmerCheck, glassesCheck;
+    /// Marks the item (logging "===>>> used: " and its id when the list logs), then unlocks the achievement once
+    /// every item is marked; true when the item was on the list and not yet marked.
+    bool Use(const std::string& id);
+    void Clear() { _items.Clear(); }
+    const ItemChecklist& Items() const { return _items; }
+
+private:
+    Achievement _achievement;
+    ItemChecklist _items;
+    bool _logUse;
+};
+
+/// Five different tools let go within 5 seconds of the first, none of them switched on (ACHIEVEMENT_20).
+class ToolReleaseWindow {
+public:
+    static constexpr float WindowSeconds = 5.0f;
+    /// A tool was released; `triggered` says whether it was switched on since its grab. `now` is game time in
+    /// seconds; the list empties 5 seconds after its first entry. Nothing is collected once the achievement is won.
+    void OnToolReleased(const std::string& toolName, bool triggered, float now);
 
 private:
     struct Released {
@@ -124,7 +128,18 @@ private:
     };
     std::vector<Released> _toolList;
     float _toolListStart = -1;
-    std::set<std::uint64_t> _subscribed;
+};
+
+/// Results reached with the same earring (PropID names; empty when a socket is empty) in both ears
+/// (ACHIEVEMENT_13).
+void CheckMatchingEarrings(const std::string& leftEarring, const std::string& rightEarring);
+/// The bell completed with these glasses on (ACHIEVEMENT_16 for Glasses_5); empty when none.
+void CheckRaveGlasses(const std::string& glassesPropId);
+
+/// The spray bindings of authored events (ACHIEVEMENT_10 and ACHIEVEMENT_11).
+struct SprayAchievements {
+    static void CheckForBubbleAchievement();
+    static void CheckForGrowAchievement();
 };
 
 }  // namespace Game

@@ -25,50 +25,45 @@ protected:
     std::shared_ptr<RecordingImpl> impl = std::make_shared<RecordingImpl>();
 };
 
-TEST_F(AchievementsTest, UnlockOnceCountedProgressAndExactIds) {
-    UsageAchievements usage;
-    usage.OnSprayTriggered("DarkBlue");
-    usage.OnSprayTriggered("DarkBlue");
-    EXPECT_FALSE(usage.colorCheck.Mark("DarkBlue")) << "the same can twice counts once";
-    EXPECT_TRUE(usage.colorCheck.Mark("Blue")) << "\"DarkBlue\" does not mark \"Blue\": ids are exact";
+TEST_F(AchievementsTest, ChecklistsUnlockOnceWithExactIdsAndCountedProgressStaysAchievable) {
+    AchievementChecklist colours = AchievementChecklist::Colors();
+    EXPECT_TRUE(colours.Use("DarkBlue"));
+    EXPECT_FALSE(colours.Use("DarkBlue")) << "the same can twice counts once";
+    EXPECT_FALSE(colours.Items().AllUsed());
+    EXPECT_TRUE(colours.Use("Blue")) << "\"DarkBlue\" does not mark \"Blue\": ids are exact";
+    EXPECT_FALSE(colours.Use("Magenta")) << "not on the list";
     for (const char* c :
          {"White", "LightPink", "Purple", "DarkRed", "Brown", "Orange", "Teal", "Green", "Yellow", "Grey", "Black"})
-        usage.OnSprayTriggered(c);
-    usage.OnSprayTriggered("White");
-    UsageAchievements::CheckForGrowAchievement();
-    UsageAchievements::CheckForGrowAchievement();
+        colours.Use(c);
+    colours.Use("White");
+    colours.Clear();
+    EXPECT_TRUE(colours.Use("Teal")) << "a new customer starts the list again";
+    SprayAchievements::CheckForGrowAchievement();
+    SprayAchievements::CheckForGrowAchievement();
     EXPECT_EQ(impl->calls, (std::vector<std::string>{"unlock ACHIEVEMENT_19", "progress ACHIEVEMENT_11 1",
                                                      "progress ACHIEVEMENT_11 1"}));
     EXPECT_FALSE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_19));
     EXPECT_TRUE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_11)) << "progress does not mark it achieved";
 }
 
-TEST_F(AchievementsTest, ListenersSubscribeOncePerGrabbableAndColoursResetPerCustomer) {
-    UsageAchievements usage;
-    EXPECT_TRUE(usage.ShouldSubscribe(7));
-    EXPECT_FALSE(usage.ShouldSubscribe(7)) << "a second grab of the same can adds no listener";
-    EXPECT_TRUE(usage.ShouldSubscribe(8));
-    usage.OnSprayTriggered("Teal");
-    usage.OnNewCustomer();
-    EXPECT_TRUE(usage.colorCheck.Mark("Teal"));
-}
-
 TEST_F(AchievementsTest, FiveUntouchedToolsWithinFiveSecondsAndGlassesAndEarrings) {
-    UsageAchievements usage;
-    for (int i = 0; i < 4; ++i) usage.OnToolReleased("tool" + std::to_string(i), false, 1.0f + i);
-    usage.OnToolReleased("tool4", false, 6.5f);
+    ToolReleaseWindow tools;
+    for (int i = 0; i < 4; ++i) tools.OnToolReleased("tool" + std::to_string(i), false, 1.0f + i);
+    tools.OnToolReleased("tool4", false, 6.5f);
     EXPECT_TRUE(impl->calls.empty()) << "the fifth came after the 5-second window";
-    for (int i = 0; i < 5; ++i) usage.OnToolReleased("t" + std::to_string(i), false, 20.0f + i * 0.5f);
+    for (int i = 0; i < 5; ++i) tools.OnToolReleased("t" + std::to_string(i), false, 20.0f + i * 0.5f);
     EXPECT_EQ(impl->calls, (std::vector<std::string>{"unlock ACHIEVEMENT_20"}));
 
     // The ids are the props' PropID names, Glasses_1 to Glasses_12.
-    for (int i = 0; i < 12; ++i) usage.OnGlassesAttached("Glasses_" + std::to_string(i == 11 ? 1 : i + 1));
+    AchievementChecklist glasses = AchievementChecklist::Glasses();
+    for (int i = 0; i < 12; ++i) glasses.Use("Glasses_" + std::to_string(i == 11 ? 1 : i + 1));
     EXPECT_TRUE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_12)) << "re-attaching does not count";
-    usage.OnGlassesAttached("Glasses_12");
+    glasses.Use("Glasses_12");
     EXPECT_FALSE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_12));
-    usage.OnResults("Earring_3", "");
-    EXPECT_TRUE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_13));
-    usage.OnResults("Earring_3", "Earring_3");
+    CheckMatchingEarrings("Earring_3", "");
+    CheckMatchingEarrings("", "");
+    EXPECT_TRUE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_13)) << "two empty ears do not match";
+    CheckMatchingEarrings("Earring_3", "Earring_3");
     EXPECT_FALSE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_13));
 }
 

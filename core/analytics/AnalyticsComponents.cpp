@@ -4,6 +4,7 @@
 #include "core/analytics/EarringAchievements.h"
 #include "core/analytics/GameSceneAnalyticsController.h"
 #include "core/analytics/GlassesAchievement.h"
+#include "core/analytics/UsageAchievements.h"
 #include "core/analytics/GrabPointAnalytics.h"
 #include "core/analytics/NavrokInitializer.h"
 #include "core/analytics/PlayerTransformAnalytics.h"
@@ -29,6 +30,7 @@ void RegisterAnalyticsComponents() {
             .Method("CheckForSymmetryAchievement", &Game::EarringAchievements::CheckForSymmetryAchievement);
     ComponentRegistry::Register<Game::GlassesAchievement>("GlassesAchievement")
             .Method("CheckForRaveAchievement", &Game::GlassesAchievement::CheckForRaveAchievement);
+    ComponentRegistry::Register<Game::UsageAchievements>("UsageAchievements");
 }
 
 }  // namespace Lumbrix::Analytics

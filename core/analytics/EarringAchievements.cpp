@@ -19,7 +19,7 @@ void EarringAchievements::CheckForSymmetryAchievement() {
     const auto* manager = GameManager::Instance();
     if (!manager || manager->CurrentState() != GameManager::State::Results) return;
     if (!AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_13)) return;
-    _checks.OnResults(HeldPropName(zoneLeft.Get()), HeldPropName(zoneRight.Get()));
+    CheckMatchingEarrings(HeldPropName(zoneLeft.Get()), HeldPropName(zoneRight.Get()));
 }
 
 }  // namespace Game

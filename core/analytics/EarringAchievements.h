@@ -27,7 +27,6 @@ public:
 private:
     engine::ScopedSubscription _stateChanged;  // ends with the component
     bool _subscribed = false;
-    UsageAchievements _checks;
 };
 
 }  // namespace Game

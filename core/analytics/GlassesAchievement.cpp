@@ -16,12 +16,12 @@ void GlassesAchievement::OnPhysicsStep() {
     auto* held = socket ? socket->HeldItem.Get() : nullptr;
     if (!held || held->GetGameObject() == _currentObject.Get()) return;
     _currentObject = engine::Ref<engine::GameObject>(held->GetGameObject());
-    _checks.OnGlassesAttached(PropName(held));
+    _glassesCheck.Use(PropName(held));
 }
 
 void GlassesAchievement::CheckForRaveAchievement() {
     if (!AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_16)) return;
-    _checks.OnBellCompleted(HeldPropName(_glassesSocket.Get()));
+    CheckRaveGlasses(HeldPropName(_glassesSocket.Get()));
 }
 
 }  // namespace Game

@@ -25,7 +25,7 @@ public:
 private:
     engine::Ref<Voq::SnapZone> _glassesSocket;
     engine::Ref<engine::GameObject> _currentObject;
-    UsageAchievements _checks;
+    AchievementChecklist _glassesCheck = AchievementChecklist::Glasses();
 };
 
 }  // namespace Game

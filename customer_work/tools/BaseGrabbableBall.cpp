@@ -8,6 +8,12 @@ void BaseGrabbableBall::PostInitialize() {
     _characterBodyTrigger = GetComponentInChildren<CharacterBodyTrigger>(true);
     SetTriggerActive(false);
     SubscribeToEvents();
+    FollowGameState();
+}
+
+std::shared_ptr<Character> BaseGrabbableBall::CurrentCharacter() {
+    GameManager* manager = GameManager::Instance();
+    return manager ? manager->CurrentCharacter() : nullptr;
 }
 
 void BaseGrabbableBall::SubscribeToEvents() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/session/GameManager.h"
@@ -13,6 +14,7 @@
 
 namespace Game {
 
+class Character;
 class CharacterBase;
 
 /// A ball on the shelves that changes the customer when it touches them after being let go (colour or outfit).
@@ -43,10 +45,28 @@ protected:
     virtual void SubscribeToEvents();
     virtual void OnCollision(CharacterBase* character, engine::Collider* collider);
     void OnSetVisible(bool visible);
-    /// Colour and outfit balls: listen to the session's states and apply the current one.
+    /// Listens to the session's states and applies the current one (the colour and outfit of the session's
+    /// customer).
     void FollowGameState();
     virtual void OnGameStateChanged(GameManager::State state);
 
+public:
+    /// The current customer's content, or null outside a game.
+    static std::shared_ptr<Character> CurrentCharacter();
+    /// The entry at index modulo the list's length; null for a missing or empty list.
+    template <class T>
+    static const T* EntryAt(const std::vector<T>* list, int index) {
+        if (!list || list->empty()) return nullptr;
+        const int n = static_cast<int>(list->size());
+        return &(*list)[static_cast<std::size_t>(((index % n) + n) % n)];
+    }
+    /// Whether the list has an entry at index itself (a ball beyond its customer's list hides).
+    template <class T>
+    static bool HasEntry(const std::vector<T>* list, int index) {
+        return list && index <= static_cast<int>(list->size()) - 1;
+    }
+
+protected:
     engine::Ref<GrabStateChecker> _grabStateChecker;
     engine::Ref<Voq::GrabbableSceneEvents> _sceneEvents;
     engine::Ref<CharacterBodyTrigger> _characterBodyTrigger;

@@ -1,5 +1,6 @@
 #include "customer_work/tools/GrabbableColorBall.h"
 
+#include "core/analytics/AchievementsHub.h"
 #include "core/content/Character.h"
 #include "core/customers/CharacterBase.h"
 #include "engine/render/Material.h"
@@ -8,28 +9,17 @@ namespace Game {
 
 namespace {
 const std::vector<engine::Color32>* Palette() {
-    GameManager* manager = GameManager::Instance();
-    auto character = manager ? manager->CurrentCharacter() : nullptr;
+    auto character = BaseGrabbableBall::CurrentCharacter();
     return character ? &character->AvailableColors() : nullptr;
 }
 }  // namespace
 
 engine::Color32 GrabbableColorBall::Color() const {
-    const auto* palette = Palette();
-    if (!palette || palette->empty()) return engine::Color32(255, 255, 255, 255);
-    const int n = static_cast<int>(palette->size());
-    return (*palette)[static_cast<std::size_t>(((colorIndex % n) + n) % n)];
+    const engine::Color32* entry = EntryAt(Palette(), colorIndex);
+    return entry ? *entry : engine::Color32(255, 255, 255, 255);
 }
 
-bool GrabbableColorBall::IsActive() {
-    const auto* palette = Palette();
-    return palette && colorIndex <= static_cast<int>(palette->size()) - 1;
-}
-
-void GrabbableColorBall::PostInitialize() {
-    BaseGrabbableBall::PostInitialize();
-    FollowGameState();
-}
+bool GrabbableColorBall::IsActive() { return HasEntry(Palette(), colorIndex); }
 
 void GrabbableColorBall::OnGameStateChanged(GameManager::State state) {
     if (state != GameManager::State::Session) return;
@@ -41,6 +31,11 @@ void GrabbableColorBall::OnGameStateChanged(GameManager::State state) {
 void GrabbableColorBall::OnCollision(CharacterBase* character, engine::Collider*) {
     if (!character || !IsActive()) return;  // an empty palette has nothing to paint with
     character->SmoothSetSkinColor(Color(), 0.3f);
+    const std::string& name = character->GetGameObject()->Name();
+    if (name.find("Lui") != std::string::npos && colorIndex == 13)
+        AchievementsHub::UnlockAchievement(Achievement::ACHIEVEMENT_14);
+    else if (name.find("Gloria") != std::string::npos && colorIndex == 7)
+        AchievementsHub::UnlockAchievement(Achievement::ACHIEVEMENT_15);
     ForceTeleportBack();
 }
 

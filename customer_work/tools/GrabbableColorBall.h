@@ -21,7 +21,6 @@ public:
     ENGINE_FIELDS_WITH_BASE(GrabbableColorBall, BaseGrabbableBall, colorIndex, colorRenderer)
 
 protected:
-    void PostInitialize() override;
     void OnCollision(CharacterBase* character, engine::Collider* collider) override;
     void OnGameStateChanged(GameManager::State state) override;
 };

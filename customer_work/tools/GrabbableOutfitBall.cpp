@@ -1,5 +1,6 @@
 #include "customer_work/tools/GrabbableOutfitBall.h"
 
+#include "core/analytics/AchievementsHub.h"
 #include "core/content/Character.h"
 #include "core/customers/CharacterBase.h"
 #include "engine/content/Resources.h"
@@ -10,28 +11,17 @@ namespace Game {
 
 namespace {
 const std::vector<std::string>* Outfits() {
-    GameManager* manager = GameManager::Instance();
-    auto character = manager ? manager->CurrentCharacter() : nullptr;
+    auto character = BaseGrabbableBall::CurrentCharacter();
     return character ? &character->BodyMaterials() : nullptr;
 }
 }  // namespace
 
 std::string GrabbableOutfitBall::BodyMaterial() const {
-    const auto* outfits = Outfits();
-    if (!outfits || outfits->empty()) return {};
-    const int n = static_cast<int>(outfits->size());
-    return (*outfits)[static_cast<std::size_t>(((bodyMaterialIndex % n) + n) % n)];
+    const std::string* entry = EntryAt(Outfits(), bodyMaterialIndex);
+    return entry ? *entry : std::string();
 }
 
-bool GrabbableOutfitBall::IsActive() {
-    const auto* outfits = Outfits();
-    return outfits && bodyMaterialIndex <= static_cast<int>(outfits->size()) - 1;
-}
-
-void GrabbableOutfitBall::PostInitialize() {
-    BaseGrabbableBall::PostInitialize();
-    FollowGameState();
-}
+bool GrabbableOutfitBall::IsActive() { return HasEntry(Outfits(), bodyMaterialIndex); }
 
 void GrabbableOutfitBall::OnGameStateChanged(GameManager::State state) {
     if (state != GameManager::State::Session) return;
@@ -46,6 +36,7 @@ void GrabbableOutfitBall::OnCollision(CharacterBase* character, engine::Collider
     character->SetBodyMaterial(BodyMaterial());
     character->ApplyCurrentSkinColor();
     ForceTeleportBack();
+    AchievementsHub::UnlockAchievement(Achievement::ACHIEVEMENT_7);
 }
 
 }  // namespace Game

@@ -20,7 +20,6 @@ public:
     ENGINE_FIELDS_WITH_BASE(GrabbableOutfitBall, BaseGrabbableBall, bodyMaterialIndex, outfitRenderer)
 
 protected:
-    void PostInitialize() override;
     void OnCollision(CharacterBase* character, engine::Collider* collider) override;
     void OnGameStateChanged(GameManager::State state) override;
 };

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/analytics/AchievementsHub.h"
 #include "core/customers/SittingCharacter.h"
 #include "core/scoring/ResultEvaluator.h"
 #include "core/scoring/SculptableHair.h"
@@ -210,6 +211,7 @@ TEST_F(SalonToolsTest, EachToolIsTakenFromTheTrayUsedOnTheSeatedCustomerAndPutBa
     }
     {  // Colour ball: let go against the customer, it recolours them and returns to the tray by itself.
         engine::GameObject& ball = Tool("ColorBall");
+        EXPECT_TRUE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_7));
         const Vector3 start = Take(ball);
         ASSERT_TRUE(Held(ball));
         Pose(head + Vector3(0, -0.02f, 0.1f), {}, 4);  // against the face
@@ -217,6 +219,8 @@ TEST_F(SalonToolsTest, EachToolIsTakenFromTheTrayUsedOnTheSeatedCustomerAndPutBa
         Step(20);
         EXPECT_EQ(engine::Color32(customer.SkinColor()),
                   engine::Color32(ball.GetComponent<GrabbableColorBall>()->Color()));
+        for (auto a : {Achievement::ACHIEVEMENT_14, Achievement::ACHIEVEMENT_15})
+            EXPECT_TRUE(AchievementsHub::IsAchievable(a)) << "the colour achievements want Lui or Gloria";
         Step(10);
         ExpectBackOnTheTray(ball, start);
     }
@@ -228,10 +232,11 @@ TEST_F(SalonToolsTest, EachToolIsTakenFromTheTrayUsedOnTheSeatedCustomerAndPutBa
         Grip(false);
         Step(20);
         EXPECT_EQ(customer.BodyMaterialName(), ball.GetComponent<GrabbableOutfitBall>()->BodyMaterial());
+        EXPECT_FALSE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_7)) << "an outfit ball hit a customer";
         Step(10);
         ExpectBackOnTheTray(ball, start);
     }
-    {   // Props: the seated customer's slots hold hidden copies of their group; glasses from a stand put on the face
+    {  // Props: the seated customer's slots hold hidden copies of their group; glasses from a stand put on the face
         // stay in the customer's glasses slot.
         auto& slots = *engine::GameObject::Find(customer.GetGameObject()->Name() + "/PropSlots");
         auto* glasses = slots.GetTransform()->Find("GlassesSlot")->GetGameObject()->GetComponent<CharacterPropSlot>();
