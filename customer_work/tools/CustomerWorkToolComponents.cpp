@@ -1,6 +1,8 @@
 #include "customer_work/tools/CustomerWorkToolComponents.h"
 
 #include "customer_work/feedback/BaseHapticComponent.h"
+#include "customer_work/tools/ColorPicker.h"
+#include "customer_work/tools/DisableRemoteGrab.h"
 #include "customer_work/feedback/HapticConfigsSet.h"
 #include "customer_work/tools/CharacterBodyTrigger.h"
 #include "customer_work/tools/DistanceToolParticles.h"
@@ -34,6 +36,10 @@ namespace Game {
 
 void RegisterCustomerWorkToolComponents() {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<ColorPicker>("ColorPicker")
+            .Method("OnClick", &ColorPicker::OnClick)
+            .Method("ChangeOutline", &ColorPicker::ChangeOutline);
+    ComponentRegistry::Register<DisableRemoteGrab>("DisableRemoteGrab");
     ComponentRegistry::Register<BaseHapticComponent>("BaseHapticComponent");
     ComponentRegistry::Register<ContinuousHapticComponent>("ContinuousHapticComponent");
     ComponentRegistry::Register<SingleHapticComponent>("SingleHapticComponent");
