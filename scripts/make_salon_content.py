@@ -488,7 +488,8 @@ def salon_scene(materials):
     ] + classic + loft)
     chair = obj("Chair", [comp("RotatableChair", targetRotatableObject="SceneRoot/Chair/Seat",
                                targetLocalRotation={"x": 0, "y": 0, "z": 0, "w": 1}),
-                          comp("RotatablePlatform", rotatorObject="SceneRoot/Chair/Seat")], [
+                          comp("RotatablePlatform", rotatorObject="SceneRoot/Chair/Seat"),
+                          comp("AutoRestoreRotation")], [
         mesh("Base", M + "ChairBase", [m["metal"]]),
         obj("Seat", [], [
             mesh("Cushion", M + "ChairSeat", [m["leather"]]),

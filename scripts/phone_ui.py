@@ -81,7 +81,22 @@ def lobby():
                [comp("PlayButton", button=path("Lobby", "PlayButton"))], caption_size=48, active=False),
         button("SettingsButton", rect((1, 1), pos=(-110, -60), size=(190, 70)), "Settings", "ui.settings", SOFT,
                [comp("SettingsButton", button=path("Lobby", "SettingsButton"))], active=False),
+        menu_video(),
     ], active=False)
+
+
+def menu_video():
+    """The lobby's video panel: the menu video plays into its raw image once prepared; until then its still picture
+    (the occluder) stays in front."""
+    panel = path("Lobby", "MenuVideo")
+    return node("MenuVideo", rect((0, 0), pos=(200, 130), size=(320, 180)), [
+        comp("RawImage", color=WHITE, raycastTarget=False),
+        comp("VideoPlayer", url="Video/MenuVideo", isLooping=True, targetImage=panel),
+        comp("MenuVideoLoader"), comp("MenuVideoPlayer", videoPreviewOccluder=panel + "/Occluder")], [
+        node("Occluder", fill(), [image(SOFT)], [
+            label("Label", "Salon TV", 34, key="ui.salon_tv"),
+        ]),
+    ])
 
 
 def counter(name, caption, key, x):
@@ -133,6 +148,17 @@ def turn_on_timer():
     ])  # shown: it hides itself when the HUD first starts
 
 
+def chair_panel():
+    """The drag zone that turns the customer's chair outside edit mode (a press lights it, a release dims it)."""
+    zone = path("HUD", "ChairPanel")
+    return node("ChairPanel", rect((0.5, 0), pos=(0, 125), size=(460, 80)), [
+        image(colour(1, 1, 1, 0.14)), comp("Animator"),
+        comp("RotateChairPanel", workZone=zone, animator=zone)], [
+        label("Label", "Drag here to turn the chair", 26, color=colour(1, 1, 1, 0.9),
+              key="ui.turn_chair"),
+    ])
+
+
 def hud():
     return node("HUD", fill(), [comp("GameplayUI", settingsButton=path("HUD", "SettingsButton"),
                                     watchAdInTimerView=path("HUD", "WatchAdTimer"),
@@ -141,6 +167,7 @@ def hud():
                [comp("SettingsButton", button=path("HUD", "SettingsButton"))]),
         label("Hint", "Tap a tool to take it, drag to work the hair", 26,
               rect((0.5, 0), pos=(0, 40), size=(1000, 44)), color=colour(1, 1, 1, 0.9), key="ui.hint"),
+        chair_panel(),
         node("TargetScreen", fill(), [comp("TargetScreen", targetPoint=path("HUD", "TargetScreen", "TargetPoint"))], [
             node("TargetPoint", rect((0.5, 0.5), size=(18, 18)), [image(colour(1, 1, 1, 0.85))], active=False),
         ]),
@@ -200,10 +227,13 @@ def settings():
                 toggle("Music", "Music", "ui.music", -140),
                 toggle("Sounds", "Sounds", "ui.sounds", -220),
                 toggle("Haptics", "Vibration", "ui.haptics", -300),
-                button("ClassicButton", rect((0.5, 0), pos=(-120, 170), size=(220, 70)), "Classic", "ui.env.classic",
-                       SOFT, [comp("SwitchEnvironmentButton", envIndex=0, button=panel + "/ClassicButton")]),
-                button("LoftButton", rect((0.5, 0), pos=(120, 170), size=(220, 70)), "Loft", "ui.env.loft", SOFT,
-                       [comp("SwitchEnvironmentButton", envIndex=1, button=panel + "/LoftButton")]),
+                node("EnvPanel", rect((0.5, 0), pos=(0, 170), size=(460, 70)), [comp("EnvSwitchPanel")], [
+                    button("ClassicButton", rect((0.5, 0.5), pos=(-120, 0), size=(220, 70)), "Classic",
+                           "ui.env.classic", SOFT,
+                           [comp("SwitchEnvironmentButton", envIndex=0, button=panel + "/EnvPanel/ClassicButton")]),
+                    button("LoftButton", rect((0.5, 0.5), pos=(120, 0), size=(220, 70)), "Loft", "ui.env.loft", SOFT,
+                           [comp("SwitchEnvironmentButton", envIndex=1, button=panel + "/EnvPanel/LoftButton")]),
+                ]),
                 button("CloseButton", rect((0.5, 0), pos=(0, 70), size=(260, 76)), "Close", "ui.close", ACCENT),
             ]),
         ], active=False),
@@ -325,6 +355,15 @@ TEXTS = {
     "ui.keep_working": dict(en="Keep working", de="Weiterarbeiten", fr="Continuer", sp="Seguir", pt="Continuar",
                             it="Continua", tr="Devam et", ru="Продолжить", ar="تابع العمل", jp="続ける", ko="계속하기",
                             zh="继续", hi="काम जारी रखें"),
+    "ui.turn_chair": dict(en="Drag here to turn the chair", de="Hier ziehen, um den Stuhl zu drehen",
+                          fr="Glissez ici pour tourner le fauteuil", sp="Arrastra aquí para girar la silla",
+                          pt="Arraste aqui para girar a cadeira", it="Trascina qui per girare la poltrona",
+                          tr="Koltuğu döndürmek için buradan sürükle", ru="Ведите здесь, чтобы повернуть кресло",
+                          ar="اسحب هنا لتدوير الكرسي", jp="ここをドラッグして椅子を回す", ko="여기를 끌어 의자를 돌리세요",
+                          zh="在此拖动以转动椅子", hi="कुर्सी घुमाने के लिए यहाँ खींचें"),
+    "ui.salon_tv": dict(en="Salon TV", de="Salon-TV", fr="Salon TV", sp="Salón TV", pt="Salão TV", it="Salone TV",
+                        tr="Salon TV", ru="Салон ТВ", ar="تلفاز الصالون", jp="サロンTV", ko="살롱 TV", zh="沙龙电视",
+                        hi="सैलून टीवी"),
     "level.number": dict(en="Level {1}", de="Level {1}", fr="Niveau {1}", sp="Nivel {1}", pt="Nível {1}",
                          it="Livello {1}", tr="Seviye {1}", ru="Уровень {1}", ar="المستوى {1}", jp="レベル {1}",
                          ko="레벨 {1}", zh="第 {1} 关", hi="स्तर {1}"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
@@ -12,6 +14,7 @@ struct RecordFields;
 
 class Camera;
 class Canvas;
+class Material;
 class RectTransform;
 
 /// A drawn UI element: colour, whether the pointer can hit it, and its place in its canvas's draw order.
@@ -31,6 +34,11 @@ public:
     bool RaycastTarget() const { return _raycastTarget; }
     /// Sets raycast target.
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
+    /// Its own material, or null for the UI's default. The UI draws with its own shader: of the material it takes
+    /// the main texture's offset and scale, so a pattern can scroll or tile.
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    /// Sets the material (shared: a change to it shows on every graphic that uses it).
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
     /// Its RectTransform (added when missing).
     RectTransform* GetRectTransform() const;
@@ -54,6 +62,7 @@ private:
     Color _color = Color::White();
     Color _tint = Color::White();
     bool _raycastTarget = true;
+    std::shared_ptr<Material> _material;
 };
 
 }  // namespace engine

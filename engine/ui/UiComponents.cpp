@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/VideoPlayer.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -246,6 +247,10 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<RawImage>("RawImage");
+    ComponentRegistry::Register<VideoPlayer>("VideoPlayer")
+            .Method("Prepare", &VideoPlayer::Prepare)
+            .Method("Play", &VideoPlayer::Play)
+            .Method("Stop", &VideoPlayer::Stop);
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Toggle>("Toggle").Method("SetIsOn", &Toggle::SetIsOn);

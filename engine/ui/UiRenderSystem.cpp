@@ -185,6 +185,12 @@ void UiRenderSystem::DrawCanvas(const Canvas& canvas) {
         } else {
             continue;  // other graphics are not drawn here
         }
+        if (const auto& material = g->GetMaterial()) {
+            // The graphic's own material moves and tiles its texture (the UI shader draws it).
+            const Vector2 offset = material->GetTextureOffset("_MainTex");
+            const Vector2 scale = material->GetTextureScale("_MainTex");
+            for (Vector2& uv : q.uv) uv = Vector2(uv.x * scale.x + offset.x, uv.y * scale.y + offset.y);
+        }
         _quad->Clear();
         _quad->SetVertices({q.corners[0], q.corners[1], q.corners[2], q.corners[3]});
         _quad->SetUV({q.uv[0], q.uv[1], q.uv[2], q.uv[3]});

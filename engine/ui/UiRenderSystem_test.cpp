@@ -4,6 +4,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlesRenderBackend.h"
@@ -73,6 +75,31 @@ TEST_F(UiRenderTest, LaterImageDrawsOverEarlierInsideItsRect) {
     EXPECT_TRUE(Near(At(245, 175), kRed));
     for (auto [x, y] : {std::pair{140, 150}, {260, 150}, {200, 110}, {200, 190}, {5, 5}, {795, 595}})
         EXPECT_TRUE(Near(At(x, y), kBlue)) << x << "," << y;
+}
+
+TEST_F(UiRenderTest, AGraphicsOwnMaterialMovesAndTilesItsTexture) {
+    Canvas* canvas = MakeCanvas(0);
+    auto texture = std::make_shared<Texture2D>(2, 1, TextureFormat::RGBA32, false);
+    texture->SetPixels({kRed, kBlue});
+    texture->SetFilterMode(FilterMode::Point);
+    texture->Apply();
+    RawImage* plain = Element<RawImage>(canvas->GetTransform(), "Plain", {200, 300}, {200, 100});
+    RawImage* moved = Element<RawImage>(canvas->GetTransform(), "Moved", {600, 300}, {200, 100});
+    plain->SetTexture(texture);
+    moved->SetTexture(texture);
+    auto material = std::make_shared<Material>(Shader::Find("UI/Default"));
+    material->SetTextureOffset("_MainTex", {0.5f, 0.0f});  // half the texture over: the colours swap (it repeats)
+    moved->SetMaterial(material);
+    Frame();
+    EXPECT_TRUE(Near(At(150, 300), kRed));
+    EXPECT_TRUE(Near(At(250, 300), kBlue));
+    EXPECT_TRUE(Near(At(550, 300), kBlue));
+    EXPECT_TRUE(Near(At(650, 300), kRed));
+    material->SetTextureOffset("_MainTex", {0.0f, 0.0f});
+    material->SetTextureScale("_MainTex", {2.0f, 1.0f});  // twice over: red, blue, red, blue
+    Frame();
+    for (auto [x, c] : {std::pair{525, kRed}, {575, kBlue}, {625, kRed}, {675, kBlue}})
+        EXPECT_TRUE(Near(At(x, 300), c)) << x;
 }
 
 TEST_F(UiRenderTest, CanvasGroupAlphaZeroDrawsNothingAndHalfBlends) {

@@ -8,6 +8,9 @@
 #include "core/scoring/ResultEvaluator.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/session/GameManager.h"
+#include "core/session/SessionHarness.h"
+#include "core/shell/BootKit.h"
+#include "core/shell/HairGameConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/paint/PaintableTexture.h"
@@ -18,7 +21,10 @@
 #include "engine/physics/Physics.h"
 #include "mobile/input/PhoneTestRig.h"
 #include "mobile/tools/MobileActiveTool.h"
+#include "mobile/ads/AdsController.h"
 #include "mobile/ui/MobileUiComponents.h"
+#include "services_kit/ads/AdsService.h"
+#include "services_kit/ads/testing/RecordingAdsService.h"
 
 namespace Game::Mobile {
 namespace {
@@ -153,6 +159,82 @@ TEST_F(PhoneSessionTest, FromTheLobbyToTheStarsWithTouchesOnly) {
     EXPECT_GE(stars, 0);
     EXPECT_LE(stars, 3);
     EXPECT_EQ(rig.controller->CurrentState(), ControlState::SceneMode);
+}
+
+// The services kit of the harness with the kit's own advertisement facade over a stand-in that records every request
+// and holds the last show until the test ends it; the game configuration lets interstitials show from level 1.
+class RecordingAdsKit final : public IBootKit {
+public:
+    RecordingAdsKit() {
+        ready.config->gameAd.firstInterstitialAfterLevel = 1;
+        standIn->interstitialReady = true;
+        ads->ReplaceService(standIn);
+    }
+    ~RecordingAdsKit() override { ads->Release(); }
+    bool Initialized() const override { return true; }
+    std::shared_ptr<HairGameConfig> GameConfig() const override { return ready.config; }
+    std::string CurrentConfigVersion() const override { return "test"; }
+    std::shared_ptr<Services::Ads::AdsService> Ads() const override { return ads; }
+
+    Game::test::ReadyKit ready;
+    std::shared_ptr<Services::Ads::testing::RecordingAdsService> standIn =
+            std::make_shared<Services::Ads::testing::RecordingAdsService>();
+    std::shared_ptr<Services::Ads::AdsService> ads = std::make_shared<Services::Ads::AdsService>();
+};
+
+TEST_F(PhoneSessionTest, AnInterstitialShowsAfterTheSessionThroughTheKitsFacadeAndTheSessionEndsOnce) {
+    auto kit = std::make_shared<RecordingAdsKit>();
+    BootKit::Set(kit);
+    PhoneRig rig = StartPhoneLobby();
+    GameManager& manager = *GameManager::Instance();
+    ASSERT_TRUE(TapButton("PlayButton"));
+    ASSERT_TRUE(StepUntil([&] { return manager.CurrentState() == State::NewCustomer; }, 150));
+    Step(30);
+    ASSERT_TRUE(TapButton("StartButton"));
+    ASSERT_TRUE(StepUntil(
+            [&] {
+                return manager.CurrentState() == State::Session && manager.CurrentActiveSculptableHair() &&
+                       manager.CurrentActiveSculptableHair()->IsLoaded() && !rig.camera->IsChangingPose();
+            },
+            300));
+    Step(30);
+
+    // Leaving edit mode after the scissors' work is a placement of its own: shown, then play goes on.
+    Work(rig, "Scissors", 1);
+    ASSERT_EQ(kit->standIn->calls.size(), 1u);
+    EXPECT_EQ(kit->standIn->calls[0],
+              "ShowInterstitial interstitial.exit_to_scene LevelType: main, LevelNumber: 1, "
+              "LevelName: main_1");
+    kit->standIn->Complete(true);
+    AdsController* ads = AdsController::Instance();
+    ASSERT_TRUE(ads);
+    EXPECT_EQ(ads->InterstitialsShown(), 1);
+
+    int ended = 0;
+    auto scored = manager.OnSessionScoreReady().SubscribeScoped([&](int) { ++ended; });
+    int shownEvents = 0;
+    auto shown = ads->OnInterstitialShown().SubscribeScoped([&] { ++shownEvents; });
+    ASSERT_TRUE(TapButton("FinishButton"));
+    Step(5);
+    ASSERT_TRUE(TapButton("ConfirmButton"));
+    // The pre-complete interstitial runs: the session waits for it, and a second confirm asks for nothing more.
+    ASSERT_EQ(kit->standIn->calls.size(), 2u);
+    EXPECT_EQ(kit->standIn->calls[1],
+              "ShowInterstitial interstitial.pre_complete LevelType: main, LevelNumber: 1, "
+              "LevelName: main_1");
+    Step(30);
+    EXPECT_EQ(manager.CurrentState(), State::Session);
+    TapButton("ConfirmButton");
+    Step(5);
+    EXPECT_EQ(kit->standIn->calls.size(), 2u);
+
+    kit->standIn->Complete(true);
+    ASSERT_TRUE(StepUntil([&] { return manager.CurrentState() == State::Results; }, 300));
+    Step(30);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ads->InterstitialsShown(), 2);
+    EXPECT_EQ(shownEvents, 1);
+    EXPECT_EQ(kit->standIn->calls.size(), 2u);
 }
 
 }  // namespace

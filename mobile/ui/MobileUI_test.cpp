@@ -15,7 +15,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "core/session/IRotatablePlatform.h"
+#include "core/session/RotatableChair.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/OnScreenJoystickWidget.h"
+#include "mobile/input/IPhoneTutorials.h"
+#include "mobile/input/MobileController.h"
+#include "mobile/tools/MobileActiveTool.h"
+#include "mobile/tools/MobileGrabber.h"
 #include "mobile/ui/CountableTextPanel.h"
+#include "mobile/ui/PhoneParts.h"
+#include "mobile/ui/RotateChairPanel.h"
 #include "mobile/ui/GameplayUI.h"
 #include "mobile/ui/InfoScreen.h"
 #include "mobile/ui/LobbyScreen.h"
@@ -134,6 +145,7 @@ TEST_F(PhoneScreensTest, PlayingFromTheLobbyWalksTheScreensByGameState) {
     ui->SetControlState(ControlState::SceneMode);
     EXPECT_TRUE(Shown("PhoneUI/HUD/SettingsButton"));
     EXPECT_TRUE(Shown("PhoneUI/HUD/TargetScreen/TargetPoint"));
+    EXPECT_TRUE(Shown("PhoneUI/HUD/ChairPanel"));
 
     // Finishing through the HUD's popup ends the session although no advertisement service answers (level 1, and the
     // kit has none); Results hide the HUD.
@@ -178,11 +190,85 @@ TEST_F(PhoneScreensTest, SettingsShowTheSavedValuesStoreEachSwitchAndClose) {
     // An environment button switches the salon and closes the screen.
     Click("PhoneUI/Lobby/SettingsButton");
     ASSERT_TRUE(Shown("PhoneUI/Settings/Root"));
-    Click("PhoneUI/Settings/Root/Panel/LoftButton");
+    ASSERT_TRUE(Shown("PhoneUI/Settings/Root/Panel/EnvPanel"));  // the global manager is ready
+    Click("PhoneUI/Settings/Root/Panel/EnvPanel/LoftButton");
     EXPECT_FALSE(Shown("PhoneUI/Settings/Root"));
     auto* switcher = engine::Object::FindObjectOfType<EnvironmentSwitcher>();
     ASSERT_TRUE(switcher);
     EXPECT_TRUE(switcher->SwitchEnvInProgress());
+}
+
+// Stands in for the phone tutorials: which of them runs.
+struct TutorialsStandIn final : IPhoneTutorials {
+    bool rotateCamera = false;
+    bool IsRotateCameraActive() const override { return rotateCamera; }
+    bool IsPickToolActive() const override { return false; }
+    engine::GameObject* PickToolTarget() const override { return nullptr; }
+};
+
+TEST_F(PhoneScreensTest, TheChairPanelTurnsTheChairByASidewaysDragOutsideEditModeAndNotDuringATutorial) {
+    manager->SetupNewGameSession();
+    Step();
+    manager->StartGameSession(0.1f);
+    StepSeconds(1.0f);
+    ASSERT_TRUE(Shown("PhoneUI/HUD/ChairPanel"));
+    RotatableChair* chair = engine::Object::FindObjectOfType<RotatableChair>();
+    ASSERT_TRUE(chair && chair->RotatablePlatform());
+    IRotatablePlatform& platform = *chair->RotatablePlatform();
+    const engine::Animator* animator = Find("PhoneUI/HUD/ChairPanel")->GetComponent<engine::Animator>();
+    auto* panel = Find("PhoneUI/HUD/ChairPanel")->GetComponent<RotateChairPanel>();
+    auto* joystick = engine::GameObject::Create("Joystick")->AddComponent<engine::OnScreenJoystickWidget>();
+    panel->floatingJoystick = joystick;
+    panel->UpdateTutorialState();
+
+    // A drag across the zone (its middle is 125 pixels above the bottom of the 720-pixel screen).
+    auto drag = [&](float dx) {
+        const engine::Vector2 from(640, 125);
+        engine::InputTestDevice::MoveMouse(from);
+        Step();
+        engine::InputTestDevice::PressMouse(0);
+        Step();
+        for (int i = 1; i <= 10; ++i) {
+            engine::InputTestDevice::MoveMouse(from + engine::Vector2(dx * i / 10.0f, 0));
+            Step();
+        }
+        engine::InputTestDevice::ReleaseMouse(0);
+        Step();
+        StepSeconds(1.0f);  // the platform's smoothing settles
+    };
+    const float before = platform.CurrentAngle();
+    drag(150.0f);
+    const float turned = engine::Mathf::DeltaAngle(before, platform.CurrentAngle());
+    EXPECT_GT(std::abs(turned), 5.0f);
+    ASSERT_GE(animator->TriggerLog().size(), 2u);
+    EXPECT_EQ(animator->TriggerLog().front(), "Active");
+    EXPECT_EQ(animator->TriggerLog().back(), "Idle");
+    EXPECT_TRUE(joystick->Enabled());
+
+    // While the camera tutorial runs the zone does nothing and the joystick is off.
+    TutorialsStandIn tutorials;
+    tutorials.rotateCamera = true;
+    MobileController::Instance()->SetTutorialController(&tutorials);
+    Step();
+    EXPECT_FALSE(joystick->Enabled());
+    const std::size_t triggers = animator->TriggerLog().size();
+    const float held = platform.CurrentAngle();
+    drag(150.0f);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(held, platform.CurrentAngle()), 0.0f, 0.01f);
+    EXPECT_EQ(animator->TriggerLog().size(), triggers);
+    tutorials.rotateCamera = false;
+    Step();
+    EXPECT_TRUE(joystick->Enabled());
+    MobileController::Instance()->SetTutorialController(nullptr);
+
+    // A tool in hand is edit mode: the zone goes, and comes back when the tool is put away.
+    auto* scissors = Find("Scissors")->GetComponent<MobileActiveTool>();
+    ASSERT_TRUE(scissors && PhoneParts::Grabber()->TryToGrab(scissors));
+    Step();
+    EXPECT_FALSE(Shown("PhoneUI/HUD/ChairPanel"));
+    PhoneParts::Grabber()->TryToRelease(true);
+    Step();
+    EXPECT_TRUE(Shown("PhoneUI/HUD/ChairPanel"));
 }
 
 TEST_F(PhoneScreensTest, ToastsReplaceEachOtherAndHideAfterTheirTime) {

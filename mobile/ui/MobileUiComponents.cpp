@@ -4,26 +4,39 @@
 #include "engine/content/EventFields.h"
 #include "engine/content/ObjectReferences.h"
 #include "engine/ui/Button.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OnScreenJoystickWidget.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VideoPlayer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "mobile/ads/AdsController.h"
 #include "mobile/ads/InterstitialAdsController.h"
 #include "mobile/ads/WatchAdInTimerView.h"
+#include "mobile/ui/AutoRestoreRotation.h"
 #include "mobile/ui/BaseSideButton.h"
 #include "mobile/ui/CountableTextPanel.h"
+#include "mobile/ui/EnvSwitchPanel.h"
 #include "mobile/ui/GameplayUI.h"
 #include "mobile/ui/InfoScreen.h"
 #include "mobile/ui/LobbyScreen.h"
+#include "mobile/ui/MenuVideoLoader.h"
+#include "mobile/ui/MenuVideoPlayer.h"
 #include "mobile/ui/MobileUI.h"
 #include "mobile/ui/NewCustomerScreen.h"
 #include "mobile/ui/PlayButton.h"
+#include "mobile/ui/RotateChairPanel.h"
+#include "mobile/ui/SceneEventMobileInputHandler.h"
+#include "mobile/ui/SessionStarView.h"
 #include "mobile/ui/SettingsButton.h"
 #include "mobile/ui/SettingsScreen.h"
 #include "mobile/ui/SwitchEnvironmentButton.h"
 #include "mobile/ui/TargetScreen.h"
 #include "mobile/ui/TargetTexturesPanel.h"
 #include "mobile/ui/TransitionScreen.h"
+#include "mobile/ui/UIImageOffsetAnim.h"
+#include "mobile/ui/UIWidthDistanceConstraint.h"
 #include "mobile/tools/TurnOnTimerView.h"
 
 namespace Game::Mobile {
@@ -53,6 +66,18 @@ void RegisterMobileUiComponents() {
     ComponentRegistry::Register<AdsController>("AdsController");
     ComponentRegistry::Register<InterstitialAdsController>("InterstitialAdsController");
     ComponentRegistry::Register<WatchAdInTimerView>("WatchAdInTimerView");
+    ComponentRegistry::Register<EnvSwitchPanel>("EnvSwitchPanel");
+    ComponentRegistry::Register<RotateChairPanel>("RotateChairPanel")
+            .Method("UpdateTutorialState", &RotateChairPanel::UpdateTutorialState);
+    ComponentRegistry::Register<MenuVideoLoader>("MenuVideoLoader");
+    ComponentRegistry::Register<MenuVideoPlayer>("MenuVideoPlayer");
+    ComponentRegistry::Register<AutoRestoreRotation>("AutoRestoreRotation")
+            .Method("TryToRestore", &AutoRestoreRotation::TryToRestore);
+    ComponentRegistry::Register<LevelInfo::SessionStarView>("SessionStarView");
+    ComponentRegistry::Register<SceneEventMobileInputHandler>("SceneEventMobileInputHandler")
+            .Method("OnMouseDown", &SceneEventMobileInputHandler::OnMouseDown);
+    ComponentRegistry::Register<UIWidthDistanceConstraint>("UIWidthDistanceConstraint");
+    ComponentRegistry::Register<UIImageOffsetAnim>("UIImageOffsetAnim");
 }
 
 }  // namespace Game::Mobile
