@@ -346,9 +346,10 @@ CUSTOMERS = {
     "Sam": {"head": (0.1, 0.132, 0.112), "jaw": 0.78, "shoulders": 0.25, "skin": colour(0.55, 0.38, 0.28),
             "iris": colour(0.3, 0.2, 0.1), "beard": True},
     "Mia": {"head": (0.098, 0.118, 0.108), "jaw": 0.74, "shoulders": 0.2, "skin": colour(0.95, 0.76, 0.66),
-            "iris": colour(0.2, 0.5, 0.35), "beard": False},
+            "iris": colour(0.2, 0.5, 0.35), "beard": False, "ponytail": colour(0.5, 0.36, 0.2)},
 }
 HEAD_CENTRE = (0.0, 0.74, 0.0)
+PONYTAIL_BONE = 0.055  # length of each of the ponytail's spring bones
 
 
 def customer_meshes(spec):
@@ -419,6 +420,10 @@ def customer_meshes(spec):
               ("Eyes", [eyes_white, pupils, brows, mouth]), ("Hair", [hair])]
     if spec["beard"]:
         meshes.append(("Beard", [beard]))
+    if spec.get("ponytail"):
+        # One segment of the tail, in its bone's space: it hangs from the bone towards the next one (-Y).
+        meshes.append(("PonytailSegment", [ellipsoid((0.022, PONYTAIL_BONE * 0.62, 0.022),
+                                                     (0, -PONYTAIL_BONE * 0.5, 0), 8, 10)]))
     return meshes
 
 
@@ -829,12 +834,18 @@ def salon_tools(sounds):
 
     # Colour spray can: paints the hair colour red in turns with the other sprays.
     c = root + "SprayCan/"
+    # The collision point follows each hit before the size change reads it and before the brush paints, so the
+    # cloud's print widens with the distance from the nozzle (0.01 m close up, 0.06 m at the far point's reach).
     nozzle = obj("Nozzle", [
         comp("SprayPaint", interval=0.05, sprayParticles=ref(c + "Nozzle/Cloud", "ParticleSystem"),
              farPoint=c + "Nozzle/Far"),
+        comp("HitMarker", target=c + "Nozzle/CollisionPoint"),
+        comp("SpraySizeChange", startingPoint=c + "Nozzle", collisionPoint=c + "Nozzle/CollisionPoint",
+             largestSphere=ref(c + "Nozzle", "PaintSphere")),
         comp("PaintSphere", color=colour(0.85, 0.1, 0.12, 1), radius=0.03, blendMode=0, group=1, opacity=0.6),
     ], [
         obj("Far", position=(0, 0, 0.45)),
+        obj("CollisionPoint", position=(0, 0, 0.45)),
         obj("Cloud", [comp("ParticleSystem", playOnAwake=False, rateOverTime=60)]),
     ], position=(0, 0.196, 0.012), active=True)
     can = grabbable_tool("SprayCan", "SprayCan", [m["can"]], (x + 0.04, y, z - 0.06), "spray_red",
@@ -911,6 +922,8 @@ def customer_template(name, spec, sitting, materials):
     parts.append(hair)
     if spec["beard"]:
         parts.append(mesh("Beard", M + "Beard", [materials["beard_" + name]], layer=19))
+    if spec.get("ponytail"):
+        parts += ponytail(root, M, materials["ponytail_" + name], spec["head"], sitting)
     head_y = HEAD_CENTRE[1]
     parts.append(obj("PhotoPoints", [comp("CharacterPhotoPoints")], [
         obj("Front", [comp("HairstyleCameraPoint", lightAngle=0, cameraFov=24)], position=(0, head_y + 0.08, 0.75),
@@ -943,6 +956,31 @@ def customer_template(name, spec, sitting, materials):
     value = obj(root, components, parts)
     write_json(os.path.join(ROOT, "Prefabs", "Characters", root + ".json"), value)
     return "Prefabs/Characters/" + root
+
+
+def ponytail(root, M, material_name, radii, sitting):
+    """A three-bone ponytail on spring bones from the back of the head, kept out of the head by a sphere; the
+    customer's feeder hands it the player's colliders once the game is ready."""
+    cx, cy, cz = HEAD_CENTRE
+    head = obj("HeadSpringBoneCollider", [comp("SpringBoneCollider", shape="Sphere", radius=min(radii) * 0.98)],
+               position=HEAD_CENTRE)
+
+    def bone(i):
+        segment = [comp("MeshFilter", mesh=M + "PonytailSegment"), comp("MeshRenderer", materials=[material_name])]
+        children = [bone(i + 1)] if i < 2 else [obj("Tip", position=(0, -PONYTAIL_BONE, 0))]
+        return obj("Bone" + str(i), segment, children, position=None if i == 0 else (0, -PONYTAIL_BONE, 0),
+                   euler=None if i == 0 else (-15, 0, 0))
+
+    # Tied high at the back and leaning out (+X turns -Y towards the back), each bone curving down again.
+    tail = bone(0)
+    tail["transform"] = {"position": {"x": 0, "y": cy + radii[1] * 0.35, "z": cz - radii[2] * 0.98},
+                         "eulerAngles": {"x": 45, "y": 0, "z": 0}}
+    feeder = "SpringBonesController" if sitting else "StandingCharacterSpringBonesController"
+    bones = obj("HeadSpringBones", [
+        comp("SpringBones", stiffness=40.0, drag=0.12, gravity={"x": 0, "y": -9.81, "z": 0}, hitRadius=0.02,
+             colliders=[ref(root + "/HeadSpringBoneCollider", "SpringBoneCollider")]),
+        comp(feeder)], [tail])
+    return [head, bones]
 
 
 def point_character_at_templates(name, sitting, standing):
@@ -1002,6 +1040,8 @@ def main():
         materials["hair_" + name] = material("Customers/Hair_" + name, shader="Salon/Hair", color=colour(1, 1, 1),
                                              floats=hair_fields,
                                              textures={"_HairHeight": height, "_HairColorTex": colour_texture})
+        if spec.get("ponytail"):
+            materials["ponytail_" + name] = material("Customers/Ponytail_" + name, color=spec["ponytail"])
         if spec["beard"]:
             materials["beard_" + name] = material("Customers/Beard_" + name, shader="Salon/Hair", color=colour(1, 1, 1),
                                                   floats={"_HairLength": 0.008, "_ShellCount": 8, "_StrandDensity": 200},

@@ -7,6 +7,7 @@
 #include "engine/content/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "vr_framework/grab/Grabbable.h"
 #include "vr_framework/grab/GrabbableSceneEvents.h"
@@ -51,7 +52,7 @@ void Prop::Init(int) {
     _isReady = true;
 }
 
-std::vector<engine::Ref<engine::Behaviour>> Prop::CreateSpringBoneColliders() {
+std::vector<engine::Ref<engine::SpringBoneCollider>> Prop::CreateSpringBoneColliders() {
     _springBoneColliders.clear();
     return _springBoneColliders;
 }
@@ -143,6 +144,15 @@ void Prop::SetSpringBonesCollidersActive(bool areActive) {
 void Prop::SetHeadHeatersActive(bool areActive) {
     for (const auto& c : _headHitters)
         if (auto* hitter = dynamic_cast<IPropHeadHitter*>(c.Get())) hitter->SetHitterActive(areActive);
+}
+
+engine::SpringBoneCollider* Prop::CreateSpringBoneCollider(const engine::BoxCollider& boxCollider) {
+    auto* holder = engine::GameObject::Create("SpringBoneCollider", boxCollider.GetTransform());
+    holder->GetTransform()->SetLocalPositionAndRotation(boxCollider.Center(), engine::Quaternion::Identity());
+    auto* collider = holder->AddComponent<engine::SpringBoneCollider>();
+    collider->SetShape(engine::SpringBoneCollider::Shape::Box);
+    collider->SetSize(boxCollider.Size());
+    return collider;
 }
 
 bool Earring::IsHoldingAnyEarring(const std::vector<Voq::Grabber*>& playerHands) {

@@ -7,6 +7,7 @@
 #include "core/content/IPropIdentity.h"
 #include "core/content/PropID.h"
 #include "customer_work/props/IPropHeadHitter.h"
+#include "engine/animation/SpringBoneCollider.h"
 #include "engine/content/JsonMapper.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/MonoBehaviour.h"
@@ -44,7 +45,9 @@ public:
     Voq::GrabbableSceneEvents* GrabbableEvents() const;
     PropGrabStateChecker* PropGrabState() const;
     /// The prop's spring-bone colliders (only subclasses make them).
-    const std::vector<engine::Ref<engine::Behaviour>>& SpringBoneColliders() const { return _springBoneColliders; }
+    const std::vector<engine::Ref<engine::SpringBoneCollider>>& SpringBoneColliders() const {
+        return _springBoneColliders;
+    }
     /// The head hitters below the prop, found by Init.
     const std::vector<engine::Ref<engine::Component>>& HeadHitters() const { return _headHitters; }
     /// Neither the phone's rotate-camera nor its pick-tool tutorial holds the outlines.
@@ -57,7 +60,7 @@ public:
     /// Once per prop, from its slot: lifted out of a snap zone parent, grabbable and grab state initialised, head
     /// hitters collected, events subscribed, ready.
     virtual void Init(int propGroup);
-    virtual std::vector<engine::Ref<engine::Behaviour>> CreateSpringBoneColliders();
+    virtual std::vector<engine::Ref<engine::SpringBoneCollider>> CreateSpringBoneColliders();
     virtual void SubscribeToEvents();
     virtual void OnGrab(Voq::Grabber* grabber);
     virtual void OnRelease();
@@ -80,13 +83,16 @@ public:
     void SetCollidersActive(bool isActive);
     void SetSpringBonesCollidersActive(bool areActive);
     void SetHeadHeatersActive(bool areActive);
+    /// For subclasses: a child "SpringBoneCollider" under the box's object, at the box's centre with identity local
+    /// rotation, carrying a box spring-bone collider of the box's size.
+    static engine::SpringBoneCollider* CreateSpringBoneCollider(const engine::BoxCollider& boxCollider);
 
     void OnDestroyed() override;
 
     ENGINE_FIELDS(Prop, propID)
 
 protected:
-    std::vector<engine::Ref<engine::Behaviour>> _springBoneColliders;
+    std::vector<engine::Ref<engine::SpringBoneCollider>> _springBoneColliders;
 
 private:
     void Unsubscribe();

@@ -11,6 +11,7 @@
 #include "customer_work/feedback/HapticFeedback.h"
 #include "customer_work/feedback/HoverFeedback.h"
 #include "customer_work/feedback/IgnoreColliderGroup.h"
+#include "customer_work/feedback/ParticleSpawner.h"
 #include "customer_work/feedback/QelOutline.h"
 #include "customer_work/feedback/RandomAudioPlayer.h"
 #include "customer_work/feedback/RandomDelaySFX.h"
@@ -69,6 +70,7 @@ void RegisterCustomerWorkPropComponents() {
     ComponentRegistry::Register<DisableTooltip>("DisableTooltip");
     ComponentRegistry::Register<SurfaceColliderGroup>("SurfaceColliderGroup");
     ComponentRegistry::Register<IgnoreColliderGroup>("IgnoreColliderGroup");
+    ComponentRegistry::Register<ParticleSpawner>("ParticleSpawner");
     ComponentRegistry::Register<IgnorePlayerCollision>("IgnorePlayerCollision");
     // Props and their slots.
     ComponentRegistry::RegisterEnum<PropID>("PropID");

@@ -2,6 +2,7 @@
 
 #include "core/utils/Cacheable.h"
 #include "customer_work/rig/Hand.h"
+#include "customer_work/rig/SpringBones.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
@@ -12,8 +13,6 @@ class Grabbable;
 }
 
 namespace Game {
-
-class SpringBones;
 
 /// Lets the spring bones of its object run only while a headset hand holds the salon chair: on at once when the
 /// chair is taken, off one second after the last hand lets go (a new grab of the chair within that second keeps

@@ -6,7 +6,15 @@
 #include "customer_work/rig/RigTestScene.h"
 #include "customer_work/rig/SpringBones.h"
 #include "customer_work/rig/SpringBonesController.h"
+#include "customer_work/props/Prop.h"
+#include "customer_work/props/PropComponents.h"
+#include "customer_work/props/PropGrabStateChecker.h"
+#include "customer_work/props/PropSlot.h"
+#include "customer_work/props/PropSnapZone.h"
+#include "customer_work/props/PropsManager.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "vr_framework/grab/GrabbableSceneEvents.h"
 
 namespace Game::test {
 namespace {
@@ -99,34 +107,67 @@ TEST_F(SpringBonesTest, WithoutAChairTheBonesStayAsAuthored) {
     EXPECT_TRUE(b->Enabled());
 }
 
-// Sources standing in for the phone player and the prop stands.
+// Sources standing in for the phone player.
 class Sources final : public ISpringBoneColliderSources {
 public:
-    SpringBones::ColliderList hands, props, balls;
+    SpringBones::ColliderList hands, balls;
     void AddPlayerHandColliders(SpringBones::ColliderList& list) override {
         list.insert(list.end(), hands.begin(), hands.end());
     }
-    void AddStandPropsColliders(SpringBones::ColliderList& list) override {
-        list.insert(list.end(), props.begin(), props.end());
-    }
     SpringBones::ColliderList PokeBallColliders() override { return balls; }
+};
+
+// A stand prop that, as glasses do, makes one box spring-bone collider per box collider below it, once.
+class BoxedProp final : public Prop {
+public:
+    std::vector<engine::Ref<engine::SpringBoneCollider>> CreateSpringBoneColliders() override {
+        if (_springBoneColliders.empty())
+            for (auto* box : GetGameObject()->GetComponentsInChildren<engine::BoxCollider>(true))
+                _springBoneColliders.emplace_back(CreateSpringBoneCollider(*box));
+        return _springBoneColliders;
+    }
 };
 
 TEST_F(SpringBonesTest, FeedersWaitForAKnownQualityThenFeedOrRemoveTheBones) {
     Sources sources;
     auto collider = [](const char* name) {
-        return engine::Ref<engine::Behaviour>(engine::GameObject::Create(name)->AddComponent<SpringBones>());
+        return engine::Ref<engine::SpringBoneCollider>(
+                engine::GameObject::Create(name)->AddComponent<engine::SpringBoneCollider>());
     };
     sources.hands = {collider("LeftMobileHand"), collider("RightMobileHand")};
-    sources.props = {collider("Glasses")};
     sources.balls = {collider("Ball0")};
     SpringBonesController::SetColliderSources(&sources);
     struct Unregister {
         ~Unregister() { SpringBonesController::SetColliderSources(nullptr); }
     } unregister;
-    auto feeder = [](const char* name, bool standing) {
+
+    // A stand holding a prop with a box collider, right where the head's bone will hang.
+    RegisterCustomerWorkPropComponents();
+    engine::GameObject::Create("PropsManager")->AddComponent<PropsManager>();
+    BoxedProp* glasses = nullptr;
+    {
+        engine::ConstructionScope scope;
+        auto* stand = engine::GameObject::Create("Stand");
+        stand->GetTransform()->SetPosition(Vector3(0, 2, 0));
+        stand->AddComponent<Voq::GrabbablesInTriggerImpl>();
+        stand->AddComponent<PropSnapZone>();
+        stand->AddComponent<Voq::GrabbableSceneEvents>();
+        Voq::Grabbable* g = MakeItem("Glasses", Vector3(0, 2, 0), Voq::GrabPhysics::None);
+        g->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        auto* box = g->GetComponent<engine::BoxCollider>();
+        box->SetCenter(Vector3(0, -0.1f, 0));
+        g->GetGameObject()->AddComponent<Voq::GrabbableSceneEvents>();
+        g->GetGameObject()->AddComponent<PropGrabStateChecker>();
+        glasses = g->GetGameObject()->AddComponent<BoxedProp>();
+        glasses->propID = PropID::Glasses_1;
+        g->GetTransform()->SetParent(stand->GetTransform(), true);
+        stand->AddComponent<PropSlot>();
+    }
+
+    auto feeder = [](const char* name, bool standing, Vector3 at = Vector3::Zero()) {
         engine::ConstructionScope scope;
         auto* o = engine::GameObject::Create(name);
+        o->GetTransform()->SetPosition(at);
         auto* b = o->AddComponent<SpringBones>();
         if (standing)
             o->AddComponent<StandingCharacterSpringBonesController>();
@@ -134,7 +175,12 @@ TEST_F(SpringBonesTest, FeedersWaitForAKnownQualityThenFeedOrRemoveTheBones) {
             o->AddComponent<SpringBonesController>();
         return b;
     };
-    SpringBones* head = feeder("Head", false);
+    // The head's one bone falls from +x to hang straight down into the prop's box, unless the box is fed to it.
+    SpringBones* head = feeder("Head", false, Vector3(0, 2, 0));
+    auto* root = engine::GameObject::Create("Root", head->GetTransform());
+    engine::GameObject::Create("Tip", root->GetTransform())->GetTransform()->SetLocalPosition(Vector3(0.1f, 0, 0));
+    head->SetGravity(Vector3(0, -9.81f, 0));
+    head->SetStiffness(0.0f);
     SpringBones* standing = feeder("Standing", true);
     manager->SetIsReady(true);
     Frames(3);
@@ -144,8 +190,25 @@ TEST_F(SpringBonesTest, FeedersWaitForAKnownQualityThenFeedOrRemoveTheBones) {
     ASSERT_TRUE(head->CollidersSet());
     ASSERT_EQ(head->Colliders().size(), 3u);
     EXPECT_EQ(head->Colliders()[0].Get(), sources.hands[0].Get()) << "hands first, then the stand props";
-    EXPECT_EQ(head->Colliders()[2].Get(), sources.props[0].Get());
+    engine::SpringBoneCollider* made = head->Colliders()[2].Get();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetGameObject()->Name(), "SpringBoneCollider");
+    EXPECT_EQ(made->GetTransform()->Parent(), glasses->GetTransform());
+    EXPECT_EQ(made->GetTransform()->LocalPosition(), Vector3(0, -0.1f, 0)) << "at the box's centre";
+    EXPECT_EQ(made->GetShape(), engine::SpringBoneCollider::Shape::Box);
+    EXPECT_EQ(made->Size(), Vector3(0.1f, 0.1f, 0.1f));
     EXPECT_EQ(standing->Colliders().size(), 1u);
+
+    // The fed box acts on the chain: the tip rests on the box's side instead of hanging through it.
+    Frames(90);
+    ASSERT_EQ(head->BoneCount(), 2);
+    Vector3 tip = head->BonePosition(1);
+    EXPECT_FALSE(engine::SpringBoneCollider::PushOut(made->GetWorldShape(), tip, head->HitRadius() - 1e-3f));
+    glasses->SetSpringBonesCollidersActive(false);
+    Frames(90);
+    tip = head->BonePosition(1);
+    EXPECT_TRUE(engine::SpringBoneCollider::PushOut(made->GetWorldShape(), tip, head->HitRadius()))
+            << "switched off with its prop, the box lets the bone through";
 
     manager->SetCurrentGameQualityMode(GameQualityMode::Low);
     engine::Ref<SpringBones> low(feeder("LowHead", false));

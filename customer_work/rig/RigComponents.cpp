@@ -53,7 +53,6 @@ void RegisterCustomerWorkRigComponents() {
     ComponentRegistry::Register<AdvancedPlayerTeleport>("AdvancedPlayerTeleport");
     ComponentRegistry::Register<PlayerTeleportDestination>("PlayerTeleportDestination");
     ComponentRegistry::Register<PlayerTeleportation>("PlayerTeleportation");
-    ComponentRegistry::Register<SpringBones>("SpringBones");
     ComponentRegistry::Register<SpringBonesController>("SpringBonesController");
     ComponentRegistry::Register<StandingCharacterSpringBonesController>("StandingCharacterSpringBonesController");
     ComponentRegistry::Register<HandSpringBonesController>("HandSpringBonesController");

@@ -4,16 +4,16 @@
 
 namespace Game {
 
-/// Where the customers' spring bones find the colliders of the phone player and of the prop stands. The phone
-/// edition's controller registers itself (SpringBonesController::SetColliderSources); without it, in scenes
-/// without the phone player, the feeders leave their bones' lists as they are.
+class PropSlotBase;
+
+/// Where the customers' spring bones find the colliders of the phone player. The phone edition's controller
+/// registers itself (SpringBonesController::SetColliderSources); without it, in scenes without the phone player,
+/// the feeders leave their bones' lists as they are.
 class ISpringBoneColliderSources {
 public:
     virtual ~ISpringBoneColliderSources() = default;
     /// Appends the spring-bone colliders of the player's left, then right hitting hand.
     virtual void AddPlayerHandColliders(SpringBones::ColliderList& list) = 0;
-    /// Appends, for every stand slot (group 0 or below) in registration order, what each of its props creates.
-    virtual void AddStandPropsColliders(SpringBones::ColliderList& list) = 0;
     /// The spring-bone collider of each poke ball of the player's pool, in pool order.
     virtual SpringBones::ColliderList PokeBallColliders() = 0;
 };
@@ -28,7 +28,11 @@ public:
 
     std::optional<SpringBones::ColliderList> CollectSpringBoneColliders() override;
     void AddPlayerHandColliders(SpringBones::ColliderList& list);
+    /// Appends, for every stand slot (group 0 or below) of the props manager in registration order, what each of
+    /// its props creates.
     void AddStandPropsColliders(SpringBones::ColliderList& list);
+    /// The same for one slot (nothing unless it is a stand slot).
+    void AddStandPropsColliders(const PropSlotBase& slot, SpringBones::ColliderList& list);
 
 private:
     inline static ISpringBoneColliderSources* _sources = nullptr;

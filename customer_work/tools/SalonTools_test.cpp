@@ -21,6 +21,7 @@
 #include "customer_work/tools/SkinColorBall.h"
 #include "customer_work/tools/SkinColorGun.h"
 #include "customer_work/tools/SprayPaint.h"
+#include "customer_work/tools/SpraySizeChange.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
@@ -184,6 +185,14 @@ TEST_F(SalonToolsTest, EachToolIsTakenFromTheTrayUsedOnTheSeatedCustomerAndPutBa
         Pose(head + Vector3(0, -0.17f, 0.3f), facingHead);  // the nozzle at the height of the hair
         Trigger(true, 30);
         EXPECT_EQ(PaintSpraysController::Instance()->ActiveSprays().size(), 1u);
+        // The print's size follows the distance to the hair: closer in, a smaller brush.
+        auto* size = Tool("Nozzle").GetComponent<SpraySizeChange>();
+        ASSERT_TRUE(size);
+        const float farRadius = size->LastRadius();
+        Pose(head + Vector3(0, -0.17f, 0.22f), facingHead, 10);
+        EXPECT_GT(farRadius, size->LastRadius() + 0.005f);
+        EXPECT_GT(size->LastRadius(), 0.01f);
+        EXPECT_LT(farRadius, 0.06f);
         Trigger(false, 2);
         EXPECT_TRUE(PaintSpraysController::Instance()->ActiveSprays().empty());
         EXPECT_TRUE(hair.ColorModified()) << "the spray painted the hair colour";

@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/paint/HitBetween.h"
+#include "engine/paint/HitMarker.h"
 #include "engine/paint/HitNearby.h"
 #include "engine/paint/PaintDecal.h"
 #include "engine/paint/PaintSphere.h"
@@ -55,6 +56,10 @@ struct RecordFields<HitBetween> {
                                Field("connectHits", &HitBetween::_connect), Field("pressure", &HitBetween::_pressure));
     }
 };
+template <>
+struct RecordFields<HitMarker> {
+    static constexpr auto Fields() { return std::make_tuple(Field("target", &HitMarker::_target)); }
+};
 
 void RegisterPaintComponents() {
     ComponentRegistry::Register<Paintable>("Paintable").Method("Activate", &Paintable::Activate);
@@ -68,6 +73,7 @@ void RegisterPaintComponents() {
     ComponentRegistry::Register<PaintDecal>("PaintDecal");
     ComponentRegistry::Register<HitNearby>("HitNearby").Method("SubmitNow", &HitNearby::SubmitNow);
     ComponentRegistry::Register<HitBetween>("HitBetween").Method("SubmitNow", &HitBetween::SubmitNow);
+    ComponentRegistry::Register<HitMarker>("HitMarker");
 }
 
 }  // namespace engine

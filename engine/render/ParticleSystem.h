@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/ParticleCollisionEvent.h"
 
 namespace engine {
 
@@ -15,10 +17,16 @@ struct RecordFields;
 /// Particle emission as a state model: play, stop, emit, emission rate, start values and the shape's cone,
 /// with particles that age and die, so game code and tests can read what would be on screen. Particles move
 /// in the object's local space at their start speed along the cone's axis (+z); nothing is drawn.
+///
+/// With collision on, each particle's move of a frame is cast against the physics colliders of the collision
+/// layers (triggers ignored); a hit bounces it (or stops it) at the surface, takes a share of its lifetime and is
+/// reported to IParticleCollisionHandler components on both objects after the frame's simulation.
 class ParticleSystem : public MonoBehaviour {
 public:
     /// What stopping does with live particles.
     enum class StopBehavior { StopEmitting = 0, StopEmittingAndClear = 1 };
+    /// What happens once the system has stopped (or ended its one cycle) and its last particle is gone.
+    enum class StopAction { None = 0, Destroy = 1 };
 
     /// One live particle.
     struct Particle {
@@ -85,6 +93,26 @@ public:
     /// Starts playing when the component starts.
     bool PlayOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool play) { _playOnAwake = play; }
+    StopAction GetStopAction() const { return _stopAction; }
+    void SetStopAction(StopAction action) { _stopAction = action; }
+
+    /// Whether particles collide with physics colliders.
+    bool CollisionEnabled() const { return _collision; }
+    void SetCollisionEnabled(bool enabled) { _collision = enabled; }
+    /// Layers particles collide with.
+    int CollidesWith() const { return _collidesWith; }
+    void SetCollidesWith(int layerMask) { _collidesWith = layerMask; }
+    /// Share of its speed a particle keeps off a surface, 0..1 (0 stops it there).
+    float CollisionBounce() const { return _bounce; }
+    void SetCollisionBounce(float bounce) { _bounce = bounce < 0.0f ? 0.0f : bounce; }
+    /// Share of its start lifetime a particle loses per collision, 0..1 (1 kills it).
+    float CollisionLifetimeLoss() const { return _lifetimeLoss; }
+    void SetCollisionLifetimeLoss(float loss) { _lifetimeLoss = loss < 0.0f ? 0.0f : (loss > 1.0f ? 1.0f : loss); }
+    /// Copies this frame's collisions with other (its colliders) into events, cleared first (its storage is
+    /// reused); returns how many.
+    int GetCollisionEvents(const GameObject& other, std::vector<ParticleCollisionEvent>& events) const;
+    /// Every collision of this frame.
+    const std::vector<ParticleCollisionEvent>& CollisionEvents() const { return _collisionEvents; }
 
 protected:
     void OnStarted() override;
@@ -93,6 +121,8 @@ protected:
 private:
     friend struct RecordFields<ParticleSystem>;  // serialized fields, listed where the type registers
     void Spawn();
+    void Collide(float dt);
+    void SendCollisionMessages();
 
     std::vector<Particle> _particles;
     bool _playing = false, _paused = false;
@@ -107,6 +137,16 @@ private:
     float _duration = 5.0f;
     bool _looping = true;
     bool _playOnAwake = true;
+    StopAction _stopAction = StopAction::None;
+    bool _collision = false;
+    int _collidesWith = -1;
+    float _bounce = 0.0f;
+    float _lifetimeLoss = 1.0f;
+    std::vector<ParticleCollisionEvent> _collisionEvents;
+    std::vector<Ref<GameObject>> _hitObjects;  // distinct objects hit this frame, in first-hit order
+    bool _stopActionDone = false;
 };
+
+ENGINE_ENUM_NAMES(ParticleSystem::StopAction, None, Destroy)
 
 }  // namespace engine

@@ -44,7 +44,11 @@ struct RecordFields<ParticleSystem> {
                 Field("startLifetime", &ParticleSystem::_startLifetime), Field("rateOverTime", &ParticleSystem::_rate),
                 Field("maxParticles", &ParticleSystem::_maxParticles),
                 Field("shapeAngle", &ParticleSystem::_shapeAngle), Field("duration", &ParticleSystem::_duration),
-                Field("looping", &ParticleSystem::_looping), Field("playOnAwake", &ParticleSystem::_playOnAwake));
+                Field("looping", &ParticleSystem::_looping), Field("playOnAwake", &ParticleSystem::_playOnAwake),
+                Field("stopAction", &ParticleSystem::_stopAction), Field("collision", &ParticleSystem::_collision),
+                Field("collidesWith", &ParticleSystem::_collidesWith),
+                Field("collisionBounce", &ParticleSystem::_bounce),
+                Field("collisionLifetimeLoss", &ParticleSystem::_lifetimeLoss));
     }
 };
 template <>
@@ -77,6 +81,7 @@ void RegisterRenderComponents() {
             .Property("materials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials);
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
+    ComponentRegistry::RegisterEnum<ParticleSystem::StopAction>("ParticleSystemStopAction");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
             .Method("Play", &ParticleSystem::Play)
             .Method("Pause", &ParticleSystem::Pause)

@@ -1,5 +1,6 @@
 #include "engine/world/WorldComponents.h"
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/paint/PaintComponents.h"
@@ -16,6 +17,7 @@ void RegisterWorldComponents() {
     RegisterAudioComponents();
     RegisterPaintComponents();
     RegisterUiComponents();
+    RegisterAnimationComponents();
 }
 
 }  // namespace engine
