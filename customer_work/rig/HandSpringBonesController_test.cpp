@@ -12,8 +12,12 @@
 #include "customer_work/props/PropSlot.h"
 #include "customer_work/props/PropSnapZone.h"
 #include "customer_work/props/PropsManager.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/content/Resources.h"
+#include "engine/io/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/world/WorldComponents.h"
 #include "vr_framework/grab/GrabbableSceneEvents.h"
 
 namespace Game::test {
@@ -220,6 +224,39 @@ TEST_F(SpringBonesTest, FeedersWaitForAKnownQualityThenFeedOrRemoveTheBones) {
     SpringBones* phoneless = feeder("Phoneless", false);
     Frames(2);
     EXPECT_FALSE(phoneless->CollidersSet()) << "without the phone player the list is left as it is";
+}
+
+TEST_F(SpringBonesTest, TheGeneratedPonytailHangsClearOfTheHeadAndSwingsWhenTheCustomerTurns) {
+    engine::RegisterWorldComponents();
+    RegisterCustomerWorkRigComponents();
+    engine::CapturingLogSink quiet;  // the template also names core components this folder does not register
+    auto templ = engine::Resources::Load<engine::GameObject>("Prefabs/Characters/Mia_Sitting");
+    ASSERT_TRUE(templ);
+    engine::Transform* mia = engine::Object::Instantiate(templ.get())->GetTransform();
+    auto* tail = mia->GetGameObject()->GetComponentInChildren<SpringBones>();
+    ASSERT_TRUE(tail);
+    ASSERT_EQ(tail->Colliders().size(), 1u);
+    engine::SpringBoneCollider* head = tail->Colliders()[0].Get();
+    ASSERT_TRUE(head) << "the head's sphere, authored";
+    auto clear = [&] {
+        for (int i = 1; i < tail->BoneCount(); ++i) {
+            Vector3 p = tail->BonePosition(i);
+            if (engine::SpringBoneCollider::PushOut(head->GetWorldShape(), p, tail->HitRadius() - 2e-3f)) return false;
+        }
+        return true;
+    };
+    Frames(120);
+    ASSERT_EQ(tail->BoneCount(), 4) << "three bones and a tip";
+    const Vector3 restTip = mia->InverseTransformPoint(tail->BonePosition(3));
+    EXPECT_TRUE(clear());
+    EXPECT_LT(restTip.z, -0.05f) << "behind the head";
+
+    mia->SetEulerAngles(Vector3(0, 60, 0));  // the chair turns her at once: the tail lags, then follows
+    Frames(4);
+    EXPECT_GT(Vector3::Distance(mia->InverseTransformPoint(tail->BonePosition(3)), restTip), 0.01f);
+    Frames(240);
+    EXPECT_LT(Vector3::Distance(mia->InverseTransformPoint(tail->BonePosition(3)), restTip), 5e-3f);
+    EXPECT_TRUE(clear());
 }
 
 }  // namespace
