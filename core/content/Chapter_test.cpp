@@ -64,8 +64,9 @@ TEST(ChapterTest, ThePackagedChaptersLoadWithEveryLevelJudgeable) {
         EXPECT_TRUE(character->sittingCharacter) << character->Name();
         EXPECT_TRUE(character->standingCharacter) << character->Name();
     }
-    // The customers' prop slots are made of components of the headset framework and the customer work, which this
-    // binary does not register: their skipped components and the references to them are the only complaints allowed.
+    // The customers' prop slots and spring-bone feeders are made of components of the headset framework and the
+    // customer work, which this binary does not register: their skipped components and the references to them are
+    // the only complaints allowed.
     const std::vector<std::string> slotParts = {"GrabbablesInTriggerImpl",
                                                 "PropSnapZone",
                                                 "GrabbableSceneEvents",
@@ -75,7 +76,9 @@ TEST(ChapterTest, ThePackagedChaptersLoadWithEveryLevelJudgeable) {
                                                 "Grabbable",
                                                 "PropGrabStateChecker",
                                                 "Prop",
-                                                "Earring"};
+                                                "Earring",
+                                                "SpringBonesController",
+                                                "StandingCharacterSpringBonesController"};
     for (const auto& entry : log.Entries()) {
         if (entry.type != engine::LogType::Warning && entry.type != engine::LogType::Error) continue;
         const bool slotPart = std::any_of(slotParts.begin(), slotParts.end(), [&](const std::string& kind) {
