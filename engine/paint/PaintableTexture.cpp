@@ -9,6 +9,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/BlitSampler.h"
 
 namespace engine {
 
@@ -27,6 +28,18 @@ namespace {
 // Fills pixels from a texture sampled at texel centres, tinted.
 void FillFrom(detail::PixelBuffer& out, const Texture* texture, const Color& tint, const Color& fill) {
     const int w = out.Width(), h = out.Height();
+    if (!texture) {
+        out.Fill(fill * tint);
+        return;
+    }
+    if (tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f && tint.a == 1.0f &&
+        texture->Dimension() == TextureDimension::Tex2D) {
+        // Untinted: the blit's sampler gives Texture::Sample's bytes at texel centres, row by row.
+        detail::BlitSampler(texture->CpuPixels(), texture->GetFilterMode(), texture->WrapMode(), w, h, Vector2(1, 1),
+                            Vector2(0, 0))
+                .Rows(out, 0, h);
+        return;
+    }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Color c = texture ? texture->Sample((x + 0.5f) / w, (y + 0.5f) / h) : fill;

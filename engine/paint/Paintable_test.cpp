@@ -390,6 +390,50 @@ TEST_F(PaintTest, ActivationRaisesItsEventOnceAndAClearBeforeActivationBecomesTh
     EXPECT_EQ(Color32(copy->GetPixel(1, 1)), Color32(Color(0, 1, 0, 1)));
 }
 
+// Activation starts the painting from the starting texture as sampled at the texel centres, tinted, whatever the
+// formats (the untinted copy takes the blit's fast rows), or from the fill colour.
+TEST_F(PaintTest, ActivationStartsFromTheSampledStartingTextureOrTheFill) {
+    struct Case {
+        TextureFormat source;
+        RenderTextureFormat target;
+        FilterMode filter;
+        Color tint;
+    } cases[] = {{TextureFormat::RGBA32, RenderTextureFormat::ARGB32, FilterMode::Bilinear, kWhite},
+                 {TextureFormat::RGBAFloat, RenderTextureFormat::ARGB32, FilterMode::Point, kWhite},
+                 {TextureFormat::RGB24, RenderTextureFormat::ARGBFloat, FilterMode::Bilinear, kWhite},
+                 {TextureFormat::RGBA32, RenderTextureFormat::ARGB32, FilterMode::Bilinear, Color(0.5f, 1, 0.25f, 1)}};
+    std::uint32_t seed = 9;
+    for (const Case& c : cases) {
+        auto start = std::make_shared<Texture2D>(37, 23, c.source, false);
+        std::vector<Color> colors(37 * 23);
+        for (Color& color : colors) {
+            seed = seed * 1664525u + 1013904223u;
+            color = Color((seed >> 8 & 255) / 255.0f, (seed >> 16 & 255) / 255.0f, (seed & 255) / 200.0f, 0.8f);
+        }
+        start->SetPixels(colors);
+        start->SetFilterMode(c.filter);
+        GameObject* go = GameObject::Create("Skin");
+        auto* texture = go->AddComponent<PaintableTexture>();
+        texture->SetFormat(c.target);
+        texture->Clear(start, c.tint);
+        texture->Activate();
+        RenderTexture expected(texture->Current()->Descriptor());
+        for (int y = 0; y < 23; ++y)
+            for (int x = 0; x < 37; ++x)
+                expected.EditPixels().Set(y * 37 + x, start->Sample((x + 0.5f) / 37, (y + 0.5f) / 23) * c.tint);
+        EXPECT_TRUE(texture->Current()->CpuPixels().Bytes() == expected.CpuPixels().Bytes())
+                << static_cast<int>(c.source) << " to " << static_cast<int>(c.target);
+        Object::Destroy(go);
+    }
+    GameObject* go = GameObject::Create("Plain");
+    auto* texture = go->AddComponent<PaintableTexture>();
+    texture->SetSize(5, 3);
+    texture->SetFillColor(Color(0.2f, 0.4f, 0.6f, 1));
+    texture->Activate();
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(Color32(texture->Current()->CpuPixels().Get(i)), Color32(Color(0.2f, 0.4f, 0.6f, 1)));
+}
+
 TEST_F(PaintTest, ActivationBuildsTheTexelIndexAheadAndAChangedMeshGetsAFreshOne) {
     auto mesh = test::MakeQuadMesh(1.0f);
     MakePaintable(mesh, 16);

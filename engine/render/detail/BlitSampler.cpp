@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define SALON_BLIT_AVX2 1
+#endif
 
 namespace engine::detail {
 
@@ -16,6 +20,58 @@ namespace {
 Color Lerp(const Color& a, const Color& b, float t) {
     return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
 }
+
+#if SALON_BLIT_AVX2
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// Two texels' four channels as floats in [0, 1] (byte times 1/255).
+__attribute__((target("avx2"))) inline __m256 LoadTwo(const std::uint8_t* row, int first, int second) {
+    std::int32_t p0, p1;
+    std::memcpy(&p0, row + static_cast<std::size_t>(first) * 4, 4);
+    std::memcpy(&p1, row + static_cast<std::size_t>(second) * 4, 4);
+    const __m128i bytes = _mm_unpacklo_epi32(_mm_cvtsi32_si128(p0), _mm_cvtsi32_si128(p1));
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes)), _mm256_set1_ps(pixel::kInv255));
+}
+
+// Two texels of a bilinear row as integers in [0, 255]: two lerps across, one down, clamp, times 255 plus a half,
+// truncated.
+template <class Tap>
+__attribute__((target("avx2"))) inline __m256i FilterTwo(const std::uint8_t* rowA, const std::uint8_t* rowB,
+                                                         const Tap& p, const Tap& q, __m256 ty) {
+    const __m256 c00 = LoadTwo(rowA, p.a, q.a), c10 = LoadTwo(rowA, p.b, q.b);
+    const __m256 c01 = LoadTwo(rowB, p.a, q.a), c11 = LoadTwo(rowB, p.b, q.b);
+    const __m256 tx = _mm256_blend_ps(_mm256_set1_ps(p.t), _mm256_set1_ps(q.t), 0xF0);
+    const __m256 top = _mm256_add_ps(c00, _mm256_mul_ps(_mm256_sub_ps(c10, c00), tx));
+    const __m256 bottom = _mm256_add_ps(c01, _mm256_mul_ps(_mm256_sub_ps(c11, c01), tx));
+    // The clamp to [0, 1] is left to the saturating packs: a blend of bytes over 255 misses [0, 1] by a rounding at
+    // most, and times 255 plus a half truncates to the same integer, or saturates to the same byte.
+    const __m256 c = _mm256_add_ps(top, _mm256_mul_ps(_mm256_sub_ps(bottom, top), ty));
+    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
+}
+
+// The 8-bit bilinear row, four texels a step, two to a 256-bit register: the same float operations in the same
+// order as one texel at a time (the target adds AVX2 only, so no multiply and add are fused). Returns the number
+// of texels written.
+template <class Tap>
+__attribute__((target("avx2"))) int Rgba8RowAvx2(const std::uint8_t* rowA, const std::uint8_t* rowB, std::uint8_t* dst,
+                                                 const Tap* columns, int width, float rowT) {
+    const __m256 ty = _mm256_set1_ps(rowT);
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        // Lanes hold texels (x, x + 1) and (x + 2, x + 3); packing leaves x, x + 2 | x + 1, x + 3 in each lane.
+        const __m256i words = _mm256_packs_epi32(FilterTwo(rowA, rowB, columns[x], columns[x + 1], ty),
+                                                 FilterTwo(rowA, rowB, columns[x + 2], columns[x + 3], ty));
+        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(words, words), order);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + static_cast<std::size_t>(x) * 4),
+                         _mm256_castsi256_si128(bytes));
+    }
+    return x;
+}
+#endif
 
 }  // namespace
 
@@ -69,6 +125,7 @@ BlitSampler::BlitSampler(const PixelBuffer& source, FilterMode filter, TextureWr
     };
     _identity = width == source.Width() && height == source.Height() && straight(_columns) && straight(_rows) &&
                 (_point || (IsByteLayout(source.Layout()) && BytesRoundTrip()));
+    for (const Tap& col : _columns) _anyBadColumn = _anyBadColumn || col.bad;
 }
 
 void BlitSampler::Rows(PixelBuffer& target, int firstRow, int rowCount) const {
@@ -165,7 +222,11 @@ void BlitSampler::Rgba8Row(PixelBuffer& target, int y) const {
     };
     std::int32_t firstBits;
     std::memcpy(&firstBits, src, 4);
-    for (int x = 0; x < _width; ++x) {
+    int x = 0;
+#if SALON_BLIT_AVX2
+    if (!_anyBadColumn && HasAvx2()) x = Rgba8RowAvx2(rowA, rowB, dst, _columns.data(), _width, row.t);
+#endif
+    for (; x < _width; ++x) {
         const Tap& col = _columns[static_cast<std::size_t>(x)];
         if (col.bad) {
             std::memcpy(dst + static_cast<std::size_t>(x) * 4, &firstBits, 4);

@@ -43,6 +43,7 @@ private:
     int _width = 0, _height = 0;
     std::vector<Tap> _columns, _rows;
     bool _identity = false;
+    bool _anyBadColumn = false;  // some column's coordinate is not finite
 };
 
 }  // namespace engine::detail
