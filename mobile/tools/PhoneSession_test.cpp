@@ -57,6 +57,21 @@ protected:
         Up(0);
         Step();
     }
+    /// The lobby's play button calls the customer; the new-customer card's start button begins the session, whose
+    /// hair is loaded once the camera has arrived.
+    void TapIntoTheSession(const PhoneRig& rig) {
+        GameManager& manager = *GameManager::Instance();
+        ASSERT_TRUE(TapButton("PlayButton"));
+        ASSERT_TRUE(StepUntil([&] { return manager.CurrentState() == State::NewCustomer; }, 150));
+        Step(30);
+        ASSERT_TRUE(TapButton("StartButton"));
+        ASSERT_TRUE(StepUntil(
+                [&] {
+                    return manager.CurrentState() == State::Session && manager.CurrentActiveSculptableHair() &&
+                           manager.CurrentActiveSculptableHair()->IsLoaded() && !rig.camera->IsChangingPose();
+                },
+                300));
+    }
     void WaitForEvaluations(SculptableHair& hair) {
         StepUntil([&] { return !hair.AnyEvalInProcess(); }, 600);
         Step(50);  // at most one evaluation per 1.5 s: let a pending one run
@@ -114,7 +129,7 @@ protected:
         Step();
         EXPECT_FALSE(rig.tools->IsTurnedOn()) << name;
         EXPECT_FALSE(countdown && countdown->ActiveInHierarchy()) << name;  // also a repeating tool's next one
-        rig.grabber->TryToRelease(false);  // the exit-edit-mode control
+        rig.grabber->TryToRelease(false);                                   // the exit-edit-mode control
         Step(10);
         EXPECT_EQ(rig.controller->CurrentState(), ControlState::SceneMode) << name;
     }
@@ -125,17 +140,7 @@ TEST_F(PhoneSessionTest, FromTheLobbyToTheStarsWithTouchesOnly) {
     GameManager& manager = *GameManager::Instance();
     ASSERT_EQ(manager.CurrentState(), State::Lobby);
 
-    // The lobby's play button calls the customer; the new-customer card's start button begins the session.
-    ASSERT_TRUE(TapButton("PlayButton"));
-    ASSERT_TRUE(StepUntil([&] { return manager.CurrentState() == State::NewCustomer; }, 150));
-    Step(30);
-    ASSERT_TRUE(TapButton("StartButton"));
-    ASSERT_TRUE(StepUntil(
-            [&] {
-                return manager.CurrentState() == State::Session && manager.CurrentActiveSculptableHair() &&
-                       manager.CurrentActiveSculptableHair()->IsLoaded() && !rig.camera->IsChangingPose();
-            },
-            300));
+    ASSERT_NO_FATAL_FAILURE(TapIntoTheSession(rig));
     SculptableHair& hair = *manager.CurrentActiveSculptableHair();
     WaitForEvaluations(hair);
     Step(30);  // the tray's tools come back after the session start
@@ -187,16 +192,7 @@ TEST_F(PhoneSessionTest, AnInterstitialShowsAfterTheSessionThroughTheKitsFacadeA
     BootKit::Set(kit);
     PhoneRig rig = StartPhoneLobby();
     GameManager& manager = *GameManager::Instance();
-    ASSERT_TRUE(TapButton("PlayButton"));
-    ASSERT_TRUE(StepUntil([&] { return manager.CurrentState() == State::NewCustomer; }, 150));
-    Step(30);
-    ASSERT_TRUE(TapButton("StartButton"));
-    ASSERT_TRUE(StepUntil(
-            [&] {
-                return manager.CurrentState() == State::Session && manager.CurrentActiveSculptableHair() &&
-                       manager.CurrentActiveSculptableHair()->IsLoaded() && !rig.camera->IsChangingPose();
-            },
-            300));
+    ASSERT_NO_FATAL_FAILURE(TapIntoTheSession(rig));
     Step(30);
 
     // Leaving edit mode after the scissors' work is a placement of its own: shown, then play goes on.
