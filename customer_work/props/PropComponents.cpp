@@ -19,6 +19,7 @@
 #include "customer_work/feedback/SmokeParticleTrigger.h"
 #include "customer_work/feedback/VisibilityState.h"
 #include "customer_work/feedback/Wobble.h"
+#include "customer_work/fixtures/ColliderButton.h"
 #include "customer_work/fixtures/InfiniteScroller.h"
 #include "customer_work/fixtures/InfiniteScrollerTattooMachine.h"
 #include "customer_work/fixtures/RotatablePlatform.h"
@@ -87,6 +88,7 @@ void RegisterCustomerWorkPropComponents() {
     ComponentRegistry::Register<CharacterPropSlot>("CharacterPropSlot");
     ComponentRegistry::Register<PropsManager>("PropsManager");
     // Shelves and the chair.
+    ComponentRegistry::Register<ColliderButton>("ColliderButton").Method("FirePressed", &ColliderButton::FirePressed);
     ComponentRegistry::Register<InfiniteScroller>("InfiniteScroller")
             .Method("ScrollToShelf", &InfiniteScroller::ScrollToShelf)
             .Method("Scroll", &InfiniteScroller::Scroll);
