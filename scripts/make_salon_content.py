@@ -566,7 +566,8 @@ def prop_meshes():
     for x in (-0.36, 0.36):
         for z in (-0.16, 0.16):
             table.add(box((0.04, 0.71, 0.04), (x, 0.355, z)))
-    return [("PropTable", [table]), ("Glasses", [rims, lenses]), ("Earring", [earring]), ("PropStand", [stand]), ("ShelfBoard", [board]),
+    button = Part().add(box((0.06, 0.06, 0.02), (0, 0, 0)))
+    return [("ShelfButton", [button]), ("PropTable", [table]), ("Glasses", [rims, lenses]), ("Earring", [earring]), ("PropStand", [stand]), ("ShelfBoard", [board]),
             ("ShelfFrame", [frame]), ("Jar", [jar]), ("Comb", [comb])]
 
 
@@ -669,7 +670,28 @@ def tool_shelves(pm):
             position=(0, centre + SHELF_SPACING * 1.45, 0)),
         obj("WindowBottom", [comp("BoxCollider", isTrigger=True, size={"x": 0.7, "y": 0.1, "z": 0.3})],
             position=(0, centre - SHELF_SPACING * 1.45, 0)),
+        shelf_buttons(pm, centre),
     ], position=(-1.5, 0, -1.9), euler=(0, 30, 0))
+
+
+def shelf_buttons(pm, centre):
+    """The select buttons beside the shelf column: an inactive template the controller copies once per shelf. A
+    button answers the UI pointer (its pointer events) and the index fingertips (its collider button)."""
+    B = "ToolShelves/Buttons/"
+    template = obj("ButtonTemplate", [comp("SelectShelfButton", view=B + "ButtonTemplate/View",
+                                           baseViewRenderer=ref(B + "ButtonTemplate/View", "MeshRenderer"))], [
+        mesh("View", "Meshes/SalonProps:ShelfButton", [pm["stand"]]),
+        obj("Press", [comp("BoxCollider", isTrigger=True, size={"x": 0.06, "y": 0.06, "z": 0.04}),
+                      comp("ColliderButton")]),
+        obj("Pointer", [comp("BoxCollider", isTrigger=True, size={"x": 0.06, "y": 0.06, "z": 0.02}),
+                        comp("PointerEvents")]),
+    ], active=False)
+    return obj("Buttons", [comp("SelectShelvesButtonsController", selectShelfButtonTemplate=B + "ButtonTemplate",
+                                buttonsContainer=B + "Container", centerButtonPoint=B + "Centre")], [
+        template,
+        obj("Container", position=(0.45, 0, 0)),
+        obj("Centre", position=(0.45, centre, 0)),
+    ])
 
 
 def props_scene_objects(pm):

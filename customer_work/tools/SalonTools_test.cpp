@@ -9,6 +9,9 @@
 #include "core/scoring/ResultEvaluator.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/session/SessionFixture.h"
+#include "customer_work/fixtures/InfiniteScroller.h"
+#include "customer_work/fixtures/SelectShelfButton.h"
+#include "customer_work/fixtures/SelectShelvesButtonsController.h"
 #include "customer_work/props/CharacterPropSlot.h"
 #include "customer_work/props/Prop.h"
 #include "customer_work/props/PropComponents.h"
@@ -32,6 +35,7 @@
 #include "vr_framework/grab/Grabber.h"
 #include "vr_framework/grab/GrabbablesInTrigger.h"
 #include "vr_framework/input/InputBridge.h"
+#include "vr_framework/ui/PointerEvents.h"
 
 namespace Game::test {
 namespace {
@@ -244,6 +248,21 @@ TEST_F(SalonToolsTest, EachToolIsTakenFromTheTrayUsedOnTheSeatedCustomerAndPutBa
         EXPECT_FALSE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_7)) << "an outfit ball hit a customer";
         Step(10);
         ExpectBackOnTheTray(ball, start);
+    }
+    {  // Shelf buttons: one per shelf beside the column; a UI pointer's press on one brings its shelf to the centre.
+        auto* shelves = engine::GameObject::Find("ToolShelves")->GetComponent<InfiniteScroller>();
+        auto* buttons = shelves->GetGameObject()->GetComponentInChildren<SelectShelvesButtonsController>();
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_EQ(buttons->Buttons().size(), shelves->Shelves().size());
+        const int target = shelves->CurrentIndex() == 0 ? 1 : 0;
+        auto* pointer =
+                buttons->Buttons()[static_cast<std::size_t>(target)]->GetComponentInChildren<Voq::PointerEvents>();
+        ASSERT_NE(pointer, nullptr);
+        engine::PointerEventData data;
+        pointer->OnPointerDownEvent.Invoke(&data);
+        EXPECT_EQ(shelves->CurrentIndex(), target);
+        EXPECT_TRUE(buttons->Buttons()[static_cast<std::size_t>(target)]->IsSelected());
+        Step(30);  // the slide
     }
     {  // Props: the seated customer's slots hold hidden copies of their group; glasses from a stand put on the face
         // stay in the customer's glasses slot.
