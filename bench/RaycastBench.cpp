@@ -1,7 +1,8 @@
 // 1,000 ray casts against a 20,000-triangle concave mesh collider through Physics::Raycast, beside the same rays
 // through Bullet's own closest-hit ray test on the same world: the wrapper's cost is the difference. Then 1,000
 // rays through worlds of 100, 1,000 and 5,000 static boxes that no ray touches, both ways: a query must cost what
-// it touches, not the number of colliders.
+// it touches, not the number of colliders. Last, the same worlds with one box moved before every ray (a query sees
+// the change at once): the physics world's transform sync must visit what moved, not every collider.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -135,6 +136,23 @@ void BM_BulletRaycastMiss(benchmark::State& state) {
     CastThroughBullet(state, scene.origins, 0);
 }
 BENCHMARK(BM_BulletRaycastMiss)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// One box, off every ray's path, steps back and forth before each ray.
+void BM_PhysicsRaycastMissAfterAMove(benchmark::State& state) {
+    Crowd scene(static_cast<int>(state.range(0)));
+    engine::Transform* moved = engine::GameObject::Find("Box")->GetTransform();
+    const engine::Vector3 home = moved->Position();
+    int hits = 0, step = 0;
+    for (auto _ : state) {
+        for (const engine::Vector3& o : scene.origins) {
+            moved->SetPosition(home + engine::Vector3(0, 0.01f * static_cast<float>(++step & 1), 0));
+            hits += engine::Physics::Raycast(o, engine::Vector3::Down(), 20);
+        }
+    }
+    if (hits != 0) state.SkipWithError("unexpected hit count");
+    state.SetItemsProcessed(state.iterations() * kRays);
+}
+BENCHMARK(BM_PhysicsRaycastMissAfterAMove)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -45,8 +45,9 @@ void GameObject::SetLayer(int layer) {
                    this);
         return;
     }
-    if (_layer != layer) Transform::CountChange();  // placement caches check layers too
+    if (_layer == layer) return;
     _layer = layer;
+    if (_transform != nullptr) _transform->NoteWatchedChange();  // the physics records keep the layer
 }
 
 std::size_t GameObject::ComponentCount() const {

@@ -16,14 +16,16 @@ float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
 }  // namespace
 
-void Transform::MarkDirty() {
-    CountChange();
-    MarkSubtreeDirty();
+Transform::~Transform() {
+    if (_watcher != nullptr) _watcher->OnTransformDestroyed(*this);
 }
+
+void Transform::MarkDirty() { MarkSubtreeDirty(); }
 
 void Transform::MarkSubtreeDirty() {
     _dirty = true;
     _hasChanged = true;
+    NoteWatchedChange();
     for (Transform* child : _children) child->MarkSubtreeDirty();
 }
 

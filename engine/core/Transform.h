@@ -1,7 +1,5 @@
 #pragma once
 
-#include <atomic>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,11 +13,26 @@ namespace engine {
 /// Which frame a Translate or Rotate is expressed in.
 enum class Space { World = 0, Self = 1 };
 
+/// Hears of changes to the world placement of the transforms it watches (the physics world keeps its records of
+/// colliders and bodies in step this way, visiting only what moved). Main thread only.
+class ITransformWatcher {
+public:
+    /// The first change to t's world placement (its pose, scale or parent, an ancestor's, or its object's layer)
+    /// since t started being watched or since Transform::ClearWatchNote.
+    virtual void OnTransformChanged(Transform& t) = 0;
+    /// t is being destroyed while watched.
+    virtual void OnTransformDestroyed(Transform& t) = 0;
+
+protected:
+    ~ITransformWatcher() = default;
+};
+
 /// Position, rotation and scale of a game object and its place in the hierarchy. World values are cached and
 /// recomputed only after a change to this transform or an ancestor.
 class Transform final : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
 
     /// World position.
     Vector3 Position() const;
@@ -131,9 +144,16 @@ public:
     bool HasChanged() const { return _hasChanged; }
     /// Sets or clears the changed flag.
     void SetHasChanged(bool changed) { _hasChanged = changed; }
-    /// Counts the changes to any transform or layer in the process: an equal count means nothing moved in
-    /// between, so caches of world placements (the physics world's) can skip their checks.
-    static std::uint64_t ChangeCount() { return s_changeCount.load(std::memory_order_relaxed); }
+
+    /// Lets watcher hear of the next change (nullptr stops watching). One watcher per transform.
+    void SetWatcher(ITransformWatcher* watcher) {
+        _watcher = watcher;
+        _watchNoted = false;
+    }
+    /// The watcher, or nullptr.
+    ITransformWatcher* Watcher() const { return _watcher; }
+    /// The watcher has taken note of the changes so far: the next change tells it again.
+    void ClearWatchNote() { _watchNoted = false; }
 
 private:
     friend class detail::World;
@@ -141,7 +161,11 @@ private:
 
     void MarkDirty();
     void MarkSubtreeDirty();
-    static void CountChange() { s_changeCount.fetch_add(1, std::memory_order_relaxed); }
+    void NoteWatchedChange() {
+        if (_watcher == nullptr || _watchNoted) return;
+        _watchNoted = true;
+        _watcher->OnTransformChanged(*this);
+    }
     void Recompute() const;
     void AttachTo(Transform* parent);  // hierarchy links only
 
@@ -154,7 +178,8 @@ private:
     mutable Quaternion _worldRotation = Quaternion::Identity();
     mutable bool _dirty = true;
     bool _hasChanged = true;
-    static inline std::atomic<std::uint64_t> s_changeCount{0};
+    bool _watchNoted = false;
+    ITransformWatcher* _watcher = nullptr;
 };
 
 }  // namespace engine

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "testing/CubeMesh.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/detail/PhysicsSystem.h"
 #include "engine/physics/detail/PhysicsTestScene.h"
 #include "testing/EngineFixture.h"
 

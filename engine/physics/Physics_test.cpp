@@ -220,13 +220,53 @@ TEST_F(QueryTest, RayHitsOnPrimitivesLieOnTheTrueSurface) {
     EXPECT_NEAR(all[0].distance, 4.5f * std::sqrt(2.0f), 1e-4f);
 }
 
-TEST_F(QueryTest, QueriesSeeTransformsMovedThisFrame) {
-    BoxCollider* box = MakeBox("Box", {0, 0, 3}, {1, 1, 1});
+TEST_F(QueryTest, QueriesSeeEveryKindOfChangeMadeThisFrame) {
+    // Two boxes on the +z axis under their own parents and a kinematic body's box off to the side; each change below
+    // is followed by a query in the same frame, with no step between, and must show in it.
+    GameObject* nearRig = GameObject::Create("NearRig");
+    BoxCollider* near = MakeBox("Near", {0, 0, 3}, {1, 1, 1});
+    near->GetTransform()->SetParent(nearRig->GetTransform());
+    BoxCollider* far = MakeBox("Far", {0, 0, 40}, {1, 1, 1});
+    GameObject* tool = GameObject::Create("Tool");
+    tool->GetTransform()->SetPosition({5, 0, 0});
+    auto* body = tool->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    GameObject* tip = GameObject::Create("Tip", tool->GetTransform());
+    tip->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
     Step(1, 0.02f);
-    box->GetTransform()->SetPosition({0, 0, 8});
-    RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit));
-    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    auto distance = [](int layerMask = Physics::DefaultRaycastLayers) {
+        RaycastHit hit;
+        return Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit, 100, layerMask) ? hit.distance : -1.0f;
+    };
+    auto hitsTool = [] { return Physics::Raycast({0, 0, 10}, Vector3::Right(), 100); };
+    EXPECT_NEAR(distance(), 2.5f, 1e-3f);
+    ASSERT_FALSE(hitsTool());
+
+    near->GetTransform()->SetPosition({0, 0, 8});  // the collider's own transform
+    EXPECT_NEAR(distance(), 7.5f, 1e-3f);
+    nearRig->GetTransform()->SetPosition({0, 0, -2});  // an ancestor
+    EXPECT_NEAR(distance(), 5.5f, 1e-3f);
+    nearRig->GetTransform()->SetLocalScale({3, 3, 3});  // a scale from above: 3 m box, centre at 3 x 8 - 2
+    EXPECT_NEAR(distance(), 20.5f, 1e-3f);
+    near->GetGameObject()->SetLayer(8);  // the object's layer
+    EXPECT_NEAR(distance(~(1 << 8)), 39.5f, 1e-3f) << "the far box, the near one left the mask";
+    EXPECT_NEAR(distance(1 << 8), 20.5f, 1e-3f);
+    near->GetTransform()->SetParent(nullptr, false);  // a new parent, keeping the local pose
+    EXPECT_NEAR(distance(1 << 8), 7.5f, 1e-3f);
+
+    tool->GetTransform()->SetPosition({5, 0, 10});  // a body's transform
+    EXPECT_TRUE(hitsTool());
+    tip->GetTransform()->SetLocalPosition({0, 0, 3});  // a collider's place in its body
+    EXPECT_FALSE(hitsTool());
+    EXPECT_TRUE(Physics::Raycast({0, 0, 13}, Vector3::Right(), 100));
+
+    // A changed transform destroyed before any query: the next one neither sees it nor trips over it.
+    far->GetTransform()->SetPosition({0, 0, 30});
+    EXPECT_NEAR(distance(~(1 << 8)), 29.5f, 1e-3f);
+    far->GetTransform()->SetPosition({0, 0, 35});
+    Object::DestroyImmediate(far->GetGameObject());
+    EXPECT_NEAR(distance(~(1 << 8)), -1.0f, 1e-3f);
+    EXPECT_NEAR(distance(1 << 8), 7.5f, 1e-3f);
 }
 
 }  // namespace

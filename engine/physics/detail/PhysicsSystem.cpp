@@ -66,6 +66,7 @@ PhysicsSystem::PhysicsSystem() : _engine(Engine::Current()) {
 }
 
 PhysicsSystem::~PhysicsSystem() {
+    for (auto& [t, watched] : _watched) t->SetWatcher(nullptr);
     if (g_current == this) {
         g_current = nullptr;
         g_currentEngine = nullptr;
@@ -130,12 +131,21 @@ void PhysicsSystem::AddCollider(Collider& c) {
     c._syncedMatrix = c.GetTransform()->LocalToWorldMatrix();
     c._synced = true;
     _world.AddCollider(rec);
-    if (std::find(_colliders.begin(), _colliders.end(), &c) == _colliders.end()) _colliders.push_back(&c);
+    if (std::find(_colliders.begin(), _colliders.end(), &c) == _colliders.end()) {
+        _colliders.push_back(&c);
+        Watch(*c.GetTransform()).colliders.push_back(&c);
+    }
 }
 
 void PhysicsSystem::RemoveCollider(Collider& c) {
     _world.RemoveCollider(*c._rec);
+    if (std::find(_colliders.begin(), _colliders.end(), &c) == _colliders.end()) return;
     Erase(_colliders, &c);
+    // A transform destroyed before its collider has been forgotten already, so it is only looked up here.
+    if (auto it = _watched.find(c.GetTransform()); it != _watched.end()) {
+        Erase(it->second.colliders, &c);
+        if (it->second.colliders.empty() && it->second.bodies.empty()) Unwatch(*it->first);
+    }
 }
 
 void PhysicsSystem::AddBody(Rigidbody& b) {
@@ -147,7 +157,10 @@ void PhysicsSystem::AddBody(Rigidbody& b) {
     b._writtenRotation = rec.pose.rotation;
     b._hasWrittenPose = true;
     _world.AddBody(rec);
-    if (std::find(_bodies.begin(), _bodies.end(), &b) == _bodies.end()) _bodies.push_back(&b);
+    if (std::find(_bodies.begin(), _bodies.end(), &b) == _bodies.end()) {
+        _bodies.push_back(&b);
+        Watch(*b.GetTransform()).bodies.push_back(&b);
+    }
     _synced = false;  // the bodies and colliders linked anew are checked at the next pass
     // Colliders below that now have this as their nearest body move over to it.
     for (Collider* c : b.GetComponentsInChildren<Collider>()) {
@@ -157,6 +170,12 @@ void PhysicsSystem::AddBody(Rigidbody& b) {
 }
 
 void PhysicsSystem::RemoveBody(Rigidbody& b) {
+    if (std::find(_bodies.begin(), _bodies.end(), &b) != _bodies.end()) {
+        if (auto it = _watched.find(b.GetTransform()); it != _watched.end()) {
+            Erase(it->second.bodies, &b);
+            if (it->second.colliders.empty() && it->second.bodies.empty()) Unwatch(*it->first);
+        }
+    }
     if (!b._rec->inWorld) {
         Erase(_bodies, &b);
         return;
@@ -184,53 +203,94 @@ void PhysicsSystem::AddWheel(WheelCollider& w) {
 }
 void PhysicsSystem::RemoveWheel(WheelCollider& w) { Erase(_wheels, &w); }
 
+PhysicsSystem::Watched& PhysicsSystem::Watch(Transform& t) {
+    auto [it, fresh] = _watched.try_emplace(&t);
+    if (fresh) t.SetWatcher(this);
+    return it->second;
+}
+
+void PhysicsSystem::Unwatch(Transform& t) {
+    t.SetWatcher(nullptr);
+    Forget(t);
+}
+
+void PhysicsSystem::Forget(Transform& t) {
+    _watched.erase(&t);
+    Erase(_changed, &t);
+}
+
+void PhysicsSystem::OnTransformChanged(Transform& t) { _changed.push_back(&t); }
+
+void PhysicsSystem::OnTransformDestroyed(Transform& t) { Forget(t); }
+
+void PhysicsSystem::SyncBody(Rigidbody& b) {
+    BodyRec& rec = *b._rec;
+    const Matrix4x4& m = b.GetTransform()->LocalToWorldMatrix();
+    bool moved = !b._synced || !SameMatrix(m, b._syncedMatrix);
+    b._syncedMatrix = m;
+    b._synced = true;
+    if (rec.layer != b.GetGameObject()->Layer()) {
+        rec.layer = b.GetGameObject()->Layer();
+        _world.ApplyBodySettings(rec);
+    }
+    if (!moved) return;
+    Pose now = PoseOf(*b.GetTransform());
+    if (!Near(now.position, b._writtenPosition) || !Near(now.rotation, b._writtenRotation)) {
+        _world.SetBodyPose(rec, now);
+        b._writtenPosition = now.position;
+        b._writtenRotation = now.rotation;
+    }
+}
+
+bool PhysicsSystem::SyncCollider(Collider& c) {
+    ColliderRec& rec = *c._rec;
+    const Transform& t = *c.GetTransform();
+    const Matrix4x4& m = t.LocalToWorldMatrix();
+    bool moved = !c._synced || !SameMatrix(m, c._syncedMatrix);
+    c._syncedMatrix = m;
+    c._synced = true;
+    if (!moved && rec.layer == c.GetGameObject()->Layer()) return false;
+    bool rebuild = rec.layer != c.GetGameObject()->Layer() || !Near(rec.scale, t.LossyScale());
+    if (rec.body == nullptr) {
+        Pose now = PoseOf(t);
+        if (!rebuild && (!Near(now.position, rec.pose.position) || !Near(now.rotation, rec.pose.rotation)))
+            _world.SetColliderPose(rec, now);
+    } else if (rec.body->owner->GetGameObject() != c.GetGameObject()) {
+        Pose local = PoseInAncestor(t, *rec.body->owner->GetTransform());
+        if (!Near(local.position, rec.localInBody.position) || !Near(local.rotation, rec.localInBody.rotation))
+            rebuild = true;
+    }
+    return rebuild;
+}
+
 void PhysicsSystem::SyncTransforms() {
-    // Queries call this every time: when no transform or layer changed since the last pass there is nothing
-    // to compare, so a query costs what it touches rather than the number of colliders.
-    const std::uint64_t changes = Transform::ChangeCount();
-    if (_synced && changes == _syncedChanges) return;
-    for (Rigidbody* b : _bodies) {
-        BodyRec& rec = *b->_rec;
-        const Matrix4x4& m = b->GetTransform()->LocalToWorldMatrix();
-        bool moved = !b->_synced || !SameMatrix(m, b->_syncedMatrix);
-        b->_syncedMatrix = m;
-        b->_synced = true;
-        if (rec.layer != b->GetGameObject()->Layer()) {
-            rec.layer = b->GetGameObject()->Layer();
-            _world.ApplyBodySettings(rec);
-        }
-        if (!moved) continue;
-        Pose now = PoseOf(*b->GetTransform());
-        if (!Near(now.position, b->_writtenPosition) || !Near(now.rotation, b->_writtenRotation)) {
-            _world.SetBodyPose(rec, now);
-            b->_writtenPosition = now.position;
-            b->_writtenRotation = now.rotation;
-        }
+    // Queries call this every time: when no watched transform changed since the last pass there is nothing to
+    // compare, so a query costs what it touches rather than the number of colliders.
+    if (_synced && _changed.empty()) return;
+    _rebuild.clear();
+    if (!_synced) {
+        // Bodies came or went: every record is checked once.
+        for (Transform* t : _changed) t->ClearWatchNote();
+        _changed.clear();
+        for (Rigidbody* b : _bodies) SyncBody(*b);
+        for (Collider* c : _colliders)
+            if (SyncCollider(*c)) _rebuild.push_back(c);
+    } else {
+        // Bodies first: a collider on a body is compared with the body's new pose.
+        _syncing.swap(_changed);
+        for (Transform* t : _syncing) t->ClearWatchNote();
+        for (Transform* t : _syncing)
+            if (auto it = _watched.find(t); it != _watched.end())
+                for (Rigidbody* b : it->second.bodies) SyncBody(*b);
+        for (Transform* t : _syncing)
+            if (auto it = _watched.find(t); it != _watched.end())
+                for (Collider* c : it->second.colliders)
+                    if (SyncCollider(*c)) _rebuild.push_back(c);
+        _syncing.clear();
     }
-    std::vector<Collider*> changed;
-    for (Collider* c : _colliders) {
-        ColliderRec& rec = *c->_rec;
-        const Transform& t = *c->GetTransform();
-        const Matrix4x4& m = t.LocalToWorldMatrix();
-        bool moved = !c->_synced || !SameMatrix(m, c->_syncedMatrix);
-        c->_syncedMatrix = m;
-        c->_synced = true;
-        if (!moved && rec.layer == c->GetGameObject()->Layer()) continue;
-        bool rebuild = rec.layer != c->GetGameObject()->Layer() || !Near(rec.scale, t.LossyScale());
-        if (rec.body == nullptr) {
-            Pose now = PoseOf(t);
-            if (!rebuild && (!Near(now.position, rec.pose.position) || !Near(now.rotation, rec.pose.rotation)))
-                _world.SetColliderPose(rec, now);
-        } else if (rec.body->owner->GetGameObject() != c->GetGameObject()) {
-            Pose local = PoseInAncestor(t, *rec.body->owner->GetTransform());
-            if (!Near(local.position, rec.localInBody.position) || !Near(local.rotation, rec.localInBody.rotation))
-                rebuild = true;
-        }
-        if (rebuild) changed.push_back(c);
-    }
-    for (Collider* c : changed) AddCollider(*c);
-    _syncedChanges = changes;
     _synced = true;
+    for (Collider* c : _rebuild) AddCollider(*c);
+    _rebuild.clear();
 }
 
 void PhysicsSystem::Simulate(float dt) {

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
 namespace engine {
@@ -20,8 +22,9 @@ namespace engine::detail {
 
 /// The engine's physics service: owns the world, keeps the components' records in step with their transforms
 /// and runs inside the fixed step (sync transforms, joints and wheels, step, write back), then sends the trigger
-/// and collision calls in the AfterPhysicsStep phase. Created on first use through Engine::Service.
-class PhysicsSystem {
+/// and collision calls in the AfterPhysicsStep phase. Created on first use through Engine::Service. It watches the
+/// transforms that carry its colliders and bodies, so a sync visits only those changed since the last one.
+class PhysicsSystem final : private ITransformWatcher {
 public:
     PhysicsSystem();
     ~PhysicsSystem();
@@ -47,8 +50,9 @@ public:
     void AddWheel(WheelCollider& w);
     void RemoveWheel(WheelCollider& w);
 
-    /// Pushes every changed transform into the world (also before queries, so they see this frame's poses);
-    /// returns at once when no transform or layer changed since the last pass.
+    /// Pushes every changed transform into the world (also before queries, so they see this frame's poses). Visits
+    /// only the colliders and bodies whose transform (or an ancestor, or their object's layer) changed since the
+    /// last pass, and returns at once when none did.
     void SyncTransforms();
     /// One fixed step of dt seconds: sync, joints and wheels, simulate, write poses back.
     void Simulate(float dt);
@@ -59,7 +63,21 @@ public:
     std::shared_ptr<const MeshShapeData> MeshData(const Mesh& mesh);
 
 private:
+    // The colliders and bodies on one watched transform.
+    struct Watched {
+        std::vector<Collider*> colliders;
+        std::vector<Rigidbody*> bodies;
+    };
+
     void AttachToBody(Collider& c);
+    void OnTransformChanged(Transform& t) override;
+    void OnTransformDestroyed(Transform& t) override;
+    Watched& Watch(Transform& t);
+    void Unwatch(Transform& t);
+    void Forget(Transform& t);
+    void SyncBody(Rigidbody& b);
+    /// True when the collider needs rebuilding (a new layer, scale or place in its body).
+    bool SyncCollider(Collider& c);
 
     PhysicsWorld _world;
     std::vector<Collider*> _colliders;
@@ -73,7 +91,10 @@ private:
     std::map<const Mesh*, MeshEntry> _meshes;
     std::vector<FrameCallbackId> _callbacks;
     Engine* _engine = nullptr;
-    std::uint64_t _syncedChanges = 0;  ///< Transform::ChangeCount at the last full pass
+    std::unordered_map<Transform*, Watched> _watched;
+    std::vector<Transform*> _changed;  ///< watched transforms changed since the last pass, each once
+    std::vector<Transform*> _syncing;  ///< the ones a pass works through (kept for its storage)
+    std::vector<Collider*> _rebuild;   ///< colliders a pass rebuilds (kept for its storage)
     bool _synced = false;              ///< false until the first pass and after bodies come or go
 };
 
