@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/io/Log.h"
 #include "engine/jobs/JobSystem.h"
@@ -23,6 +28,45 @@ inline std::uint8_t Average(std::int32_t sum, float iarr) {
     return static_cast<std::uint8_t>(static_cast<std::int32_t>(v) & 0xFF);
 }
 
+#if defined(__SSE2__)
+// Row pass: the four channel sums of the window in one vector, moved along the row a pixel at a time (the pixel
+// entering added, the one leaving taken away), each step written out as its average.
+void BlurRows(const std::uint8_t* src, std::uint8_t* dst, int w, int h, int r, float iarr) {
+    const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi32(0xFF);
+    const __m128 scale = _mm_set1_ps(iarr), round = _mm_set1_ps(12582912.0f);  // as in Average
+    auto widen = [zero](const std::uint8_t* p) {
+        std::int32_t bits;
+        std::memcpy(&bits, p, 4);
+        return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), zero), zero);
+    };
+    auto store = [&](std::uint8_t* p, __m128i sum) {
+        const __m128 v = _mm_sub_ps(_mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(sum), scale), round), round);
+        const __m128i bytes = _mm_and_si128(_mm_cvttps_epi32(v), low);
+        const std::int32_t out = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(bytes, zero), zero));
+        std::memcpy(p, &out, 4);
+    };
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = src + static_cast<std::ptrdiff_t>(y) * w * 4;
+        std::uint8_t* out = dst + static_cast<std::ptrdiff_t>(y) * w * 4;
+        const __m128i first = widen(row), last = widen(row + 4 * (w - 1));
+        // The first pixel stands in for the r + 1 pixels before the row.
+        __m128i sum = _mm_setr_epi32(row[0] * (r + 1), row[1] * (r + 1), row[2] * (r + 1), row[3] * (r + 1));
+        for (int k = 0; k < r; ++k) sum = _mm_add_epi32(sum, widen(row + 4 * k));
+        for (int j = 0; j <= r; ++j) {
+            sum = _mm_add_epi32(sum, _mm_sub_epi32(widen(row + 4 * (r + j)), first));
+            store(out + 4 * j, sum);
+        }
+        for (int j = r + 1; j <= w - r - 1; ++j) {
+            sum = _mm_add_epi32(sum, _mm_sub_epi32(widen(row + 4 * (j + r)), widen(row + 4 * (j - r - 1))));
+            store(out + 4 * j, sum);
+        }
+        for (int j = w - r; j < w; ++j) {
+            sum = _mm_add_epi32(sum, _mm_sub_epi32(last, widen(row + 4 * (j - r - 1))));
+            store(out + 4 * j, sum);
+        }
+    }
+}
+#else
 // Row pass: per row, running sums over the row with its ends repeated r times, then every window as the
 // difference of two of them; channels stay interleaved, so both loops run over plain arrays.
 void BlurRows(const std::uint8_t* src, std::uint8_t* dst, int w, int h, int r, float iarr) {
@@ -49,6 +93,7 @@ void BlurRows(const std::uint8_t* src, std::uint8_t* dst, int w, int h, int r, f
         for (int i = 0; i < 4 * w; ++i) out[i] = Average(p[i + span] - p[i], iarr);
     }
 }
+#endif
 
 // Column pass: one window sum per column and channel, moved down a row at a time, so memory is read in order.
 void BlurColumns(const std::uint8_t* src, std::uint8_t* dst, int w, int h, int r, float iarr) {

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <stdexcept>
 
 #include "engine/jobs/JobSystem.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Zib::ImageProcessing {
 
@@ -60,11 +67,132 @@ void MarkBatchYuv(const Color32* r, const Color32* e, const Color32* m, std::uin
     }
 }
 
+// The YUV test in integers. Y + U + V of a pixel is (0.767 R - 0.217 G + 0.450 B) / 255 for bytes R, G, B, so the
+// sum of the three differences is K / 255000 with K = 767 dR - 217 dG + 450 dB, an integer. The float formula
+// strays from that by less than one unit of K (the rounding of the channels, the coefficients, the products and the
+// sums, each under 2^-24 of a value below 4), so a K more than four units from the bound decides the test as the
+// formula does. The few pixels within four units are marked Undecided and then given the formula's own answer.
+// Integers and no branches let the compiler run the loop on whole vectors.
+struct YuvBounds {
+    int similarBelow = 0, differentAbove = 0;
+    bool usable = false;
+};
+
+YuvBounds BoundsFor(float threshold) {
+    const double k = static_cast<double>(threshold * 3.0f) * 255000.0;
+    // Tiny, negative or NaN thresholds and bounds past any K stay with the formula.
+    if (!(k > 8.0) || k > 1.0e6) return {};
+    return {static_cast<int>(std::ceil(k - 4.0)), static_cast<int>(std::floor(k + 4.0)), true};
+}
+
+constexpr std::uint8_t Undecided = 3;
+
+template <bool SkipMask>
+bool MarkBatchYuvScalar(const Color32* r, const Color32* e, const Color32* m, std::uint8_t* out, std::size_t count,
+                        YuvBounds bounds) {
+    static_assert(sizeof(Color32) == 4);
+    std::uint32_t undecided = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        // Whole pixels as words, channels by shifts (red in the low byte): the form the compiler vectorises.
+        std::uint32_t a, b;
+        std::memcpy(&a, r + i, 4);
+        std::memcpy(&b, e + i, 4);
+        const std::int32_t dr = static_cast<std::int32_t>(a & 0xFF) - static_cast<std::int32_t>(b & 0xFF);
+        const std::int32_t dg = static_cast<std::int32_t>((a >> 8) & 0xFF) - static_cast<std::int32_t>((b >> 8) & 0xFF);
+        const std::int32_t db =
+                static_cast<std::int32_t>((a >> 16) & 0xFF) - static_cast<std::int32_t>((b >> 16) & 0xFF);
+        const std::int32_t k = 767 * dr - 217 * dg + 450 * db;
+        const std::int32_t magnitude = k < 0 ? -k : k;
+        const std::uint32_t equalSums = dr + dg + db == 0;
+        const std::uint32_t similar = equalSums | (magnitude < bounds.similarBelow);
+        const std::uint32_t close = (similar ^ 1u) & (magnitude <= bounds.differentAbove);
+        std::uint32_t counted = 1;
+        if constexpr (!SkipMask) {
+            std::uint32_t w;
+            std::memcpy(&w, m + i, 4);
+            counted = (w & 0xFF) + ((w >> 8) & 0xFF) + ((w >> 16) & 0xFF) > ImageSimilarityTest::MaskMinSum;
+        }
+        out[i] = static_cast<std::uint8_t>(counted * (1 + similar + 2 * close));
+        undecided |= counted & close;
+    }
+    return undecided != 0;
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time: the byte differences as 16-bit lanes, K and the sum of the differences by multiply-adds
+// of channel pairs, then the pairs of each pixel added.
+template <bool SkipMask>
+bool MarkBatchYuvFast(const Color32* r, const Color32* e, const Color32* m, std::uint8_t* out, std::size_t count,
+                      YuvBounds bounds) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weights = _mm_setr_epi16(767, -217, 450, 0, 767, -217, 450, 0);
+    const __m128i ones = _mm_setr_epi16(1, 1, 1, 0, 1, 1, 1, 0);
+    const __m128i similarBelow = _mm_set1_epi32(bounds.similarBelow);
+    const __m128i differentAbove = _mm_set1_epi32(bounds.differentAbove);
+    const __m128i maskMin = _mm_set1_epi32(ImageSimilarityTest::MaskMinSum);
+    const __m128i one = _mm_set1_epi32(1), two = _mm_set1_epi32(2);
+    // (x0, y0, x1, y1), (x2, y2, x3, y3) -> (x0 + y0, x1 + y1, x2 + y2, x3 + y3)
+    auto pairSums = [](__m128i low, __m128i high) {
+        const __m128 l = _mm_castsi128_ps(low), h = _mm_castsi128_ps(high);
+        return _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(l, h, _MM_SHUFFLE(2, 0, 2, 0))),
+                             _mm_castps_si128(_mm_shuffle_ps(l, h, _MM_SHUFFLE(3, 1, 3, 1))));
+    };
+    __m128i undecided = zero;
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e + i));
+        const __m128i dLow = _mm_sub_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i dHigh = _mm_sub_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        const __m128i k = pairSums(_mm_madd_epi16(dLow, weights), _mm_madd_epi16(dHigh, weights));
+        const __m128i sum = pairSums(_mm_madd_epi16(dLow, ones), _mm_madd_epi16(dHigh, ones));
+        const __m128i sign = _mm_srai_epi32(k, 31);
+        const __m128i magnitude = _mm_sub_epi32(_mm_xor_si128(k, sign), sign);
+        const __m128i similar = _mm_or_si128(_mm_cmpeq_epi32(sum, zero), _mm_cmplt_epi32(magnitude, similarBelow));
+        const __m128i close =
+                _mm_andnot_si128(_mm_or_si128(similar, _mm_cmpgt_epi32(magnitude, differentAbove)), _mm_set1_epi32(-1));
+        __m128i counted = _mm_set1_epi32(-1);
+        if constexpr (!SkipMask) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + i));
+            const __m128i mask = pairSums(_mm_madd_epi16(_mm_unpacklo_epi8(w, zero), ones),
+                                          _mm_madd_epi16(_mm_unpackhi_epi8(w, zero), ones));
+            counted = _mm_cmpgt_epi32(mask, maskMin);
+        }
+        // counted x (1 + similar + 2 x close), as in the scalar form
+        const __m128i mark = _mm_and_si128(
+                counted, _mm_add_epi32(one, _mm_add_epi32(_mm_and_si128(similar, one), _mm_and_si128(close, two))));
+        const std::int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(mark, zero), zero));
+        std::memcpy(out + i, &bytes, 4);
+        undecided = _mm_or_si128(undecided, _mm_and_si128(counted, close));
+    }
+    bool any = _mm_movemask_epi8(undecided) != 0;
+    if (i < count) any |= MarkBatchYuvScalar<SkipMask>(r + i, e + i, SkipMask ? m : m + i, out + i, count - i, bounds);
+    return any;
+}
+#else
+template <bool SkipMask>
+bool MarkBatchYuvFast(const Color32* r, const Color32* e, const Color32* m, std::uint8_t* out, std::size_t count,
+                      YuvBounds bounds) {
+    return MarkBatchYuvScalar<SkipMask>(r, e, m, out, count, bounds);
+}
+#endif
+
 void MarkBatch(const Color32* r, const Color32* e, const Color32* m, std::uint8_t* out, std::size_t count,
                bool skipMask, ComparisonType type, float threshold) {
     if (type == ComparisonType::YUV) {
-        if (skipMask) return MarkBatchYuv<true>(r, e, m, out, count, threshold);
-        return MarkBatchYuv<false>(r, e, m, out, count, threshold);
+        const YuvBounds bounds = BoundsFor(threshold);
+        if (!bounds.usable) {
+            if (skipMask) return MarkBatchYuv<true>(r, e, m, out, count, threshold);
+            return MarkBatchYuv<false>(r, e, m, out, count, threshold);
+        }
+        const bool undecided = skipMask ? MarkBatchYuvFast<true>(r, e, m, out, count, bounds)
+                                        : MarkBatchYuvFast<false>(r, e, m, out, count, bounds);
+        if (undecided)
+            for (std::size_t i = 0; i < count; ++i)
+                if (out[i] == Undecided)
+                    out[i] = ImageSimilarityTest::CompareYUV(r[i], e[i], threshold) ? ImageSimilarityTest::Similar
+                                                                                    : ImageSimilarityTest::Different;
+        return;
     }
     for (std::size_t i = 0; i < count; ++i)
         out[i] = Mark(r[i], e[i], skipMask ? Color32() : m[i], skipMask, type, threshold);
@@ -166,14 +294,22 @@ engine::JobHandle ImageSimilarityTest::ParallelJob::Schedule(std::size_t length,
 }
 
 void ImageSimilarityTest::Job::Execute() {
-    const std::size_t n = resultPixels.Length();
+    const std::span<const Color32> r = resultPixels.AsSpan(), e = expectedPixels.AsSpan();
+    const std::span<const Color32> m = skipMaskValidation ? std::span<const Color32>() : maskPixels.AsSpan();
+    const std::size_t n = r.size();
+    if (e.size() < n || (!skipMaskValidation && m.size() < n))
+        throw std::invalid_argument("ImageSimilarityTest::Job: a pixel array is shorter than the result pixels");
+    // The parallel job's batches one after another, counted as they come.
     std::size_t counted = 0, similar = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint8_t mark =
-                Mark(resultPixels[i], expectedPixels[i], skipMaskValidation ? Color32() : maskPixels[i],
-                     skipMaskValidation, comparisonType, treshold);
-        if (mark != NotCounted) ++counted;
-        if (mark == Similar) ++similar;
+    std::uint8_t marks[128];
+    for (std::size_t start = 0; start < n; start += std::size(marks)) {
+        const std::size_t count = std::min(std::size(marks), n - start);
+        MarkBatch(r.data() + start, e.data() + start, skipMaskValidation ? nullptr : m.data() + start, marks, count,
+                  skipMaskValidation, comparisonType, treshold);
+        for (std::size_t i = 0; i < count; ++i) {
+            counted += marks[i] != NotCounted;
+            similar += marks[i] == Similar;
+        }
     }
     result = counted == 0 ? 0.0f : static_cast<float>(similar) / static_cast<float>(counted);
 }

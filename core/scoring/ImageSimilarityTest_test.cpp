@@ -134,6 +134,50 @@ TEST(PixelTest, TheParallelJobMarksEveryPixelByThePixelTest) {
         }
 }
 
+TEST(PixelTest, YuvMarksAgreeWithThePixelTestRightAtTheBound) {
+    // Pairs whose Y + U + V difference lies within a few thousandths of a byte of the bound, where float rounding
+    // decides, for thresholds of every size (the smallest one leaves the bound below any difference of bytes).
+    std::mt19937 random(29);
+    for (const float threshold : {0.05f, 0.0137f, 0.2f, 0.45f, 1.0e-6f}) {
+        const double bound = static_cast<double>(threshold * 3.0f) * 255000.0;  // in units of 767 dR - 217 dG + 450 dB
+        std::vector<Color32> a, b;
+        while (a.size() < 4000) {
+            const int dr = static_cast<int>(random() % 511) - 255, dg = static_cast<int>(random() % 511) - 255;
+            const int sign = random() % 2 ? 1 : -1;
+            const int db = static_cast<int>(std::floor((sign * bound - 767.0 * dr + 217.0 * dg) / 450.0)) +
+                           static_cast<int>(random() % 4) - 1;
+            auto base = [&](int d) {
+                return d >= 0 ? d + static_cast<int>(random() % (256 - d)) : static_cast<int>(random() % (256 + d));
+            };
+            if (db < -255 || db > 255) continue;
+            const int r = base(dr), g = base(dg), bl = base(db);
+            a.push_back(Px(r, g, bl));
+            b.push_back(Px(r - dr, g - dg, bl - db));
+        }
+        ImageSimilarityTest::ParallelJob job;
+        job.resultPixels = engine::NativeArray<Color32>(std::span<const Color32>(a), engine::Allocator::TempJob);
+        job.expectedPixels = engine::NativeArray<Color32>(std::span<const Color32>(b), engine::Allocator::TempJob);
+        job.skipMaskValidation = true;
+        job.comparisonType = ComparisonType::YUV;
+        job.treshold = threshold;
+        job.Schedule(a.size(), 128).Complete();
+        int similar = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const bool expected = ImageSimilarityTest::CompareColors(a[i], b[i], ComparisonType::YUV, threshold);
+            ASSERT_EQ(job.result[i], expected ? ImageSimilarityTest::Similar : ImageSimilarityTest::Different)
+                    << "threshold " << threshold << " pixel " << i;
+            similar += expected;
+        }
+        ImageSimilarityTest::Job one;
+        one.resultPixels = job.resultPixels;
+        one.expectedPixels = job.expectedPixels;
+        one.skipMaskValidation = true;
+        one.treshold = threshold;
+        one.Execute();
+        EXPECT_FLOAT_EQ(one.result, static_cast<float>(similar) / static_cast<float>(a.size()));
+    }
+}
+
 TEST(PixelTest, NoMaskedPixelScoresZeroNotNaN) {
     const std::vector<std::uint8_t> none(64, ImageSimilarityTest::NotCounted);
     EXPECT_EQ(ImageSimilarityTest::ScoreFromMarks(none), 0.0f);
