@@ -18,6 +18,10 @@ struct JobState {
     std::condition_variable finished;
     bool done = false;
     std::vector<std::function<void()>> continuations;
+    // The work, handed over once its dependencies are done (queued); whoever claims it first runs it: a worker,
+    // or a thread that calls Complete before any worker got to it.
+    std::function<void()> work;
+    std::atomic<bool> queued{false}, claimed{false};
 
     void MarkDone() {
         std::vector<std::function<void()>> then;
@@ -68,19 +72,38 @@ struct Workers {
             std::lock_guard lock(mutex);
             ++outstanding;
         }
-        arena.enqueue([this, state = std::move(state), work = std::move(work)] {
-            try {
-                work();
-            } catch (const std::exception& e) {
-                Log::Exception(e);
-            } catch (...) {
-                Log::Exception("unknown exception in a job");
-            }
-            state->MarkDone();
+        state->work = std::move(work);
+        state->queued.store(true, std::memory_order_release);
+        arena.enqueue([this, state = std::move(state)] {
+            if (!state->claimed.exchange(true)) Run(*state);
             // Last: after this, shutdown may destroy the arena.
-            std::lock_guard lock(mutex);
-            if (--outstanding == 0) idle.notify_all();
+            Release();
         });
+    }
+    // Runs a queued job on the calling thread unless a worker has claimed it; counted as outstanding meanwhile,
+    // so CompleteAll waits for it as for a worker's.
+    void RunHere(JobState& state) {
+        {
+            std::lock_guard lock(mutex);
+            ++outstanding;
+        }
+        if (!state.claimed.exchange(true)) arena.execute([&state] { Run(state); });
+        Release();
+    }
+    static void Run(JobState& state) {
+        try {
+            state.work();
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        } catch (...) {
+            Log::Exception("unknown exception in a job");
+        }
+        state.work = nullptr;  // what it captured goes now, not with the last handle
+        state.MarkDone();
+    }
+    void Release() {
+        std::lock_guard lock(mutex);
+        if (--outstanding == 0) idle.notify_all();
     }
 };
 
@@ -116,6 +139,8 @@ bool JobHandle::IsCompleted() const {
 
 void JobHandle::Complete() {
     if (!_state) return;
+    // Waiting for a worker to pick up a job nobody has started only adds the worker's wake-up to the wait.
+    if (_state->queued.load(std::memory_order_acquire)) TheWorkers().RunHere(*_state);
     std::unique_lock lock(_state->mutex);
     _state->finished.wait(lock, [&] { return _state->done; });
 }

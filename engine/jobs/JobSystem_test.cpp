@@ -7,6 +7,8 @@
 #include <numeric>
 #include <set>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "engine/io/Log.h"
 #include "engine/jobs/NativeArray.h"
@@ -78,6 +80,30 @@ TEST(JobSystemTest, DependentJobStartsAfterItsDependencies) {
     EXPECT_TRUE(a.IsCompleted());
     EXPECT_EQ(seenByDependent.load(), 11);
     EXPECT_TRUE(JobHandle::CombineDependencies(std::span<const JobHandle>{}).IsCompleted());
+}
+
+TEST(JobSystemTest, CompleteRunsAJobNoWorkerHasStartedOnTheCallingThread) {
+    // Every worker held at a gate: the job can only finish by running here, and must not wait for the gate.
+    const int workers = JobSystem::WorkerCount();
+    std::atomic<int> held{0};
+    std::atomic<bool> gate{false};
+    std::vector<JobHandle> holders;
+    for (int i = 0; i < workers; ++i)
+        holders.push_back(JobSystem::Schedule([&] {
+            ++held;
+            while (!gate.load()) std::this_thread::yield();
+        }));
+    for (int spins = 0; held.load() < workers - 1 && spins < 100000000; ++spins) std::this_thread::yield();
+    std::thread::id ranOn;
+    JobHandle job = JobSystem::Schedule([&] { ranOn = std::this_thread::get_id(); });
+    job.Complete();
+    EXPECT_TRUE(job.IsCompleted());
+    if (held.load() >= workers - 1) {
+        EXPECT_EQ(ranOn, std::this_thread::get_id());
+    }
+    gate = true;
+    JobSystem::CompleteAll();
+    for (JobHandle& h : holders) EXPECT_TRUE(h.IsCompleted());
 }
 
 TEST(JobSystemTest, ThrowingJobIsLoggedAndStillCompletes) {
