@@ -962,8 +962,17 @@ def customer_template(name, spec, sitting, materials):
         # The hair's up axis is the head's: the phone's tool point may not go straight under the chin.
         parts.append(obj("ToolConfig", [comp("CharacterToolConfig", useForwardHeadDirAsUp=False)]))
     else:
+        # The brief is grabbed in the headset edition: its grab relay calls the brief, which starts the session
+        # and flies to the picture frame (taking the grab parts off, so it is grabbed once).
+        clipboard_grab = [
+            comp("Rigidbody", isKinematic=True, useGravity=False),
+            comp("BoxCollider", size={"x": 0.24, "y": 0.32, "z": 0.03}),
+            comp("Grabbable", GrabPhysics=1, RemoteGrabbable=True),
+            comp("GrabbableSceneEvents",
+                 onGrab=[{"target": {"path": root + "/Clipboard", "component": "Clipboard"}, "method": "OnGrab"}]),
+        ]
         parts.append(obj("Clipboard", [comp("Clipboard", multipleImagesPictureFrame=root + "/Clipboard/Pictures"),
-                                       comp("PositionLerper")], [
+                                       comp("PositionLerper")] + clipboard_grab, [
             mesh("Board", "Meshes/Salon:Clipboard", [materials["clipboard"]]),
             mesh("Clip", "Meshes/Salon:ClipboardClip", [materials["metal"]]),
             mesh("Pictures", "Meshes/Salon:ClipboardPaper", [materials["briefPaper"]],

@@ -29,18 +29,23 @@ void SittingCharacter::InitializeBodySurfaceColliders() {
     _bodySurfaceCollidersBuilt = true;
     for (Skin* skin : {bodySkin.Get(), headSkin.Get(), rightArmSkin.Get(), leftArmSkin.Get()}) {
         if (!skin) continue;
-        auto* skinned = skin->GetGameObject()->GetComponent<engine::SkinnedMeshRenderer>();
-        if (!skinned) continue;
-        auto baked = std::make_shared<engine::Mesh>(skin->GetGameObject()->Name() + "_Baked");
-        skinned->BakeMesh(*baked);
+        std::shared_ptr<engine::Mesh> surface;
+        if (auto* skinned = skin->GetGameObject()->GetComponent<engine::SkinnedMeshRenderer>()) {
+            surface = std::make_shared<engine::Mesh>(skin->GetGameObject()->Name() + "_Baked");
+            skinned->BakeMesh(*surface);
+        } else if (auto* filter = skin->GetGameObject()->GetComponent<engine::MeshFilter>()) {
+            // A mesh that does not deform is its own surface; the collider sits on it with an identity pose.
+            surface = filter->SharedMesh();
+        }
+        if (!surface) continue;
         auto* child =
                 engine::GameObject::Create(skin->GetGameObject()->Name() + "_SurfaceCollider", skin->GetTransform());
         child->SetLayer(Layers::BodySurface);
         child->GetTransform()->SetLocalPosition(engine::Vector3::Zero());
         child->GetTransform()->SetLocalRotation(engine::Quaternion::Identity());
         child->GetTransform()->SetLocalScale(engine::Vector3::One());
-        child->AddComponent<engine::MeshFilter>()->SetSharedMesh(baked);
-        child->AddComponent<engine::MeshCollider>()->SetSharedMesh(baked);
+        child->AddComponent<engine::MeshFilter>()->SetSharedMesh(surface);
+        child->AddComponent<engine::MeshCollider>()->SetSharedMesh(surface);
     }
 }
 

@@ -584,17 +584,21 @@ GameObject* ContentLoader::Clone(const GameObject& original, Transform* parent) 
 
 bool ContentLoader::InvokeMethod(Object& target, const std::string& method, const std::vector<std::any>& arguments,
                                  std::string& error) {
+    // An argument of a type content cannot name only matters to a method that takes arguments: a listener of a
+    // method without parameters is called without the event's arguments.
     std::vector<MethodArgument> converted(arguments.size());
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (!ToMethodArgument(arguments[i], converted[i])) {
-            error = "argument " + std::to_string(i + 1) + " of " + method +
-                    " has a type that cannot be passed by name (" + arguments[i].type().name() + ")";
-            return false;
-        }
-    }
+    std::size_t unnamed = arguments.size();
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        if (!ToMethodArgument(arguments[i], converted[i]) && unnamed == arguments.size()) unnamed = i;
+    auto unnamedArgument = [&] {
+        error = "argument " + std::to_string(unnamed + 1) + " of " + method +
+                " has a type that cannot be passed by name (" + arguments[unnamed].type().name() + ")";
+        return false;
+    };
     Component* component = dynamic_cast<Component*>(&target);
     if (auto* object = dynamic_cast<GameObject*>(&target)) {
-        if (method == "SetActive" && converted.size() == 1 && std::holds_alternative<bool>(converted[0])) {
+        if (method == "SetActive" && converted.size() == 1 && unnamed == arguments.size() &&
+            std::holds_alternative<bool>(converted[0])) {
             object->SetActive(std::get<bool>(converted[0]));
             return true;
         }
@@ -618,6 +622,7 @@ bool ContentLoader::InvokeMethod(Object& target, const std::string& method, cons
         error = (type ? type->Name() : std::string("the component")) + " has no callable method \"" + method + "\"";
         return false;
     }
+    if (info->arity > 0 && unnamed < arguments.size()) return unnamedArgument();
     if (!info->invoke(*component, converted)) {
         error = type->Name() + "." + method + " takes " + std::to_string(info->arity) +
                 " argument(s); the ones given do not fit";

@@ -169,6 +169,18 @@ TEST_F(ContentLoaderTest, SceneLoadsObjectsFieldsAndReferences) {
     EXPECT_EQ(_log.Count(engine::LogType::Error), 0u);
 }
 
+TEST_F(ContentLoaderTest, AnEventArgumentContentCannotNameOnlyStopsListenersOfMethodsWithParameters) {
+    // A grab relay passes its hand, a type content has no name for: a method without parameters still runs.
+    auto* spinner = GameObject::Create("Door")->AddComponent<Spinner>();
+    auto* marker = GameObject::Create("Hand")->AddComponent<Marker>();
+    engine::SerializedEvent<Marker*> onTouched;
+    onTouched.AddPersistentListener({spinner, "Spin", {}, true});
+    onTouched.AddPersistentListener({spinner, "AddSpins", {}, true});
+    onTouched.Invoke(marker);
+    EXPECT_EQ(spinner->spins, 1);
+    EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "cannot be passed by name"));
+}
+
 TEST_F(ContentLoaderTest, TemplateInstancesAreIndependentWithInternalReferencesRemapped) {
     Write("Scenes/Main.json", R"({"objects": [{"name": "Anchor"}]})");
     Write("Prefabs/Turret.json", R"({
