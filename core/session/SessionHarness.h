@@ -29,6 +29,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/paint/PaintComponents.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -139,8 +140,11 @@ public:
         _engine.reset();
     }
 
+    /// Runs n frames of dt seconds. Jobs scheduled in a frame are finished before the next one, as they are in the
+    /// game's 33 ms frames, so what a frame sees does not depend on how busy the workers are.
     void Step(int n = 1, float dt = 1.0f / 30.0f) {
         for (int i = 0; i < n; ++i) {
+            engine::JobSystem::CompleteAll();
             _clock->Advance(dt);
             _engine->Step(dt);
         }
