@@ -84,7 +84,7 @@ int ParticleSystem::GetCollisionEvents(const GameObject& other, std::vector<Part
 
 void ParticleSystem::SendCollisionMessages() {
     // Each receiver list is walked by index: a handler may add components or objects.
-    auto send = [this](GameObject& target, GameObject& other) {
+    auto send = [](GameObject& target, GameObject& other) {
         for (std::size_t i = 0; i < target.ComponentCount(); ++i) {
             auto* handler = dynamic_cast<IParticleCollisionHandler*>(target.GetComponentAt(i));
             if (!handler) continue;
