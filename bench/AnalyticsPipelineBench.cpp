@@ -15,24 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
-// Counting allocations replaces the global allocator; GCC's pairing check cannot see through that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/CountingAllocator.h"
 
 namespace {
 
@@ -70,9 +54,7 @@ void BM_AnalyticsDrainInOneFrame(benchmark::State& state) {
         state.PauseTiming();
         journal->Clear();
         state.ResumeTiming();
-        const long long before = gAllocations.load();
-        round();
-        allocations += gAllocations.load() - before;
+        allocations += bench::CountAllocations(round);
     }
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["allocs_per_event"] =

@@ -42,12 +42,12 @@ void BM_AutoPoserWorstCaseSearch(benchmark::State& state) {
     engine.Step(1.0f / 60.0f);
     for (int i = 0; i < 5; ++i) autoPoser->GetAutoPose();  // warm-up: the pose buffers and query lists grow
     long searches = 0;
-    const long before = g_allocations.load();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(autoPoser->GetAutoPose());
-        ++searches;
-    }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::CountAllocations([&] {
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(autoPoser->GetAutoPose());
+            ++searches;
+        }
+    });
     state.counters["stepsPerFinger"] = autoPoser->StepCount();
     state.counters["allocationsPerSearch"] = static_cast<double>(allocations) / static_cast<double>(searches);
 }

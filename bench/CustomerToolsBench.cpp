@@ -132,13 +132,16 @@ void SpraysFrame(benchmark::State& state) {
 BENCHMARK(SpraysFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // Heap allocations per steady frame (after a warm-up) with a tool at work: 1 the cutting head with its texel reader,
-// 2 two sprays taking turns, 3 the trimmer's buzz, 0 all of them; the goal is 0.
+// 2 two sprays taking turns, 3 the trimmer's buzz, 0 all of them; the goal is 0. Every thread's allocations count
+// (run with SALON_ALLOC_TRACE=N to see where they come from; see bench/CountingAllocator.h).
 void ToolFrameAllocations(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));
     auto clock = std::make_unique<ManualClock>();
     ManualClock& c = *clock;
     Engine engine{std::move(clock)};
     Game::Hair* hair = MakeHair(1024);
+    // The texel index builds off the frame on a worker: wait for it here, its allocations are the set-up's.
+    hair->GetComponent<Paintable>()->IndexFor(1024, 1024);
     if (mode == 0 || mode == 1) MakeCuttingHead(hair, test::UvSpherePoint(0.3f, 0.5f, kRadius + 0.01f), true);
     if (mode == 0 || mode == 2) {
         MakeSpray(0);
@@ -150,13 +153,12 @@ void ToolFrameAllocations(benchmark::State& state) {
     StepFrames(engine, c, 2);
     if (mode == 0 || mode == 3) trimmer->GetComponent<Game::CustomHaptics>()->DoContinuousHaptic();
     StepFrames(engine, c, 120);
-    long frames = 0;
-    const long before = g_allocations.load();
+    long frames = 0, allocations = 0;
     for (auto _ : state) {
-        StepFrames(engine, c, 1);
+        allocations += bench::CountAllocations([&] { StepFrames(engine, c, 1); });
         ++frames;
     }
-    state.counters["allocs/frame"] = frames ? static_cast<double>(g_allocations.load() - before) / frames : 0.0;
+    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(ToolFrameAllocations)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(600)->Unit(benchmark::kMicrosecond);
 

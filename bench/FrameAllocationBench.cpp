@@ -67,13 +67,11 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     crate->AddComponent<BoxCollider>();
     crate->AddComponent<Rigidbody>();
     for (int i = 0; i < 300; ++i) engine.Step(1.0f / 60.0f);  // the crate comes to rest, every list has grown
-    long frames = 0;
-    const long before = g_allocations.load();
+    long frames = 0, allocations = 0;
     for (auto _ : state) {
-        engine.Step(1.0f / 60.0f);
+        allocations += bench::CountAllocations([&] { engine.Step(1.0f / 60.0f); });
         ++frames;
     }
-    const long allocations = g_allocations.load() - before;
     state.counters["allocationsPerFrame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);

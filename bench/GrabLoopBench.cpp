@@ -4,11 +4,8 @@
 // the same number of components.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/core/ConstructionScope.h"
@@ -25,21 +22,8 @@
 #include "vr_framework/grab/Grabber.h"
 #include "vr_framework/input/InputBridge.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
 
-// Counts every heap allocation of the process; the replacements pair malloc with free themselves.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/CountingAllocator.h"
 
 namespace {
 
@@ -121,13 +105,13 @@ struct GrabScene {
 void BM_GrabLoopFrame(benchmark::State& state) {
     GrabScene scene;
     for (int i = 0; i < 10; ++i) scene.Frame();  // warm-up: scratch maps reach their size
-    const long before = gAllocations.load();
     long frames = 0;
-    for (auto _ : state) {
-        scene.Frame();
-        ++frames;
-    }
-    const long allocations = gAllocations.load() - before;
+    const long allocations = bench::CountAllocations([&] {
+        for (auto _ : state) {
+            scene.Frame();
+            ++frames;
+        }
+    });
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["held"] = static_cast<double>(scene.grabbers[0]->HoldingItem() + scene.grabbers[1]->HoldingItem());
     state.SetItemsProcessed(state.iterations() * kComponents);

@@ -9,9 +9,6 @@
 //   the finger held still (the session's own). Goal: 0 for the touch.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "core/scoring/ResultEvaluator.h"
 #include "core/scoring/SculptableHair.h"
@@ -20,23 +17,7 @@
 #include "mobile/input/PhoneTestRig.h"
 #include "mobile/tools/ScissorsActiveTool.h"
 
-namespace {
-
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/CountingAllocator.h"
 
 namespace {
 
@@ -114,26 +95,16 @@ void BM_AllocationsPerTouchFrame(benchmark::State& state) {
     long stillAllocations = 0, dragAllocations = 0, tapAllocations = 0, frames = 0;
     for (auto _ : state) {
         // The same frame with the finger held still: what the session costs without a touch change.
-        gAllocations.store(0);
-        gCounting.store(true);
-        s.session.Step();
-        gCounting.store(false);
-        stillAllocations += gAllocations.load();
+        stillAllocations += bench::CountAllocations([&] { s.session.Step(); });
         s.Drag();
-        gAllocations.store(0);
-        gCounting.store(true);
-        s.session.Step();
-        gCounting.store(false);
-        dragAllocations += gAllocations.load();
+        dragAllocations += bench::CountAllocations([&] { s.session.Step(); });
         // A second finger touches and lifts (a tap the held tool ignores).
         PhoneSession::Down(2, engine::Vector2(300, 300));
-        gAllocations.store(0);
-        gCounting.store(true);
-        s.session.Step();
-        PhoneSession::Up(2);
-        s.session.Step();
-        gCounting.store(false);
-        tapAllocations += gAllocations.load();
+        tapAllocations += bench::CountAllocations([&] {
+            s.session.Step();
+            PhoneSession::Up(2);
+            s.session.Step();
+        });
         ++frames;
     }
     state.counters["allocs/still_frame"] = static_cast<double>(stillAllocations) / static_cast<double>(frames);

@@ -4,34 +4,13 @@
 // stroke's evaluation request.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "core/scoring/ResultEvaluator.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/session/SessionHarness.h"
 #include "engine/io/Log.h"
 
-namespace {
-
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocation functions (GCC's inliner sees malloc and free behind new and delete
-// and warns about a mismatch that is none).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/CountingAllocator.h"
 
 namespace {
 
@@ -59,11 +38,7 @@ void SessionFrame(benchmark::State& state) {
     for (auto _ : state) {
         // The brush's own texel writes allocate nothing; what is counted is the paint notification and the
         // evaluation request it makes.
-        gAllocations.store(0);
-        gCounting.store(true);
-        brush.Stroke(1);
-        gCounting.store(false);
-        strokeAllocations += gAllocations.load();
+        strokeAllocations += bench::CountAllocations([&] { brush.Stroke(1); });
         ++strokes;
         harness.Step();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "customer_work/tools/ReadableTexturesCache.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
@@ -100,10 +101,11 @@ void PaintReadHairColor::HandleHit(const engine::RaycastHit& hit) {
     if (textureSource == TextureSource::PaintableTexture) {
         engine::Paintable* paintable = model->GetPaintable();
         if (!paintable) return;
-        const std::vector<engine::PaintableTexture*> textures = paintable->PaintableTextures(group);
-        if (_pixelBuffers.size() < textures.size()) _pixelBuffers.resize(textures.size());
-        for (std::size_t i = textures.size(); i-- > 0;)
-            if (auto current = textures[i]->Current()) ReadTexel(current, uv, i);
+        engine::ScratchVector<engine::PaintableTexture*> textures;
+        paintable->PaintableTextures(group, *textures);
+        if (_pixelBuffers.size() < textures->size()) _pixelBuffers.resize(textures->size());
+        for (std::size_t i = textures->size(); i-- > 0;)
+            if (auto current = (*textures)[i]->Current()) ReadTexel(current, uv, i);
         return;
     }
     if (_lastUsedModel.Get() != model) {

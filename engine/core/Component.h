@@ -46,6 +46,11 @@ public:
     std::vector<T*> GetComponents() const {
         return Owner<T>()->template GetComponents<T>();
     }
+    /// All components of type T on the same object into out (cleared first; its storage is reused).
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        Owner<T>()->template GetComponents<T>(out);
+    }
     /// First T on the object or its descendants (depth-first).
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -55,6 +60,11 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         return Owner<T>()->template GetComponentsInChildren<T>(includeInactive);
+    }
+    /// All T on the object and its descendants into out (cleared first; its storage is reused).
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        Owner<T>()->template GetComponentsInChildren<T>(out, includeInactive);
     }
     /// First T on the object or its ancestors.
     template <class T>

@@ -17,6 +17,10 @@ std::vector<GameObject*> ChildrenOf(const GameObject* object) {
     return out;
 }
 
+int ChildCountOf(const GameObject* object) { return object->GetTransform()->ChildCount(); }
+
+GameObject* ChildOf(const GameObject* object, int index) { return object->GetTransform()->GetChild(index)->GetGameObject(); }
+
 GameObject* ParentOf(const GameObject* object) {
     const Transform* parent = object->GetTransform()->Parent();
     return parent ? parent->GetGameObject() : nullptr;

@@ -60,12 +60,18 @@ public:
     /// All components of type T.
     template <class T>
     std::vector<T*> GetComponents() const;
+    /// All components of type T into out (cleared first; its storage is reused, so a kept list allocates nothing).
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
     /// First T on this object, then on its descendants depth-first; inactive descendants only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     /// All T on this object and its descendants, depth-first.
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// All T on this object and its descendants into out (cleared first; its storage is reused).
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     /// First T on this object, then on its ancestors.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
@@ -96,7 +102,9 @@ private:
     explicit GameObject(std::string name);
 
     template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    template <class T>
+    T* FindInChildren(bool includeInactive) const;
     Component* AddComponentInternal(std::unique_ptr<Component> component, std::uint32_t hookMask, int order);
 
     std::vector<std::unique_ptr<Component>> _components;
@@ -130,48 +138,68 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
+    GetComponents(out);
+    return out;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
+    out.clear();
     for (const auto& c : _components) {
         if (c->IsDestroyed()) continue;
         if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
-    return out;
 }
 
 namespace detail {
 /// Children of an object's transform, in sibling order.
 std::vector<GameObject*> ChildrenOf(const GameObject* object);
+/// Number of children of an object's transform.
+int ChildCountOf(const GameObject* object);
+/// Child by sibling index (0..ChildCountOf-1).
+GameObject* ChildOf(const GameObject* object, int index);
 /// Parent object, or nullptr for a root.
 GameObject* ParentOf(const GameObject* object);
 }  // namespace detail
 
+// The searches below call no user code, so they walk the live child lists without copying them.
 template <class T>
-void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return;
     for (const auto& c : _components) {
         if (c->IsDestroyed()) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) {
-            out.push_back(t);
-            if (firstOnly) return;
-        }
+        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
-    for (GameObject* child : detail::ChildrenOf(this)) {
-        child->CollectInChildren(out, includeInactive, firstOnly);
-        if (firstOnly && !out.empty()) return;
-    }
+    const int children = detail::ChildCountOf(this);
+    for (int i = 0; i < children; ++i) detail::ChildOf(this, i)->CollectInChildren(out, includeInactive);
+}
+
+template <class T>
+T* GameObject::FindInChildren(bool includeInactive) const {
+    if (!includeInactive && !_activeInHierarchy) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    const int children = detail::ChildCountOf(this);
+    for (int i = 0; i < children; ++i)
+        if (T* t = detail::ChildOf(this, i)->template FindInChildren<T>(includeInactive)) return t;
+    return nullptr;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<T*> out;
-    CollectInChildren(out, includeInactive, true);
-    return out.empty() ? nullptr : out.front();
+    return FindInChildren<T>(includeInactive);
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    CollectInChildren(out, includeInactive, false);
+    CollectInChildren(out, includeInactive);
     return out;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    CollectInChildren(out, includeInactive);
 }
 
 template <class T>
@@ -188,7 +216,10 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
     std::vector<T*> out;
     for (const GameObject* o = this; o; o = detail::ParentOf(o)) {
         if (!includeInactive && !o->_activeInHierarchy) continue;
-        for (T* t : o->GetComponents<T>()) out.push_back(t);
+        for (const auto& c : o->_components) {
+            if (c->IsDestroyed()) continue;
+            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
     }
     return out;
 }

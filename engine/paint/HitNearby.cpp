@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/paint/IHit.h"
 #include "engine/paint/detail/HitDispatch.h"
 
@@ -12,11 +13,13 @@ namespace detail {
 void DispatchHit(const Component& from, bool preview, float pressure, const std::optional<Vector3>& previous,
                  bool connect, const Vector3& point, const Quaternion& rotation) {
     if (connect && previous) {
-        for (IHitLine* r : from.GetComponents<IHitLine>())
-            r->HandleHitLine(preview, 0, pressure, 0, *previous, point, rotation, false);
+        ScratchVector<IHitLine*> receivers;
+        from.GetComponents(*receivers);
+        for (IHitLine* r : *receivers) r->HandleHitLine(preview, 0, pressure, 0, *previous, point, rotation, false);
     } else {
-        for (IHitPoint* r : from.GetComponents<IHitPoint>())
-            r->HandleHitPoint(preview, 0, pressure, 0, point, rotation);
+        ScratchVector<IHitPoint*> receivers;
+        from.GetComponents(*receivers);
+        for (IHitPoint* r : *receivers) r->HandleHitPoint(preview, 0, pressure, 0, point, rotation);
     }
 }
 }  // namespace detail

@@ -27,9 +27,13 @@ std::vector<PaintableTexture*> Paintable::PaintableTextures() const { return Get
 
 std::vector<PaintableTexture*> Paintable::PaintableTextures(int group) const {
     std::vector<PaintableTexture*> out;
-    for (PaintableTexture* t : PaintableTextures())
-        if (t->Group() == group) out.push_back(t);
+    PaintableTextures(group, out);
     return out;
+}
+
+void Paintable::PaintableTextures(int group, std::vector<PaintableTexture*>& out) const {
+    GetComponents(out);
+    std::erase_if(out, [group](const PaintableTexture* t) { return t->Group() != group; });
 }
 
 std::vector<Renderer*> Paintable::OtherRenderers() const {

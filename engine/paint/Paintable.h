@@ -27,6 +27,8 @@ public:
     std::vector<PaintableTexture*> PaintableTextures() const;
     /// The paintable textures of a group.
     std::vector<PaintableTexture*> PaintableTextures(int group) const;
+    /// The paintable textures of one group into out (cleared first; its storage is reused).
+    void PaintableTextures(int group, std::vector<PaintableTexture*>& out) const;
     /// Other renderers painted together with this one.
     std::vector<Renderer*> OtherRenderers() const;
     /// Starts building a model's texel indices for this paintable's texture sizes (see PaintableModel).

@@ -1,3 +1,4 @@
+#include "engine/core/ScratchVector.h"
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Transform.h"
@@ -61,7 +62,9 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     detail::QueryFilter f;
     const detail::ColliderRec* self = _rec.get();
     f.accept = [self](const detail::ColliderRec* c) { return c == self; };
-    for (const detail::HitRec& h : system->World().RaycastAll(ray.origin, ray.direction, maxDistance, f)) {
+    ScratchVector<detail::HitRec> hits;
+    system->World().RaycastAll(ray.origin, ray.direction, maxDistance, f, *hits);
+    for (const detail::HitRec& h : *hits) {
         hit = RaycastHit{};
         hit.point = h.point;
         hit.normal = h.normal;

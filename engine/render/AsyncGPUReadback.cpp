@@ -1,8 +1,10 @@
 #include "engine/render/AsyncGPUReadback.h"
 
-#include "engine/render/RenderSystem.h"
 #include <algorithm>
 #include <cstring>
+
+#include "engine/core/ScratchVector.h"
+#include "engine/render/RenderSystem.h"
 
 #include "engine/render/Texture.h"
 #include "engine/render/detail/PixelBuffer.h"
@@ -10,8 +12,11 @@
 namespace engine {
 
 namespace {
+constexpr std::size_t kMaxSpareRequests = 64;
+
 struct ReadbackState {
     std::vector<std::shared_ptr<AsyncGPUReadbackRequest>> pending;
+    std::vector<std::shared_ptr<AsyncGPUReadbackRequest>> spare;  // finished, held by nobody else: reused
     int frame = 0;
     bool supported = true;
     int failNext = 0;
@@ -52,7 +57,16 @@ std::shared_ptr<AsyncGPUReadbackRequest> AsyncGPUReadback::Request(const std::sh
                                                                    TextureFormat format, Callback callback) {
     RenderSystem::EnsureInstalled();
     auto& s = State();
-    auto request = std::make_shared<AsyncGPUReadbackRequest>();
+    std::shared_ptr<AsyncGPUReadbackRequest> request;
+    if (s.spare.empty()) {
+        request = std::make_shared<AsyncGPUReadbackRequest>();
+    } else {
+        request = std::move(s.spare.back());
+        s.spare.pop_back();
+        request->_done = false;
+        request->_destination = {};
+        request->_data.clear();  // keeps its storage for the snapshot below
+    }
     request->_requestFrame = s.frame;
     request->_callback = std::move(callback);
     request->_width = width;
@@ -69,7 +83,7 @@ std::shared_ptr<AsyncGPUReadbackRequest> AsyncGPUReadback::Request(const std::sh
              y + height <= p.Height() && z + depth <= p.Depth();
         if (ok) {
             // Snapshot now: later paint must not show up in a read-back asked for earlier.
-            detail::PixelBuffer out(width, height, depth, LayoutFor(format));
+            detail::PixelBuffer out(width, height, depth, LayoutFor(format), std::move(request->_data));
             if (out.Layout() == p.Layout() && detail::IsByteLayout(p.Layout()) && detail::BytesRoundTrip()) {
                 // Same bytes either way: copy the rows instead of converting every texel through floats.
                 const std::size_t bpp = static_cast<std::size_t>(detail::BytesPerPixel(p.Layout()));
@@ -119,17 +133,22 @@ void Finish(AsyncGPUReadbackRequest& r, std::span<std::uint8_t> destination, std
 void AsyncGPUReadback::Update() {
     auto& s = State();
     // Callbacks may make new requests; those wait for the next frame.
-    std::vector<std::shared_ptr<AsyncGPUReadbackRequest>> ready;
+    ScratchVector<std::shared_ptr<AsyncGPUReadbackRequest>> ready;
     std::erase_if(s.pending, [&](const std::shared_ptr<AsyncGPUReadbackRequest>& r) {
         if (r->_requestFrame >= s.frame) return false;
-        ready.push_back(r);
+        ready->push_back(r);
         return true;
     });
     ++s.frame;
-    for (auto& r : ready) {
+    for (auto& r : *ready) {
         Finish(*r, r->_destination, r->_data);
         r->_done = true;
         if (r->_callback) r->_callback(*r);
+    }
+    for (auto& r : *ready) {
+        if (r.use_count() != 1 || s.spare.size() >= kMaxSpareRequests) continue;
+        r->_callback = nullptr;  // what it captured goes now; nobody can ask for the request again
+        s.spare.push_back(std::move(r));
     }
 }
 
@@ -144,6 +163,7 @@ void AsyncGPUReadback::WaitAllRequests() {
 void AsyncGPUReadback::CancelAll() {
     auto pending = std::move(State().pending);
     State().pending.clear();
+    State().spare.clear();
     for (auto& r : pending) {
         r->_done = true;
         r->_error = true;

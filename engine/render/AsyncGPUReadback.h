@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "engine/core/InplaceFunction.h"
 #include "engine/render/TextureFormat.h"
 
 namespace engine {
@@ -35,15 +35,17 @@ private:
     int _requestFrame = 0;
     std::vector<std::uint8_t> _data;
     std::span<std::uint8_t> _destination;
-    std::function<void(const AsyncGPUReadbackRequest&)> _callback;
+    InplaceFunction<void(const AsyncGPUReadbackRequest&)> _callback;
 };
 
 /// Asynchronous copies of texture texels to the CPU. The texels are taken when the request is made; the
 /// request completes in the first Update of a later frame (the render system calls Update once a frame),
-/// so nothing stalls and no caller sees the data in the frame it asked. Main thread only.
+/// so nothing stalls and no caller sees the data in the frame it asked. Main thread only. A steady stream of
+/// small requests allocates nothing: a finished request that nobody holds any more is reused, with its storage, and
+/// a callback with a few captured handles is kept inside the request.
 class AsyncGPUReadback {
 public:
-    using Callback = std::function<void(const AsyncGPUReadbackRequest&)>;
+    using Callback = InplaceFunction<void(const AsyncGPUReadbackRequest&)>;
 
     /// Reads the whole texture (slice 0) in format (RGBA32, R8, RG16, RGB24 or RGBAFloat).
     static std::shared_ptr<AsyncGPUReadbackRequest> Request(const std::shared_ptr<Texture>& source,

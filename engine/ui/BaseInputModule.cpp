@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 
@@ -29,16 +30,34 @@ bool BaseInputModule::IsPointerOverGameObject(int pointerId) const {
 }
 
 PointerEventData& BaseInputModule::GetPointerData(int pointerId, bool& created) {
-    auto [it, inserted] = _pointers.try_emplace(pointerId);
-    created = inserted;
-    if (inserted) it->second.pointerId = pointerId;
+    auto it = _pointers.find(pointerId);
+    created = it == _pointers.end();
+    if (!created) return it->second;
+    if (_sparePointers.empty()) {
+        it = _pointers.try_emplace(pointerId).first;
+    } else {
+        auto node = std::move(_sparePointers.back());
+        _sparePointers.pop_back();
+        node.key() = pointerId;
+        auto hovered = std::move(node.mapped().hovered);
+        hovered.clear();
+        node.mapped() = PointerEventData{};
+        node.mapped().hovered = std::move(hovered);
+        it = _pointers.insert(std::move(node)).position;
+    }
+    it->second.pointerId = pointerId;
     return it->second;
 }
 
+void BaseInputModule::RemovePointerData(int pointerId) {
+    auto node = _pointers.extract(pointerId);
+    if (!node.empty() && _sparePointers.size() < 16) _sparePointers.push_back(std::move(node));
+}
+
 void BaseInputModule::RaycastPointer(PointerEventData& eventData) const {
-    std::vector<RaycastResult> hits;
-    if (EventSystem* es = GetEventSystem()) es->RaycastAll(eventData, hits);
-    eventData.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    ScratchVector<RaycastResult> hits;
+    if (EventSystem* es = GetEventSystem()) es->RaycastAll(eventData, *hits);
+    eventData.pointerCurrentRaycast = hits->empty() ? RaycastResult{} : hits->front();
 }
 
 void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& eventData, GameObject* newEnter) {

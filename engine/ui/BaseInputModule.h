@@ -25,7 +25,7 @@ protected:
     /// The data of a pointer, created on first use; created tells whether it was new.
     PointerEventData& GetPointerData(int pointerId, bool& created);
     /// Forgets a pointer's data.
-    void RemovePointerData(int pointerId) { _pointers.erase(pointerId); }
+    void RemovePointerData(int pointerId);
     /// Front-most hit of eventData.position, written to eventData.pointerCurrentRaycast.
     void RaycastPointer(PointerEventData& eventData) const;
     /// Sends exit/enter as the pointer moves from eventData.pointerEnter to newEnter (through common ancestors).
@@ -38,6 +38,10 @@ protected:
     static constexpr float kMultiClickTime = 0.3f;
 
     std::map<int, PointerEventData> _pointers;
+
+private:
+    // Entries of lifted pointers, kept for the next finger: a tap then allocates nothing.
+    std::vector<std::map<int, PointerEventData>::node_type> _sparePointers;
 };
 
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include "engine/core/StableSort.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
@@ -29,7 +31,9 @@ void EventSystem::OnFrame() {
 }
 
 BaseInputModule* EventSystem::CurrentInputModule() const {
-    for (BaseInputModule* m : GetComponents<BaseInputModule>())
+    ScratchVector<BaseInputModule*> modules;
+    GetComponents(*modules);
+    for (BaseInputModule* m : *modules)
         if (m->IsActiveAndEnabled()) return m;
     return nullptr;
 }
@@ -61,10 +65,11 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     results.clear();
     auto* ui = detail::UiSystem::Current();
     if (!ui) return;
-    const std::vector<BaseRaycaster*> raycasters = ui->raycasters;
-    for (BaseRaycaster* r : raycasters)
+    ScratchVector<BaseRaycaster*> raycasters;
+    raycasters->assign(ui->raycasters.begin(), ui->raycasters.end());
+    for (BaseRaycaster* r : *raycasters)
         if (r->IsActiveAndEnabled()) r->Raycast(eventData, results);
-    std::stable_sort(results.begin(), results.end(), RaycastComparer);
+    StableSort(results.begin(), results.end(), RaycastComparer);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

@@ -1,3 +1,4 @@
+#include "engine/core/ScratchVector.h"
 #include "engine/ui/GraphicRaycaster.h"
 
 #include "engine/core/Transform.h"
@@ -31,9 +32,10 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (Physics::Raycast(ray, hit)) blockDistance = hit.distance;
     }
     // Depth-first order is draw order: later graphics are drawn over earlier ones.
-    const std::vector<Graphic*> graphics = GetComponentsInChildren<Graphic>();
+    ScratchVector<Graphic*> graphics;
+    GetComponentsInChildren(*graphics);
     int depth = 0;
-    for (Graphic* g : graphics) {
+    for (Graphic* g : *graphics) {
         ++depth;
         if (!g->IsActiveAndEnabled() || !g->RaycastTarget() || g->GetCanvas() != canvas) continue;
         if (!CanvasGroup::AllowsRaycasts(*g->GetGameObject())) continue;

@@ -1,3 +1,5 @@
+#include "engine/core/StableSort.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/ui/UiRenderSystem.h"
 
 #include <algorithm>
@@ -111,15 +113,12 @@ void UiRenderSystem::SetOverlayTarget(std::shared_ptr<RenderTexture> target) {
 std::shared_ptr<RenderTexture> UiRenderSystem::OverlayTarget() { return OverlayTargetSlot(); }
 
 void UiRenderSystem::RenderCanvases() {
-    std::vector<Canvas*> canvases;
+    ScratchVector<std::pair<const Canvas*, int>> keyed;
     for (Canvas* c : Canvas::EnabledCanvases())
-        if (c->IsActiveAndEnabled()) canvases.push_back(c);
-    if (canvases.empty()) return;
-    std::vector<std::pair<const Canvas*, int>> keyed;
-    keyed.reserve(canvases.size());
-    for (Canvas* c : canvases) keyed.emplace_back(c, NestingDepth(*c));
+        if (c->IsActiveAndEnabled()) keyed->emplace_back(c, NestingDepth(*c));
+    if (keyed->empty()) return;
     // Camera and world canvases first (they belong under the screen overlay), then by order, parents first.
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    StableSort(keyed->begin(), keyed->end(), [](const auto& a, const auto& b) {
         const bool ao = a.first->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
         const bool bo = b.first->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
         if (ao != bo) return !ao;
@@ -129,7 +128,7 @@ void UiRenderSystem::RenderCanvases() {
     });
     const std::shared_ptr<RenderTexture> previous = RenderTexture::Active();
     GL::PushMatrix();
-    for (const auto& [canvas, depth] : keyed) DrawCanvas(*canvas);
+    for (const auto& [canvas, depth] : *keyed) DrawCanvas(*canvas);
     GL::PopMatrix();
     // Setting a target (re)creates it: the one that was active is only put back when a canvas changed it.
     if (RenderTexture::Active() != previous) RenderTexture::SetActive(previous);
@@ -156,7 +155,9 @@ void UiRenderSystem::DrawCanvas(const Canvas& canvas) {
     }
 
     // Depth-first order is draw order, as for hits.
-    for (Graphic* g : canvas.GetComponentsInChildren<Graphic>()) {
+    ScratchVector<Graphic*> graphics;
+    canvas.GetComponentsInChildren(*graphics);
+    for (Graphic* g : *graphics) {
         if (!g->IsActiveAndEnabled() || g->GetCanvas() != &canvas) continue;
         const Color color = g->DrawColor();
         if (color.a <= 0.0f) continue;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/StableSort.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -177,11 +178,11 @@ void MobileInputs::CollectPointerOverUIData(engine::Vector2 screenPosition, bool
     _tmpRaycastResults.clear();
     raycaster->Raycast(_pointerData, _tmpRaycastResults);
     // Front-most first, as the event system orders hits.
-    std::stable_sort(_tmpRaycastResults.begin(), _tmpRaycastResults.end(),
-                     [](const engine::RaycastResult& a, const engine::RaycastResult& b) {
-                         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-                         return a.depth > b.depth;
-                     });
+    engine::StableSort(_tmpRaycastResults.begin(), _tmpRaycastResults.end(),
+                       [](const engine::RaycastResult& a, const engine::RaycastResult& b) {
+                           if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+                           return a.depth > b.depth;
+                       });
     overUI = !_tmpRaycastResults.empty();
     LockUI* lock = nullptr;
     for (const engine::RaycastResult& hit : _tmpRaycastResults) {

@@ -1,5 +1,6 @@
 #include "vr_framework/grab/SnapZone.h"
 
+#include "engine/core/ScratchVector.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -139,7 +140,9 @@ void SnapZone::GrabGrabbable(Grabbable* item) {
 
 void SnapZone::disableGrabbable(Grabbable* item) {
     if (DisableColliders) {
-        for (engine::Collider* c : item->GetComponentsInChildren<engine::Collider>(false)) {
+        engine::ScratchVector<engine::Collider*> colliders;  // disabling runs the colliders' hooks
+        item->GetComponentsInChildren(*colliders, false);
+        for (engine::Collider* c : *colliders) {
             if (!c->Enabled()) continue;
             c->SetEnabled(false);
             disabledColliders.emplace_back(c);

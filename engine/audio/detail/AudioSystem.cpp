@@ -1,3 +1,4 @@
+#include "engine/core/ScratchVector.h"
 #include "engine/audio/detail/AudioSystem.h"
 
 #include <algorithm>
@@ -44,7 +45,9 @@ void AudioSystem::Advance(double dt) {
     if (paused || dt <= 0) return;
     Mix(dt);
     dspTime += dt;
-    for (AudioSource* s : std::vector<AudioSource*>(_sources)) s->Advance(dt, dspTime);
+    ScratchVector<AudioSource*> sources;  // a source's advance may add or remove sources
+    sources->assign(_sources.begin(), _sources.end());
+    for (AudioSource* s : *sources) s->Advance(dt, dspTime);
 }
 
 void AudioSystem::Mix(double dt) {

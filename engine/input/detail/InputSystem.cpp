@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/input/InputAction.h"
 
 namespace engine::detail {
@@ -47,14 +48,15 @@ void InputSystem::BeginFrame() {
             touches[i].deltaPosition = Vector2::Zero();
         }
     }
-    std::vector<Pending> queue;
-    queue.swap(_queue);
+    // Events queued while these are applied wait for the next frame; both lists keep their storage.
+    ScratchVector<Pending> queue;
+    queue->swap(_queue);
     auto findTouch = [this](int id) -> std::ptrdiff_t {
         for (std::size_t i = 0; i < touches.size(); ++i)
             if (touches[i].fingerId == id) return static_cast<std::ptrdiff_t>(i);
         return -1;
     };
-    for (Pending& e : queue) {
+    for (Pending& e : *queue) {
         switch (e.kind) {
             case Kind::KeyDown:
                 if (!held[e.code]) down[e.code] = true;
@@ -107,8 +109,9 @@ void InputSystem::BeginFrame() {
         }
     }
     // Copy: an action's callback may disable (or enable) actions.
-    std::vector<InputAction*> actions = _actions;
-    for (InputAction* a : actions)
+    ScratchVector<InputAction*> actions;
+    actions->assign(_actions.begin(), _actions.end());
+    for (InputAction* a : *actions)
         if (std::find(_actions.begin(), _actions.end(), a) != _actions.end()) a->Update(*this);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/ScratchVector.h"
 #include "engine/paint/detail/TexelIndex.h"
 #include "engine/paint/detail/TexelRaster.h"
 #include "engine/render/Texture.h"
@@ -82,12 +83,12 @@ public:
         ++_count;
         if (_surface.touched != nullptr) Grow(t.index);
         if (_tint.blendMode == BlendMode::Blur)
-            _pending.push_back({t, Combine(_surface, t, _tint)});
+            _pending->push_back({t, Combine(_surface, t, _tint)});
         else
             _surface.pixels->Set(t.index, Combine(_surface, t, _tint));
     }
     int Finish() {
-        for (const auto& [t, c] : _pending) _surface.pixels->Set(t.index, c);
+        for (const auto& [t, c] : *_pending) _surface.pixels->Set(t.index, c);
         if (_surface.touched != nullptr && _count > 0) {
             RectInt& r = *_surface.touched;
             const RectInt mine(_x0, _y0, _x1 - _x0 + 1, _y1 - _y0 + 1);
@@ -117,7 +118,7 @@ private:
     int _count = 0;
     int _x0 = std::numeric_limits<int>::max(), _y0 = std::numeric_limits<int>::max();
     int _x1 = std::numeric_limits<int>::min(), _y1 = std::numeric_limits<int>::min();
-    std::vector<std::pair<Touch, Color>> _pending;
+    ScratchVector<std::pair<Touch, Color>> _pending;  // kept between strokes: a blur touches thousands
 };
 
 float MinAxisScale(const Matrix4x4& m) {

@@ -194,6 +194,9 @@ public:
 
     std::optional<HitRec> Raycast(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& f) const;
     std::vector<HitRec> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& f) const;
+    /// The same hits into hits (cleared first; its storage is reused).
+    void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& f,
+                    std::vector<HitRec>& hits) const;
     std::optional<HitRec> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                      const QueryFilter& f) const;
     /// Capsule sweep between two centre positions; distance is along the sweep.

@@ -1,11 +1,12 @@
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
+#include "engine/core/ScratchVector.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/PhysicsWorldImpl.h"
 
@@ -183,13 +184,28 @@ std::optional<HitRec> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, f
 std::vector<HitRec> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                              const QueryFilter& f) const {
     std::vector<HitRec> hits;
+    RaycastAll(origin, direction, maxDistance, f, hits);
+    return hits;
+}
+
+void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& f,
+                              std::vector<HitRec>& hits) const {
+    hits.clear();
     Vector3 dir;
     float length = 0;
-    if (!QueryRay(direction, maxDistance, dir, length)) return hits;
+    if (!QueryRay(direction, maxDistance, dir, length)) return;
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+    struct Nearest {
+        ColliderRec* collider;
+        HitRec hit;
+        int triangle;
+    };
+    ScratchVector<Nearest> nearestList;  // the nearest hit of each collider met, kept between queries
     struct All : FilteredClosestRay {
-        using FilteredClosestRay::FilteredClosestRay;
-        std::map<ColliderRec*, std::pair<HitRec, int>> nearest;
+        All(const btVector3& a, const btVector3& b, const QueryFilter& q, const PhysicsWorld& world,
+            std::vector<Nearest>& list)
+            : FilteredClosestRay(a, b, q, world), nearest(list) {}
+        std::vector<Nearest>& nearest;
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
             int triangle = -1;
             ColliderRec* c = ResolveRayCollider(r, triangle);
@@ -213,20 +229,25 @@ std::vector<HitRec> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, 
                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
                 h.normal = FromBt(n).Normalized();
             }
-            auto it = nearest.find(c);
-            if (it == nearest.end() || h.distance < it->second.first.distance) nearest[c] = {h, triangle};
+            auto it = std::find_if(nearest.begin(), nearest.end(), [c](const Nearest& n) { return n.collider == c; });
+            if (it == nearest.end())
+                nearest.push_back({c, h, triangle});
+            else if (h.distance < it->hit.distance)
+                *it = {c, h, triangle};
             return 1;  // keep collecting
         }
-    } cb(from, to, f, *this);
+    } cb(from, to, f, *this, *nearestList);
     _impl->world.rayTest(from, to, cb);
-    for (auto& [c, entry] : cb.nearest) {
-        HitRec h = entry.first;
+    // In collider order, as they came out of an ordered map before: equal distances keep their order.
+    std::sort(nearestList->begin(), nearestList->end(),
+              [](const Nearest& a, const Nearest& b) { return std::less<ColliderRec*>()(a.collider, b.collider); });
+    for (const Nearest& entry : *nearestList) {
+        HitRec h = entry.hit;
         h.distance *= length;
-        FillMeshHit(*this, h, entry.second);
+        FillMeshHit(*this, h, entry.triangle);
         hits.push_back(h);
     }
     std::sort(hits.begin(), hits.end(), [](const HitRec& a, const HitRec& b) { return a.distance < b.distance; });
-    return hits;
 }
 
 namespace {

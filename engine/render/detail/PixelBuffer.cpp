@@ -51,6 +51,16 @@ PixelBuffer::PixelBuffer(int width, int height, int depth, PixelLayout layout)
       _bpp(BytesPerPixel(layout)),
       _bytes(static_cast<std::size_t>(_width) * _height * _depth * _bpp, 0) {}
 
+PixelBuffer::PixelBuffer(int width, int height, int depth, PixelLayout layout, std::vector<std::uint8_t> storage)
+    : _width(std::max(width, 0)),
+      _height(std::max(height, 0)),
+      _depth(std::max(depth, 1)),
+      _layout(layout),
+      _bpp(BytesPerPixel(layout)),
+      _bytes(std::move(storage)) {
+    _bytes.assign(static_cast<std::size_t>(_width) * _height * _depth * _bpp, 0);
+}
+
 Color PixelBuffer::GetClamped(int x, int y, int z) const {
     if (PixelCount() == 0) return Color(0.0f, 0.0f, 0.0f, 0.0f);
     x = std::clamp(x, 0, _width - 1);

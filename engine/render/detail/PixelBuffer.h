@@ -25,6 +25,8 @@ public:
     PixelBuffer() = default;
     /// Zero-filled buffer (transparent black).
     PixelBuffer(int width, int height, int depth, PixelLayout layout);
+    /// The same, in the given storage (resized; a large enough one allocates nothing).
+    PixelBuffer(int width, int height, int depth, PixelLayout layout, std::vector<std::uint8_t> storage);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
