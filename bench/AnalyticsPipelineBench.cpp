@@ -15,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include "bench/CountingAllocator.h"
 
 namespace {

@@ -22,7 +22,6 @@
 #include "vr_framework/grab/Grabber.h"
 #include "vr_framework/input/InputBridge.h"
 
-
 #include "bench/CountingAllocator.h"
 
 namespace {

@@ -9,7 +9,6 @@
 //   the finger held still (the session's own). Goal: 0 for the touch.
 #include <benchmark/benchmark.h>
 
-
 #include "core/scoring/ResultEvaluator.h"
 #include "core/scoring/SculptableHair.h"
 #include "engine/io/Log.h"

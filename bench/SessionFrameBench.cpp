@@ -4,7 +4,6 @@
 // stroke's evaluation request.
 #include <benchmark/benchmark.h>
 
-
 #include "core/scoring/ResultEvaluator.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/session/SessionHarness.h"

@@ -19,7 +19,9 @@ std::vector<GameObject*> ChildrenOf(const GameObject* object) {
 
 int ChildCountOf(const GameObject* object) { return object->GetTransform()->ChildCount(); }
 
-GameObject* ChildOf(const GameObject* object, int index) { return object->GetTransform()->GetChild(index)->GetGameObject(); }
+GameObject* ChildOf(const GameObject* object, int index) {
+    return object->GetTransform()->GetChild(index)->GetGameObject();
+}
 
 GameObject* ParentOf(const GameObject* object) {
     const Transform* parent = object->GetTransform()->Parent();

@@ -67,8 +67,8 @@ private:
         void (*destroy)(Storage*) noexcept;
     };
     template <class D>
-    static constexpr bool kInline = sizeof(D) <= Capacity && alignof(D) <= alignof(std::max_align_t) &&
-                                    std::is_nothrow_move_constructible_v<D>;
+    static constexpr bool kInline = sizeof(D) <= Capacity &&
+                                    alignof(D) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<D>;
     template <class D>
     struct InlineOps {
         static D& Get(Storage* s) { return *std::launder(reinterpret_cast<D*>(s)); }

@@ -164,5 +164,23 @@ TEST_F(ReadbackFrameTest, ARequestFromAFrameCompletesInTheNextFramesRendering) {
     EXPECT_EQ(asker->completedInFrame, 2);
 }
 
+TEST_F(ReadbackTest, ARequestStillHeldKeepsItsDataWhileLaterRequestsReuseFinishedOnes) {
+    // Fire-and-forget requests are reused once done; one the caller keeps is never handed out again.
+    auto held = AsyncGPUReadback::Request(rt, 0, 1, 0, 1, 0, 1, TextureFormat::RGBA32);
+    std::vector<int> reds;
+    for (int frame = 0; frame < 4; ++frame) {
+        rt->EditPixels().Fill(Color(frame / 4.0f, 0, 0, 1));
+        AsyncGPUReadback::Request(rt, 0, 1, 0, 1, 0, 1, TextureFormat::R8,
+                                  [&](const AsyncGPUReadbackRequest& r) { reds.push_back(r.GetData().at(0)); });
+        AsyncGPUReadback::Update();
+    }
+    AsyncGPUReadback::WaitAllRequests();
+    EXPECT_EQ(reds, (std::vector<int>{0, 64, 128, 191}));
+    ASSERT_TRUE(held->Done());
+    ASSERT_EQ(held->GetData().size(), 4u);
+    EXPECT_EQ(held->GetData()[0], 255);  // the red of the fixture, read before the loop painted
+    EXPECT_EQ(held->Width(), 1);
+}
+
 }  // namespace
 }  // namespace engine
