@@ -47,20 +47,22 @@ void NullRenderBackend::RenderCamera(const CameraView& view, const std::vector<D
         pixels.Fill(view.backgroundColor);
     if (pixels.Depth() != 1) return;
 
-    const std::vector<const DrawItem*> order = detail::DrawOrder(view, items);
-    if (order.empty()) return;
+    detail::DrawOrder(view, items, _order);
+    if (_order.empty()) return;
     // The CPU keeps no depth buffer between cameras: each camera starts with a cleared one, as most do.
     const bool hasDepth = target->Depth() > 0;
-    std::vector<float> depth(hasDepth ? static_cast<std::size_t>(pixels.Width()) * pixels.Height() : 0, 2.0f);
+    std::vector<float>& depth = _depth;
+    depth.assign(hasDepth ? static_cast<std::size_t>(pixels.Width()) * pixels.Height() : 0, 2.0f);
     const CpuLighting lighting = LightingOf(view, lights);
     const Matrix4x4 clipFromWorld = view.projection * view.worldToCamera;
-    for (const DrawItem* item : order) {
+    for (const DrawItem* item : _order) {
         const ShaderProgram& program = item->material->GetShader()->Program();
         detail::FragmentPost lit;
         if (program.lit) {
-            const Matrix4x4 toWorld = item->localToWorld;
+            // Two pointers fit inside the function object; a copied matrix would be allocated for every item.
+            const Matrix4x4* toWorld = &item->localToWorld;
             lit = [toWorld, &lighting](const FragmentInput& in, const Color& albedo) {
-                const Vector3 n = toWorld.MultiplyVector(in.normal).Normalized();
+                const Vector3 n = toWorld->MultiplyVector(in.normal).Normalized();
                 const float d = std::max(0.0f, Vector3::Dot(n, -lighting.direction));
                 return Color(albedo.r * (lighting.ambient.r + lighting.color.r * d),
                              albedo.g * (lighting.ambient.g + lighting.color.g * d),

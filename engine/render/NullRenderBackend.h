@@ -31,6 +31,8 @@ public:
 
 private:
     long _frames = 0, _cameras = 0, _drawItems = 0, _immediateDraws = 0;
+    std::vector<const DrawItem*> _order;  // kept between cameras and frames
+    std::vector<float> _depth;
 };
 
 }  // namespace engine

@@ -13,5 +13,7 @@ constexpr int kTransparentQueue = 2500;
 /// on a layer the view renders; opaque first in the order given, then blended ones by queue, sorting order and
 /// far to near.
 std::vector<const DrawItem*> DrawOrder(const CameraView& view, const std::vector<DrawItem>& items);
+/// The same order into out (cleared first; a kept list allocates nothing).
+void DrawOrder(const CameraView& view, const std::vector<DrawItem>& items, std::vector<const DrawItem*>& out);
 
 }  // namespace engine::detail

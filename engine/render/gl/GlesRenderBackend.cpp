@@ -1,3 +1,4 @@
+#include "engine/core/ScratchVector.h"
 #include "engine/render/gl/GlesRenderBackend.h"
 
 #include <GLES3/gl31.h>
@@ -711,11 +712,12 @@ void GlesRenderBackend::RenderCamera(const CameraView& view, const std::vector<D
             break;
         }
 
-    const std::vector<const DrawItem*> order = detail::DrawOrder(view, items);
+    ScratchVector<const DrawItem*> order;
+    detail::DrawOrder(view, items, *order);
 
     const bool hasDepth = !target || target->Depth() > 0;
     const Matrix4x4 clipFromWorld = view.projection * view.worldToCamera;
-    for (const DrawItem* drawn : order) {
+    for (const DrawItem* drawn : *order) {
         const DrawItem& item = *drawn;
         const ShaderBinding binding = BindingOf(*item.material->GetShader());
         if (hasDepth) {
