@@ -107,7 +107,7 @@ struct HairTextures {
     // One stroke of a 160-texel brush at (x, y) on both textures.
     void Stroke(int x, int y, float value) {
         for (auto* t : textures) {
-            engine::detail::PixelBuffer* px = t->BeginPaint(false);
+            engine::PixelBuffer* px = t->BeginPaint(false);
             const engine::RectInt r(x, y, 160, 160);
             for (int j = r.y; j < r.y + r.height; ++j)
                 for (int i = r.x; i < r.x + r.width; ++i) px->Set(j * kHairSize + i, engine::Color(value, value, 1, 1));
@@ -171,7 +171,7 @@ void BM_HairUndoPlainCopyOfBothTextures(benchmark::State& state) {
     HairTextures hair;
     for (auto _ : state) {
         for (auto* t : hair.textures) {
-            engine::detail::PixelBuffer copy = t->Current()->CpuPixels();
+            engine::PixelBuffer copy = t->Current()->CpuPixels();
             benchmark::DoNotOptimize(copy.Bytes().data());
         }
     }

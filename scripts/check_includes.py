@@ -13,10 +13,6 @@ Two rules, for every #include "..." of a repository header in a .h or .cpp file:
    its sub-folders): engine/render/detail/ is for engine/render/ and engine/render/gl/, never for engine/ui/ or
    game code.
 
-Breaches listed in scripts/include_walls_known.txt (one "file -> header" a line) were there when the check came
-in; they are reported but do not fail, and each is to be mended and struck from the list. Nothing is to be added
-to that list.
-
 Usage: scripts/check_includes.py [repository root]. Prints one line per breach with what to do about it and
 exits with 1 when there is any new one.
 """
@@ -30,7 +26,6 @@ SKIPPED_FOLDERS = {"build", ".git", "content", "scripts", ".ci"}
 TOP_FOLDERS = {"bench", "fuzz"}  # benchmarks and fuzz targets may include any module and any detail/ header
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 TEST_HELPER = re.compile(r"(_test\.cpp|Test\w*\.h|Fixture\w*\.h|Harness\w*\.h|Rig\w*\.h)$")
-KNOWN_LIST = "scripts/include_walls_known.txt"
 
 
 def read_modules(root):
@@ -152,26 +147,10 @@ def main():
                         f"declare an interface, callback or registration point in {own} that {target} fills in. Add "
                         f"{target} to the DEPS of {own} only if the module order really changes (never an engine "
                         f"module onto a game one, never a cycle)."))
-    known = set()
-    known_path = os.path.join(root, KNOWN_LIST)
-    if os.path.exists(known_path):
-        for line in open(known_path, encoding="utf-8"):
-            line = line.split("#")[0].strip()
-            if "->" in line:
-                file, header = (part.strip() for part in line.split("->", 1))
-                known.add((file, header))
-    new = [b for b in breaches if (b[0], b[1]) not in known]
-    old = [b for b in breaches if (b[0], b[1]) in known]
-    for _, _, message in new:
+    for _, _, message in breaches:
         print(message)
-    if old:
-        print(f"check_includes: {len(old)} known breach(es) from {KNOWN_LIST} remain (mend them and strike them "
-              "from the list)")
-    gone = known - {(b[0], b[1]) for b in breaches}
-    for file, header in sorted(gone):
-        print(f"check_includes: {file} -> {header} is mended; strike it from {KNOWN_LIST}")
-    if new:
-        print(f"check_includes: {len(new)} include(s) cross a module's order or reach another folder's detail/; "
+    if breaches:
+        print(f"check_includes: {len(breaches)} include(s) cross a module's order or reach another folder's detail/; "
               "see ARCHITECTURE.md for the modules and their order.")
         return 1
     print("check_includes: the include walls hold")

@@ -1,5 +1,9 @@
 #include "testing/TempDir.h"
 
+#include <gtest/gtest.h>
+
+#include "engine/io/Files.h"
+
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -13,6 +17,14 @@ TempDir::TempDir(std::string_view prefix) {
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot create a temporary folder at " + pattern);
     _path = pattern;
+}
+
+void TempDir::Write(std::string_view name, std::string_view text) const {
+    const auto path = *this / name;
+    std::string error;
+    if (!engine::Files::CreateDirectories(path.parent_path(), &error) ||
+        !engine::Files::WriteAllText(path, text, &error))
+        ADD_FAILURE() << "cannot write " << path << ": " << error;
 }
 
 TempDir::~TempDir() {

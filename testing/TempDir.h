@@ -17,6 +17,9 @@ public:
 
     /// The folder.
     const std::filesystem::path& Path() const { return _path; }
+    /// Writes a file inside the folder by its relative name ("Scenes/Main.json"), making its folders; a failure
+    /// fails the test. This is how tests lay out a content or data folder.
+    void Write(std::string_view name, std::string_view text) const;
     /// Path of a file inside the folder.
     std::filesystem::path operator/(std::string_view name) const {
         return _path / std::filesystem::path(std::string(name));

@@ -24,6 +24,7 @@
 #include "engine/io/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "services_kit/core/NavrokBootstrap.h"
+#include "services_kit/core/standins/StandinJournal.h"
 #include "app/salon/GameComponents.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlesRenderBackend.h"
@@ -231,8 +232,11 @@ ExitCode SalonApp::Start() {
                       ", content folder " + contentRoot.string());
 
     // A counted headless run is reproducible: web requests finish inside the frame that sent them and are
-    // delivered on the next one, whatever the network's timing.
-    engine::WebRequest::SetSynchronous(_options.frames.has_value() && !_options.window);
+    // delivered on the next one, whatever the network's timing, and the SDK stand-ins answer one at a time at
+    // the start of a frame, in the order their answers fell due.
+    const bool reproducible = _options.frames.has_value() && !_options.window;
+    engine::WebRequest::SetSynchronous(reproducible);
+    Services::Standins::StandinClock::SetStepped(reproducible);
 
     auto clock = std::make_unique<engine::ManualClock>();
     _clock = clock.get();

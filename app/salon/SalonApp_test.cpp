@@ -155,11 +155,7 @@ protected:
         _options.logLevel = engine::LogType::Error;
     }
     void TearDown() override { engine::Resources::SetRoot(std::filesystem::path()); }
-    void Write(std::string_view name, std::string_view text) {
-        const auto path = _content / name;
-        engine::Files::CreateDirectories(path.parent_path());
-        ASSERT_TRUE(engine::Files::WriteAllText(path, text));
-    }
+    void Write(std::string_view name, std::string_view text) { _content.Write(name, text); }
 
     engine::test::TempDir _content{"salon-app-content"};
     engine::test::TempDir _data{"salon-app-data"};

@@ -51,11 +51,7 @@ protected:
         engine::Resources::SetRoot(std::filesystem::path());
         engine::Graphics::SetScreenSize(1280, 720);
     }
-    void Write(std::string_view name, std::string_view text) {
-        const auto path = _content / name;
-        engine::Files::CreateDirectories(path.parent_path());
-        ASSERT_TRUE(engine::Files::WriteAllText(path, text));
-    }
+    void Write(std::string_view name, std::string_view text) { _content.Write(name, text); }
 
     engine::test::TempDir _content{"salon-shot-content"};
     engine::test::TempDir _data{"salon-shot-data"};

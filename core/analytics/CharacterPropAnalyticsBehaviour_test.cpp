@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/analytics/AnalyticsTestDoubles.h"
 #include "core/analytics/AppAnalytics.h"
-#include "core/analytics/IAnalytics.h"
-#include "core/content/IPropIdentity.h"
 #include "core/session/GameManager.h"
 #include "core/session/SessionFixture.h"
 #include "engine/core/GameObject.h"
@@ -15,28 +14,18 @@
 namespace Lumbrix::Analytics {
 namespace {
 
-struct EventLines final : IAnalytics {
-    std::vector<std::string> lines;
-    void TrackEvent(const std::string& name, const ParamList& parameters) override {
-        std::string line = name;
-        for (const Param* p : parameters) {
-            if (p->Name == "property_id") line += " " + p->StringValue;
-            if (p->Name == "is_replace") line += p->BoolValue ? " replace" : " new";
-        }
-        if (name.find("equip_property") != std::string::npos) lines.push_back(line);
-    }
-    void TrackTypedEvent(std::type_index, std::shared_ptr<const Services::Analytics::IAnalyticsEvent>,
-                         EventExtender) override {}
-    int MaxParameterLength() const override { return 1000; }
-    void TrackLevelStart(int, const std::string&, const ParamList&) override {}
-    void TrackLevelComplete(int, const std::string&, float, const ParamList&) override {}
-    void TrackLevelFail(int, const std::string&, const ParamList&) override {}
-};
+using test::TestProp;
 
-struct TestProp final : engine::MonoBehaviour, Game::IPropIdentity {
-    Game::PropID id = Game::PropID::None;
-    Game::PropID GetPropID() const override { return id; }
-};
+/// "equip_property Earring_2 new": the equip events with the prop and whether it replaced another.
+std::optional<std::string> EquipLine(const std::string& name, const ParamList& parameters) {
+    if (name.find("equip_property") == std::string::npos) return std::nullopt;
+    std::string line = name;
+    for (const Param* p : parameters) {
+        if (p->Name == "property_id") line += " " + p->StringValue;
+        if (p->Name == "is_replace") line += p->BoolValue ? " replace" : " new";
+    }
+    return line;
+}
 
 class CharacterPropAnalyticsTest : public Game::test::SessionFixture {
 protected:
@@ -61,7 +50,7 @@ protected:
         return grabbable;
     }
 
-    std::shared_ptr<EventLines> backend = std::make_shared<EventLines>();
+    std::shared_ptr<test::RecordingAnalytics> backend = std::make_shared<test::RecordingAnalytics>(EquipLine);
     Voq::SnapZone* zone = nullptr;
 };
 

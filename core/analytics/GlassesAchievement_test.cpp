@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/analytics/AnalyticsTestDoubles.h"
 #include "core/analytics/EarringAchievements.h"
-#include "core/content/IPropIdentity.h"
 #include "core/session/GameManager.h"
 #include "core/session/SessionFixture.h"
 #include "engine/core/GameObject.h"
@@ -22,10 +22,7 @@ struct RecordingImpl final : AchievementsImpl {
     void AddAchievementProgress(const AchievementItem&, std::uint64_t) override {}
 };
 
-struct TestProp final : engine::MonoBehaviour, IPropIdentity {
-    PropID id = PropID::None;
-    PropID GetPropID() const override { return id; }
-};
+using Lumbrix::Analytics::test::TestProp;
 
 Voq::Grabbable* MakeProp(PropID id) {
     auto* object = engine::GameObject::Create("Prop");

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/analytics/AnalyticsTestDoubles.h"
 #include "core/analytics/AppAnalytics.h"
-#include "core/analytics/IAnalytics.h"
-#include "core/content/IPropIdentity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "testing/EngineFixture.h"
@@ -15,26 +14,16 @@
 namespace Lumbrix::Analytics {
 namespace {
 
-struct EventNames final : IAnalytics {
-    std::vector<std::string> lines;
-    void TrackEvent(const std::string& name, const ParamList& parameters) override {
-        std::string line = name;
-        for (const Param* p : parameters)
-            if (p->Name == "grab_point_id") line += " " + p->StringValue;
-        if (name.find("grab_point") != std::string::npos) lines.push_back(line);
-    }
-    void TrackTypedEvent(std::type_index, std::shared_ptr<const Services::Analytics::IAnalyticsEvent>,
-                         EventExtender) override {}
-    int MaxParameterLength() const override { return 1000; }
-    void TrackLevelStart(int, const std::string&, const ParamList&) override {}
-    void TrackLevelComplete(int, const std::string&, float, const ParamList&) override {}
-    void TrackLevelFail(int, const std::string&, const ParamList&) override {}
-};
+using test::TestProp;
 
-struct TestProp final : engine::MonoBehaviour, Game::IPropIdentity {
-    Game::PropID id = Game::PropID::None;
-    Game::PropID GetPropID() const override { return id; }
-};
+/// The grab-point events with their grab point's id.
+std::optional<std::string> GrabPointLine(const std::string& name, const ParamList& parameters) {
+    if (name.find("grab_point") == std::string::npos) return std::nullopt;
+    std::string line = name;
+    for (const Param* p : parameters)
+        if (p->Name == "grab_point_id") line += " " + p->StringValue;
+    return line;
+}
 
 class GrabPointAnalyticsTest : public engine::test::EngineFixture {
 protected:
@@ -54,7 +43,7 @@ protected:
         object->AddComponent<TestProp>()->id = id;
         return object;
     }
-    std::shared_ptr<EventNames> backend = std::make_shared<EventNames>();
+    std::shared_ptr<test::RecordingAnalytics> backend = std::make_shared<test::RecordingAnalytics>(GrabPointLine);
 };
 
 TEST_F(GrabPointAnalyticsTest, GripsAreReportedAFrameAfterTheGrabAndAgainAtTheReleaseOnlyWhenWired) {

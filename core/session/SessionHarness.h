@@ -66,7 +66,7 @@ public:
         : _texture(texture), _target(target) {}
     /// One stroke over the next rows (wrapping to the first row at the end); false once the last row was painted.
     bool Stroke(int rows = 4) {
-        engine::detail::PixelBuffer* pixels = _texture.BeginPaint(false);
+        engine::PixelBuffer* pixels = _texture.BeginPaint(false);
         if (!pixels) return false;
         const int w = pixels->Width(), h = pixels->Height();
         if (_row >= h) _row = 0;

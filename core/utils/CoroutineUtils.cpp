@@ -8,7 +8,7 @@
 namespace {
 
 // Parameters are taken by value, so the routine's frame owns them for as long as it waits.
-engine::Routine After(engine::detail::WaitAwaiter wait, CoroutineUtils::Action action) {
+engine::Routine After(engine::WaitAwaiter wait, CoroutineUtils::Action action) {
     co_await std::move(wait);
     action();
 }
@@ -23,8 +23,7 @@ bool ActiveAndEnabled(engine::MonoBehaviour* host) {
     return host->Enabled() && host->GetGameObject()->ActiveInHierarchy();
 }
 
-engine::Coroutine StartIfActive(engine::MonoBehaviour* host, engine::detail::WaitAwaiter wait,
-                                CoroutineUtils::Action action) {
+engine::Coroutine StartIfActive(engine::MonoBehaviour* host, engine::WaitAwaiter wait, CoroutineUtils::Action action) {
     if (!ActiveAndEnabled(host)) return {};
     return host->StartCoroutine(After(std::move(wait), std::move(action)));
 }

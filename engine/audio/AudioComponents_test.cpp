@@ -59,11 +59,7 @@ protected:
         ContentLoader::Uninstall();
         Resources::SetRoot(std::filesystem::path());
     }
-    void Write(std::string_view name, std::string_view text) {
-        const auto path = _dir / name;
-        Files::CreateDirectories(path.parent_path());
-        ASSERT_TRUE(Files::WriteAllText(path, text));
-    }
+    void Write(std::string_view name, std::string_view text) { _dir.Write(name, text); }
     void LoadScene(std::string_view objects) {
         Write("Scenes/BuildSettings.json", R"({"scenes": ["Main"]})");
         Write("Scenes/Main.json", std::string(R"({"name": "Main", "objects": )") + std::string(objects) + "}");

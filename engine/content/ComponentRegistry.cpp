@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/io/Log.h"
+#include "engine/io/SafeCall.h"
 
 namespace engine {
 
@@ -132,12 +133,9 @@ bool ComponentRegistry::Invoke(Component& component, std::string_view method,
                      &component);
         return false;
     }
-    try {
-        if (info->invoke(component, arguments)) return true;
-    } catch (const std::exception& e) {
-        Log::Exception(e, &component);
-        return false;
-    }
+    bool called = false;
+    if (!SafeCall(&component, [&] { called = info->invoke(component, arguments); })) return false;
+    if (called) return true;
     Log::Warning("Cannot call " + type->Name() + "." + info->name + ": it takes " + std::to_string(info->arity) +
                          " argument(s) of another type than given",
                  &component);

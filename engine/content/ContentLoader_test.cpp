@@ -71,11 +71,7 @@ protected:
         engine::ContentLoader::Uninstall();
         engine::Resources::SetRoot(std::filesystem::path());
     }
-    void Write(std::string_view name, std::string_view text) {
-        const auto path = _dir / name;
-        engine::Files::CreateDirectories(path.parent_path());
-        ASSERT_TRUE(engine::Files::WriteAllText(path, text));
-    }
+    void Write(std::string_view name, std::string_view text) { _dir.Write(name, text); }
 
     engine::test::TempDir _dir{"salon-content"};
     engine::CapturingLogSink _log;

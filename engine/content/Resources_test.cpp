@@ -26,11 +26,7 @@ class ResourcesTest : public testing::Test {
 protected:
     void SetUp() override { engine::Resources::SetRoot(_dir.Path()); }
     void TearDown() override { engine::Resources::SetRoot(std::filesystem::path()); }
-    void Write(std::string_view name, std::string_view text) {
-        const auto path = _dir / name;
-        engine::Files::CreateDirectories(path.parent_path());
-        ASSERT_TRUE(engine::Files::WriteAllText(path, text));
-    }
+    void Write(std::string_view name, std::string_view text) { _dir.Write(name, text); }
     engine::test::TempDir _dir{"salon-resources"};
     engine::CapturingLogSink _log;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/detail/World.h"
 #include "engine/io/Log.h"
-#include "engine/routine/detail/RoutineScheduler.h"
+#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 
@@ -11,12 +11,12 @@ MonoBehaviour::MonoBehaviour() = default;
 MonoBehaviour::~MonoBehaviour() {
     // Routines normally end with the object's destruction; this only guards a component freed some other way.
     if (!_routines.empty()) {
-        if (auto* scheduler = detail::RoutineScheduler::Current()) scheduler->StopAll(this);
+        if (auto* scheduler = RoutineScheduler::Current()) scheduler->StopAll(this);
     }
 }
 
 Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
-    auto* scheduler = detail::RoutineScheduler::Current();
+    auto* scheduler = RoutineScheduler::Current();
     GameObject* object = GetGameObject();
     if (!scheduler || IsDestroyed() || !object || !object->ActiveInHierarchy()) {
         Log::Warning("Coroutine couldn't be started because the game object '" + (object ? object->Name() : Name()) +
@@ -28,13 +28,11 @@ Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
 }
 
 void MonoBehaviour::StopCoroutine(const Coroutine& routine) {
-    auto state = routine._state.lock();
-    if (!state || state->host != this) return;
-    if (auto* scheduler = detail::RoutineScheduler::Current()) scheduler->Stop(state.get());
+    if (auto* scheduler = RoutineScheduler::Current()) scheduler->Stop(this, routine);
 }
 
 void MonoBehaviour::StopAllCoroutines() {
-    if (auto* scheduler = detail::RoutineScheduler::Current()) scheduler->StopAll(this);
+    if (auto* scheduler = RoutineScheduler::Current()) scheduler->StopAll(this);
 }
 
 }  // namespace engine

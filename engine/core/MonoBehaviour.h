@@ -13,9 +13,9 @@ namespace engine {
 class Collider;
 struct Collision;
 
+class RoutineScheduler;
 namespace detail {
 struct RoutineState;
-class RoutineScheduler;
 }  // namespace detail
 
 /// Base of the game's components. Per-frame hooks are opt-in: a class that does not override one is never put
@@ -72,7 +72,7 @@ protected:
 
 private:
     friend class detail::World;
-    friend class detail::RoutineScheduler;
+    friend class RoutineScheduler;
     std::vector<detail::RoutineState*> _routines;  // live routines hosted here
 };
 

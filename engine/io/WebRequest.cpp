@@ -11,6 +11,7 @@
 #include <curl/curl.h>
 
 #include "engine/io/Log.h"
+#include "engine/io/SafeCall.h"
 
 namespace engine {
 namespace detail {
@@ -49,13 +50,8 @@ struct WebTransfer {
             transfer->delivering = true;
             transfer->deliveringThread = std::this_thread::get_id();
         }
-        try {
-            owner->Deliver(std::move(transfer->response));  // may destroy owner
-        } catch (const std::exception& e) {
-            Log::Exception(e);
-        } catch (...) {
-            Log::Exception("unknown exception in a web request callback");
-        }
+        const auto deliver = [&] { owner->Deliver(std::move(transfer->response)); };  // may destroy owner
+        SafeCall(nullptr, deliver, "unknown exception in a web request callback");
         {
             std::lock_guard lock(transfer->ownerMutex);
             transfer->delivering = false;

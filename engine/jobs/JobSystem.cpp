@@ -9,6 +9,7 @@
 #include <tbb/task_arena.h>
 
 #include "engine/io/Log.h"
+#include "engine/io/SafeCall.h"
 
 namespace engine {
 namespace detail {
@@ -91,13 +92,7 @@ struct Workers {
         Release();
     }
     static void Run(JobState& state) {
-        try {
-            state.work();
-        } catch (const std::exception& e) {
-            Log::Exception(e);
-        } catch (...) {
-            Log::Exception("unknown exception in a job");
-        }
+        SafeCall(nullptr, state.work, "unknown exception in a job");
         state.work = nullptr;  // what it captured goes now, not with the last handle
         state.MarkDone();
     }

@@ -26,7 +26,7 @@ void PaintableTexture::ShowInSlot(const std::shared_ptr<Texture>& texture) {
 
 namespace {
 // Fills pixels from a texture sampled at texel centres, tinted.
-void FillFrom(detail::PixelBuffer& out, const Texture* texture, const Color& tint, const Color& fill) {
+void FillFrom(PixelBuffer& out, const Texture* texture, const Color& tint, const Color& fill) {
     const int w = out.Width(), h = out.Height();
     if (!texture) {
         out.Fill(fill * tint);
@@ -131,7 +131,7 @@ bool PaintableTexture::RestoreState(bool undo) {
     _states.SetLimit(_statesLimit);
     SyncPreviewTracking();
     RectInt written;
-    detail::PixelBuffer& pixels = _current->EditPixels(RectInt());
+    PixelBuffer& pixels = _current->EditPixels(RectInt());
     const bool restored = undo ? _states.Undo(pixels, written) : _states.Redo(pixels, written);
     if (restored) {
         _current->MarkChanged(written);
@@ -154,7 +154,7 @@ bool PaintableTexture::Redo() {
     return true;
 }
 
-detail::PixelBuffer* PaintableTexture::BeginPaint(bool preview) {
+PixelBuffer* PaintableTexture::BeginPaint(bool preview) {
     if (!_current) return nullptr;
     // The painter reports what it wrote through MarkPainted, so back ends upload only that rectangle.
     if (!preview) {
@@ -172,14 +172,14 @@ detail::PixelBuffer* PaintableTexture::BeginPaint(bool preview) {
         }
         // Level with the committed pixels: copy only where the two may differ.
         SyncPreviewTracking();
-        const detail::PixelBuffer& from = _current->CpuPixels();
+        const PixelBuffer& from = _current->CpuPixels();
         if (_previewDiffersAll) {
             _preview->EditPixels() = from;
         } else if (_previewDiffers.Overlaps(RectInt(0, 0, from.Width(), from.Height()))) {
             const int x0 = std::max(_previewDiffers.x, 0), y0 = std::max(_previewDiffers.y, 0);
             const RectInt r(x0, y0, std::min(_previewDiffers.XMax(), from.Width()) - x0,
                             std::min(_previewDiffers.YMax(), from.Height()) - y0);
-            detail::PixelBuffer& to = _preview->EditPixels(r);
+            PixelBuffer& to = _preview->EditPixels(r);
             const std::size_t texel = static_cast<std::size_t>(BytesPerPixel(from.Layout()));
             const std::size_t stride = static_cast<std::size_t>(from.Width()) * texel;
             for (int y = r.y; y < r.y + r.height; ++y) {

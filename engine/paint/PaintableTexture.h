@@ -11,7 +11,7 @@
 #include "engine/math/RectInt.h"
 #include "engine/render/TextureFormat.h"
 #include "engine/paint/detail/TileUndoStore.h"
-#include "engine/render/detail/PixelBuffer.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine {
 
@@ -108,11 +108,11 @@ public:
     Event<bool> OnModified;
 
     /// Pixels a stroke writes into (the preview buffer when preview); null before activation.
-    detail::PixelBuffer* BeginPaint(bool preview);
+    PixelBuffer* BeginPaint(bool preview);
     /// Counts the texels a painter wrote since BeginPaint (a rectangle in texels) as changed.
     void MarkPainted(const RectInt& region, bool preview);
     /// The pixels at activation or last Clear, for erasing.
-    const detail::PixelBuffer* Original() const { return _original.PixelCount() ? &_original : nullptr; }
+    const PixelBuffer* Original() const { return _original.PixelCount() ? &_original : nullptr; }
     /// Signals the end of one paint operation.
     void EndPaint(bool preview);
     /// Hides the preview (done at the start of each frame).
@@ -152,7 +152,7 @@ private:
     RectInt _previewDiffers;
     bool _previewDiffersAll = true;
     std::uint64_t _previewVersion = 0;
-    detail::PixelBuffer _original;
+    PixelBuffer _original;
     detail::TileUndoStore _states;
     std::uint64_t _trackedVersion = 0;  // the texture's version after the last change the undo store counted
     bool _paintMarked = false;          // the running paint operation reported what it wrote

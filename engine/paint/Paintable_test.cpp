@@ -146,7 +146,7 @@ TEST_F(PaintTest, APreviewShowsForOneFrameAndCommitsNothing) {
 TEST_F(PaintTest, AlternatingPreviewsAndStrokesCopyOnlyWhatDiffersIntoThePreview) {
     enum class Write { Stroke, DirectEdit, Undo };
     constexpr int kSize = 200;  // several undo tiles
-    auto bounds = [](const detail::PixelBuffer& a, const detail::PixelBuffer& b) {
+    auto bounds = [](const PixelBuffer& a, const PixelBuffer& b) {
         int x0 = kSize, y0 = kSize, x1 = -1, y1 = -1;
         for (int i = 0; i < a.PixelCount(); ++i) {
             if (a.Get(i) == b.Get(i)) continue;
@@ -196,7 +196,7 @@ TEST_F(PaintTest, AlternatingPreviewsAndStrokesCopyOnlyWhatDiffersIntoThePreview
         }
         const RectInt written = texture->Current()->ChangedRegion();
         preview->ClearChangedRegion();
-        const detail::PixelBuffer* shown = texture->BeginPaint(true);
+        const PixelBuffer* shown = texture->BeginPaint(true);
         EXPECT_EQ(texture->Shown(), preview) << "the same preview texture";
         ASSERT_EQ(shown, &preview->CpuPixels());
         EXPECT_TRUE(shown->Bytes() == texture->Current()->CpuPixels().Bytes()) << "level with the committed texels";
@@ -491,13 +491,13 @@ TEST_F(PaintTest, UndoRestoresEveryTexelWhateverWroteThePixelsAndStatesShareUnch
         const std::size_t oneTexture = std::size_t{W} * H * 4;
         EXPECT_EQ(texture->UndoMemoryBytes(), oneTexture);
 
-        std::vector<detail::PixelBuffer> before;
+        std::vector<engine::PixelBuffer> before;
         for (int stroke = 0; stroke < 3; ++stroke) {
             texture->StoreState();
             before.push_back(texture->Current()->CpuPixels());
             const Color c(0.1f * stroke, 0.5f, 1.0f - 0.2f * stroke, 1.0f);
             const RectInt rect(20 + 50 * stroke, 30, 40, 70);  // across tile edges
-            auto paint = [&](detail::PixelBuffer& px) {
+            auto paint = [&](engine::PixelBuffer& px) {
                 for (int y = rect.y; y < rect.y + rect.height; ++y)
                     for (int x = rect.x; x < rect.x + rect.width; ++x) px.Set(y * W + x, c);
             };

@@ -4,13 +4,13 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/physics/detail/PhysicsTestScene.h"
+#include "testing/PhysicsTestScene.h"
 #include "testing/EngineFixture.h"
 
 namespace engine {
 namespace {
 
-using detail::test::MakeBox;
+using test::MakeBox;
 
 constexpr float kStep = 0.02f;
 

@@ -8,15 +8,16 @@
 #include "engine/render/MeshFilter.h"
 #include "testing/CubeMesh.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/detail/PhysicsTestScene.h"
+#include "engine/physics/detail/PhysicsSystem.h"
+#include "testing/PhysicsTestScene.h"
 #include "testing/EngineFixture.h"
 
 namespace engine {
 namespace {
 
-using detail::test::ContactRecorder;
-using detail::test::MakeBall;
-using detail::test::MakeBox;
+using test::ContactRecorder;
+using test::MakeBall;
+using test::MakeBox;
 using ::testing::ElementsAre;
 
 constexpr float kStep = 0.02f;

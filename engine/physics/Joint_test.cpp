@@ -6,13 +6,13 @@
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/SpringJoint.h"
-#include "engine/physics/detail/PhysicsTestScene.h"
+#include "testing/PhysicsTestScene.h"
 #include "testing/EngineFixture.h"
 
 namespace engine {
 namespace {
 
-using detail::test::MakeBall;
+using test::MakeBall;
 
 constexpr float kStep = 0.02f;
 

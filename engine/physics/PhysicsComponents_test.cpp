@@ -6,14 +6,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/physics/HingeJoint.h"
-#include "engine/physics/detail/PhysicsTestScene.h"
+#include "testing/PhysicsTestScene.h"
 #include "testing/EngineFixture.h"
 #include "testing/TempDir.h"
 
 namespace engine {
 namespace {
 
-using detail::test::ContactRecorder;
+using test::ContactRecorder;
 using ::testing::Contains;
 
 constexpr float kStep = 0.02f;
@@ -33,11 +33,7 @@ protected:
         ContentLoader::Uninstall();
         Resources::SetRoot(std::filesystem::path());
     }
-    void Write(std::string_view name, std::string_view text) {
-        const auto path = _dir / name;
-        Files::CreateDirectories(path.parent_path());
-        ASSERT_TRUE(Files::WriteAllText(path, text));
-    }
+    void Write(std::string_view name, std::string_view text) { _dir.Write(name, text); }
     void LoadScene(std::string_view objects) {
         Write("Scenes/Main.json", std::string(R"({"name": "Main", "objects": )") + std::string(objects) + "}");
         ASSERT_TRUE(SceneManager::LoadScene("Main"));

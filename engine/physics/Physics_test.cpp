@@ -4,15 +4,15 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/physics/detail/PhysicsTestScene.h"
+#include "testing/PhysicsTestScene.h"
 #include "engine/render/Mesh.h"
 #include "testing/EngineFixture.h"
 
 namespace engine {
 namespace {
 
-using detail::test::MakeBall;
-using detail::test::MakeBox;
+using test::MakeBall;
+using test::MakeBox;
 
 class QueryTest : public engine::test::EngineFixture {
 protected:

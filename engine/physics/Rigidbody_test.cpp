@@ -5,14 +5,14 @@
 #include <cstring>
 
 #include "engine/physics/Physics.h"
-#include "engine/physics/detail/PhysicsTestScene.h"
+#include "testing/PhysicsTestScene.h"
 #include "testing/EngineFixture.h"
 
 namespace engine {
 namespace {
 
-using detail::test::MakeBall;
-using detail::test::MakeBox;
+using test::MakeBall;
+using test::MakeBox;
 
 class RigidbodyTest : public engine::test::EngineFixture {
 protected:

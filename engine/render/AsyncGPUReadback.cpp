@@ -7,7 +7,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/render/Texture.h"
-#include "engine/render/detail/PixelBuffer.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine {
 
@@ -26,22 +26,22 @@ ReadbackState& State() {
     return state;
 }
 
-detail::PixelLayout LayoutFor(TextureFormat format) {
+PixelLayout LayoutFor(TextureFormat format) {
     switch (format) {
         case TextureFormat::R8:
-            return detail::PixelLayout::R8;
+            return PixelLayout::R8;
         case TextureFormat::RG16:
-            return detail::PixelLayout::RG8;
+            return PixelLayout::RG8;
         case TextureFormat::RGB24:
-            return detail::PixelLayout::RGB8;
+            return PixelLayout::RGB8;
         case TextureFormat::RGBAFloat:
-            return detail::PixelLayout::RGBAF;
+            return PixelLayout::RGBAF;
         case TextureFormat::ARGB32:
-            return detail::PixelLayout::ARGB8;
+            return PixelLayout::ARGB8;
         case TextureFormat::RGBA32:
-            return detail::PixelLayout::RGBA8;
+            return PixelLayout::RGBA8;
     }
-    return detail::PixelLayout::RGBA8;
+    return PixelLayout::RGBA8;
 }
 }  // namespace
 
@@ -83,10 +83,10 @@ std::shared_ptr<AsyncGPUReadbackRequest> AsyncGPUReadback::Request(const std::sh
              y + height <= p.Height() && z + depth <= p.Depth();
         if (ok) {
             // Snapshot now: later paint must not show up in a read-back asked for earlier.
-            detail::PixelBuffer out(width, height, depth, LayoutFor(format), std::move(request->_data));
-            if (out.Layout() == p.Layout() && detail::IsByteLayout(p.Layout()) && detail::BytesRoundTrip()) {
+            PixelBuffer out(width, height, depth, LayoutFor(format), std::move(request->_data));
+            if (out.Layout() == p.Layout() && IsByteLayout(p.Layout()) && BytesRoundTrip()) {
                 // Same bytes either way: copy the rows instead of converting every texel through floats.
-                const std::size_t bpp = static_cast<std::size_t>(detail::BytesPerPixel(p.Layout()));
+                const std::size_t bpp = static_cast<std::size_t>(BytesPerPixel(p.Layout()));
                 const std::size_t rowBytes = static_cast<std::size_t>(width) * bpp;
                 for (int k = 0; k < depth; ++k)
                     for (int j = 0; j < height; ++j)

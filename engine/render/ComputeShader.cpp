@@ -24,8 +24,8 @@ T Lookup(const Map* map, std::string_view name, T fallback) {
 ComputeBuffer* ComputeContext::Buffer(std::string_view name) const {
     return Lookup(&_buffers, name, static_cast<ComputeBuffer*>(nullptr));
 }
-detail::PixelBuffer* ComputeContext::Texture(std::string_view name) const {
-    return Lookup(&_textures, name, static_cast<detail::PixelBuffer*>(nullptr));
+PixelBuffer* ComputeContext::Texture(std::string_view name) const {
+    return Lookup(&_textures, name, static_cast<PixelBuffer*>(nullptr));
 }
 float ComputeContext::Float(std::string_view name) const { return Lookup(_floats, name, 0.0f); }
 int ComputeContext::Int(std::string_view name) const { return static_cast<int>(Float(name)); }

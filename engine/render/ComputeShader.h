@@ -14,10 +14,8 @@
 namespace engine {
 
 class ComputeBuffer;
-class RenderTexture;
-namespace detail {
 class PixelBuffer;
-}
+class RenderTexture;
 
 /// What one kernel thread sees: the bound buffers, textures and values of its kernel.
 class ComputeContext {
@@ -25,7 +23,7 @@ public:
     /// Bound buffer, or null.
     ComputeBuffer* Buffer(std::string_view name) const;
     /// Pixels of a bound texture (write distinct texels from distinct threads only), or null.
-    detail::PixelBuffer* Texture(std::string_view name) const;
+    PixelBuffer* Texture(std::string_view name) const;
     float Float(std::string_view name) const;
     int Int(std::string_view name) const;
     Vector4 Vector(std::string_view name) const;
@@ -34,7 +32,7 @@ public:
 private:
     friend class ComputeShader;
     std::map<std::string, ComputeBuffer*, std::less<>> _buffers;
-    std::map<std::string, detail::PixelBuffer*, std::less<>> _textures;
+    std::map<std::string, PixelBuffer*, std::less<>> _textures;
     const std::map<std::string, float, std::less<>>* _floats = nullptr;
     const std::map<std::string, Vector4, std::less<>>* _vectors = nullptr;
     const std::map<std::string, Matrix4x4, std::less<>>* _matrices = nullptr;

@@ -42,7 +42,7 @@ void NullRenderBackend::RenderCamera(const CameraView& view, const std::vector<D
     for (const DrawItem& item : items)
         if (item.mesh && item.material && (view.cullingMask & (1 << (item.layer & 31)))) ++_drawItems;
     if (!target || target->IsDestroyed()) return;
-    detail::PixelBuffer& pixels = target->EditPixels();
+    PixelBuffer& pixels = target->EditPixels();
     if (view.clearFlags == CameraClearFlags::SolidColor || view.clearFlags == CameraClearFlags::Skybox)
         pixels.Fill(view.backgroundColor);
     if (pixels.Depth() != 1) return;

@@ -54,31 +54,31 @@ void Validate(const RenderTextureDescriptor& d) {
 
 }  // namespace
 
-detail::PixelLayout LayoutOf(RenderTextureFormat format) {
+PixelLayout LayoutOf(RenderTextureFormat format) {
     switch (format) {
         case RenderTextureFormat::ARGB32:
         case RenderTextureFormat::Default:
-            return detail::PixelLayout::RGBA8;
+            return PixelLayout::RGBA8;
         case RenderTextureFormat::ARGBHalf:
         case RenderTextureFormat::ARGBFloat:
-            return detail::PixelLayout::RGBAF;
+            return PixelLayout::RGBAF;
         case RenderTextureFormat::RFloat:
-            return detail::PixelLayout::RF;
+            return PixelLayout::RF;
         case RenderTextureFormat::RGFloat:
-            return detail::PixelLayout::RGF;
+            return PixelLayout::RGF;
         case RenderTextureFormat::R8:
-            return detail::PixelLayout::R8;
+            return PixelLayout::R8;
         case RenderTextureFormat::RG16:
-            return detail::PixelLayout::RG8;
+            return PixelLayout::RG8;
         case RenderTextureFormat::Depth:
-            return detail::PixelLayout::RF;
+            return PixelLayout::RF;
     }
-    return detail::PixelLayout::RGBA8;
+    return PixelLayout::RGBA8;
 }
 
-detail::PixelBuffer RenderTexture::MakeStorage(const RenderTextureDescriptor& d) {
+PixelBuffer RenderTexture::MakeStorage(const RenderTextureDescriptor& d) {
     Validate(d);
-    return detail::PixelBuffer(d.width, d.height, d.volumeDepth, LayoutOf(d.colorFormat));
+    return PixelBuffer(d.width, d.height, d.volumeDepth, LayoutOf(d.colorFormat));
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format,

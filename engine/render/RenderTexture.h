@@ -80,13 +80,13 @@ protected:
     void OnDestroyed() override;
 
 private:
-    static detail::PixelBuffer MakeStorage(const RenderTextureDescriptor& d);
+    static PixelBuffer MakeStorage(const RenderTextureDescriptor& d);
 
     RenderTextureDescriptor _descriptor;
     bool _created = false;
 };
 
 /// Layout of a render-texture format's stored pixels.
-detail::PixelLayout LayoutOf(RenderTextureFormat format);
+PixelLayout LayoutOf(RenderTextureFormat format);
 
 }  // namespace engine

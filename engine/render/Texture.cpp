@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Texture::Texture(std::string name, detail::PixelBuffer pixels, TextureDimension dimension)
+Texture::Texture(std::string name, PixelBuffer pixels, TextureDimension dimension)
     : RenderAsset(std::move(name)), _pixels(std::move(pixels)), _dimension(dimension) {}
 
 Texture::~Texture() {
@@ -22,18 +22,18 @@ void Texture::SyncFromGpu() const {
     if (IRenderBackend* backend = Graphics::Backend()) backend->DownloadTexture(const_cast<Texture&>(*this));
 }
 
-const detail::PixelBuffer& Texture::CpuPixels() const {
+const PixelBuffer& Texture::CpuPixels() const {
     SyncFromGpu();
     return _pixels;
 }
 
-detail::PixelBuffer& Texture::EditPixels() {
+PixelBuffer& Texture::EditPixels() {
     SyncFromGpu();
     MarkChanged();
     return _pixels;
 }
 
-detail::PixelBuffer& Texture::EditPixels(const RectInt& region) {
+PixelBuffer& Texture::EditPixels(const RectInt& region) {
     SyncFromGpu();
     MarkChanged(region);
     return _pixels;
@@ -60,7 +60,7 @@ RectInt Texture::ChangedRegion() const {
 }
 
 Color Texture::Sample(float u, float v) const {
-    const detail::PixelBuffer& p = CpuPixels();
+    const PixelBuffer& p = CpuPixels();
     if (_wrapMode == TextureWrapMode::Mirror) {
         auto mirror = [](float t) {
             const float m = std::fmod(std::fabs(t), 2.0f);
@@ -86,7 +86,7 @@ Color Texture::Sample(float u, float v) const {
 
 void Texture::OnDestroyed() {
     if (IRenderBackend* backend = Graphics::Backend()) backend->ReleaseTexture(*this);
-    _pixels = detail::PixelBuffer();
+    _pixels = PixelBuffer();
 }
 
 }  // namespace engine

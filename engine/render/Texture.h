@@ -6,7 +6,7 @@
 #include "engine/math/RectInt.h"
 #include "engine/render/RenderAsset.h"
 #include "engine/render/TextureFormat.h"
-#include "engine/render/detail/PixelBuffer.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine {
 
@@ -31,12 +31,12 @@ public:
     void SetWrapMode(TextureWrapMode mode) { _wrapMode = mode; }
 
     /// The CPU pixels for reading; brings GPU-newer pixels back first.
-    const detail::PixelBuffer& CpuPixels() const;
+    const PixelBuffer& CpuPixels() const;
     /// The CPU pixels for writing; brings GPU-newer pixels back first and counts a change of every texel.
-    detail::PixelBuffer& EditPixels();
+    PixelBuffer& EditPixels();
     /// The same for a writer that changes only the texels of `region` (x, y, width, height in texels, row 0 at
     /// the bottom): back ends then upload just that rectangle.
-    detail::PixelBuffer& EditPixels(const RectInt& region);
+    PixelBuffer& EditPixels(const RectInt& region);
     /// Bilinear sample at (u, v) under the wrap mode (point sample when the filter is Point).
     Color Sample(float u, float v) const;
 
@@ -66,8 +66,8 @@ public:
     bool IsGpuNewer() const { return _gpuNewer; }
 
 protected:
-    Texture(std::string name, detail::PixelBuffer pixels, TextureDimension dimension);
-    void ReplacePixels(detail::PixelBuffer pixels) {
+    Texture(std::string name, PixelBuffer pixels, TextureDimension dimension);
+    void ReplacePixels(PixelBuffer pixels) {
         _pixels = std::move(pixels);
         _gpuNewer = false;
         ++_version;
@@ -78,7 +78,7 @@ protected:
 private:
     void SyncFromGpu() const;
 
-    mutable detail::PixelBuffer _pixels;
+    mutable PixelBuffer _pixels;
     mutable bool _gpuNewer = false;
     TextureDimension _dimension = TextureDimension::Tex2D;
     FilterMode _filterMode = FilterMode::Bilinear;

@@ -13,11 +13,11 @@
 namespace engine {
 
 namespace {
-detail::PixelBuffer MakeBuffer(int width, int height, TextureFormat format) {
+PixelBuffer MakeBuffer(int width, int height, TextureFormat format) {
     if (width < 1 || height < 1)
         throw std::invalid_argument("Texture2D size " + std::to_string(width) + "x" + std::to_string(height) +
                                     " is invalid; both sides must be at least 1");
-    return detail::PixelBuffer(width, height, 1, LayoutOf(format));
+    return PixelBuffer(width, height, 1, LayoutOf(format));
 }
 
 int Wrap(int i, int n, TextureWrapMode mode) {
@@ -37,29 +37,29 @@ int Wrap(int i, int n, TextureWrapMode mode) {
 bool Rgba8IsColor32() {
     static const bool exact = [] {
         for (int v = 0; v < 256; ++v)
-            if (Color32(Color(v * detail::pixel::kInv255, 0, 0, 0)).r != v) return false;
+            if (Color32(Color(v * pixel::kInv255, 0, 0, 0)).r != v) return false;
         return true;
     }();
     return exact;
 }
 }  // namespace
 
-detail::PixelLayout LayoutOf(TextureFormat format) {
+PixelLayout LayoutOf(TextureFormat format) {
     switch (format) {
         case TextureFormat::RGBA32:
-            return detail::PixelLayout::RGBA8;
+            return PixelLayout::RGBA8;
         case TextureFormat::ARGB32:
-            return detail::PixelLayout::ARGB8;
+            return PixelLayout::ARGB8;
         case TextureFormat::RGB24:
-            return detail::PixelLayout::RGB8;
+            return PixelLayout::RGB8;
         case TextureFormat::R8:
-            return detail::PixelLayout::R8;
+            return PixelLayout::R8;
         case TextureFormat::RG16:
-            return detail::PixelLayout::RG8;
+            return PixelLayout::RG8;
         case TextureFormat::RGBAFloat:
-            return detail::PixelLayout::RGBAF;
+            return PixelLayout::RGBAF;
     }
-    return detail::PixelLayout::RGBA8;
+    return PixelLayout::RGBA8;
 }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain, bool linear, std::string name)
@@ -97,7 +97,7 @@ std::vector<Color32> Texture2D::GetPixels32() const {
     CheckReadable();
     const auto& p = CpuPixels();
     std::vector<Color32> out(p.PixelCount());
-    if (p.Layout() == detail::PixelLayout::RGBA8 && Rgba8IsColor32()) {
+    if (p.Layout() == PixelLayout::RGBA8 && Rgba8IsColor32()) {
         if (!out.empty()) std::memcpy(out.data(), p.Bytes().data(), out.size() * sizeof(Color32));
         return out;
     }
@@ -153,13 +153,13 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*reca
     const int sx = static_cast<int>(std::lround(source.x)), sy = static_cast<int>(std::lround(source.y));
     const int sw = static_cast<int>(std::lround(source.width)), sh = static_cast<int>(std::lround(source.height));
     auto& dst = EditPixels();
-    const detail::PixelBuffer* src = active ? &active->CpuPixels() : nullptr;
+    const PixelBuffer* src = active ? &active->CpuPixels() : nullptr;
     // Row by row, over the span of columns that lies inside both buffers: a byte copy when the layouts match
     // (reading and writing a texel of one layout gives its bytes back), else a conversion per texel.
     int i0 = std::max({0, -destX, src ? -sx : 0});
     int i1 = std::min({sw, Width() - destX, src ? src->Width() - sx : sw});
     if (i1 <= i0) return;
-    const int bpp = detail::BytesPerPixel(dst.Layout());
+    const int bpp = BytesPerPixel(dst.Layout());
     const bool copyBytes = src && src->Layout() == dst.Layout();
     const Color window(0.0f, 0.0f, 0.0f, 1.0f);
     if (copyBytes && i0 == 0 && i1 == Width() && destX == 0 && sx == 0 && src->Width() == Width()) {
@@ -211,7 +211,7 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& data, ImageFileFormat
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;
     if (!detail::DecodeImageRgba8(data, format, MaxImagePixels(), w, h, rgba, error)) return false;
-    detail::PixelBuffer buffer(w, h, 1, detail::PixelLayout::RGBA8);
+    PixelBuffer buffer(w, h, 1, PixelLayout::RGBA8);
     // Image files store the top row first; textures keep row 0 at the bottom.
     for (int y = 0; y < h; ++y)
         std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(y) * w * 4, static_cast<std::size_t>(w) * 4,
@@ -224,7 +224,7 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& data, ImageFileFormat
 std::vector<std::uint8_t> Texture2D::ToRgba8TopDown(const Texture& texture) {
     const auto& p = texture.CpuPixels();
     std::vector<std::uint8_t> out(static_cast<std::size_t>(p.Width()) * p.Height() * 4);
-    if (p.Layout() == detail::PixelLayout::RGBA8 && Rgba8IsColor32()) {
+    if (p.Layout() == PixelLayout::RGBA8 && Rgba8IsColor32()) {
         const std::size_t row = static_cast<std::size_t>(p.Width()) * 4;
         for (int y = 0; y < p.Height(); ++y)
             std::memcpy(out.data() + static_cast<std::size_t>(p.Height() - 1 - y) * row, p.Bytes().data() + y * row,

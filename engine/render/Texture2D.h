@@ -82,6 +82,6 @@ private:
 };
 
 /// Layout of a CPU texture format's stored pixels.
-detail::PixelLayout LayoutOf(TextureFormat format);
+PixelLayout LayoutOf(TextureFormat format);
 
 }  // namespace engine

@@ -112,7 +112,7 @@ TEST(Texture2D, ReadBacksGiveTheBytesOfTheTexelByTexelConversion) {
             for (const Copy& c : copies) {
                 Texture2D read(11, 7, f, false);
                 read.SetPixels(std::vector<Color>(77, Color(0.1f, 0.2f, 0.3f, 0.4f)));
-                detail::PixelBuffer want = read.CpuPixels();
+                engine::PixelBuffer want = read.CpuPixels();
                 for (int j = 0; j < static_cast<int>(c.source.height); ++j)
                     for (int i = 0; i < static_cast<int>(c.source.width); ++i) {
                         const int tx = c.x + i, ty = c.y + j;

@@ -8,9 +8,9 @@ namespace engine {
 
 class MonoBehaviour;
 
+class RoutineScheduler;
 namespace detail {
 struct RoutineState;
-class RoutineScheduler;
 }  // namespace detail
 
 /// Handle to a started routine. Empty when the routine could not start (host inactive). Does not own the routine.
@@ -30,7 +30,7 @@ public:
     void await_resume() const noexcept {}
 
 private:
-    friend class detail::RoutineScheduler;
+    friend class RoutineScheduler;
     friend class MonoBehaviour;
     explicit Coroutine(std::weak_ptr<detail::RoutineState> state) : _state(std::move(state)), _started(true) {}
 

@@ -35,7 +35,7 @@ class Host : public MonoBehaviour {
 public:
     Trace trace;
 
-    Routine Waits(detail::WaitAwaiter wait) {
+    Routine Waits(WaitAwaiter wait) {
         trace.Mark("begin");
         co_await std::move(wait);
         trace.Mark("end");
@@ -97,7 +97,7 @@ TEST_F(RoutineTest, StartRunsSynchronouslyToTheFirstWait) {
 
 struct WaitCase {
     const char* name;
-    std::function<detail::WaitAwaiter()> wait;
+    std::function<WaitAwaiter()> wait;
     int endFrame;  // frame in which the routine resumes, stepping 1/30 s from frame 0
 };
 

@@ -1,21 +1,26 @@
 #include "engine/routine/Wait.h"
 
-#include "engine/core/detail/TimeState.h"
 #include "engine/routine/Coroutine.h"
-#include "engine/routine/detail/RoutineScheduler.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/detail/RoutineState.h"
 
 namespace engine {
 
-namespace detail {
+using detail::RoutineState;
 
 namespace {
 
+/// The frame timing of the scheduler that runs the routines (zero before any frame, as the frame loop's).
+const RoutineFrameTime& FrameTime() {
+    static const RoutineFrameTime none;
+    const RoutineScheduler* scheduler = RoutineScheduler::Current();
+    return scheduler ? scheduler->FrameTime() : none;
+}
+
 void Suspend(RoutineState& state, Routine::Handle awaiting, WaitKind kind) {
-    const TimeState& t = TimeState::Get();
     state.leaf = awaiting;
     state.kind = kind;
-    state.suspendFrame = t.frameCount;
+    state.suspendFrame = FrameTime().frameCount;
     const RoutineScheduler* scheduler = RoutineScheduler::Current();
     state.suspendSerial = scheduler ? scheduler->Serial() : 0;
 }
@@ -39,7 +44,7 @@ void WaitAwaiter::await_suspend(Routine::Handle awaiting) {
     RoutineState* state = awaiting.promise().state;
     if (!state) return;  // not run by a scheduler: stays suspended until its owner destroys it
     Suspend(*state, awaiting, kind);
-    const TimeState& t = TimeState::Get();
+    const RoutineFrameTime& t = FrameTime();
     switch (kind) {
         case WaitKind::Frames:
             state->resumeFrame = t.frameCount + frames;
@@ -59,17 +64,15 @@ void WaitAwaiter::await_suspend(Routine::Handle awaiting) {
     }
 }
 
-}  // namespace detail
-
 bool Coroutine::IsRunning() const {
     const auto state = _state.lock();
     return state && !state->finished;
 }
 
 void Coroutine::await_suspend(Routine::Handle awaiting) const {
-    detail::RoutineState* state = awaiting.promise().state;
+    RoutineState* state = awaiting.promise().state;
     if (!state) return;
-    detail::Suspend(*state, awaiting, detail::WaitKind::Until);
+    Suspend(*state, awaiting, WaitKind::Until);
     state->predicate = [watched = _state] {
         const auto s = watched.lock();
         return !s || s->finished;

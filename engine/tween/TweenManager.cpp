@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/Log.h"
+#include "engine/io/SafeCall.h"
 #include "engine/tween/detail/EngineTweens.h"
 
 namespace engine {
@@ -85,14 +86,7 @@ int TweenManager::ActiveCount() const {
 }
 
 void TweenManager::Call(const std::function<void()>& fn) {
-    if (!fn) return;
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(e);
-    } catch (...) {
-        Log::Exception("Unknown exception in a tween callback.");
-    }
+    if (fn) SafeCall(nullptr, fn, "Unknown exception in a tween callback.");
 }
 
 float TweenManager::TotalLength(std::uint32_t slot) const {
@@ -201,13 +195,8 @@ void TweenManager::ApplyCycle(std::uint32_t slot, int cycle, float fraction) {
         PositionSequence(slot, cycle, position * r.duration);
     } else {
         if (r.cycleMode == CycleMode::Incremental) position += static_cast<float>(cycle);
-        if (r.apply) {
-            try {
-                r.apply(position);
-            } catch (const std::exception& e) {
-                Log::Exception(e);
-            }
-        }
+        const auto apply = [&] { r.apply(position); };
+        if (r.apply) SafeCall(nullptr, apply, "Unknown exception in a tween callback.");
     }
     if (r.killed) return;
     Call(r.onUpdate);

@@ -1,6 +1,6 @@
 #include "engine/ui/BaseInputModule.h"
 
-#include "engine/ui/UiTestFixture.h"
+#include "testing/UiTestFixture.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/SafeCall.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -105,6 +106,7 @@ public:
 class ExecuteEvents {
 public:
     /// Calls fn on every active, enabled component of target implementing H; true when at least one was called.
+    /// An exception from one handler is logged against that component and the next handler is still called.
     template <class H, class F>
     static bool Execute(GameObject* target, F&& fn);
     /// Executes on target or the first ancestor with a handler; returns the object that handled it (or nullptr).
@@ -148,7 +150,7 @@ bool ExecuteEvents::Execute(GameObject* target, F&& fn) {
     for (const Ref<Component>& ref : handlers) {
         Component* c = ref.Get();
         if (!c || !detail::ReceivesEvents(*c)) continue;
-        fn(*dynamic_cast<H*>(c));
+        SafeCall(c, [&] { fn(*dynamic_cast<H*>(c)); });  // a failing handler is logged; the others still run
         any = true;
     }
     return any;

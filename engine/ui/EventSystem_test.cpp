@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/ui/UiTestFixture.h"
+#include "testing/UiTestFixture.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputTestDevice.h"
+#include "engine/io/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
@@ -180,6 +182,31 @@ TEST_F(UiTest, ATapWithinOneFrameGivesDownUpAndClickForTouchAsForTheMouse) {
     InputTestDevice::TouchCancel(1);
     Frame();
     EXPECT_TRUE(recorder->calls.empty()) << "a touch cancelled within the frame does nothing";
+}
+
+// Throws from its click handler.
+struct FailingClick : MonoBehaviour, IPointerClickHandler {
+    void OnPointerClick(PointerEventData&) override { throw std::runtime_error("click handler failed"); }
+};
+
+TEST_F(UiTest, AHandlerThatThrowsIsLoggedAgainstItsComponentAndTheOthersStillRun) {
+    Canvas* canvas = MakeCanvas(0);
+    Image* image = Element(canvas->GetTransform(), "target", {400, 300}, {100, 100});
+    auto* failing = image->GetGameObject()->AddComponent<FailingClick>();
+    auto* recorder = image->GetGameObject()->AddComponent<PressRecorder>();
+    CapturingLogSink log;
+    for (int tap = 0; tap < 2; ++tap) {
+        InputTestDevice::MoveMouse({400, 300});
+        InputTestDevice::PressMouse(0);
+        InputTestDevice::ReleaseMouse(0);
+        Frame();
+    }
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"down", "up", "click", "down", "up", "click"}))
+            << "the failing handler neither stops the other handlers nor the input module";
+    std::vector<const Object*> contexts;
+    for (const LogEntry& e : log.Entries())
+        if (e.type == LogType::Exception) contexts.push_back(e.context);
+    EXPECT_EQ(contexts, (std::vector<const Object*>{failing, failing}));
 }
 
 TEST_F(UiTest, SliderSetWithoutNotifyAndDrag) {

@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PhysicsRaycaster.h"
-#include "engine/ui/UiTestFixture.h"
+#include "testing/UiTestFixture.h"
 #include "engine/ui/UiTween.h"
 
 namespace engine {

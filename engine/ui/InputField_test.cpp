@@ -1,7 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestFixture.h"
+#include "testing/UiTestFixture.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/ui/UiTestFixture.h"
+#include "testing/UiTestFixture.h"
 
 namespace engine {
 namespace {

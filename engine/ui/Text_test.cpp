@@ -5,7 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/UiTestFixture.h"
+#include "testing/UiTestFixture.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/JsonMapper.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/UiTestFixture.h"
+#include "testing/UiTestFixture.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTestFixture.h"
+#include "testing/UiTestFixture.h"
 
 namespace engine {
 namespace {

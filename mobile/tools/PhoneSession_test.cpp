@@ -93,7 +93,7 @@ protected:
         return rig.ScreenOf(tool.GetTransform()->Position());
     }
     /// Texels of a texture that differ from a copy.
-    static int Changed(const engine::detail::PixelBuffer& now, const engine::detail::PixelBuffer& before) {
+    static int Changed(const engine::PixelBuffer& now, const engine::PixelBuffer& before) {
         int n = 0;
         for (int i = 0; i < now.PixelCount(); ++i) {
             const engine::Color a = now.Get(i), b = before.Get(i);
@@ -144,8 +144,8 @@ TEST_F(PhoneSessionTest, FromTheLobbyToTheStarsWithTouchesOnly) {
     SculptableHair& hair = *manager.CurrentActiveSculptableHair();
     WaitForEvaluations(hair);
     Step(30);  // the tray's tools come back after the session start
-    const engine::detail::PixelBuffer heightBefore = hair.HeightTexture()->Current()->CpuPixels();
-    const engine::detail::PixelBuffer colourBefore = hair.ColorTexture()->Current()->CpuPixels();
+    const engine::PixelBuffer heightBefore = hair.HeightTexture()->Current()->CpuPixels();
+    const engine::PixelBuffer colourBefore = hair.ColorTexture()->Current()->CpuPixels();
     const int evaluationsBefore = hair.HeightEvaluator()->EvaluationCount();
 
     Work(rig, "Scissors", 4);

@@ -36,7 +36,7 @@ protected:
     void Stroke(SculptableHair& hair, engine::Color c) {
         turnOn.Invoke();
         EXPECT_FALSE(ButtonOn());
-        engine::detail::PixelBuffer* pixels = hair.ColorTexture()->BeginPaint(false);
+        engine::PixelBuffer* pixels = hair.ColorTexture()->BeginPaint(false);
         pixels->Fill(c);
         hair.ColorTexture()->EndPaint(false);
         Step(3);

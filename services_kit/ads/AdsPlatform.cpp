@@ -4,18 +4,10 @@
 #include "services_kit/ads/standins/StandinAmazonAps.h"
 #include "services_kit/ads/standins/StandinUserMessagingPlatform.h"
 
-#include "engine/io/DataFolder.h"
-
 #include <mutex>
 
 namespace Services::Ads {
 namespace {
-std::shared_ptr<Services::Standins::StandinDeliveryThread> GameClockDelivery() {
-    auto delivery = std::make_shared<Services::Standins::StandinDeliveryThread>(
-            Services::Standins::StandinDeliveryThread::Mode::Threaded);
-    delivery->SetClock(&Services::Standins::StandinClock::Now);
-    return delivery;
-}
 struct Bindings {
     std::mutex mutex;
     std::shared_ptr<IUserMessagingPlatform> consent;
@@ -45,11 +37,9 @@ void AdsPlatform::SetAmazon(std::shared_ptr<IAmazonAps> v) { Set(&Bindings::amaz
 std::shared_ptr<IAdQualitySdk> AdsPlatform::AdQuality() { return Get(&Bindings::adQuality); }
 void AdsPlatform::SetAdQuality(std::shared_ptr<IAdQualitySdk> v) { Set(&Bindings::adQuality, std::move(v)); }
 
-void AdsPlatform::InstallDesktopStandIns() {
+void AdsPlatform::InstallDesktopStandIns(std::shared_ptr<Services::Standins::StandinJournal> journal) {
     using Services::Standins::StandinDeliveryThread;
-    auto journal =
-            std::make_shared<Services::Standins::StandinJournal>(engine::DataFolder::Path() / "navrok_standins.log");
-    auto delivery = [] { return GameClockDelivery(); };
+    auto delivery = [] { return StandinDeliveryThread::OnGameClock(); };
     SetConsent(std::make_shared<Standins::StandinUserMessagingPlatform>(journal, delivery()));
     SetAmazon(std::make_shared<Standins::StandinAmazonAps>(journal, delivery()));
     SetAdQuality(std::make_shared<Standins::StandinAdQualitySdk>(journal, delivery()));

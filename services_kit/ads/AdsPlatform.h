@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace Services::Standins {
+class StandinJournal;
+}
+
 namespace Services::Ads {
 
 /// The advertisement SDKs beside MAX: the consent platform, Amazon Publisher Services and the ad-quality
@@ -17,8 +21,8 @@ public:
     static void SetAmazon(std::shared_ptr<IAmazonAps> value);
     static std::shared_ptr<IAdQualitySdk> AdQuality();
     static void SetAdQuality(std::shared_ptr<IAdQualitySdk> value);
-    /// The desktop stand-ins, writing to "navrok_standins.log" in the data folder.
-    static void InstallDesktopStandIns();
+    /// The desktop stand-ins, writing to journal.
+    static void InstallDesktopStandIns(std::shared_ptr<Standins::StandinJournal> journal);
     static void Reset();
 };
 

@@ -2,8 +2,6 @@
 
 #include "services_kit/analytics/standins/StandinAdjust.h"
 
-#include "engine/io/DataFolder.h"
-
 #include <mutex>
 
 namespace Services::Analytics {
@@ -21,13 +19,9 @@ void AnalyticsPlatform::SetAdjust(std::shared_ptr<IAdjust> value) {
     gAdjust = std::move(value);
 }
 
-void AnalyticsPlatform::InstallDesktopStandIns() {
+void AnalyticsPlatform::InstallDesktopStandIns(std::shared_ptr<Services::Standins::StandinJournal> journal) {
     using Services::Standins::StandinDeliveryThread;
-    auto journal =
-            std::make_shared<Services::Standins::StandinJournal>(engine::DataFolder::Path() / "navrok_standins.log");
-    auto delivery = std::make_shared<StandinDeliveryThread>(StandinDeliveryThread::Mode::Threaded);
-    delivery->SetClock(&Services::Standins::StandinClock::Now);
-    SetAdjust(std::make_shared<Standins::StandinAdjust>(journal, delivery));
+    SetAdjust(std::make_shared<Standins::StandinAdjust>(journal, StandinDeliveryThread::OnGameClock()));
 }
 
 void AnalyticsPlatform::Reset() { SetAdjust(nullptr); }

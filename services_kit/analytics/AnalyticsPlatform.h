@@ -3,6 +3,10 @@
 
 #include <memory>
 
+namespace Services::Standins {
+class StandinJournal;
+}
+
 namespace Services::Analytics {
 
 /// The attribution SDK the pipeline starts; missing, Adjust counts as disabled.
@@ -10,8 +14,8 @@ class AnalyticsPlatform {
 public:
     static std::shared_ptr<IAdjust> Adjust();
     static void SetAdjust(std::shared_ptr<IAdjust> value);
-    /// The desktop stand-in, writing to "navrok_standins.log" in the data folder.
-    static void InstallDesktopStandIns();
+    /// The desktop stand-in, writing to journal.
+    static void InstallDesktopStandIns(std::shared_ptr<Standins::StandinJournal> journal);
     static void Reset();
 };
 

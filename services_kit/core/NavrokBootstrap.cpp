@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/io/DataFolder.h"
 #include "engine/platform/Application.h"
 
 #include <cstdlib>
@@ -27,10 +28,12 @@
 namespace Services {
 
 void NavrokBootstrap::Install(engine::Engine& engine) {
-    NavrokPlatform::InstallDesktopStandIns();
-    Ads::AdsPlatform::InstallDesktopStandIns();
+    // One journal for every desktop stand-in: its file is one log, written one line at a time.
+    auto journal = std::make_shared<Standins::StandinJournal>(engine::DataFolder::Path() / "navrok_standins.log");
+    NavrokPlatform::InstallDesktopStandIns(journal);
+    Ads::AdsPlatform::InstallDesktopStandIns(journal);
     Ads::RegisterAdsServices();
-    Analytics::AnalyticsPlatform::InstallDesktopStandIns();
+    Analytics::AnalyticsPlatform::InstallDesktopStandIns(journal);
     Analytics::RegisterAnalyticsServices();
     // The engine's start-up phases happen together on the desktop, before the first scene.
     Analytics::SystemLoadTracking::OnSubsystemRegistration();

@@ -1,22 +1,16 @@
 #include "services_kit/core/NavrokPlatform.h"
 
+#include "services_kit/core/Navrok.h"
 #include "services_kit/core/standins/StandinFirebase.h"
 #include "services_kit/core/standins/StandinJournal.h"
 #include "services_kit/core/standins/StandinMaxSdk.h"
 #include "services_kit/core/standins/StandinNavrokClasses.h"
 #include "services_kit/core/standins/StandinSkelvarAndroidClass.h"
 
-#include "engine/io/DataFolder.h"
-
 #include <mutex>
 
 namespace Services {
 namespace {
-std::shared_ptr<Standins::StandinDeliveryThread> GameClockDelivery() {
-    auto delivery = std::make_shared<Standins::StandinDeliveryThread>(Standins::StandinDeliveryThread::Mode::Threaded);
-    delivery->SetClock(&Standins::StandinClock::Now);
-    return delivery;
-}
 struct Bindings {
     std::mutex mutex;
     std::shared_ptr<ISkelvarAndroidClass> skelvar;
@@ -58,14 +52,24 @@ void NavrokPlatform::SetFirebase(std::shared_ptr<IFirebase> v) { Set(&Bindings::
 std::shared_ptr<IMaxSdk> NavrokPlatform::MaxSdk() { return Get(&Bindings::max); }
 void NavrokPlatform::SetMaxSdk(std::shared_ptr<IMaxSdk> v) { Set(&Bindings::max, std::move(v)); }
 
-void NavrokPlatform::InstallDesktopStandIns() {
-    auto journal = std::make_shared<Standins::StandinJournal>(engine::DataFolder::Path() / "navrok_standins.log");
+void NavrokPlatform::InstallDesktopStandIns(std::shared_ptr<Standins::StandinJournal> journal) {
     using Standins::StandinDeliveryThread;
-    SetSkelvarClass(std::make_shared<Standins::StandinSkelvarAndroidClass>(journal));
+    auto skelvar = std::make_shared<Standins::StandinSkelvarAndroidClass>(journal);
+    // The desktop device allows ad tracking, as most phones do, so the consent flow runs as on them; the
+    // stand-in's own default is the zero id of a phone that limits tracking.
+    skelvar->SetIdfa("5a1d0e5c-0000-4000-8000-000000000001");
+    SetSkelvarClass(std::move(skelvar));
     SetTimeUtilsClass(std::make_shared<Standins::StandinNavrokTimeUtils>());
     SetSystemUtilsClass(std::make_shared<Standins::StandinNavrokSystemUtils>(journal));
-    SetFirebase(std::make_shared<Standins::StandinFirebase>(journal, GameClockDelivery()));
-    SetMaxSdk(std::make_shared<Standins::StandinMaxSdk>(journal, GameClockDelivery()));
+    SetFirebase(std::make_shared<Standins::StandinFirebase>(journal, StandinDeliveryThread::OnGameClock()));
+    auto max = std::make_shared<Standins::StandinMaxSdk>(journal, StandinDeliveryThread::OnGameClock());
+    // The desktop build mediates the networks whose adapters its app registry settings list.
+    max->SetAdapters([] {
+        std::vector<std::string> names;
+        for (const auto& mediation : Navrok::CurrentAppMarketConfig().mediations) names.push_back(mediation.network);
+        return names;
+    });
+    SetMaxSdk(std::move(max));
 }
 
 void NavrokPlatform::Reset() {

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace Services::Standins {
+class StandinJournal;
+}
+
 namespace Services {
 
 /// The SDKs and platform classes the kit talks to. A missing entry behaves as a class that is not
@@ -28,8 +32,9 @@ public:
     static std::shared_ptr<IMaxSdk> MaxSdk();
     static void SetMaxSdk(std::shared_ptr<IMaxSdk> value);
 
-    /// Installs the desktop stand-ins, which write what they would send to "navrok_standins.log" in the data folder.
-    static void InstallDesktopStandIns();
+    /// Installs the desktop stand-ins, which write what they would send to journal (the desktop's
+    /// "navrok_standins.log" in the data folder, which every desktop stand-in shares).
+    static void InstallDesktopStandIns(std::shared_ptr<Standins::StandinJournal> journal);
     /// Forgets every binding.
     static void Reset();
 };

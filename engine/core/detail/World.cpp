@@ -410,14 +410,7 @@ void World::Dispatch(HookKind hook, Fn call) {
     const std::size_t count = list.size();  // the list only changes at frame start and at the end of the frame
     for (std::size_t i = 0; i < count; ++i) {
         MonoBehaviour* m = list[i];
-        if (!m->_live) continue;
-        try {
-            call(m);
-        } catch (const std::exception& e) {
-            Log::Exception(e, m);
-        } catch (...) {
-            Log::Exception(std::string_view("unknown exception"), m);
-        }
+        if (m->_live) SafeCall(m, [&] { call(m); });
     }
 }
 
@@ -487,6 +480,7 @@ void World::RunFrame(float dt) {
     t.deltaTime = std::min(dt, t.maximumDeltaTime) * t.timeScale;
     t.time += t.deltaTime;
     if (t.clock) t.lastClock = t.clock->MonotonicSeconds();
+    _routines.SetFrameTime({t.frameCount, t.time, t.unscaledTime});
 
     phase = FramePhase::FrameStart;
     SafeCall(nullptr, [] { WebRequest::PumpCompleted(); });

@@ -16,7 +16,8 @@
 #include "engine/core/detail/SceneLoader.h"
 #include "engine/events/Event.h"
 #include "engine/io/Log.h"
-#include "engine/routine/detail/RoutineScheduler.h"
+#include "engine/io/SafeCall.h"
+#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 class Component;
@@ -153,17 +154,5 @@ private:
 
 /// The installed scene builder (empty when none).
 const std::function<bool(Scene&, const std::string&, std::string&)>& InstalledSceneBuilder();
-
-/// Calls fn, logging any exception against context; the caller carries on.
-template <class Fn>
-void SafeCall(const Object* context, Fn&& fn) noexcept {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Exception(e, context);
-    } catch (...) {
-        Log::Exception(std::string_view("unknown exception"), context);
-    }
-}
 
 }  // namespace engine::detail

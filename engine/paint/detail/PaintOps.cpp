@@ -9,7 +9,7 @@
 #include "engine/paint/detail/TexelIndex.h"
 #include "engine/paint/detail/TexelRaster.h"
 #include "engine/render/Texture.h"
-#include "engine/render/detail/PixelBuffer.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine::detail {
 

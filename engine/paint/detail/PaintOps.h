@@ -9,12 +9,12 @@
 #include "engine/paint/BlendMode.h"
 
 namespace engine {
+class PixelBuffer;
 class Texture;
-}
+}  // namespace engine
 
 namespace engine::detail {
 
-class PixelBuffer;
 class TexelIndex;
 class TexelRaster;
 

@@ -10,7 +10,7 @@
 #include "engine/paint/detail/PaintOps.h"
 #include "engine/paint/detail/TexelIndex.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/detail/PixelBuffer.h"
+#include "engine/render/PixelBuffer.h"
 #include "testing/PrimitiveMeshes.h"
 
 namespace engine::detail {

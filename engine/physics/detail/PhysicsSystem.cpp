@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
+#include "engine/io/SafeCall.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Joint.h"
@@ -340,7 +341,7 @@ void Deliver(GameObject* receiver, Delivery& d) {
         if (m == nullptr || other == nullptr || !d.self) continue;
         // Contact calls reach disabled components too, but never objects switched off meanwhile.
         if (!receiver->ActiveInHierarchy()) return;
-        try {
+        const auto call = [&] {
             if (d.trigger) {
                 if (d.phase == PairEvent::Phase::Enter)
                     m->OnTriggerEnter(*other);
@@ -356,11 +357,8 @@ void Deliver(GameObject* receiver, Delivery& d) {
                 else
                     m->OnCollisionExit(d.collision);
             }
-        } catch (const std::exception& e) {
-            Log::Exception(e, m);
-        } catch (...) {
-            Log::Exception("unknown exception in a physics call", m);
-        }
+        };
+        SafeCall(m, call, "unknown exception in a physics call");
     }
 }
 

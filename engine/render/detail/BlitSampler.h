@@ -5,7 +5,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/render/TextureFormat.h"
-#include "engine/render/detail/PixelBuffer.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine::detail {
 

@@ -7,7 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
-#include "engine/render/detail/PixelBuffer.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine::detail {
 

@@ -8,12 +8,11 @@
 namespace engine {
 class Material;
 class Mesh;
+class PixelBuffer;
 struct FragmentInput;
 }  // namespace engine
 
 namespace engine::detail {
-
-class PixelBuffer;
 
 /// Depth buffer of a CPU draw: one value per target pixel, normalised device depth -1 (near) to 1 (far).
 struct DepthTarget {

@@ -18,7 +18,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/detail/DrawOrder.h"
-#include "engine/render/detail/PixelBuffer.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/detail/SoftwareRasterizer.h"
 #include "engine/render/gl/GlesShaders.h"
 #include "engine/render/gl/detail/GlContext.h"
@@ -30,7 +30,6 @@ namespace {
 
 using detail::GpuProgram;
 using detail::GpuProgramKind;
-using detail::PixelLayout;
 
 constexpr int kProgramCount = static_cast<int>(GpuProgramKind::Count);
 
@@ -199,7 +198,7 @@ struct GlesRenderBackend::Impl {
     // Uploads the CPU pixels; a mirror that holds the version the texture's changed region counts from gets only
     // that rectangle (glTexSubImage2D), so a brush stroke sends what it painted, not the texture.
     void Upload(const Texture& texture, TextureMirror& m, bool fresh) {
-        const detail::PixelBuffer& p = texture.CpuPixels();
+        const PixelBuffer& p = texture.CpuPixels();
         const int w = p.Width(), h = p.Height();
         RectInt r(0, 0, w, h);
         const bool partial = !fresh && m.version == texture.ChangedSince();
@@ -257,7 +256,7 @@ struct GlesRenderBackend::Impl {
         if (it != textures.end() && !texture.IsGpuNewer()) {
             // A texture that changed shape gets a new GPU texture.
             TextureMirror& m = it->second;
-            const detail::PixelBuffer& p = texture.CpuPixels();
+            const PixelBuffer& p = texture.CpuPixels();
             const bool sameShape =
                     m.width == p.Width() && m.height == p.Height() && m.isFloat == IsFloatLayout(p.Layout());
             if (!sameShape) {
@@ -267,7 +266,7 @@ struct GlesRenderBackend::Impl {
             }
         }
         if (it == textures.end()) {
-            const detail::PixelBuffer& p = texture.CpuPixels();
+            const PixelBuffer& p = texture.CpuPixels();
             if (p.Width() < 1 || p.Height() < 1) return nullptr;
             TextureMirror m;
             m.width = p.Width();
@@ -781,7 +780,7 @@ void GlesRenderBackend::DownloadTexture(Texture& texture) {
     TextureMirror& m = it->second;
     g.context->MakeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, m.framebuffer);
-    detail::PixelBuffer& p = texture.EditPixels();
+    PixelBuffer& p = texture.EditPixels();
     if (p.Width() != m.width || p.Height() != m.height) return;
     const int n = m.width * m.height;
     if (m.isFloat) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 
 namespace Services::Standins {
 
@@ -53,6 +54,12 @@ void StandinJournal::Clear() {
 
 namespace {
 std::atomic<double> gStandinClock{0.0};
+std::atomic<bool> gStepped{false};
+std::atomic<std::uint64_t> gPostSeq{0};
+// Stepped delivery: how long one answer may take before the frame goes on without it, and how many answers one
+// publication delivers at most (an answer that keeps posting itself must not hold the frame for ever).
+constexpr std::chrono::milliseconds kSteppedAnswerLimit{2000};
+constexpr int kSteppedAnswersPerPublish = 10000;
 // The delivery threads on the game clock. Never destroyed: threads owned by other statics end after it.
 struct ClockedThreads {
     std::mutex mutex;
@@ -67,9 +74,52 @@ ClockedThreads& Clocked() {
 void StandinClock::Publish(double seconds) {
     gStandinClock.store(seconds);
     std::lock_guard guard(Clocked().mutex);
-    for (auto* delivery : Clocked().threads) delivery->WaitUntilCaughtUp(seconds, std::chrono::milliseconds(100));
+    if (!gStepped.load()) {
+        for (auto* delivery : Clocked().threads) delivery->WaitUntilCaughtUp(seconds, std::chrono::milliseconds(100));
+        return;
+    }
+    for (int n = 0; n < kSteppedAnswersPerPublish; ++n) {
+        StandinDeliveryThread* owner = nullptr;
+        double due = std::numeric_limits<double>::infinity();
+        std::uint64_t seq = std::numeric_limits<std::uint64_t>::max();
+        for (auto* delivery : Clocked().threads)
+            if (delivery->EarliestDue(seconds, due, seq)) owner = delivery;
+        if (!owner || !owner->RunGranted(seq, kSteppedAnswerLimit)) return;
+    }
 }
 double StandinClock::Now() { return gStandinClock.load(); }
+void StandinClock::SetStepped(bool stepped) { gStepped.store(stepped); }
+bool StandinClock::Stepped() { return gStepped.load(); }
+
+std::shared_ptr<StandinDeliveryThread> StandinDeliveryThread::OnGameClock() {
+    auto delivery = std::make_shared<StandinDeliveryThread>(Mode::Threaded);
+    delivery->SetClock(&StandinClock::Now);
+    return delivery;
+}
+
+bool StandinDeliveryThread::EarliestDue(double now, double& due, std::uint64_t& seq) const {
+    std::lock_guard guard(_mutex);
+    bool earlier = false;
+    for (const Task& t : _tasks) {
+        if (t.due <= now && (t.due < due || (t.due == due && t.seq < seq))) {
+            due = t.due;
+            seq = t.seq;
+            earlier = true;
+        }
+    }
+    return earlier;
+}
+
+bool StandinDeliveryThread::RunGranted(std::uint64_t seq, std::chrono::milliseconds limit) {
+    std::unique_lock lock(_mutex);
+    _granted = seq;
+    _wake.notify_all();
+    return _idle.wait_for(lock, limit, [&] {
+        if (_stop) return true;
+        if (_running) return false;
+        return std::none_of(_tasks.begin(), _tasks.end(), [&](const Task& t) { return t.seq == seq; });
+    });
+}
 
 StandinDeliveryThread::StandinDeliveryThread(Mode mode) : _mode(mode) {
     if (_mode == Mode::Threaded) _thread = std::thread([this] { Run(); });
@@ -120,7 +170,7 @@ void StandinDeliveryThread::WaitUntilCaughtUp(double now, std::chrono::milliseco
 void StandinDeliveryThread::Post(std::function<void()> callback, std::chrono::milliseconds delay) {
     {
         std::lock_guard guard(_mutex);
-        _tasks.push_back({Now() + std::chrono::duration<double>(delay).count(), std::move(callback)});
+        _tasks.push_back({Now() + std::chrono::duration<double>(delay).count(), ++gPostSeq, std::move(callback)});
     }
     _wake.notify_all();
 }
@@ -150,14 +200,25 @@ void StandinDeliveryThread::Run() {
             _wake.wait(lock);
             continue;
         }
-        auto next = std::min_element(_tasks.begin(), _tasks.end(),
-                                     [](const Task& a, const Task& b) { return a.due < b.due; });
-        const double remaining = next->due - Now();
-        if (remaining > 0) {
-            // A custom clock moves without notice: look again soon.
-            const double wait = _clock ? std::min(remaining, 0.002) : remaining;
-            _wake.wait_for(lock, std::chrono::duration<double>(wait));
-            continue;
+        std::vector<Task>::iterator next;
+        if (_clock && gStepped.load()) {
+            // Stepped: only the callback the publication hands this thread.
+            next = std::find_if(_tasks.begin(), _tasks.end(), [&](const Task& t) { return t.seq == _granted; });
+            if (next == _tasks.end()) {
+                _wake.wait(lock);
+                continue;
+            }
+        } else {
+            next = std::min_element(_tasks.begin(), _tasks.end(), [](const Task& a, const Task& b) {
+                return a.due < b.due || (a.due == b.due && a.seq < b.seq);
+            });
+            const double remaining = next->due - Now();
+            if (remaining > 0) {
+                // A custom clock moves without notice: look again soon.
+                const double wait = _clock ? std::min(remaining, 0.002) : remaining;
+                _wake.wait_for(lock, std::chrono::duration<double>(wait));
+                continue;
+            }
         }
         auto callback = std::move(next->callback);
         _tasks.erase(next);

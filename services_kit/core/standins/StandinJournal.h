@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <atomic>
 #include <mutex>
 #include <optional>
@@ -56,6 +57,11 @@ class StandinClock {
 public:
     static void Publish(double seconds);
     static double Now();
+    /// Stepped delivery, for runs that must log the same every time (a counted headless run): each Publish
+    /// delivers the answers due by then one at a time, in the order they fell due (then in the order they were
+    /// posted), each still on its SDK's own thread, and waits for each. Off, the SDKs' threads run side by side.
+    static void SetStepped(bool stepped);
+    static bool Stepped();
 };
 
 /// Runs SDK callbacks the way an SDK does: later, on a thread of its own. In manual mode the
@@ -79,14 +85,22 @@ public:
     void SetClock(std::function<double()> secondsNow);
     /// Waits, at most `limit` of wall time, until no callback due by `now` is pending or running.
     void WaitUntilCaughtUp(double now, std::chrono::milliseconds limit);
+    /// A delivery thread on the game clock, as the desktop stand-ins use.
+    static std::shared_ptr<StandinDeliveryThread> OnGameClock();
 
 private:
+    friend class StandinClock;
     struct Task {
-        double due;  // seconds on Now()
+        double due;         // seconds on Now()
+        std::uint64_t seq;  // order of posting, across every delivery thread
         std::function<void()> callback;
     };
     void Run();
     double Now() const;  // caller holds _mutex
+    // Stepped delivery: whether a callback due by `now` comes before (due, seq); if so they become its.
+    bool EarliestDue(double now, double& due, std::uint64_t& seq) const;
+    // Stepped delivery: runs the callback posted as seq and waits for it, at most `limit`; false on time-out.
+    bool RunGranted(std::uint64_t seq, std::chrono::milliseconds limit);
 
     Mode _mode;
     mutable std::mutex _mutex;
@@ -94,6 +108,7 @@ private:
     std::condition_variable _idle;
     bool _running = false;
     std::vector<Task> _tasks;
+    std::uint64_t _granted = 0;  // stepped delivery: the one callback this thread may run
     bool _stop = false;
     std::function<double()> _clock;
     std::thread _thread;

@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
 #include <thread>
 
 namespace Services::Standins {
@@ -125,6 +129,50 @@ TEST(StandinJournalTest, ThreadedDeliveryRunsLaterOnItsOwnThread) {
     delivery.Post([&] { ran.set_value(std::this_thread::get_id()); }, std::chrono::milliseconds(10));
     ASSERT_EQ(future.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_NE(future.get(), std::this_thread::get_id());
+}
+
+TEST(StandinJournalTest, SteppedDeliveryRunsWhatIsDueOneAtATimeInDueThenPostOrderOnTheSdksThreads) {
+    StandinClock::SetStepped(true);
+    StandinClock::Publish(0.0);
+    auto first = StandinDeliveryThread::OnGameClock();
+    auto second = StandinDeliveryThread::OnGameClock();
+    std::mutex mutex;
+    std::vector<std::string> order;
+    std::set<std::thread::id> threads;
+    int running = 0, overlapped = 0;
+    auto answer = [&](std::string name) {
+        return [&, name] {
+            {
+                std::lock_guard guard(mutex);
+                overlapped += running++ > 0;
+                threads.insert(std::this_thread::get_id());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // widens any overlap
+            std::lock_guard guard(mutex);
+            --running;
+            order.push_back(name);
+        };
+    };
+    second->Post(answer("b 0.3"), std::chrono::milliseconds(300));
+    first->Post(answer("a 0.3"), std::chrono::milliseconds(300));
+    first->Post(answer("a 0.1"), std::chrono::milliseconds(100));
+    second->Post(answer("b 0.1"), std::chrono::milliseconds(100));
+    second->Post([&, answer] { first->Post(answer("a posted by b"), std::chrono::milliseconds(0)); },
+                 std::chrono::milliseconds(200));
+    second->Post(answer("b 0.5"), std::chrono::milliseconds(500));
+    StandinClock::Publish(0.05);
+    EXPECT_TRUE(order.empty()) << "nothing is due yet";
+    StandinClock::Publish(0.4);  // every answer due by then, before Publish returns
+    // Equal due times go in posting order; an answer posted by an answer falls due at the clock it was posted at
+    // (0.4, the publication's), so it comes last, yet within this publication.
+    EXPECT_EQ(order, (std::vector<std::string>{"a 0.1", "b 0.1", "b 0.3", "a 0.3", "a posted by b"}));
+    EXPECT_EQ(overlapped, 0);
+    EXPECT_FALSE(threads.count(std::this_thread::get_id())) << "answers come on the SDKs' threads";
+    EXPECT_EQ(threads.size(), 2u);
+    StandinClock::SetStepped(false);
+    first.reset();
+    second.reset();  // the answer still pending is dropped with its thread
+    StandinClock::Publish(0.0);
 }
 
 }  // namespace

@@ -52,8 +52,22 @@ bool StandinMaxSdk::IsInitialized() {
     return _initialized;
 }
 
+void StandinMaxSdk::SetAdapters(std::function<std::vector<std::string>()> adapters) {
+    std::lock_guard guard(_mutex);
+    _adapters = std::move(adapters);
+}
+
 std::vector<MaxMediatedNetworkInfo> StandinMaxSdk::GetAvailableMediatedNetworks() {
-    return {{"AppLovin", MaxNetworkInitializationStatus::InitializedSuccess}};
+    std::function<std::vector<std::string>()> adapters;
+    {
+        std::lock_guard guard(_mutex);
+        adapters = _adapters;
+    }
+    std::vector<MaxMediatedNetworkInfo> networks{{"AppLovin", MaxNetworkInitializationStatus::InitializedSuccess}};
+    if (adapters)
+        for (auto& name : adapters())
+            networks.push_back({std::move(name), MaxNetworkInitializationStatus::InitializedSuccess});
+    return networks;
 }
 std::string StandinMaxSdk::Version() { return "standin-1.0"; }
 void StandinMaxSdk::ShowMediationDebugger() { _journal->Record("ShowMediationDebugger", {}); }

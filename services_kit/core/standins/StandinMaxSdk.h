@@ -2,6 +2,7 @@
 #include "services_kit/core/IMaxSdk.h"
 #include "services_kit/core/standins/StandinJournal.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,9 @@ public:
         _displays = displays;
         _rewardEarned = rewardEarned;
     }
+    /// The networks mediated besides AppLovin's own, as the build's adapters name them; asked at each
+    /// GetAvailableMediatedNetworks. None by default, as in a build without adapters.
+    void SetAdapters(std::function<std::vector<std::string>()> adapters);
     /// The journal.
     StandinJournal& Journal() { return *_journal; }
 
@@ -65,6 +69,7 @@ private:
     std::set<std::string> _ready;
     bool _initialized = false;
     bool _startSucceeds = true, _fill = true, _displays = true, _rewardEarned = true;
+    std::function<std::vector<std::string>()> _adapters;
     // Last, so it is released first: a delivery thread owned only by this stand-in stops before the state above goes.
     std::shared_ptr<StandinDeliveryThread> _delivery;
 };

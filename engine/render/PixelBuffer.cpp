@@ -1,10 +1,10 @@
-#include "engine/render/detail/PixelBuffer.h"
+#include "engine/render/PixelBuffer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-namespace engine::detail {
+namespace engine {
 
 bool IsByteLayout(PixelLayout layout) {
     return layout == PixelLayout::RGBA8 || layout == PixelLayout::ARGB8 || layout == PixelLayout::RGB8 ||
@@ -102,4 +102,4 @@ void PixelBuffer::Fill(const Color& c) {
         std::memcpy(_bytes.data() + static_cast<std::size_t>(i) * _bpp, _bytes.data(), _bpp);
 }
 
-}  // namespace engine::detail
+}  // namespace engine

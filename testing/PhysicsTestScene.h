@@ -11,7 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
-namespace engine::detail::test {
+namespace engine::test {
 
 /// Records every trigger and collision call in order, e.g. "TriggerEnter:Ball".
 class ContactRecorder : public MonoBehaviour {
@@ -51,4 +51,4 @@ inline Rigidbody* MakeBall(const std::string& name, Vector3 position, float radi
     return o->AddComponent<Rigidbody>();
 }
 
-}  // namespace engine::detail::test
+}  // namespace engine::test

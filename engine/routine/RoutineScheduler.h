@@ -6,13 +6,21 @@
 
 #include "engine/routine/Coroutine.h"
 #include "engine/routine/Routine.h"
-#include "engine/routine/detail/RoutineState.h"
+#include "engine/routine/Wait.h"
 
 namespace engine {
+
 class MonoBehaviour;
+namespace detail {
+struct RoutineState;
 }
 
-namespace engine::detail {
+/// Frame timing the routines' waits are measured against; the frame loop hands it in each frame.
+struct RoutineFrameTime {
+    std::int64_t frameCount = 0;
+    double time = 0.0;          ///< scaled game time, seconds
+    double unscaledTime = 0.0;  ///< seconds
+};
 
 /// Runs the routines of one engine. Resume walks happen at fixed points of the frame; a walk only resumes
 /// routines that suspended before it began, and routines started during a walk wait for the next one.
@@ -29,11 +37,17 @@ public:
     /// Runs routine on host up to its first wait; returns its handle (ended already if it never waited).
     Coroutine Start(MonoBehaviour* host, Routine routine);
     /// Stops one routine; its frame is destroyed now, or right after it suspends when it is the one running.
-    void Stop(RoutineState* state);
+    void Stop(detail::RoutineState* state);
+    /// Stops routine when host is the one running it.
+    void Stop(const MonoBehaviour* host, const Coroutine& routine);
     /// Stops every routine hosted on host.
     void StopAll(MonoBehaviour* host);
     /// Stops everything (teardown).
     void StopEverything();
+
+    /// Sets the frame timing that waits started from now on, and the next resume walks, are measured against.
+    void SetFrameTime(const RoutineFrameTime& frame) { _frame = frame; }
+    const RoutineFrameTime& FrameTime() const { return _frame; }
 
     /// Resumes routines waiting for a physics step.
     void ResumePhysicsStep();
@@ -52,13 +66,14 @@ public:
 private:
     template <class Ready>
     void Walk(WaitKind a, WaitKind b, Ready ready);
-    void Resume(RoutineState& state);
-    void Finish(RoutineState& state);
+    void Resume(detail::RoutineState& state);
+    void Finish(detail::RoutineState& state);
 
     inline static RoutineScheduler* _current = nullptr;
-    std::vector<std::shared_ptr<RoutineState>> _routines;
+    std::vector<std::shared_ptr<detail::RoutineState>> _routines;
+    RoutineFrameTime _frame;
     std::uint64_t _serial = 1;
     int _walkDepth = 0;
 };
 
-}  // namespace engine::detail
+}  // namespace engine

@@ -6,7 +6,7 @@
 
 #include "engine/math/Color.h"
 
-namespace engine::detail {
+namespace engine {
 
 /// How a buffer stores one pixel; every texture format maps onto one of these.
 enum class PixelLayout { RGBA8, ARGB8, RGB8, R8, RG8, RGBAF, RF, RGF, None };
@@ -144,4 +144,4 @@ inline void PixelBuffer::Set(int index, const Color& c) {
     }
 }
 
-}  // namespace engine::detail
+}  // namespace engine

@@ -1,12 +1,18 @@
-#include "engine/routine/detail/RoutineScheduler.h"
+#include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
 
 #include "engine/core/MonoBehaviour.h"
-#include "engine/core/detail/TimeState.h"
+#include "engine/routine/detail/RoutineState.h"
 #include "engine/io/Log.h"
+#include "engine/io/SafeCall.h"
 
-namespace engine::detail {
+namespace engine {
+
+using detail::RoutineState;
+
+/// Slack for comparing accumulated float time steps, seconds (the frame loop's own).
+constexpr double kTimeSlack = 1e-6;
 
 RoutineScheduler::RoutineScheduler() {
     if (!_current) _current = this;
@@ -67,6 +73,11 @@ void RoutineScheduler::Stop(RoutineState* state) {
     if (!state->running) Finish(*state);  // a running routine is finished as soon as it suspends
 }
 
+void RoutineScheduler::Stop(const MonoBehaviour* host, const Coroutine& routine) {
+    const auto state = routine._state.lock();
+    if (state && state->host == host) Stop(state.get());
+}
+
 void RoutineScheduler::StopAll(MonoBehaviour* host) {
     if (!host || host->_routines.empty()) return;
     const std::vector<RoutineState*> hosted = host->_routines;
@@ -89,14 +100,12 @@ void RoutineScheduler::Walk(WaitKind a, WaitKind b, Ready ready) {
         if (state->finished || state->running || state->suspendSerial >= serial) continue;
         if (state->kind != a && state->kind != b && a != WaitKind::None) continue;
         bool go = false;
-        try {
-            go = ready(*state);
-        } catch (const std::exception& e) {
-            Log::Exception(e, state->host);
+        const auto check = [&] { go = ready(*state); };
+        if (!SafeCall(state->host, check, "unknown exception in a routine's wait")) {
             Stop(state);
-            continue;
+        } else if (go) {
+            Resume(*state);
         }
-        if (go) Resume(*state);
     }
     --_walkDepth;
 }
@@ -106,7 +115,7 @@ void RoutineScheduler::ResumePhysicsStep() {
 }
 
 void RoutineScheduler::ResumeFrame() {
-    const TimeState& t = TimeState::Get();
+    const RoutineFrameTime& t = _frame;
     Walk(WaitKind::None, WaitKind::None, [&t](const RoutineState& s) {
         switch (s.kind) {
             case WaitKind::Frames:
@@ -139,4 +148,4 @@ std::size_t RoutineScheduler::LiveCount() const {
             std::count_if(_routines.begin(), _routines.end(), [](const auto& s) { return !s->finished; }));
 }
 
-}  // namespace engine::detail
+}  // namespace engine
