@@ -9,7 +9,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/detail/BlitSampler.h"
+#include "engine/render/TextureSampling.h"
 
 namespace engine {
 
@@ -35,9 +35,7 @@ void FillFrom(PixelBuffer& out, const Texture* texture, const Color& tint, const
     if (tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f && tint.a == 1.0f &&
         texture->Dimension() == TextureDimension::Tex2D) {
         // Untinted: the blit's sampler gives Texture::Sample's bytes at texel centres, row by row.
-        detail::BlitSampler(texture->CpuPixels(), texture->GetFilterMode(), texture->WrapMode(), w, h, Vector2(1, 1),
-                            Vector2(0, 0))
-                .Rows(out, 0, h);
+        SampleAtTexelCentres(*texture, out);
         return;
     }
     for (int y = 0; y < h; ++y)
