@@ -32,7 +32,14 @@ public:
     void TrackLevelFail(int, const std::string&, const ParamList&) override {}
 };
 
-class GameSceneAnalyticsTest : public Game::test::SessionFixture {};
+class GameSceneAnalyticsTest : public Game::test::SessionFixture {
+protected:
+    ~GameSceneAnalyticsTest() override {
+        Stop();  // the scene's exit report goes to this test's back end, not to a hub the next test inherits
+        AppAnalytics::SetBackendsForTests({});
+        AppAnalytics::ResetForTests();
+    }
+};
 
 TEST_F(GameSceneAnalyticsTest,
        ACustomerGivesLevelStartSessionStartThenSessionFinishLevelCompleteAndLeavingReportsExit) {
@@ -60,7 +67,6 @@ TEST_F(GameSceneAnalyticsTest,
     Game::GlobalManager::Instance()->LoadScene("Scene_Menu", false, false);
     Step(3);
     EXPECT_EQ(lines->lines, std::vector<std::string>{"game_scene_exit"});
-    AppAnalytics::SetBackendsForTests({});
 }
 
 TEST_F(GameSceneAnalyticsTest, QuittingSendsNoExitAndSpecialEventCustomersSendNoLevelEvents) {
@@ -84,7 +90,6 @@ TEST_F(GameSceneAnalyticsTest, QuittingSendsNoExitAndSpecialEventCustomersSendNo
     Step();
     EXPECT_TRUE(lines->lines.empty());
     chapter->isSpecialEvent = false;
-    AppAnalytics::SetBackendsForTests({});
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ namespace {
 
 class SendersTest : public ::testing::Test {
 protected:
-    SendersTest() { AppAnalytics::SetBackendsForTests({backend}); }
+    SendersTest() {
+        AppAnalytics::ResetForTests();  // a hub made by an earlier test would keep its own back ends
+        AppAnalytics::SetBackendsForTests({backend});
+    }
     ~SendersTest() override { AppAnalytics::ResetForTests(); }
     std::shared_ptr<test::RecordingAnalytics> backend = std::make_shared<test::RecordingAnalytics>();
 };

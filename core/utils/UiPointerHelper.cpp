@@ -28,9 +28,11 @@ void UiPointerHelper::Initialize() {
 }
 
 void UiPointerHelper::InitializeUiPointers() {
+    // An empty cache is looked at again too: kept, it would hide for the rest of the run every pointer of a scene
+    // loaded after one without pointers.
     const auto& pointers = UiPointers();
     const bool destroyed = std::any_of(pointers.begin(), pointers.end(), [](const auto& p) { return !p; });
-    if (!HasPointerCache() || destroyed) RefreshUiPointers();
+    if (!HasPointerCache() || pointers.empty() || destroyed) RefreshUiPointers();
 }
 
 void UiPointerHelper::RefreshUiPointers() {

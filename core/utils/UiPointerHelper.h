@@ -15,7 +15,7 @@ class UiPointerHelper {
 public:
     /// Both caches.
     static void Initialize();
-    /// Refreshes the pointer cache when it is missing or holds a destroyed pointer; an empty cache stays.
+    /// Refreshes the pointer cache when it is missing, empty or holds a destroyed pointer.
     static void InitializeUiPointers();
     /// Caches every UI pointer among the active objects of the loaded scenes.
     static void RefreshUiPointers();

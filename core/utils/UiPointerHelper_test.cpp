@@ -24,10 +24,7 @@ TEST_F(UiPointerHelperTest, TheFirstActivePointerDecidesAndTheThresholdItselfCou
     auto* right = engine::GameObject::Create("RightPointer")->AddComponent<Voq::UIPointer>();
     right->ControllerSide = Voq::ControllerHand::Right;
     Step();  // triggers are set after the frames: the bridge reads the controllers every frame
-    // An empty pointer cache made before the pointers existed stays until a refresh.
-    EXPECT_FALSE(UiPointerHelper::IsActiveUiPointerTriggerPressed());
-    UiPointerHelper::RefreshUiPointers();
-
+    // The empty cache of the first call does not hide the pointers made since.
     bridge->LeftTrigger = bridge->DownThreshold();
     EXPECT_TRUE(UiPointerHelper::IsActiveUiPointerTriggerPressed()) << "the left pointer comes first";
     left->GetGameObject()->SetActive(false);
