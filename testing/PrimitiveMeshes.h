@@ -20,6 +20,25 @@ inline std::shared_ptr<Mesh> MakeQuadMesh(float size = 1.0f) {
     return mesh;
 }
 
+/// Three triangles: two whose texture areas overlap, lying apart in space, and one degenerate (all corners at one
+/// point), for texel look-ups where several triangles claim a texel or none has an area.
+inline std::shared_ptr<Mesh> MakeOverlappingUvMesh() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices(
+            {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 0, 1}, {6, 0, 1}, {5, 1, 1}, {2, 2, 2}, {2, 2, 2}, {2, 2, 2}});
+    mesh->SetUV({{0.05f, 0.05f},
+                 {0.9f, 0.1f},
+                 {0.1f, 0.95f},
+                 {0.3f, 0.3f},
+                 {0.97f, 0.4f},
+                 {0.4f, 0.99f},
+                 {0.5f, 0.5f},
+                 {0.5f, 0.5f},
+                 {0.5f, 0.5f}});
+    mesh->SetTriangles({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    return mesh;
+}
+
 /// Point of the ideal sphere that MakeUvSphereMesh maps texture coordinate (u, v) to.
 inline Vector3 UvSpherePoint(float u, float v, float radius) {
     const float theta = v * 3.14159265f, phi = u * 2.0f * 3.14159265f;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/render/Mesh.h"
+#include "testing/PrimitiveMeshes.h"
 
 namespace engine::detail {
 namespace {
@@ -13,19 +14,8 @@ namespace {
 // the surface, the third is degenerate. Every covered texel is indexed once, with the surface point of the first
 // triangle that covers it.
 TEST(TexelIndexTest, EveryCoveredTexelOnceWithTheFirstCoveringTrianglesPoint) {
-    Mesh mesh;
-    mesh.SetVertices(
-            {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 0, 1}, {6, 0, 1}, {5, 1, 1}, {2, 2, 2}, {2, 2, 2}, {2, 2, 2}});
-    mesh.SetUV({{0.05f, 0.05f},
-                {0.9f, 0.1f},
-                {0.1f, 0.95f},
-                {0.3f, 0.3f},
-                {0.97f, 0.4f},
-                {0.4f, 0.99f},
-                {0.5f, 0.5f},
-                {0.5f, 0.5f},
-                {0.5f, 0.5f}});
-    mesh.SetTriangles({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    const auto overlapping = test::MakeOverlappingUvMesh();
+    const Mesh& mesh = *overlapping;
     const int w = 37, h = 29;
     const TexelIndex index(mesh, w, h);
 

@@ -16,24 +16,6 @@
 namespace engine::detail {
 namespace {
 
-// Triangles that overlap in texture space and lie apart on the surface, one degenerate.
-std::shared_ptr<Mesh> OverlappingMesh() {
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetVertices(
-            {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 0, 1}, {6, 0, 1}, {5, 1, 1}, {2, 2, 2}, {2, 2, 2}, {2, 2, 2}});
-    mesh->SetUV({{0.05f, 0.05f},
-                 {0.9f, 0.1f},
-                 {0.1f, 0.95f},
-                 {0.3f, 0.3f},
-                 {0.97f, 0.4f},
-                 {0.4f, 0.99f},
-                 {0.5f, 0.5f},
-                 {0.5f, 0.5f},
-                 {0.5f, 0.5f}});
-    mesh->SetTriangles({0, 1, 2, 3, 4, 5, 6, 7, 8});
-    return mesh;
-}
-
 // Two large triangles on a plane tilted about every axis, so a box cuts each of them.
 std::shared_ptr<Mesh> TiltedQuad() {
     auto mesh = test::MakeQuadMesh(2.0f);
@@ -62,7 +44,7 @@ TEST(TexelRasterTest, FindsTheIndexsTexelsWithTheirPointsInEveryBox) {
         std::shared_ptr<Mesh> mesh;
         int width, height;
     };
-    const Case cases[] = {{"overlapping", OverlappingMesh(), 37, 29},
+    const Case cases[] = {{"overlapping", test::MakeOverlappingUvMesh(), 37, 29},
                           {"sphere", test::MakeUvSphereMesh(12, 9, 0.1f), 61, 47},
                           {"tilted quad", TiltedQuad(), 90, 70}};
     for (const Case& c : cases) {
