@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -73,6 +74,7 @@ Component* GameObject::GetComponentAt(std::size_t index) const {
 
 Component* GameObject::AddComponentInternal(std::unique_ptr<Component> component, std::uint32_t hookMask, int order) {
     if (IsDestroyed()) throw std::runtime_error("AddComponent: the game object '" + Name() + "' is destroyed");
+    if (component == nullptr) throw std::invalid_argument("AddComponent: no component was given");
     Component* raw = component.get();
     if (_transform && dynamic_cast<Transform*>(raw)) {
         throw std::runtime_error("AddComponent: a game object has exactly one Transform");

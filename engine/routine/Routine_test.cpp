@@ -27,8 +27,11 @@ struct Trace {
 
 // Runs a guard's destructor so tests can see the frame was destroyed.
 struct Guard {
-    Trace* trace;
+    explicit Guard(Trace* t) : trace(t) {}
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
     ~Guard() { trace->Mark("guard"); }
+    Trace* trace;
 };
 
 class Host : public MonoBehaviour {

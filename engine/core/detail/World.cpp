@@ -517,8 +517,8 @@ void World::RunDestroys() {
     for (int pass = 0; pass < 64 && !_pendingDestroys.empty(); ++pass) {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
-        for (auto& d : _pendingDestroys) {
-            (d.due < 0.0 || d.due <= now + kTimeSlack ? due : later).push_back(std::move(d));
+        for (const auto& d : _pendingDestroys) {
+            (d.due < 0.0 || d.due <= now + kTimeSlack ? due : later).push_back(d);
         }
         _pendingDestroys = std::move(later);
         if (due.empty()) break;
