@@ -91,6 +91,12 @@ void BM_AllocationsPerTouchFrame(benchmark::State& state) {
         s.Drag();
         s.session.Step();
     }
+    // ... and of a second finger's tap: the first one fills the input's touch list and the event system's pool of
+    // pointer records, which later taps reuse.
+    PhoneSession::Down(2, engine::Vector2(300, 300));
+    s.session.Step();
+    PhoneSession::Up(2);
+    s.session.Step();
     long stillAllocations = 0, dragAllocations = 0, tapAllocations = 0, frames = 0;
     for (auto _ : state) {
         // The same frame with the finger held still: what the session costs without a touch change.
