@@ -958,6 +958,8 @@ def customer_template(name, spec, sitting, materials):
     fields = {"headHair": root + "/Hair", "headSkin": root + "/Head", "bodySkin": root + "/Body",
               "hasNoDreadSetup": True}
     if sitting:
+        if spec.get("ponytail"):
+            fields["headSpringBones"] = ref(root + "/HeadSpringBones", "SpringBonesController")
         kind = comp("SittingCharacter", **fields)
         # The hair's up axis is the head's: the phone's tool point may not go straight under the chin.
         parts.append(obj("ToolConfig", [comp("CharacterToolConfig", useForwardHeadDirAsUp=False)]))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/customers/CharacterBase.h"
+#include "core/customers/ISpringBonesController.h"
 #include "engine/render/Animator.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ class SculptableHair;
 /// The customer in the chair, on whom the player works.
 class SittingCharacter final : public CharacterBase {
 public:
+    engine::Ref<ISpringBonesController> headSpringBones;  ///< feeder of the head's spring bones (authored)
+    engine::Ref<ISpringBonesController> handSpringBones;  ///< feeder of the hands' spring bones (authored)
+
     int PropsGroup() const override { return 1; }
     /// The base steps, then the animator.
     void Initialize() override;
@@ -25,6 +29,10 @@ public:
     /// The head hair when it is a SculptableHair.
     SculptableHair* GetSculptableHair() const;
     engine::Animator* GetAnimator() const { return _animator.Get(); }
+    ISpringBonesController* HeadSpringBones() const { return headSpringBones.Get(); }
+    ISpringBonesController* HandSpringBones() const { return handSpringBones.Get(); }
+
+    ENGINE_FIELDS_WITH_BASE(SittingCharacter, CharacterBase, headSpringBones, handSpringBones)
 
 private:
     engine::Ref<engine::Animator> _animator;

@@ -20,6 +20,7 @@
 #include "customer_work/feedback/VisibilityState.h"
 #include "customer_work/feedback/Wobble.h"
 #include "customer_work/fixtures/ColliderButton.h"
+#include "customer_work/fixtures/ColliderButtonAnimator.h"
 #include "customer_work/fixtures/InfiniteScroller.h"
 #include "customer_work/fixtures/InfiniteScrollerTattooMachine.h"
 #include "customer_work/fixtures/RotatablePlatform.h"
@@ -89,6 +90,9 @@ void RegisterCustomerWorkPropComponents() {
     ComponentRegistry::Register<PropsManager>("PropsManager");
     // Shelves and the chair.
     ComponentRegistry::Register<ColliderButton>("ColliderButton").Method("FirePressed", &ColliderButton::FirePressed);
+    ComponentRegistry::Register<ColliderButtonAnimator>("ColliderButtonAnimator")
+            .Method("PlayPressAnimation", &ColliderButtonAnimator::PlayPress)
+            .Method("StopPressAnimation", &ColliderButtonAnimator::StopPressAnimation);
     ComponentRegistry::Register<InfiniteScroller>("InfiniteScroller")
             .Method("ScrollToShelf", &InfiniteScroller::ScrollToShelf)
             .Method("Scroll", &InfiniteScroller::Scroll);

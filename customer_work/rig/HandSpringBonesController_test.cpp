@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/customers/CustomerComponents.h"
+#include "core/customers/SittingCharacter.h"
 #include "core/session/RotatableChair.h"
 #include "customer_work/rig/RigTestScene.h"
 #include "customer_work/rig/SpringBones.h"
@@ -229,12 +231,16 @@ TEST_F(SpringBonesTest, FeedersWaitForAKnownQualityThenFeedOrRemoveTheBones) {
 TEST_F(SpringBonesTest, TheGeneratedPonytailHangsClearOfTheHeadAndSwingsWhenTheCustomerTurns) {
     engine::RegisterWorldComponents();
     RegisterCustomerWorkRigComponents();
+    RegisterCustomerComponents(*engine::Engine::Current());
     engine::CapturingLogSink quiet;  // the template also names core components this folder does not register
     auto templ = engine::Resources::Load<engine::GameObject>("Prefabs/Characters/Mia_Sitting");
     ASSERT_TRUE(templ);
     engine::Transform* mia = engine::Object::Instantiate(templ.get())->GetTransform();
     auto* tail = mia->GetGameObject()->GetComponentInChildren<SpringBones>();
     ASSERT_TRUE(tail);
+    auto* seated = mia->GetGameObject()->GetComponent<SittingCharacter>();
+    ASSERT_TRUE(seated && seated->HeadSpringBones());
+    EXPECT_EQ(seated->HeadSpringBones()->GetSpringBones(), tail) << "the customer names its head feeder";
     ASSERT_EQ(tail->Colliders().size(), 1u);
     engine::SpringBoneCollider* head = tail->Colliders()[0].Get();
     ASSERT_TRUE(head) << "the head's sphere, authored";

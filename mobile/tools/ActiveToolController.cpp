@@ -15,6 +15,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/animation/SpringBones.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -101,6 +102,12 @@ void ActiveToolController::SetCustomerAnimation(bool enabled) {
     if (engine::Animator* animator = customer->GetAnimator()) animator->SetEnabled(enabled);
 }
 
+void ActiveToolController::SetCustomerHeadSpringBones(bool enabled) {
+    SittingCharacter* customer = Sitting();
+    ISpringBonesController* feeder = customer ? customer->HeadSpringBones() : nullptr;
+    if (engine::SpringBones* bones = feeder ? feeder->GetSpringBones() : nullptr) bones->SetEnabled(enabled);
+}
+
 void ActiveToolController::OnGrab() {
     SittingCharacter* customer = Sitting();
     Hair* hair = customer ? customer->HeadHair() : nullptr;
@@ -114,6 +121,7 @@ void ActiveToolController::OnGrab() {
     if (_cameraReadyRoutine.IsRunning()) StopCoroutine(_cameraReadyRoutine);
     _cameraReadyRoutine = StartCoroutine(CameraReadyRoutine());
     if (disableAnimator) SetCustomerAnimation(false);
+    if (disableSpringBones) SetCustomerHeadSpringBones(false);
 }
 
 engine::Routine ActiveToolController::CameraReadyRoutine() {
@@ -254,6 +262,7 @@ void ActiveToolController::OnRelease() {
             if (MobileActiveToolProjection* projection = tool->Projection()) projection->SetActive(false);
     _isCameraReady = false;
     SetCustomerAnimation(true);
+    SetCustomerHeadSpringBones(true);
 }
 
 float ActiveToolController::DefineCameraHolderCenterOffset() const {

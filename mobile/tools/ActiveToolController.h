@@ -113,6 +113,8 @@ private:
     void UpdateNeckAngle();
     NeckAnimator* Neck() const;
     void SetCustomerAnimation(bool enabled);
+    /// The spring bones of the seated customer's head feeder on or off (nothing without them).
+    void SetCustomerHeadSpringBones(bool enabled);
 
     engine::Ref<engine::MeshCollider> _activeHeadCollider;
     std::vector<engine::Ref<engine::MeshCollider>> _activeHairColliders;

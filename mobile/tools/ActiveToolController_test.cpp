@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "core/session/GameManager.h"
 #include "core/session/GameTools.h"
+#include "customer_work/rig/SpringBonesController.h"
+#include "engine/animation/SpringBones.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
@@ -157,6 +160,37 @@ TEST_F(ActiveToolControllerTest, AShortTapDoesNothingAndLiftingDuringTheCountdow
     auto* other = Tool<ScissorsActiveTool>("Other", rig.InView(0.3f));
     EXPECT_FALSE(rig.grabber->TryToGrab(other));
     EXPECT_EQ(rig.holder->ActiveTool(), spray);
+}
+
+TEST_F(ActiveToolControllerTest, TheHeadSpringBonesRestWhileAToolIsHeldOnlyWhenSoConfigured) {
+    SittingCharacter* customer = GameManager::Instance()->GetSittingCharacter();
+    ASSERT_NE(customer, nullptr);
+    auto* feederObject = engine::GameObject::Create("HeadSpringBones", customer->GetTransform());
+    auto* bones = feederObject->AddComponent<engine::SpringBones>();
+    customer->headSpringBones = feederObject->AddComponent<SpringBonesController>();
+    auto* scissors = Tool<ScissorsActiveTool>("Scissors", rig.InView(0.3f));
+
+    for (const bool configured : {false, true}) {
+        SCOPED_TRACE(configured);
+        rig.tools->disableSpringBones = configured;
+        ASSERT_TRUE(rig.grabber->TryToGrab(scissors));
+        Step();
+        EXPECT_EQ(bones->Enabled(), !configured);
+        rig.grabber->TryToRelease(true);
+        Step();
+        EXPECT_TRUE(bones->Enabled());  // back on after every release
+    }
+
+    // A customer without head bones, or whose feeder lost its bones, is left alone.
+    engine::Object::Destroy(bones);
+    Step();
+    ASSERT_TRUE(rig.grabber->TryToGrab(scissors));
+    Step();
+    rig.grabber->TryToRelease(true);
+    customer->headSpringBones.Reset();
+    ASSERT_TRUE(rig.grabber->TryToGrab(scissors));
+    Step();
+    rig.grabber->TryToRelease(true);
 }
 
 TEST_F(ActiveToolControllerTest, AContinuousToolTurnsOnAgainWhileTheFingerStaysDown) {
