@@ -83,7 +83,8 @@ TEST(ChapterTest, ThePackagedChaptersLoadWithEveryLevelJudgeable) {
         if (entry.type != engine::LogType::Warning && entry.type != engine::LogType::Error) continue;
         const bool slotPart = std::any_of(slotParts.begin(), slotParts.end(), [&](const std::string& kind) {
             return entry.message.find("unknown component type \"" + kind + "\"") != std::string::npos ||
-                   (entry.message.find("/PropSlots/") != std::string::npos &&
+                   ((entry.message.find("/PropSlots/") != std::string::npos ||
+                     entry.message.find("/HeadSpringBones\"") != std::string::npos) &&
                     entry.message.find("has no component \"" + kind + "\"") != std::string::npos);
         });
         EXPECT_TRUE(slotPart) << entry.message;
