@@ -4,9 +4,9 @@
 #include "services_kit/analytics/AnalyticsService.h"
 #include "services_kit/analytics/FirebaseEventBuilder.h"
 #include "services_kit/core/Navrok.h"
-#include "services_kit/core/NavrokMainThreadDispatcher.h"
-#include "services_kit/core/NavrokPlatform.h"
-#include "services_kit/core/standins/StandinFirebase.h"
+#include "services_kit/base/NavrokMainThreadDispatcher.h"
+#include "services_kit/base/NavrokPlatform.h"
+#include "services_kit/base/standins/StandinFirebase.h"
 #include "services_kit/logger/LoggerService.h"
 
 #include "engine/core/Engine.h"

@@ -1,6 +1,6 @@
 // The kit's main-thread dispatcher: 100,000 actions queued from 8 threads, drained on the main thread.
 #include "services_kit/core/Navrok.h"
-#include "services_kit/core/NavrokMainThreadDispatcher.h"
+#include "services_kit/base/NavrokMainThreadDispatcher.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/ManualClock.h"

@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset tsan >/dev/null
-targets=(services_kit_ads_tests services_kit_analytics_tests services_kit_core_tests services_kit_core_standins_tests
-         services_kit_logger_tests services_kit_remote_config_tests)
+targets=(services_kit_ads_tests services_kit_analytics_tests services_kit_base_tests services_kit_base_standins_tests
+         services_kit_core_tests services_kit_logger_tests services_kit_remote_config_tests)
 cmake --build --preset tsan -j "$(nproc)" --target "${targets[@]}"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
 for t in "${targets[@]}"; do

@@ -24,7 +24,7 @@
 #include "engine/io/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "services_kit/core/NavrokBootstrap.h"
-#include "services_kit/core/standins/StandinJournal.h"
+#include "services_kit/base/standins/StandinJournal.h"
 #include "app/salon/GameComponents.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlesRenderBackend.h"

@@ -2,7 +2,7 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "services_kit/core/Navrok.h"
-#include "services_kit/remote_config/IDataService.h"
+#include "services_kit/base/IDataService.h"
 
 namespace Lumbrix::Analytics {
 

@@ -4,7 +4,7 @@
 
 #include "services_kit/ads/AdsService.h"
 #include "services_kit/core/Navrok.h"
-#include "services_kit/remote_config/IDataService.h"
+#include "services_kit/base/IDataService.h"
 
 namespace Game {
 

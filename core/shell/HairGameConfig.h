@@ -5,7 +5,7 @@
 
 #include "engine/content/EnumNames.h"
 #include "engine/content/JsonMapper.h"
-#include "services_kit/core/RemoteGameConfig.h"
+#include "services_kit/base/RemoteGameConfig.h"
 
 // The game's records inside the remote configuration's `game_config` object. Keys are the field names; an absent
 // key keeps the default below, also inside array elements; a given array replaces the default one.

@@ -1,7 +1,7 @@
 #include "services_kit/ads/AdLoadWatchdog.h"
 
-#include "services_kit/core/IThreadingService.h"
-#include "services_kit/logger/ILoggerService.h"
+#include "services_kit/base/IThreadingService.h"
+#include "services_kit/base/ILoggerService.h"
 
 #include "engine/platform/Application.h"
 #include "engine/routine/Wait.h"

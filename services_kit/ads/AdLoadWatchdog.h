@@ -3,8 +3,8 @@
 #include "services_kit/ads/IAdsLoader.h"
 #include "services_kit/ads/IAdsService.h"
 #include "services_kit/analytics/AdType.h"
-#include "services_kit/core/LifecycleManager.h"
-#include "services_kit/core/NavrokBaseServices.h"
+#include "services_kit/base/LifecycleManager.h"
+#include "services_kit/base/NavrokBaseServices.h"
 
 #include "engine/routine/Routine.h"
 

@@ -3,9 +3,9 @@
 #include "services_kit/ads/AdsService.h"
 #include "services_kit/analytics/AdEvents.h"
 #include "services_kit/analytics/IAnalyticsService.h"
-#include "services_kit/core/IThreadingService.h"
-#include "services_kit/logger/ILoggerService.h"
-#include "services_kit/remote_config/IDataService.h"
+#include "services_kit/base/IThreadingService.h"
+#include "services_kit/base/ILoggerService.h"
+#include "services_kit/base/IDataService.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "services_kit/ads/AdsProxy.h"
 
 #include "services_kit/ads/MaxEventRelay.h"
-#include "services_kit/core/IThreadingService.h"
+#include "services_kit/base/IThreadingService.h"
 
 namespace Services::Ads {
 

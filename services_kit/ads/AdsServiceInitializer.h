@@ -1,9 +1,9 @@
 #pragma once
 #include "services_kit/ads/AdsEnvironment.h"
 #include "services_kit/ads/IUserMessagingPlatform.h"
-#include "services_kit/core/IMaxSdk.h"
-#include "services_kit/core/LifecycleManager.h"
-#include "services_kit/core/IServiceInitializer.h"
+#include "services_kit/base/IMaxSdk.h"
+#include "services_kit/base/LifecycleManager.h"
+#include "services_kit/base/IServiceInitializer.h"
 #include "services_kit/core/Navrok.h"
 
 #include "engine/routine/Routine.h"

@@ -3,8 +3,8 @@
 #include "services_kit/ads/AdsPlatform.h"
 #include "services_kit/ads/AdsServiceInitializer.h"
 #include "services_kit/ads/MaxEventRelay.h"
-#include "services_kit/core/LifecycleManager.h"
-#include "services_kit/core/NavrokPlatform.h"
+#include "services_kit/base/LifecycleManager.h"
+#include "services_kit/base/NavrokPlatform.h"
 
 namespace Services::Ads {
 

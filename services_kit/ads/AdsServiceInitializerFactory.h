@@ -1,5 +1,5 @@
 #pragma once
-#include "services_kit/core/IServiceInitializerFactory.h"
+#include "services_kit/base/IServiceInitializerFactory.h"
 #include "services_kit/core/Navrok.h"
 
 namespace Services::Ads {

@@ -2,8 +2,8 @@
 
 #include "services_kit/ads/AdsService.h"
 #include "services_kit/ads/ApplovinMaxAdsLoader.h"
-#include "services_kit/core/IThreadingService.h"
-#include "services_kit/logger/ILoggerService.h"
+#include "services_kit/base/IThreadingService.h"
+#include "services_kit/base/ILoggerService.h"
 
 namespace Services::Ads {
 

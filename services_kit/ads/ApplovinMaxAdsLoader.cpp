@@ -4,8 +4,8 @@
 #include "services_kit/ads/MaxEventRelay.h"
 #include "services_kit/analytics/AdEvents.h"
 #include "services_kit/analytics/IAnalyticsService.h"
-#include "services_kit/core/IThreadingService.h"
-#include "services_kit/logger/ILoggerService.h"
+#include "services_kit/base/IThreadingService.h"
+#include "services_kit/base/ILoggerService.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "services_kit/ads/AdsEnvironment.h"
 #include "services_kit/ads/ApplovinMaxConfig.h"
 #include "services_kit/ads/IAdsLoader.h"
-#include "services_kit/core/NavrokBaseServices.h"
+#include "services_kit/base/NavrokBaseServices.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "services_kit/analytics/AdType.h"
-#include "services_kit/core/IMaxSdk.h"
-#include "services_kit/core/NavrokBaseServices.h"
+#include "services_kit/base/IMaxSdk.h"
+#include "services_kit/base/NavrokBaseServices.h"
 
 #include <memory>
 #include <set>

@@ -1,6 +1,6 @@
 #include "services_kit/ads/ApplovinMaxConfig.h"
 
-#include "services_kit/remote_config/IDataService.h"
+#include "services_kit/base/IDataService.h"
 
 namespace Services::Ads {
 

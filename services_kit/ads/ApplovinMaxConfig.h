@@ -1,6 +1,6 @@
 #pragma once
-#include "services_kit/core/AppRegistrySettings.h"
-#include "services_kit/core/IMaxSdk.h"
+#include "services_kit/base/AppRegistrySettings.h"
+#include "services_kit/base/IMaxSdk.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "services_kit/core/IMaxSdk.h"
+#include "services_kit/base/IMaxSdk.h"
 
 #include "engine/events/Event.h"
 

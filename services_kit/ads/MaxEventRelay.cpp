@@ -1,6 +1,6 @@
 #include "services_kit/ads/MaxEventRelay.h"
 
-#include "services_kit/core/IThreadingService.h"
+#include "services_kit/base/IThreadingService.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "services_kit/core/IMaxSdk.h"
-#include "services_kit/core/LifecycleManager.h"
+#include "services_kit/base/IMaxSdk.h"
+#include "services_kit/base/LifecycleManager.h"
 
 #include <functional>
 #include <memory>

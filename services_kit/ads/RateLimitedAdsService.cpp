@@ -1,9 +1,9 @@
 #include "services_kit/ads/RateLimitedAdsService.h"
 
 #include "services_kit/ads/AdsService.h"
-#include "services_kit/core/KitClock.h"
-#include "services_kit/logger/ILoggerService.h"
-#include "services_kit/remote_config/IDataService.h"
+#include "services_kit/base/KitClock.h"
+#include "services_kit/base/ILoggerService.h"
+#include "services_kit/base/IDataService.h"
 
 #include <cstdio>
 

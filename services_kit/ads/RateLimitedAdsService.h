@@ -1,6 +1,6 @@
 #pragma once
 #include "services_kit/ads/IAdsService.h"
-#include "services_kit/core/NavrokBaseServices.h"
+#include "services_kit/base/NavrokBaseServices.h"
 
 #include <atomic>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "services_kit/ads/MaxEventRelay.h"
 #include "services_kit/analytics/AdEvents.h"
 #include "services_kit/analytics/IAnalyticsService.h"
-#include "services_kit/logger/ILoggerService.h"
+#include "services_kit/base/ILoggerService.h"
 
 #include <algorithm>
 

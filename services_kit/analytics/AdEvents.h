@@ -3,7 +3,7 @@
 #include "services_kit/analytics/AdType.h"
 #include "services_kit/analytics/LevelContext.h"
 #include "services_kit/analytics/LoadTimeInfoEvent.h"
-#include "services_kit/core/IMaxSdk.h"
+#include "services_kit/base/IMaxSdk.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 #include "services_kit/analytics/AdType.h"
 #include "services_kit/analytics/LevelContext.h"
-#include "services_kit/core/IMaxSdk.h"
-#include "services_kit/core/KitClock.h"
+#include "services_kit/base/IMaxSdk.h"
+#include "services_kit/base/KitClock.h"
 
 #include <climits>
 #include <map>

@@ -2,7 +2,7 @@
 #include "services_kit/analytics/AnalyticsContext.h"
 #include "services_kit/analytics/IAdjust.h"
 #include "services_kit/analytics/IAnalyticsService.h"
-#include "services_kit/core/RemoteGameConfig.h"
+#include "services_kit/base/RemoteGameConfig.h"
 
 #include <atomic>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 #include "services_kit/analytics/AdType.h"
-#include "services_kit/core/RemoteGameConfig.h"
+#include "services_kit/base/RemoteGameConfig.h"
 
 #include <memory>
 #include <optional>

@@ -4,8 +4,8 @@
 #include "services_kit/analytics/LevelEvents.h"
 #include "services_kit/analytics/LoadTimeInfoEvent.h"
 #include "services_kit/core/Navrok.h"
-#include "services_kit/core/NavrokPlatform.h"
-#include "services_kit/core/TimeUtils.h"
+#include "services_kit/base/NavrokPlatform.h"
+#include "services_kit/base/TimeUtils.h"
 
 #include "engine/platform/Application.h"
 

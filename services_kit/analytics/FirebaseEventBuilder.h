@@ -2,7 +2,7 @@
 #include "services_kit/analytics/AdType.h"
 #include "services_kit/analytics/AnalyticsContext.h"
 #include "services_kit/analytics/IAnalyticsEvent.h"
-#include "services_kit/core/IFirebase.h"
+#include "services_kit/base/IFirebase.h"
 
 #include <atomic>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "services_kit/analytics/LoadTimeInfoEvent.h"
 
 #include "services_kit/analytics/FirebaseEventBuilder.h"
-#include "services_kit/core/TimeUtils.h"
+#include "services_kit/base/TimeUtils.h"
 
 namespace Services::Analytics {
 

@@ -1,7 +1,7 @@
 #include "services_kit/analytics/SystemLoadTracking.h"
 
-#include "services_kit/core/TimeUtils.h"
-#include "services_kit/core/Ulid.h"
+#include "services_kit/base/TimeUtils.h"
+#include "services_kit/base/Ulid.h"
 
 #include "engine/io/PlayerPrefs.h"
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "services_kit/core/AppRegistrySettings.h"
-#include "services_kit/core/INavrokExtension.h"
-#include "services_kit/core/IServiceInitializerFactory.h"
-#include "services_kit/core/NavrokBaseServices.h"
+#include "services_kit/base/AppRegistrySettings.h"
+#include "services_kit/base/INavrokExtension.h"
+#include "services_kit/base/IServiceInitializerFactory.h"
+#include "services_kit/base/NavrokBaseServices.h"
 #include "services_kit/analytics/IAnalyticsService.h"
-#include "services_kit/logger/ILoggerService.h"
+#include "services_kit/base/ILoggerService.h"
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

@@ -7,9 +7,9 @@
 #include "services_kit/analytics/AnalyticsService.h"
 #include "services_kit/analytics/SystemLoadTracking.h"
 #include "services_kit/core/Navrok.h"
-#include "services_kit/core/NavrokPlatform.h"
-#include "services_kit/core/NavrokSettingsContainer.h"
-#include "services_kit/core/standins/StandinJournal.h"
+#include "services_kit/base/NavrokPlatform.h"
+#include "services_kit/base/NavrokSettingsContainer.h"
+#include "services_kit/base/standins/StandinJournal.h"
 #include "services_kit/remote_config/SkelvarLocalization.h"
 #include "services_kit/remote_config/SkelvarLocalizationText.h"
 

@@ -2,7 +2,7 @@
 
 #include "services_kit/analytics/KitEvents.h"
 #include "services_kit/core/Navrok.h"
-#include "services_kit/core/NavrokPlatform.h"
+#include "services_kit/base/NavrokPlatform.h"
 
 #include "engine/io/Log.h"
 

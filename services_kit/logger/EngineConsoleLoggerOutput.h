@@ -1,5 +1,5 @@
 #pragma once
-#include "services_kit/logger/ILoggerOutput.h"
+#include "services_kit/base/ILoggerOutput.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "services_kit/logger/FirebaseExceptionReport.h"
 
 #include "services_kit/core/Navrok.h"
-#include "services_kit/core/NavrokPlatform.h"
+#include "services_kit/base/NavrokPlatform.h"
 #include "services_kit/logger/LoggerService.h"
 #include "services_kit/remote_config/Skelvar.h"
 

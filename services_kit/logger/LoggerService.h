@@ -1,5 +1,5 @@
 #pragma once
-#include "services_kit/logger/ILoggerService.h"
+#include "services_kit/base/ILoggerService.h"
 
 #include <mutex>
 #include <utility>

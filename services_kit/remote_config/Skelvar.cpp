@@ -1,9 +1,9 @@
 #include "services_kit/remote_config/Skelvar.h"
 
 #include "services_kit/analytics/KitEvents.h"
-#include "services_kit/core/AppStoreService.h"
+#include "services_kit/base/AppStoreService.h"
 #include "services_kit/core/Navrok.h"
-#include "services_kit/core/NavrokPlatform.h"
+#include "services_kit/base/NavrokPlatform.h"
 #include "services_kit/remote_config/SkelvarRemoteConfig.h"
 
 #include "engine/content/JsonMapper.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "services_kit/core/RemoteGameConfig.h"
+#include "services_kit/base/RemoteGameConfig.h"
 #include "services_kit/remote_config/SkelvarLocalization.h"
 #include "services_kit/remote_config/SkelvarSavedSettings.h"
 

@@ -9,7 +9,7 @@
 #include "services_kit/ads/standins/StandinAdQualitySdk.h"
 #include "services_kit/ads/standins/StandinAmazonAps.h"
 #include "services_kit/analytics/StoreOnlyAnalyticsService.h"
-#include "services_kit/core/standins/StandinMaxSdk.h"
+#include "services_kit/base/standins/StandinMaxSdk.h"
 #include "services_kit/core/testing/KitFixture.h"
 #include "services_kit/logger/LoggerService.h"
 #include "services_kit/remote_config/testing/StubDataService.h"

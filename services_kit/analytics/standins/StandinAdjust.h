@@ -1,6 +1,6 @@
 #pragma once
 #include "services_kit/analytics/IAdjust.h"
-#include "services_kit/core/standins/StandinJournal.h"
+#include "services_kit/base/standins/StandinJournal.h"
 
 #include <memory>
 #include <mutex>

@@ -1,5 +1,5 @@
 #pragma once
-#include "services_kit/remote_config/IDataService.h"
+#include "services_kit/base/IDataService.h"
 
 #include <map>
 

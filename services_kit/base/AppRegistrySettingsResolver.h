@@ -1,0 +1,15 @@
+#pragma once
+#include "services_kit/base/AppRegistrySettings.h"
+
+namespace Services {
+
+/// Reads the packaged settings asset "NavrokSettings".
+class AppRegistrySettingsResolver {
+public:
+    static constexpr const char* ResourceName = "NavrokSettings";
+    /// Parses the asset and logs its version; throws "Failed to load App Registry Settings : not found" when
+    /// the resource is missing or holds no record.
+    static AppRegistrySettings Load();
+};
+
+}  // namespace Services

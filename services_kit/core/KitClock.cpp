@@ -1,9 +1,0 @@
-#include "services_kit/core/KitClock.h"
-
-#include "engine/core/Time.h"
-
-namespace Services {
-
-float KitClock::RealtimeSinceStartup() { return engine::Time::RealtimeSinceStartup(); }
-
-}  // namespace Services
