@@ -487,7 +487,10 @@ def salon_scene(materials):
         mesh("Bottles", M + "Bottles", [m["bottle"]], extra=[comp("HideItem", hideStrategy=0)]),
         mesh("ShelfTools", M + "Tools", [m["metal"]], extra=[comp("HideItem", hideStrategy=0)]),
         mesh("Lamp", M + "Lamp", [m["lamp"]]),
-        mesh("PictureFrame", M + "PictureFrame", [m["wood"]], tag="PictureFrame"),
+        mesh("PictureFrame", M + "PictureFrame", [m["wood"]]),
+        # Where the grabbed brief flies to (in front of the frame, facing the room); its arrival opens the sphere.
+        obj("PictureFrameSpot", [comp("BoxCollider", isTrigger=True, size={"x": 0.7, "y": 0.9, "z": 0.2}),
+                                 comp("PictureFrameTrigger")], position=(2.2, 1.7, -2.9), tag="PictureFrame"),
         mesh("Picture", M + "Picture", [m["poster"]]),
         mesh("Plant", M + "Plant", [m["plant"]]),
     ] + classic + loft)
@@ -522,6 +525,7 @@ def salon_scene(materials):
     ])
     manager = obj("GameManager", [comp("GameManager"), comp("GameTools"), comp("GameSceneAnalyticsController")], [
         obj("TattooScoreCalculator", [comp("TattooScoreCalculator")]),
+        obj("GameToolsUnlockController", [comp("GameToolsUnlockController")]),
     ])
     environments = obj("EnvironmentSwitcher", [comp("EnvironmentSwitcher", environments=[
         {"name": "classic"}, {"name": "loft"}])])
@@ -979,7 +983,7 @@ def customer_template(name, spec, sitting, materials):
             mesh("Clip", "Meshes/Salon:ClipboardClip", [materials["metal"]]),
             mesh("Pictures", "Meshes/Salon:ClipboardPaper", [materials["briefPaper"]],
                  extra=[comp("MultipleImagesPictureFrame", targetImageRenderer=root + "/Clipboard/Pictures")]),
-        ], position=(0.16, 0.42, 0.22), euler=(-20, 0, 0)))
+        ], position=(0.16, 0.42, 0.22), euler=(-20, 0, 0), tag="Picture"))
         kind = comp("StandingCharacter", clipboard=root + "/Clipboard", **fields)
     parts.append(customer_prop_slots(materials["props"], root, sitting))
     components = [kind]

@@ -159,17 +159,68 @@ def chair_panel():
     ])
 
 
+def target_point():
+    """The marker at the screen's centre in a session outside edit mode: four thin ticks round an open middle, so the
+    customer's face stays visible under it."""
+    tick = colour(1, 1, 1, 0.7)
+    return node("TargetPoint", rect((0.5, 0.5), size=(30, 30)), [], [
+        node(n, rect((0.5, 0.5), pos=p, size=sz), [comp("Image", color=tick, raycastTarget=False)])
+        for n, p, sz in (("Top", (0, 11), (2, 8)), ("Bottom", (0, -11), (2, 8)), ("Left", (-11, 0), (8, 2)),
+                         ("Right", (11, 0), (8, 2)))], active=False)
+
+
+def thumbnails(names, size, gap):
+    step = size + gap
+    first = -step * (len(names) - 1) / 2
+    return [node(n, rect((0.5, 0.5), pos=(first + i * step, 0), size=(size, size)),
+                 [comp("RawImage", color=WHITE, raycastTarget=False)]) for i, n in enumerate(names)]
+
+
+PICTURES = ("Front", "Side", "Top")
+
+
+def target_pictures():
+    """The small target pictures under the match bar; a tap opens them enlarged. The panel also holds the match bar
+    and the finish button (which it hides in edit mode)."""
+    row = path("HUD", "TargetPictures", "Row")
+    return node("TargetPictures", rect((0, 1), pos=(170, -135), size=(260, 100)), [
+        image(PANEL), comp("Button"),
+        comp("TargetPicturePanel", targetTexturesPanel=row, finishSessionButton=path("HUD", "FinishButton"),
+             progressView=path("HUD", "Progress"), enlargeButton=path("HUD", "TargetPictures"),
+             targetPicturePopup=path("HUD", "TargetPicturePopup"))], [
+        node("Row", fill(), [comp("TargetTexturesPanel", previewImages=[row + "/" + n for n in PICTURES])],
+             thumbnails(PICTURES, 76, 8)),
+    ])
+
+
+def target_picture_popup():
+    panel = path("HUD", "TargetPicturePopup", "Panel")
+    return node("TargetPicturePopup", fill(), [comp(
+        "TargetPicturePopup", targetTexturesPanel=panel + "/Row",
+        closeButtons=[path("HUD", "TargetPicturePopup", "Shade"), panel + "/CloseButton"])], [
+        node("Shade", fill(), [image(colour(0, 0, 0, 0.5)), comp("Button")]),
+        node("Panel", rect((0.5, 0.5), size=(1000, 480)), [image(PANEL)], [
+            node("Row", rect((0.5, 0.5), pos=(0, 40), size=(960, 300)), [
+                comp("TargetTexturesPanel", previewImages=[panel + "/Row/" + n for n in PICTURES])],
+                 thumbnails(PICTURES, 300, 20)),
+            button("CloseButton", rect((0.5, 0), pos=(0, 60), size=(260, 76)), "Close", "ui.close", ACCENT),
+        ]),
+    ], active=False)
+
+
 def hud():
     return node("HUD", fill(), [comp("GameplayUI", settingsButton=path("HUD", "SettingsButton"),
                                     watchAdInTimerView=path("HUD", "WatchAdTimer"),
-                                    turnOnTimerView=TURN_ON_TIMER)], [
+                                    turnOnTimerView=TURN_ON_TIMER,
+                                    targetPicturePanel=path("HUD", "TargetPictures"),
+                                    targetPicturePopup=path("HUD", "TargetPicturePopup"))], [
         button("SettingsButton", rect((1, 1), pos=(-110, -60), size=(190, 70)), "Settings", "ui.settings", SOFT,
                [comp("SettingsButton", button=path("HUD", "SettingsButton"))]),
         label("Hint", "Tap a tool to take it, drag to work the hair", 26,
               rect((0.5, 0), pos=(0, 40), size=(1000, 44)), color=colour(1, 1, 1, 0.9), key="ui.hint"),
         chair_panel(),
         node("TargetScreen", fill(), [comp("TargetScreen", targetPoint=path("HUD", "TargetScreen", "TargetPoint"))], [
-            node("TargetPoint", rect((0.5, 0.5), size=(18, 18)), [image(colour(1, 1, 1, 0.85))], active=False),
+            target_point(),
         ]),
         node("Progress", rect((0, 1), pos=(250, -50), size=(400, 36)), [
             image(SOFT), comp("SessionProgressView", fillImage=path("HUD", "Progress", "Fill"),
@@ -196,6 +247,8 @@ def hud():
                        SOFT, caption_size=26),
             ]),
         ], active=False),
+        target_pictures(),
+        target_picture_popup(),
         turn_on_timer(),
         node("WatchAdTimer", rect((0.5, 1), pos=(0, -60), size=(520, 60)), [
             image(PANEL), comp("WatchAdInTimerView", timeLeftText=path("HUD", "WatchAdTimer", "Label"))], [

@@ -1,5 +1,6 @@
 #include "core/customers/Clipboard.h"
 
+#include "core/analytics/GameplayEventSenders.h"
 #include "core/customers/PictureFrames.h"
 #include "core/customers/PositionLerper.h"
 #include "core/session/GameManager.h"
@@ -14,10 +15,12 @@ void Clipboard::Init() {
 
 void Clipboard::SetVisible(bool visible) { GetGameObject()->SetActive(visible); }
 
+std::array<BaseImagePictureFrame*, 3> Clipboard::AllPictureFrames() const {
+    return {singleImagePictureFrame.Get(), tattooImagePictureFrame.Get(), multipleImagesPictureFrame.Get()};
+}
+
 void Clipboard::ShowPictureFrame(BaseImagePictureFrame* frame) {
-    BaseImagePictureFrame* frames[] = {singleImagePictureFrame.Get(), tattooImagePictureFrame.Get(),
-                                       multipleImagesPictureFrame.Get()};
-    for (auto* f : frames)
+    for (auto* f : AllPictureFrames())
         if (f) f->SetVisible(f == frame);
 }
 
@@ -28,9 +31,9 @@ void Clipboard::SetResultTextures(std::vector<std::shared_ptr<engine::Texture>> 
 }
 
 void Clipboard::SetResultTextures(std::vector<std::shared_ptr<engine::Texture>> targetTextures,
-                                  std::shared_ptr<engine::Texture>) {
+                                  std::shared_ptr<engine::Sprite> tattooSprite, engine::Color) {
     if (!tattooImagePictureFrame) return;
-    tattooImagePictureFrame->Setup(std::move(targetTextures));
+    tattooImagePictureFrame->Setup(std::move(targetTextures), std::move(tattooSprite));
     ShowPictureFrame(tattooImagePictureFrame.Get());
 }
 
@@ -46,6 +49,7 @@ void Clipboard::TryToStartGame() {
         lerper->DoLerp();
     }
     GameManager::Instance()->StartGameSession(0.5f);
+    Lumbrix::Analytics::TakeClientPictureAnalytics::TrackEvent();
 }
 
 void Clipboard::Destroy() { engine::Object::Destroy(GetGameObject()); }

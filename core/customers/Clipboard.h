@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -8,10 +9,12 @@
 #include "core/customers/PictureFrames.h"
 #include "core/customers/PositionLerper.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 
 namespace engine {
+class Sprite;
 class Texture;
-}
+}  // namespace engine
 
 namespace Game {
 
@@ -29,6 +32,9 @@ public:
     engine::Ref<TattooImagePictureFrame> tattooImagePictureFrame;
     engine::Ref<MultipleImagesPictureFrame> multipleImagesPictureFrame;
 
+    /// The three frames: single, tattoo, multiple (null where the brief has none).
+    std::array<BaseImagePictureFrame*, 3> AllPictureFrames() const;
+
     /// SubscribeToEvents, then hidden.
     void Init();
     /// Grabs start the game from now on.
@@ -40,12 +46,13 @@ public:
     void ShowPictureFrame(BaseImagePictureFrame* frame);
     /// The pictures in the multiple-picture frame, shown.
     void SetResultTextures(std::vector<std::shared_ptr<engine::Texture>> targetTextures);
-    /// The pictures and the stencil design in the tattoo frame, shown.
+    /// The pictures and the stencil design in the tattoo frame, shown (the colour is not used).
     void SetResultTextures(std::vector<std::shared_ptr<engine::Texture>> targetTextures,
-                           std::shared_ptr<engine::Texture> tattooSprite);
+                           std::shared_ptr<engine::Sprite> tattooSprite, engine::Color bgColor = {});
     /// TryToStartGame while subscribed.
     void OnGrab();
-    /// When the session can start: unsubscribed, the flight to the picture frame, StartGameSession(0.5).
+    /// When the session can start: unsubscribed, the flight to the picture frame, StartGameSession(0.5) and the
+    /// take-picture analytics event; otherwise nothing.
     void TryToStartGame();
     /// Destroys the brief with its frames and pictures.
     void Destroy();

@@ -5,6 +5,7 @@
 #include "core/customers/Clipboard.h"
 #include "core/customers/EyeTrigger.h"
 #include "core/customers/HairShellPass.h"
+#include "core/customers/PictureFrameTrigger.h"
 #include "core/customers/PictureFrames.h"
 #include "core/customers/PositionLerper.h"
 #include "core/customers/SittingCharacter.h"
@@ -33,6 +34,7 @@ void RegisterCustomerComponents(engine::Engine&) {
     ComponentRegistry::Register<SingleImagePictureFrame>("SingleImagePictureFrame");
     ComponentRegistry::Register<MultipleImagesPictureFrame>("MultipleImagesPictureFrame");
     ComponentRegistry::Register<TattooImagePictureFrame>("TattooImagePictureFrame");
+    ComponentRegistry::Register<PictureFrameTrigger>("PictureFrameTrigger");
 }
 
 }  // namespace Game

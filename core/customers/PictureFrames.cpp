@@ -5,13 +5,15 @@
 #include "engine/io/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace Game {
 
 std::string_view MultipleImagesPictureFrame::GetMainTexProperty(int index) {
     // Four distinct slots: a third picture gets its own slot instead of replacing the second.
-    static constexpr std::string_view slots[MaxPictures] = {"_MainTex", "_MainTex2", "_MainTex3", "_MainTex4"};
+    static constexpr std::string_view slots[MaxPictures] = {MainTexProp1, MainTexProp2, MainTexProp3, MainTexProp4};
     if (index < 0 || index >= MaxPictures) throw std::out_of_range("index: a frame shows at most four pictures");
     return slots[index];
 }
@@ -30,6 +32,16 @@ void MultipleImagesPictureFrame::Setup(std::vector<std::shared_ptr<engine::Textu
         for (int i = 0; i < MaxPictures && i < static_cast<int>(targetImages.size()); ++i)
             _material->SetTexture(GetMainTexProperty(i), targetImages[static_cast<std::size_t>(i)]);
     _targetImages = std::move(targetImages);
+}
+
+void SingleImagePictureFrame::Setup(std::shared_ptr<engine::Sprite> targetImage) {
+    if (characterPictureRenderer) characterPictureRenderer->SetSprite(std::move(targetImage));
+}
+
+void TattooImagePictureFrame::Setup(std::vector<std::shared_ptr<engine::Texture>> targetImages,
+                                    std::shared_ptr<engine::Sprite> tattooSprite) {
+    MultipleImagesPictureFrame::Setup(std::move(targetImages));
+    if (tattooRenderer) tattooRenderer->SetSprite(std::move(tattooSprite));
 }
 
 void MultipleImagesPictureFrame::DestroyTargetImages() {

@@ -14,6 +14,7 @@
 namespace engine {
 class Material;
 class Renderer;
+class Sprite;
 class SpriteRenderer;
 class Texture;
 }  // namespace engine
@@ -30,6 +31,10 @@ public:
 class SingleImagePictureFrame final : public BaseImagePictureFrame {
 public:
     engine::Ref<engine::SpriteRenderer> characterPictureRenderer;
+
+    /// Puts the picture on characterPictureRenderer.
+    void Setup(std::shared_ptr<engine::Sprite> targetImage);
+
     ENGINE_FIELDS(SingleImagePictureFrame, characterPictureRenderer)
 };
 
@@ -38,6 +43,11 @@ public:
 class MultipleImagesPictureFrame : public BaseImagePictureFrame {
 public:
     static constexpr int MaxPictures = 4;
+    /// The material's picture slots, one distinct property per picture.
+    static constexpr std::string_view MainTexProp1 = "_MainTex";
+    static constexpr std::string_view MainTexProp2 = "_MainTex2";
+    static constexpr std::string_view MainTexProp3 = "_MainTex3";
+    static constexpr std::string_view MainTexProp4 = "_MainTex4";
 
     engine::Ref<engine::Renderer> targetImageRenderer;
 
@@ -65,6 +75,11 @@ private:
 class TattooImagePictureFrame final : public MultipleImagesPictureFrame {
 public:
     engine::Ref<engine::SpriteRenderer> tattooRenderer;
+
+    /// The base Setup, then the design on tattooRenderer (a null design clears it).
+    void Setup(std::vector<std::shared_ptr<engine::Texture>> targetImages,
+               std::shared_ptr<engine::Sprite> tattooSprite);
+    using MultipleImagesPictureFrame::Setup;
     ENGINE_FIELDS_WITH_BASE(TattooImagePictureFrame, MultipleImagesPictureFrame, tattooRenderer)
 };
 

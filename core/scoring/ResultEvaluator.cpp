@@ -36,6 +36,11 @@ bool ResultEvaluator::EvalInProcess() const {
 // game clock stretches the wait but not the stamps.
 float ResultEvaluator::Now() { return engine::Time::UnscaledTime(); }
 
+const engine::WaitAwaiter& ResultEvaluator::EvalWait() {
+    static const engine::WaitAwaiter wait = engine::Wait::Seconds(EvalTimeout);
+    return wait;
+}
+
 void ResultEvaluator::EvaluateRequest(bool forced) {
     if (EvalInProcess()) {
         if (!forced) _lastEvalReqTime = Now();
@@ -50,7 +55,7 @@ engine::Routine ResultEvaluator::Evaluate() {
     ++_evaluationCount;
     co_await DoEval();
     _onEvaluationFinished.Invoke();
-    co_await engine::Wait::Seconds(EvalTimeout);
+    co_await engine::WaitAwaiter(EvalWait());
     co_await engine::Wait::NextFrame();
     _evalInProcess = false;
     if (_lastEvalTime - _lastEvalReqTime < EvalTimeout) EvaluateRequest(true);

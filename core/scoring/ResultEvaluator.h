@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/Wait.h"
 
 namespace engine {
 class MonoBehaviour;
@@ -31,6 +32,9 @@ class ResultEvaluator {
 public:
     /// Seconds between evaluations.
     static constexpr float EvalTimeout = 1.5f;
+    /// The wait between evaluations, EvalTimeout seconds of game time; one object for the process, and every
+    /// evaluation awaits its own copy.
+    static const engine::WaitAwaiter& EvalWait();
 
     /// Starts loading the mask and (when the target can be evaluated) the target samples on owner. The common
     /// sample settings come from characterResult's effective target, also for the bald target.

@@ -11,6 +11,7 @@
 #include "core/session/BackgroundSphere.h"
 #include "core/session/CreativeModeManager.h"
 #include "core/session/GameCharactersController.h"
+#include "core/session/GameToolsUnlockController.h"
 #include "core/session/IPropsManager.h"
 #include "core/session/RotatableChair.h"
 #include "core/session/SittingCharLocation.h"
@@ -33,6 +34,7 @@ void GameManager::OnStarted() { StartCoroutine(StartRoutine()); }
 
 void GameManager::OnDestroyed() {
     StopSessionRoutines();
+    _tools.OnDestroyed();
     Singleton::OnDestroyed();
 }
 
@@ -61,6 +63,13 @@ void GameManager::Initialize() {
     }
     _tools.Initialize(*this);
     if (IPropsManager* props = PropsManager()) props->ForceInitScenePropSlots();
+}
+
+Cacheable<GameToolsUnlockController> GameManager::UnlockController() const {
+    engine::Ref<engine::GameObject> self(GetGameObject());
+    return Cacheable<GameToolsUnlockController>([self]() -> GameToolsUnlockController* {
+        return self ? self->GetComponentInChildren<GameToolsUnlockController>(true) : nullptr;
+    });
 }
 
 IPropsManager* GameManager::PropsManager() const {

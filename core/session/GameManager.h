@@ -29,6 +29,7 @@ class Chapter;
 class CharacterResult;
 class Character;
 class GameCharactersController;
+class GameToolsUnlockController;
 class IPropsManager;
 class RotatableChair;
 class Scenario;
@@ -100,6 +101,9 @@ public:
     /// The scene's props manager (the customer work's), or null.
     IPropsManager* PropsManager() const;
     BackgroundSphere* GetBackgroundSphere() { return _backgroundSphere.Value(); }
+    /// A new cached look-up of the GameToolsUnlockController among the manager's children (inactive ones included)
+    /// at every call; use its value at once.
+    Cacheable<GameToolsUnlockController> UnlockController() const;
     /// The stars of the current session (0 to 3), from the score calculator.
     int CalculateCurrentScore();
 

@@ -1,5 +1,6 @@
 #include "core/session/GameToolsController.h"
 
+#include "core/session/BatchToolsController.h"
 #include "core/session/HideItem.h"
 #include "core/session/ISessionTool.h"
 #include "engine/core/GameObject.h"
@@ -8,12 +9,19 @@
 
 namespace Game {
 
+GameToolsController::GameToolsController() = default;
+GameToolsController::~GameToolsController() = default;
+
 void GameToolsController::Initialize(engine::MonoBehaviour& host) {
     _hideables.clear();
     for (HideItem* item : engine::Object::FindObjectsOfType<HideItem>()) _hideables.emplace_back(item);
     _tools.clear();
     for (ISessionTool* tool : engine::Object::FindObjectsOfType<ISessionTool>())
         if (auto* component = dynamic_cast<engine::Component*>(tool)) _tools.push_back({component, tool});
+    std::vector<engine::GameObject*> toolObjects;
+    for (auto& entry : _tools) toolObjects.push_back(entry.component->GetGameObject());
+    if (_batcher) _batcher->OnDestroyed();
+    _batcher = std::make_unique<BatchToolsController>(toolObjects);
     OnStartGameSession(host, 0.0f);
 }
 
@@ -54,6 +62,10 @@ engine::Routine GameToolsController::StartRoutine(float delay) {
     SetSceneElementsVisible(true);
     EnableToolGrabbing(true);
     _afterStartGameSession.Invoke();
+}
+
+void GameToolsController::OnDestroyed() {
+    if (_batcher) _batcher->OnDestroyed();
 }
 
 void GameToolsController::OnEndGameSession() {

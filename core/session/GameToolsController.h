@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,6 +15,7 @@ class MonoBehaviour;
 
 namespace Game {
 
+class BatchToolsController;
 class HideItem;
 class ISessionTool;
 
@@ -21,7 +23,12 @@ class ISessionTool;
 /// are collected once, at initialisation (active objects only); objects made later are not managed.
 class GameToolsController {
 public:
-    /// Collects the scene's hideable items and tools, then OnStartGameSession(host, 0).
+    GameToolsController();
+    ~GameToolsController();
+    GameToolsController(const GameToolsController&) = delete;
+    GameToolsController& operator=(const GameToolsController&) = delete;
+
+    /// Collects the scene's hideable items and tools, batches the tools' sprites, then OnStartGameSession(host, 0).
     void Initialize(engine::MonoBehaviour& host);
     /// SetVisible on every existing hideable item, then on every tool.
     void SetSceneElementsVisible(bool isVisible);
@@ -40,6 +47,10 @@ public:
     void OnEndGameSession();
     /// Raised when the tools are back after a session start.
     engine::Event<>& AfterStartGameSession() { return _afterStartGameSession; }
+    /// The owner is destroyed: the sprite batcher is released.
+    void OnDestroyed();
+    /// The tools' sprite batcher (null before initialisation).
+    BatchToolsController* SpriteBatcher() const { return _batcher.get(); }
     /// The collected items.
     const std::vector<engine::Ref<HideItem>>& SceneHideables() const { return _hideables; }
 
@@ -55,6 +66,7 @@ private:
     void ForEachTool(F&& f);
 
     std::vector<Tool> _tools;
+    std::unique_ptr<BatchToolsController> _batcher;
     engine::Event<> _afterStartGameSession;
 };
 

@@ -1,5 +1,6 @@
 #include "core/session/SessionComponents.h"
 
+#include "core/session/ActivateToolButton.h"
 #include "core/session/BackgroundSphere.h"
 #include "core/session/CreativeModeManager.h"
 #include "core/session/EnvironmentObject.h"
@@ -8,6 +9,8 @@
 #include "core/session/GameManager.h"
 #include "core/session/GameTool.h"
 #include "core/session/GameTools.h"
+#include "core/session/GameToolsUnlockController.h"
+#include "core/session/GameToolsUsagesSample.h"
 #include "core/session/HideItem.h"
 #include "core/session/RotatableChair.h"
 #include "core/session/SittingCharLocation.h"
@@ -28,6 +31,9 @@ void RegisterSessionComponents(engine::Engine&) {
             .Method("SetupNextGameSession", &GameManager::SetupNextGameSession);
     ComponentRegistry::Register<GameTools>("GameTools");
     ComponentRegistry::Register<GameTool>("GameTool");
+    ComponentRegistry::Register<GameToolsUnlockController>("GameToolsUnlockController");
+    ComponentRegistry::Register<GameToolsUsagesSample>("GameToolsUsagesSample");
+    ComponentRegistry::Register<ActivateToolButton>("ActivateToolButton");
     ComponentRegistry::Register<RotatableChair>("RotatableChair");
     ComponentRegistry::Register<HideItem>("HideItem");
     ComponentRegistry::Register<HideChairControls>("HideChairControls");

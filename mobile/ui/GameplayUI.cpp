@@ -5,6 +5,7 @@
 #include "mobile/ui/MobileUI.h"
 #include "mobile/tools/TurnOnTimerView.h"
 #include "mobile/ui/SettingsButton.h"
+#include "mobile/ui/TargetPicturePopup.h"
 
 namespace Game::Mobile {
 
@@ -36,7 +37,7 @@ void GameplayUI::UpdateControlsActivity() {
 void GameplayUI::SetActive(bool isActive) {
     GetGameObject()->SetActive(isActive);
     if (TurnOnTimerView* timer = turnOnTimerView.Get()) timer->SetActive(false);
-    if (engine::GameObject* popup = targetPicturePopup.Get()) popup->SetActive(false);
+    if (TargetPicturePopup* popup = targetPicturePopup.Get()) popup->Hide();
 }
 
 }  // namespace Game::Mobile

@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "mobile/input/ControlState.h"
+#include "mobile/ui/TargetPicturePanel.h"
+#include "mobile/ui/TargetPicturePopup.h"
 
 namespace engine {
 class GameObject;
@@ -23,14 +25,18 @@ public:
     engine::Ref<TurnOnTimerView> turnOnTimerView;  ///< the tool's switch-on countdown (the tool controller drives it)
     engine::Ref<engine::GameObject> playerMoveControls;
     engine::Ref<engine::GameObject> cameraEditModeControls;
-    engine::Ref<engine::GameObject> targetPicturePanel;
-    engine::Ref<engine::GameObject> targetPicturePopup;
+    engine::Ref<TargetPicturePanel> targetPicturePanel;
+    engine::Ref<TargetPicturePopup> targetPicturePopup;
     engine::Ref<engine::GameObject> finishSessionPopup;
     engine::Ref<SettingsButton> settingsButton;
     engine::Ref<engine::GameObject> watchAdInTimerView;
     engine::Ref<engine::GameObject> exitEditModeButton;
     engine::Ref<engine::GameObject> editModeZoomInput;
 
+    /// The small target pictures with the match bar and the finish button.
+    TargetPicturePanel* TargetPicturePanelView() const { return targetPicturePanel.Get(); }
+    /// The enlarged target pictures.
+    TargetPicturePopup* TargetPicturePopupView() const { return targetPicturePopup.Get(); }
     /// The control state the HUD follows.
     ControlState CurrentControlState() const;
     /// Sets its object's active flag and hides the switch-on countdown and the target-picture popup.

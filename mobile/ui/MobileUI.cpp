@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "core/session/EnvironmentSwitcher.h"
+#include "core/session/GameCharactersController.h"
 #include "mobile/ads/AdsController.h"
 #include "mobile/input/MobileController.h"
 #include "mobile/ui/GameplayUI.h"
@@ -9,6 +10,8 @@
 #include "mobile/ui/InfoScreen.h"
 #include "mobile/ui/LobbyScreen.h"
 #include "mobile/ui/NewCustomerScreen.h"
+#include "mobile/ui/TargetPicturePanel.h"
+#include "mobile/ui/TargetPicturePopup.h"
 
 namespace Game::Mobile {
 
@@ -26,6 +29,24 @@ void MobileUI::OnStarted() {
     _manager = manager;
     _subscription = manager->OnGameStateChanged().Subscribe([this](GameManager::State s) { OnGameStateChanged(s); });
     OnGameStateChanged(manager->CurrentState());
+    // A hairstyle customer's target pictures go to the new-customer card and the HUD's small and enlarged pictures.
+    engine::Ref<MobileUI> self(this);
+    manager->RunWhenReady([self] {
+        GameManager* m = GameManager::Instance();
+        GameCharactersController* characters = m ? m->GetGameCharactersController() : nullptr;
+        if (!self || !characters) return;
+        characters->AddPictureListener([self](const std::vector<std::shared_ptr<engine::Texture>>& textures) {
+            if (MobileUI* ui = self.Get()) ui->SetResultTextures(textures);
+        });
+    });
+}
+
+void MobileUI::SetResultTextures(const std::vector<std::shared_ptr<engine::Texture>>& targetTextures) {
+    if (NewCustomerScreen* card = newCustomerScreen.Get()) card->SetResultTextures(targetTextures);
+    if (GameplayUI* hud = gameplayUI.Get()) {
+        if (TargetPicturePanel* panel = hud->TargetPicturePanelView()) panel->SetResultTextures(targetTextures);
+        if (TargetPicturePopup* popup = hud->TargetPicturePopupView()) popup->SetResultTextures(targetTextures);
+    }
 }
 
 void MobileUI::OnDestroyed() {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/session/GameManager.h"
 #include "core/utils/Singleton.h"
 #include "engine/content/JsonMapper.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "mobile/input/ControlState.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace Game::Mobile {
 
@@ -42,6 +49,8 @@ public:
     InfoScreen* Info() const { return infoScreen.Get(); }
     TransitionScreen* Transition() const { return transitionScreen.Get(); }
 
+    /// Hands a customer's target pictures to the new-customer card and the HUD's small and enlarged pictures.
+    void SetResultTextures(const std::vector<std::shared_ptr<engine::Texture>>& targetTextures);
     /// Applies the screen table for newState.
     void OnGameStateChanged(GameManager::State newState);
 

@@ -25,6 +25,10 @@
 #include "mobile/ui/MenuVideoPlayer.h"
 #include "mobile/ui/MobileUI.h"
 #include "mobile/ui/NewCustomerScreen.h"
+#include "engine/render/MaterialResources.h"
+#include "mobile/ui/PhotoImageFrame.h"
+#include "mobile/ui/TargetPicturePanel.h"
+#include "mobile/ui/TargetPicturePopup.h"
 #include "mobile/ui/PlayButton.h"
 #include "mobile/ui/RotateChairPanel.h"
 #include "mobile/ui/SceneEventMobileInputHandler.h"
@@ -49,6 +53,12 @@ void RegisterMobileUiComponents() {
     ComponentRegistry::Register<NewCustomerScreen>("NewCustomerScreen");
     ComponentRegistry::Register<CountableTextPanel>("CountableTextPanel").Method("Show", &CountableTextPanel::Show);
     ComponentRegistry::Register<TargetTexturesPanel>("TargetTexturesPanel");
+    ComponentRegistry::Register<TargetPicturePanel>("TargetPicturePanel")
+            .Method("Enlarge", &TargetPicturePanel::Enlarge);
+    ComponentRegistry::Register<TargetPicturePopup>("TargetPicturePopup")
+            .Method("Show", &TargetPicturePopup::Show)
+            .Method("Hide", &TargetPicturePopup::Hide);
+    ComponentRegistry::Register<PhotoImageFrame>("PhotoImageFrame");
     ComponentRegistry::Register<TargetScreen>("TargetScreen");
     ComponentRegistry::Register<InfoScreen>("InfoScreen")
             .Method("ShowNoAds", &InfoScreen::ShowNoAds)
