@@ -1,6 +1,7 @@
 #include "core/scoring/BoxBlurColor32Job.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +10,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
 #endif
 
 #include "engine/io/Log.h"
@@ -116,6 +120,154 @@ void BlurColumns(const std::uint8_t* src, std::uint8_t* dst, int w, int h, int r
     }
 }
 
+// The integer form of the average, for windows of at most 63 pixels. d = 2r + 1 is odd, so s / d is never half way
+// between two integers: it lies at least 1 / (2d) >= 1 / 126 from any half. The float product s x iarr strays from
+// s / d by under 2^-22 of a value below 256 (the rounding of iarr and of the product), far less than that, so
+// rnd(s x iarr) is the integer nearest s / d, which is floor((2s + d) / 2d). That division is a high multiply and a
+// shift: with D = 2d, k = floor(log2 D) and M = ceil(2^(16 + k) / D), floor(x M / 2^(16 + k)) = floor(x / D) for
+// every x below 2^15 (x M / 2^(16 + k) exceeds x / D by under x / 2^(16 + k) < 1 / D there), and 2s + d stays
+// under 511 x 63 < 2^15. Sums fit 16-bit lanes, so sixteen channels move per 256-bit step.
+struct IntegerAverage {
+    std::uint16_t d = 0, multiplier = 0;
+    int shift = 0;
+};
+
+bool IntegerAverageFor(int r, IntegerAverage& out) {
+    const int d = 2 * r + 1;
+    if (r < 1 || d > 63) return false;
+    const std::uint32_t divisor = 2u * static_cast<std::uint32_t>(d);
+    const int k = std::bit_width(divisor) - 1;
+    out.d = static_cast<std::uint16_t>(d);
+    out.multiplier = static_cast<std::uint16_t>(((1u << (16 + k)) + divisor - 1) / divisor);
+    out.shift = k;
+    return true;
+}
+
+// Column pass in 16-bit sums over rows of n bytes: the window's sums move down a row at a time, as in BlurColumns.
+// Plain loops over bytes, which the compiler runs on whole vectors.
+void IntegerColumns(const std::uint8_t* src, std::uint8_t* dst, int n, int h, int r, IntegerAverage a,
+                    std::uint16_t* s) {
+    auto row = [&](int y) { return src + static_cast<std::ptrdiff_t>(std::clamp(y, 0, h - 1)) * n; };
+    for (int i = 0; i < n; ++i) s[i] = 0;
+    for (int k = -r; k <= r; ++k) {
+        const std::uint8_t* in = row(k);
+        for (int i = 0; i < n; ++i) s[i] = static_cast<std::uint16_t>(s[i] + in[i]);
+    }
+    const std::uint32_t d = a.d, m = a.multiplier;
+    const int shift = a.shift;
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* out = dst + static_cast<std::ptrdiff_t>(y) * n;
+        for (int i = 0; i < n; ++i) {
+            const auto x = static_cast<std::uint16_t>(2u * s[i] + d);
+            const auto high = static_cast<std::uint16_t>((static_cast<std::uint32_t>(x) * m) >> 16);
+            out[i] = static_cast<std::uint8_t>(high >> shift);
+        }
+        if (y + 1 == h) break;
+        const std::uint8_t* in = row(y + r + 1);
+        const std::uint8_t* gone = row(y - r);
+        for (int i = 0; i < n; ++i) s[i] = static_cast<std::uint16_t>(s[i] + in[i] - gone[i]);
+    }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define SALON_BLUR_AVX2 1
+__attribute__((target("avx2"))) inline __m256i Average16(__m256i sum, __m256i d, __m256i m, __m128i shift) {
+    return _mm256_srl_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(_mm256_add_epi16(sum, sum), d), m), shift);
+}
+__attribute__((target("avx2"))) inline __m256i Widen16(const std::uint8_t* p) {
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+// The same pass, 32 bytes a step: per row the averages of the sums are written and the sums moved on in one sweep.
+__attribute__((target("avx2"))) void IntegerColumnsAvx2(const std::uint8_t* src, std::uint8_t* dst, int n, int h, int r,
+                                                        IntegerAverage a, std::uint16_t* s) {
+    auto row = [&](int y) { return src + static_cast<std::ptrdiff_t>(std::clamp(y, 0, h - 1)) * n; };
+    const int vectorBytes = n - n % 32;
+    for (int i = 0; i < n; ++i) s[i] = 0;
+    for (int k = -r; k <= r; ++k) {
+        const std::uint8_t* in = row(k);
+        for (int i = 0; i < n; ++i) s[i] = static_cast<std::uint16_t>(s[i] + in[i]);
+    }
+    const __m256i d = _mm256_set1_epi16(static_cast<std::int16_t>(a.d));
+    const __m256i m = _mm256_set1_epi16(static_cast<std::int16_t>(a.multiplier));
+    const __m128i shift = _mm_cvtsi32_si128(a.shift);
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* out = dst + static_cast<std::ptrdiff_t>(y) * n;
+        const bool last = y + 1 == h;
+        const std::uint8_t* in = row(y + r + 1);
+        const std::uint8_t* gone = row(y - r);
+        for (int i = 0; i < vectorBytes; i += 32) {
+            auto* sums = reinterpret_cast<__m256i*>(s + i);
+            __m256i s0 = _mm256_loadu_si256(sums), s1 = _mm256_loadu_si256(sums + 1);
+            const __m256i bytes = _mm256_permute4x64_epi64(
+                    _mm256_packus_epi16(Average16(s0, d, m, shift), Average16(s1, d, m, shift)), 0xD8);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), bytes);
+            if (last) continue;
+            s0 = _mm256_add_epi16(s0, _mm256_sub_epi16(Widen16(in + i), Widen16(gone + i)));
+            s1 = _mm256_add_epi16(s1, _mm256_sub_epi16(Widen16(in + i + 16), Widen16(gone + i + 16)));
+            _mm256_storeu_si256(sums, s0);
+            _mm256_storeu_si256(sums + 1, s1);
+        }
+        for (int i = vectorBytes; i < n; ++i) {
+            const auto x = static_cast<std::uint16_t>(2u * s[i] + a.d);
+            out[i] = static_cast<std::uint8_t>(
+                    static_cast<std::uint16_t>((static_cast<std::uint32_t>(x) * a.multiplier) >> 16) >> a.shift);
+            if (!last) s[i] = static_cast<std::uint16_t>(s[i] + in[i] - gone[i]);
+        }
+    }
+}
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+void Columns(const std::uint8_t* src, std::uint8_t* dst, int w, int h, int r, IntegerAverage a) {
+    thread_local std::vector<std::uint16_t> sums;
+    const int n = 4 * w;
+    if (sums.size() < static_cast<std::size_t>(n)) sums.resize(static_cast<std::size_t>(n));
+#if SALON_BLUR_AVX2
+    if (HasAvx2()) return IntegerColumnsAvx2(src, dst, n, h, r, a, sums.data());
+#endif
+    IntegerColumns(src, dst, n, h, r, a, sums.data());
+}
+
+// dst (h x w pixels) = src (w x h pixels) turned about its diagonal: 4 x 4 blocks in registers, taken 16 x 16 pixels
+// at a time so the lines written are still in cache when their next block comes.
+void Transpose(const std::uint8_t* src, std::uint8_t* dst, int w, int h) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(src);
+    auto* out = reinterpret_cast<std::uint32_t*>(dst);
+    auto at = [](int x, int y, int width) { return static_cast<std::ptrdiff_t>(y) * width + x; };
+    int blockedW = 0, blockedH = 0;
+#if defined(__SSE2__)
+    blockedW = w - w % 4;
+    blockedH = h - h % 4;
+    constexpr int kTile = 16;
+    for (int ty = 0; ty < blockedH; ty += kTile)
+        for (int tx = 0; tx < blockedW; tx += kTile)
+            for (int x = tx; x < std::min(tx + kTile, blockedW); x += 4)
+                for (int y = ty; y < std::min(ty + kTile, blockedH); y += 4) {
+                    auto load = [&](int row) {
+                        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at(x, row, w)));
+                    };
+                    auto store = [&](int row, __m128i v) {
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at(y, row, h)), v);
+                    };
+                    const __m128i r0 = load(y), r1 = load(y + 1), r2 = load(y + 2), r3 = load(y + 3);
+                    const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpackhi_epi32(r0, r1);
+                    const __m128i t2 = _mm_unpacklo_epi32(r2, r3), t3 = _mm_unpackhi_epi32(r2, r3);
+                    store(x, _mm_unpacklo_epi64(t0, t2));
+                    store(x + 1, _mm_unpackhi_epi64(t0, t2));
+                    store(x + 2, _mm_unpacklo_epi64(t1, t3));
+                    store(x + 3, _mm_unpackhi_epi64(t1, t3));
+                }
+#endif
+    // What the blocks left: the last columns of the blocked rows, then the last rows whole.
+    for (int y = 0; y < blockedH; ++y)
+        for (int x = blockedW; x < w; ++x) out[at(y, x, h)] = in[at(x, y, w)];
+    for (int y = blockedH; y < h; ++y)
+        for (int x = 0; x < w; ++x) out[at(y, x, h)] = in[at(x, y, w)];
+}
+
 }  // namespace
 
 int BoxBlurColor32Job::MaxRadius(int width, int height) { return std::max(0, (std::min(width, height) - 1) / 2); }
@@ -138,6 +290,16 @@ void BoxBlurColor32Job::Execute() const {
     const float iarr = 1.0f / static_cast<float>(r + r + 1);
     auto* px = reinterpret_cast<std::uint8_t*>(pixels.data());
     auto* tmp = reinterpret_cast<std::uint8_t*>(scratch.data());
+    IntegerAverage average;
+    if (IntegerAverageFor(r, average)) {
+        // The row pass is the column pass of the transposed image: both passes then read memory in order and
+        // run on whole vectors.
+        Transpose(px, tmp, w, h);
+        Columns(tmp, px, h, w, r, average);
+        Transpose(px, tmp, h, w);
+        Columns(tmp, px, w, h, r, average);
+        return;
+    }
     BlurRows(px, tmp, w, h, r, iarr);
     BlurColumns(tmp, px, w, h, r, iarr);
 }

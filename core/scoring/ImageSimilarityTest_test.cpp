@@ -223,7 +223,18 @@ std::vector<Color32> ReferenceBlur(std::vector<Color32> px, int w, int h, int r)
 
 TEST(BoxBlur, MatchesTheFloatSlidingWindowExactly) {
     std::mt19937 random(7);
-    for (const auto& [w, h, r] : {std::tuple{16, 16, 1}, {16, 16, 4}, {20, 9, 4}, {9, 20, 2}, {33, 33, 16}}) {
+    // Widths that are not whole vectors, the integer path's widest window (r 31) and the first past it (r 32), and
+    // a radius as wide as the sample allows.
+    for (const auto& [w, h, r] : {std::tuple{16, 16, 1},
+                                  {16, 16, 4},
+                                  {20, 9, 4},
+                                  {9, 20, 2},
+                                  {33, 33, 16},
+                                  {3, 3, 1},
+                                  {130, 67, 4},
+                                  {67, 130, 31},
+                                  {70, 70, 32},
+                                  {128, 128, 63}}) {
         std::vector<Color32> pixels(static_cast<std::size_t>(w * h));
         for (auto& p : pixels) p = Px(random() % 256, random() % 256, random() % 256, random() % 256);
         const auto expected = ReferenceBlur(pixels, w, h, r);
