@@ -598,7 +598,7 @@ def prop_object(prop_id, pm, position=(0, 0, 0), euler=None, active=True):
         comp("Grabbable", GrabPhysics=1, RemoteGrabbable=True, ParentToHands=True),
         comp("GrabbableSceneEvents"),
         comp("PropGrabStateChecker"),
-        comp("Prop" if glasses else "Earring", propID=prop_id),
+        comp("Glasses" if glasses else "Earring", propID=prop_id),
     ]
     return obj(prop_id, components, position=position, euler=euler, active=active)
 
@@ -1020,6 +1020,37 @@ def ponytail(root, M, material_name, radii, sitting):
     return [head, bones]
 
 
+def headset_rig():
+    """The headset edition's player rig: two hands that follow the controllers and grab, the player's hand
+    components around them, and the tool-usage watcher on both hands. A scene of the headset edition (or a test
+    through the simulated rig) puts it in; the phone's Scene_Main has its own rig."""
+    R = "HeadsetRig/"
+
+    def hand(side):
+        name = side + "Hand"
+        return obj(name, [
+            comp("XRTrackedPoseDriver", Device=side + "Controller"),
+            comp("Rigidbody", isKinematic=True, useGravity=False),
+            comp("SphereCollider", isTrigger=True, radius=0.05),
+            comp("GrabbablesInTriggerImpl"),
+            comp("Grabber", HandSide=side),
+            comp("AudioSource"),
+            comp(name, grabber=ref(R + name, "Grabber"), grabbablesInTrigger=ref(R + name, "GrabbablesInTriggerImpl"),
+                 visualisation=R + name + "/Model"),
+        ], [obj("Model")])
+
+    return obj("HeadsetRig", [
+        comp("VoqPlayerController"),
+        comp("Player", leftHand=ref(R + "LeftHand", "LeftHand"), rightHand=ref(R + "RightHand", "RightHand")),
+    ], [
+        obj("Head", [comp("XRTrackedPoseDriver", Device="HMD")]),
+        hand("Left"),
+        hand("Right"),
+        obj("UsageAchievements", [comp("UsageAchievements", handR=ref(R + "RightHand", "Grabber"),
+                                       handL=ref(R + "LeftHand", "Grabber"))]),
+    ])
+
+
 def point_character_at_templates(name, sitting, standing):
     path = os.path.join(ROOT, "Characters", name + ".json")
     with open(path) as f:
@@ -1088,6 +1119,7 @@ def main():
         standing = customer_template(name, spec, False, materials)
         point_character_at_templates(name, sitting, standing)
     write_json(os.path.join(ROOT, "Scenes", "Scene_Main.json"), add_phone_tools(salon_scene(materials)))
+    write_json(os.path.join(ROOT, "Prefabs", "HeadsetRig.json"), headset_rig())
     merge_localization(os.path.join(ROOT, "GameConfig_salon_0.1.0.json"))
 
 

@@ -76,6 +76,7 @@ TEST(ChapterTest, ThePackagedChaptersLoadWithEveryLevelJudgeable) {
                                                 "Grabbable",
                                                 "PropGrabStateChecker",
                                                 "Prop",
+                                                "Glasses",
                                                 "Earring",
                                                 "SpringBonesController",
                                                 "StandingCharacterSpringBonesController"};

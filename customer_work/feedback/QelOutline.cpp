@@ -1,5 +1,6 @@
 #include "customer_work/feedback/QelOutline.h"
 
+#include "customer_work/feedback/QelOutlineMesh.h"  // the authoring record of the views
 #include "core/utils/MaterialCloner.h"
 #include "engine/io/Log.h"
 #include "engine/render/Material.h"

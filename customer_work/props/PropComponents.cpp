@@ -29,6 +29,7 @@
 #include "customer_work/fixtures/SpecialEventTrigger.h"
 #include "customer_work/fixtures/TableHeight.h"
 #include "customer_work/props/CharacterPropSlot.h"
+#include "customer_work/props/Glasses.h"
 #include "customer_work/props/Prop.h"
 #include "customer_work/props/PropGrabStateChecker.h"
 #include "customer_work/props/PropSlot.h"
@@ -79,6 +80,7 @@ void RegisterCustomerWorkPropComponents() {
     ComponentRegistry::RegisterEnum<CharacterPropSlotType>("CharacterPropSlotType");
     ComponentRegistry::Register<Prop>("Prop");
     ComponentRegistry::Register<Earring>("Earring");
+    ComponentRegistry::Register<Glasses>("Glasses").Method("OnRemoteGrab", &Glasses::OnRemoteGrab);
     ComponentRegistry::Register<PropGrabStateChecker>("PropGrabStateChecker");
     ComponentRegistry::Register<EarringHolder>("EarringHolder");
     ComponentRegistry::Register<EarringSlotIndication>("EarringSlotIndication");

@@ -41,9 +41,7 @@ void DistanceToolParticles::Deactivate() {
     _hairMaskHeight = None;
 }
 
-bool DistanceToolParticles::CanPlay() const {
-    return _colorSet && _hairHeight >= -heightTolerance && _hairMaskHeight > 0.0f;
-}
+bool DistanceToolParticles::CanPlay() const { return _colorSet && IsInsideHairs() && IsInsideMask(); }
 
 void DistanceToolParticles::OnHit(engine::Vector3) {
     engine::ParticleSystem* particles = fx.Get();
@@ -59,12 +57,12 @@ void DistanceToolParticles::SetHeight(engine::Color c) {
     const float f = engine::Mathf::GammaToLinearSpace(c.r);
     const PaintSphereDistanceHit* head = hit.Get();
     _hairHeight = f <= 0.01f ? None : f * (head ? head->MaxDistance() : 0.0f);
-    if (_hairHeight < -heightTolerance) StopParticles();
+    if (!IsInsideHairs()) StopParticles();
 }
 
 void DistanceToolParticles::SetMaskHeight(engine::Color c) {
     _hairMaskHeight = c.r;
-    if (_hairMaskHeight <= 0.0f) StopParticles();
+    if (!IsInsideMask()) StopParticles();
 }
 
 }  // namespace Game

@@ -41,6 +41,10 @@ public:
     void SetMaskHeight(engine::Color c);
     /// Colour known, hair present and inside the mask.
     bool CanPlay() const;
+    /// The height read is at or above the hair surface (within the tolerance).
+    bool IsInsideHairs() const { return _hairHeight >= -heightTolerance; }
+    /// The mask read lets the hair be cut here.
+    bool IsInsideMask() const { return _hairMaskHeight > 0.0f; }
     float HairHeight() const { return _hairHeight; }
 
     ENGINE_FIELDS(DistanceToolParticles, fx, hit, heightTolerance, colorReader, heightReader, maskReader)

@@ -9,19 +9,17 @@
 
 namespace Game {
 
-namespace {
-const std::vector<std::string>* Outfits() {
-    auto character = BaseGrabbableBall::CurrentCharacter();
+const std::vector<std::string>* GrabbableOutfitBall::AvailableBodyMaterials() {
+    auto character = CurrentCharacter();
     return character ? &character->BodyMaterials() : nullptr;
 }
-}  // namespace
 
 std::string GrabbableOutfitBall::BodyMaterial() const {
-    const std::string* entry = EntryAt(Outfits(), bodyMaterialIndex);
+    const std::string* entry = EntryAt(AvailableBodyMaterials(), bodyMaterialIndex);
     return entry ? *entry : std::string();
 }
 
-bool GrabbableOutfitBall::IsActive() { return HasEntry(Outfits(), bodyMaterialIndex); }
+bool GrabbableOutfitBall::IsActive() { return HasEntry(AvailableBodyMaterials(), bodyMaterialIndex); }
 
 void GrabbableOutfitBall::OnGameStateChanged(GameManager::State state) {
     if (state != GameManager::State::Session) return;

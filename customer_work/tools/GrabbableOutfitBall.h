@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "customer_work/tools/BaseGrabbableBall.h"
 #include "engine/render/Renderer.h"
@@ -13,6 +14,8 @@ public:
     int bodyMaterialIndex = 0;
     engine::Ref<engine::Renderer> outfitRenderer;
 
+    /// The current customer's outfit materials (null without a customer).
+    static const std::vector<std::string>* AvailableBodyMaterials();
     /// The outfit material name at bodyMaterialIndex (modulo the list's length); empty for an empty list.
     std::string BodyMaterial() const;
     bool IsActive() override;

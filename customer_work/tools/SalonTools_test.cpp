@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/analytics/AchievementsHub.h"
+#include "core/analytics/UsageAchievements.h"
 #include "core/customers/SittingCharacter.h"
 #include "core/scoring/ResultEvaluator.h"
 #include "core/scoring/SculptableHair.h"
@@ -16,6 +17,9 @@
 #include "customer_work/props/Prop.h"
 #include "customer_work/props/PropComponents.h"
 #include "customer_work/props/PropSnapZone.h"
+#include "customer_work/rig/Hand.h"
+#include "customer_work/rig/Player.h"
+#include "customer_work/rig/RigComponents.h"
 #include "customer_work/tools/CustomerWorkToolComponents.h"
 #include "customer_work/tools/GrabStateChecker.h"
 #include "customer_work/tools/GrabbableColorBall.h"
@@ -25,6 +29,7 @@
 #include "customer_work/tools/SkinColorGun.h"
 #include "customer_work/tools/SprayPaint.h"
 #include "customer_work/tools/SpraySizeChange.h"
+#include "engine/content/Resources.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Animator.h"
@@ -96,6 +101,19 @@ protected:
         _grabber = o->AddComponent<Voq::Grabber>();
         _grabber->HandSide = R;
         o->AddComponent<engine::AudioSource>();
+    }
+    /// The simulated rig with the headset edition's generated player rig, whose right hand takes the tools.
+    engine::GameObject& ConnectHeadsetRig() {
+        RegisterCustomerWorkRigComponents();
+        auto devices = engine::SimulatedXRDevice::ConnectRig();
+        _right = devices[2];
+        Voq::InputBridge::Instance();
+        auto templ = engine::Resources::Load<engine::GameObject>("Prefabs/HeadsetRig");
+        if (!templ) throw std::runtime_error("no headset rig");
+        engine::GameObject* rig = engine::Object::Instantiate(templ.get());
+        _grabber = rig->GetTransform()->Find("RightHand")->GetGameObject()->GetComponent<Voq::Grabber>();
+        if (!_grabber) throw std::runtime_error("no right hand");
+        return *rig;
     }
     void Pose(Vector3 at, Quaternion rotation = Quaternion::Identity(), int frames = 2) {
         _right->Set("DevicePosition", at);
@@ -287,6 +305,30 @@ TEST_F(SalonToolsTest, EachToolIsTakenFromTheTrayUsedOnTheSeatedCustomerAndPutBa
         EXPECT_EQ(glasses->ActiveProps(), PropID::Glasses_1);
         Pose(start);
     }
+}
+
+TEST_F(SalonToolsTest, TheGeneratedHeadsetRigsHandsTakeTheToolsAndItsUsageWatcherCounts) {
+    Seat();
+    engine::GameObject& rig = ConnectHeadsetRig();
+    Step(5);
+    auto* player = rig.GetComponent<Player>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->Hands()[1]->grabber.Get(), _grabber);
+    auto* usage = rig.GetComponentInChildren<UsageAchievements>();
+    ASSERT_NE(usage, nullptr);
+    EXPECT_EQ(usage->handR.Get(), _grabber);
+    ASSERT_NE(usage->handL.Get(), nullptr);
+    ASSERT_TRUE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_20));
+
+    // Five of the tray's tools taken and put back unused, within five seconds.
+    for (const char* name : {"Scissors", "Trimmer", "SprayCan", "SkinColorGun", "ColorBall"}) {
+        engine::GameObject& tool = Tool(name);
+        const Vector3 start = Take(tool);
+        ASSERT_TRUE(Held(tool)) << name;
+        PutBack(start);
+        EXPECT_FALSE(Held(tool)) << name;
+    }
+    EXPECT_FALSE(AchievementsHub::IsAchievable(Achievement::ACHIEVEMENT_20)) << "the rig's watcher saw the releases";
 }
 
 }  // namespace
