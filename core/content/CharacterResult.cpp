@@ -23,7 +23,7 @@ std::shared_ptr<CharacterResult> CharacterResult::DeepClone() const {
     clone->SetName(Name());
     clone->skinColor = skinColor;
     clone->bodyMaterial = bodyMaterial;
-    clone->startingLook = startingLook;
+    clone->startingLook = startingLook.DeepClone();
     clone->targetResult = TargetResult().DeepClone();
     clone->tattooTargetResult = tattooTargetResult;
     clone->baldResult = baldResult.DeepClone();

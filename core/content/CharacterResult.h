@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/content/DreadSetData.h"
 #include "core/content/PropID.h"
 #include "core/scoring/SimilaritySettings.h"
 #include "engine/content/Resources.h"
@@ -46,9 +47,14 @@ struct ResultItem {
     ResultTexture height;
     ResultTexture color;
     PropID props = PropID::None;
-    /// A deep copy (the textures are shared assets).
-    ResultItem DeepClone() const { return *this; }
-    ENGINE_FIELDS(ResultItem, similaritySettingsCommon, height, color, props)
+    std::shared_ptr<DreadSetDataAsset> dreads = nullptr;  ///< the target's dreads; none outside dread levels
+    /// A deep copy (the textures are shared assets; the dread set is copied).
+    ResultItem DeepClone() const {
+        ResultItem clone = *this;
+        clone.dreads = DreadSetDataAsset::DeepClone(dreads);
+        return clone;
+    }
+    ENGINE_FIELDS(ResultItem, similaritySettingsCommon, height, color, props, dreads)
 };
 
 /// How the customer looks on sitting down.
@@ -56,9 +62,16 @@ struct StartingLook {
     std::shared_ptr<engine::Texture2D> heightTexture;
     std::shared_ptr<engine::Texture2D> colorTexture;
     PropID startingProps = PropID::None;
+    std::shared_ptr<DreadSetDataAsset> dreads = nullptr;  ///< dreads worn at the start, or none
     /// Either texture is set.
     bool CanLoad() const { return heightTexture || colorTexture; }
-    ENGINE_FIELDS(StartingLook, heightTexture, colorTexture, startingProps)
+    /// The same textures and props with a copy of the dread set.
+    StartingLook DeepClone() const {
+        StartingLook clone = *this;
+        clone.dreads = DreadSetDataAsset::DeepClone(dreads);
+        return clone;
+    }
+    ENGINE_FIELDS(StartingLook, heightTexture, colorTexture, startingProps, dreads)
 };
 
 /// Tattoo stencils to apply, by stencil-preset name.
@@ -133,6 +146,8 @@ public:
     ResultItem& BaldResult() { return baldResult; }                        ///< shaved reference
     /// The remote override when one is set, else the authored target; every reader of the target goes here.
     const ResultItem& TargetResult() const { return _override ? *_override : targetResult; }
+    /// The same, writable (the level's own copy is changed, as sandbox dread colours do).
+    ResultItem& TargetResult() { return _override ? *_override : targetResult; }
     /// Writes the authored target.
     void SetTargetResult(ResultItem value) { targetResult = std::move(value); }
     /// Tattoo when any stencil is expected, else Hairstyle.

@@ -6,6 +6,7 @@
 #include "core/content/CharacterResult.h"
 #include "core/content/Scenario.h"
 #include "core/customers/CharacterEyes.h"
+#include "core/customers/IDreadCharacter.h"
 #include "core/scoring/Hair.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/scoring/Skin.h"
@@ -19,42 +20,35 @@ namespace Game {
 CharacterBase::~CharacterBase() = default;
 
 void CharacterBase::Initialize() {
+    _transform = GetTransform();
     for (InteractableMesh* part : Interactables())
         if (part) part->Init();
-    InitPropSlots();
+    _propsController.Init(*this);
     _isReady = true;
-}
-
-void CharacterBase::InitPropSlots() {
-    if (_propSlotsInitialized) return;
-    _propSlotsInitialized = true;
-    for (ICharacterPropSlot* slot : GetGameObject()->GetComponentsInChildren<ICharacterPropSlot>(true)) {
-        auto* component = dynamic_cast<engine::Component*>(slot);
-        if (!component) continue;
-        _propSlots.push_back({engine::Ref<engine::Component>(component), slot});
-        slot->SetPropGroup(PropsGroup());
-        slot->InitSlot(GetGameObject()->Name());
-    }
-}
-
-template <class F>
-void CharacterBase::ForEachPropSlot(F&& f) const {
-    for (const auto& entry : _propSlots)
-        if (entry.component) f(*entry.slot);
 }
 
 void CharacterBase::TransferPropsFrom(CharacterBase& from) {
     _shownProps = from.ShownProps();
-    from.ForEachPropSlot([this](ICharacterPropSlot& source) {
-        ForEachPropSlot([&source](ICharacterPropSlot& own) {
-            if (own.SlotKind() == source.SlotKind()) own.ShowSlotProps(source.HeldProps(), false);
-        });
-    });
+    _propsController.TransferProps(from._propsController);
 }
 
 void CharacterBase::OnGameReady() {
     _gameReady = true;
-    ForEachPropSlot([](ICharacterPropSlot& slot) { slot.OnSlotGameReady(); });
+    _propsController.OnGameReady();
+}
+
+IDreadCharacter* CharacterBase::FindDreadCharacter() {
+    if (_dreadComponent && _dreadCharacter) return _dreadCharacter;
+    _dreadCharacter = GetGameObject()->GetComponentInChildren<IDreadCharacter>(true);
+    _dreadComponent = dynamic_cast<engine::Component*>(_dreadCharacter);
+    if (!_dreadComponent) _dreadCharacter = nullptr;
+    return _dreadCharacter;
+}
+
+IDreadCharacter& CharacterBase::DreadCharacter() {
+    if (IDreadCharacter* dreads = FindDreadCharacter()) return *dreads;
+    throw std::runtime_error("The " + GetGameObject()->Name() +
+                             " character has no DreadCharacter object. Forgot to set it up?");
 }
 
 std::vector<InteractableMesh*> CharacterBase::Interactables() const {
@@ -130,7 +124,8 @@ void CharacterBase::TransferTattooTextures(SkinType type, CharacterBase& from, C
     target->UpdateSkinTatooAndColorTexture(source->GetTattooTexture(), source->GetTattooPaintTexture());
 }
 
-void CharacterBase::LoadFromStartingLook(const Scenario& scenario, bool, bool, bool exclusiveProps) {
+void CharacterBase::LoadFromStartingLook(const Scenario& scenario, bool isEditorMode, bool preferPreviewDreads,
+                                         bool exclusiveProps) {
     const auto& result = scenario.ExpectedResult();
     if (!result) return;
     if (headHair) headHair->LoadFromStartingLook(result->startingLook);
@@ -138,10 +133,12 @@ void CharacterBase::LoadFromStartingLook(const Scenario& scenario, bool, bool, b
         SetBodyMaterial(character->GetBodyMaterial(result->BodyMaterial()));
     SetSkinColor(result->SkinColor());
     ShowProps(result->startingLook.startingProps, exclusiveProps);
-    SetUpDreads(false);
+    SetUpDreads(result->startingLook.dreads ? &result->startingLook.dreads->data : nullptr, preferPreviewDreads,
+                isEditorMode);
 }
 
-void CharacterBase::LoadFromScenarioResultLook(const Scenario& scenario, bool, bool, bool exclusiveProps) {
+void CharacterBase::LoadFromScenarioResultLook(const Scenario& scenario, bool isEditorMode, bool preferPreviewDreads,
+                                               bool exclusiveProps) {
     const auto& result = scenario.ExpectedResult();
     if (!result) return;
     const ResultItem& target = result->TargetResult();
@@ -150,19 +147,37 @@ void CharacterBase::LoadFromScenarioResultLook(const Scenario& scenario, bool, b
         SetBodyMaterial(character->GetBodyMaterial(result->BodyMaterial()));
     SetSkinColor(result->SkinColor());
     ShowProps(target.props, exclusiveProps);
-    SetUpDreads(false);
+    SetUpDreads(target.dreads ? &target.dreads->data : nullptr, preferPreviewDreads, isEditorMode);
 }
 
 void CharacterBase::ShowProps(PropID props, bool exclusiveView) {
     _shownProps = props;
-    ForEachPropSlot([props, exclusiveView](ICharacterPropSlot& slot) { slot.ShowSlotProps(props, exclusiveView); });
+    _propsController.ShowProps(props, exclusiveView);
 }
 
-void CharacterBase::SetUpDreads(bool) {
+void CharacterBase::SetUpDreads(const DreadSetData* dreadSet, bool preferPreviewDreads, bool isEditorMode) {
     if (hasNoDreadSetup) return;
-    // The dread rig lives in the dreads subsystem; a customer that claims one without it is a set-up fault.
-    throw std::runtime_error("The " + GetGameObject()->Name() +
-                             " character has no DreadCharacter object. Forgot to set it up?");
+    IDreadCharacter& dreads = DreadCharacter();
+    if (preferPreviewDreads || isEditorMode) {
+        dreads.RemoveDreads();
+        if (!dreadSet) {
+            dreads.RemovePreview();
+            return;
+        }
+        dreads.InitPreview(dreadSet);
+    } else {
+        dreads.RemovePreview();
+        if (!dreadSet) {
+            dreads.RemoveDreads();
+            return;
+        }
+        dreads.CreateDreads(*dreadSet, false, nullptr);
+    }
+    if (isEditorMode) return;
+    if (auto* sculptable = dynamic_cast<SculptableHair*>(headHair.Get())) {
+        dreads.ClearHairOnly(*dreadSet);
+        sculptable->ForceExecutePaintCommands();
+    }
 }
 
 }  // namespace Game

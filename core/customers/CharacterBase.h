@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/content/PropID.h"
+#include "core/customers/CharacterPropsController.h"
 #include "core/customers/ICharacterPropSlot.h"
 #include "core/scoring/Hair.h"
 #include "core/scoring/Skin.h"
@@ -21,6 +22,8 @@ class Material;
 namespace Game {
 
 class CharacterEyes;
+class DreadSetData;
+class IDreadCharacter;
 class Hair;
 class InteractableMesh;
 class Scenario;
@@ -46,12 +49,29 @@ public:
     virtual void Initialize();
 
     bool IsReady() const { return _isReady; }
+    void SetIsReady(bool ready) { _isReady = ready; }
     Skin* BodySkin() const { return bodySkin.Get(); }
+    void SetBodySkin(Skin* skin) { bodySkin = skin; }
     Skin* HeadSkin() const { return headSkin.Get(); }
+    void SetHeadSkin(Skin* skin) { headSkin = skin; }
+    Skin* RightArmSkin() const { return rightArmSkin.Get(); }
+    void SetRightArmSkin(Skin* skin) { rightArmSkin = skin; }
+    Skin* LeftArmSkin() const { return leftArmSkin.Get(); }
+    void SetLeftArmSkin(Skin* skin) { leftArmSkin = skin; }
     Hair* HeadHair() const { return headHair.Get(); }
+    void SetHeadHair(Hair* hair) { headHair = hair; }
+    /// The customer's transform, cached by Initialize.
+    engine::Transform* Transform() const { return _transform.Get(); }
     /// headHair, headSkin, rightArmSkin, leftArmSkin, bodySkin; absent ones are null.
     std::vector<InteractableMesh*> Interactables() const;
     bool HasNoDreadSetup() const { return hasNoDreadSetup; }
+    /// The dread rig among the children (cached); throws std::runtime_error when there is none.
+    IDreadCharacter& DreadCharacter();
+    /// The same, or null when there is none (no exception).
+    IDreadCharacter* FindDreadCharacter();
+    /// The customer's prop slots.
+    std::vector<ICharacterPropSlot*> PropSlots() const { return _propsController.PropSlots(); }
+    CharacterPropsController& PropsController() { return _propsController; }
     /// The eyes among the children (null without).
     CharacterEyes* Eyes() const;
     Skin* GetSkinByType(SkinType type) const;
@@ -93,6 +113,10 @@ public:
     /// The props are told the game is ready.
     void OnGameReady();
     bool GameReadyToldToProps() const { return _gameReady; }
+    /// Dreads of a look: none without a dread rig; otherwise a static preview (preferPreviewDreads or the editor)
+    /// or live dreads, and outside the editor the hair under their roots cleared on a sculptable hair. A null set
+    /// removes both forms. Throws when the customer claims a dread rig and has none.
+    void SetUpDreads(const DreadSetData* dreadSet, bool preferPreviewDreads, bool isEditorMode);
 
     ENGINE_FIELDS(CharacterBase, hasNoDreadSetup, bodySkin, headHair, headSkin, rightArmSkin, leftArmSkin)
 
@@ -100,23 +124,14 @@ protected:
     void OnDestroyed() override;
 
 private:
-    /// Without a dread rig nothing; a customer that claims one needs its DreadCharacter (throws without).
-    void SetUpDreads(bool hasDreadSet);
-    /// Gives each prop slot below the customer its props group and the customer's name (once).
-    void InitPropSlots();
-    template <class F>
-    void ForEachPropSlot(F&& f) const;
-
     engine::Color _skinColor{1, 1, 1, 1};
     engine::Tween _changeSkinColorAction;
     std::string _bodyMaterialName;
     PropID _shownProps = PropID::None;
-    struct PropSlotEntry {
-        engine::Ref<engine::Component> component;  // to know the slot still exists
-        ICharacterPropSlot* slot = nullptr;
-    };
-    std::vector<PropSlotEntry> _propSlots;
-    bool _propSlotsInitialized = false;
+    CharacterPropsController _propsController;
+    engine::Ref<engine::Transform> _transform;
+    engine::Ref<engine::Component> _dreadComponent;  // to know the cached rig still exists
+    IDreadCharacter* _dreadCharacter = nullptr;
     bool _isReady = false;
     bool _gameReady = false;
 };

@@ -1,5 +1,7 @@
 #include "core/customers/CharacterEyes.h"
 
+#include "core/customers/SittingCharacter.h"
+#include "core/scoring/Skin.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/routine/Wait.h"
@@ -8,6 +10,9 @@ namespace Game {
 
 void CharacterEyes::OnStarted() {
     _animator = GetGameObject()->GetComponent<engine::Animator>();
+    if (auto* customer = GetGameObject()->GetComponentInParent<SittingCharacter>(true);
+        customer && customer->HeadSkin())
+        _mouthAnimator = customer->HeadSkin()->GetGameObject()->GetComponent<engine::Animator>();
     if (dazedEyes) _squintingEyes = dazedEyes->GetComponent<SquintingEyes>();
     if (_squintingEyes) _squintingEyes->SetActive(false);
 }
@@ -29,7 +34,7 @@ void CharacterEyes::ToggleEyes(bool toggle) {
 engine::Routine CharacterEyes::DazeRoutine() {
     _dazePlaying = true;
     ToggleEyes(false);
-    if (_animator) _animator->SetTrigger("sprayedEyes");
+    if (_mouthAnimator) _mouthAnimator->SetTrigger("sprayedEyes");
     if (_squintingEyes) _squintingEyes->SetActive(true);
     co_await engine::Wait::Seconds(2.0f);
     ToggleEyes(true);

@@ -29,6 +29,8 @@ public:
     void ToggleEyes(bool toggle);
     bool IsDazed() const { return _dazePlaying; }
     SquintingEyes* GetSquintingEyes() const { return _squintingEyes.Get(); }
+    /// The animator on the head skin of the sitting customer above the eyes (set when the eyes start).
+    engine::Animator* MouthAnimator() const { return _mouthAnimator.Get(); }
 
     void OnStarted() override;
 
@@ -38,6 +40,7 @@ private:
     engine::Routine DazeRoutine();
 
     engine::Ref<engine::Animator> _animator;
+    engine::Ref<engine::Animator> _mouthAnimator;
     engine::Ref<SquintingEyes> _squintingEyes;
     bool _dazePlaying = false;
 };

@@ -1,8 +1,10 @@
 #include "core/customers/CustomerComponents.h"
 
+#include "core/customers/BetterLooksPropsHolder.h"
 #include "core/customers/CharacterEyes.h"
 #include "core/customers/CharacterToolConfig.h"
 #include "core/customers/Clipboard.h"
+#include "core/customers/ClipboardImage.h"
 #include "core/customers/EyeTrigger.h"
 #include "core/customers/HairShellPass.h"
 #include "core/customers/PictureFrameTrigger.h"
@@ -31,6 +33,9 @@ void RegisterCustomerComponents(engine::Engine&) {
             .Method("OnGrab", &Clipboard::OnGrab)
             .Method("TryToStartGame", &Clipboard::TryToStartGame);
     ComponentRegistry::Register<PositionLerper>("PositionLerper");
+    ComponentRegistry::Register<ClipboardImage>("ClipboardImage").Method("Show", &ClipboardImage::Show);
+    ComponentRegistry::Register<BetterLooksPropsHolder>("BetterLooksPropsHolder");
+    ComponentRegistry::RegisterEnum<BetterLookPropId>("BetterLookPropId");
     ComponentRegistry::Register<SingleImagePictureFrame>("SingleImagePictureFrame");
     ComponentRegistry::Register<MultipleImagesPictureFrame>("MultipleImagesPictureFrame");
     ComponentRegistry::Register<TattooImagePictureFrame>("TattooImagePictureFrame");

@@ -1,6 +1,9 @@
 #include "core/customers/SittingCharacter.h"
 
+#include <algorithm>
+
 #include "core/content/CharacterResult.h"
+#include "core/content/IPropIdentity.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/scoring/Skin.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +12,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "vr_framework/grab/GrabPoint.h"
+#include "vr_framework/grab/Grabbable.h"
+#include "vr_framework/grab/GrabbableChild.h"
 
 namespace Game {
 
@@ -22,6 +28,22 @@ SculptableHair* SittingCharacter::GetSculptableHair() const { return dynamic_cas
 void SittingCharacter::ActivatePaintableTextures() {
     for (InteractableMesh* part : Interactables())
         if (part) part->TryToActivatePaintableTexture();
+}
+
+void SittingCharacter::SetupChairGrabbables() {
+    Voq::Grabbable* chair = GetGameObject()->GetComponentInParent<Voq::Grabbable>(true);
+    for (auto* child : GetGameObject()->GetComponentsInChildren<Voq::GrabbableChild>(true)) {
+        Voq::Grabbable* parent = child->ParentGrabbable.Get();
+        if (!parent || !parent->GetGameObject()->GetComponent<IPropIdentity>()) child->ParentGrabbable = chair;
+    }
+    if (!chair) return;
+    auto& points = chair->GrabPoints;
+    std::erase_if(points, [](const engine::Ref<engine::Transform>& point) { return !point; });
+    for (auto* point : GetGameObject()->GetComponentsInChildren<Voq::GrabPoint>(true)) {
+        engine::Transform* transform = point->GetTransform();
+        if (std::none_of(points.begin(), points.end(), [transform](const auto& p) { return p.Get() == transform; }))
+            points.emplace_back(transform);
+    }
 }
 
 void SittingCharacter::InitializeBodySurfaceColliders() {

@@ -26,6 +26,10 @@ public:
     bool BodySurfaceCollidersBuilt() const { return _bodySurfaceCollidersBuilt; }
     /// Every present paintable part activates its paintable texture.
     void ActivatePaintableTextures();
+    /// The customer's body becomes handles of the chair (the grabbable among its parents): every grabbable child
+    /// below it that belongs to no prop takes the chair as its grabbable, and its grab points join the chair's
+    /// (once each; points of customers gone are dropped). Props keep their own grabbables.
+    void SetupChairGrabbables();
     /// The head hair when it is a SculptableHair.
     SculptableHair* GetSculptableHair() const;
     engine::Animator* GetAnimator() const { return _animator.Get(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/content/CharacterResult.h"
+#include "core/content/IPropIdentity.h"
 #include "core/scoring/Skin.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -11,6 +12,9 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "testing/EngineFixture.h"
 #include "testing/PrimitiveMeshes.h"
+#include "vr_framework/grab/GrabPoint.h"
+#include "vr_framework/grab/Grabbable.h"
+#include "vr_framework/grab/GrabbableChild.h"
 
 namespace Game {
 namespace {
@@ -63,6 +67,40 @@ TEST_F(SittingCharacterTest, BodySurfaceCollidersAreBuiltOnceForEverySkinWithAMe
         EXPECT_EQ(surface->LocalScale(), engine::Vector3::One());
     }
     EXPECT_TRUE(character->BodySurfaceCollidersBuilt());
+}
+
+// A prop's own object as the prop code marks it.
+class PropMark final : public engine::MonoBehaviour, public IPropIdentity {
+public:
+    PropID GetPropID() const override { return PropID::Glasses_1; }
+};
+
+TEST_F(SittingCharacterTest, TheBodyBecomesHandlesOfTheChairWhilePropsKeepTheirGrabbables) {
+    auto* chairObject = engine::GameObject::Create("Chair");
+    auto* chair = chairObject->AddComponent<Voq::Grabbable>();
+    customer->GetTransform()->SetParent(chairObject->GetTransform());
+    auto* body = engine::GameObject::Create("Body", customer->GetTransform())->AddComponent<Voq::GrabbableChild>();
+    auto* other = engine::GameObject::Create("Other")->AddComponent<Voq::Grabbable>();
+    auto* arm = engine::GameObject::Create("Arm", customer->GetTransform())->AddComponent<Voq::GrabbableChild>();
+    arm->ParentGrabbable = other;
+    auto* propObject = engine::GameObject::Create("Glasses", customer->GetTransform());
+    auto* prop = propObject->AddComponent<Voq::Grabbable>();
+    propObject->AddComponent<PropMark>();
+    auto* lens = engine::GameObject::Create("Lens", propObject->GetTransform())->AddComponent<Voq::GrabbableChild>();
+    lens->ParentGrabbable = prop;
+    auto* handle = engine::GameObject::Create("Handle", customer->GetTransform())->AddComponent<Voq::GrabPoint>();
+    auto* gone = engine::GameObject::Create("OldCustomerHandle");
+    chair->GrabPoints.emplace_back(gone->GetTransform());
+    engine::Object::DestroyImmediate(gone);
+
+    character->SetupChairGrabbables();
+    character->SetupChairGrabbables();
+
+    EXPECT_EQ(body->ParentGrabbable.Get(), chair);
+    EXPECT_EQ(arm->ParentGrabbable.Get(), chair) << "a grabbable that is no prop gives way to the chair";
+    EXPECT_EQ(lens->ParentGrabbable.Get(), prop);
+    ASSERT_EQ(chair->GrabPoints.size(), 1u) << "once, and the destroyed customer's point is dropped";
+    EXPECT_EQ(chair->GrabPoints[0].Get(), handle->GetTransform());
 }
 
 }  // namespace

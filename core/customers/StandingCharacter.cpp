@@ -1,5 +1,6 @@
 #include "core/customers/StandingCharacter.h"
 
+#include "core/customers/BetterLooksPropsHolder.h"
 #include "core/scoring/Hair.h"
 #include "core/session/GameManager.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@ void StandingCharacter::Initialize() {
     if (headHair) center->GetTransform()->SetPosition(headHair->Bounds().center);
     _notAnimatedHeadCenter = center->GetTransform();
     ToggleCharacterRotation(false);
+    _betterLooksPropsHolder = GetGameObject()->GetComponentInChildren<Game::BetterLooksPropsHolder>(true);
 }
 
 engine::Animator* StandingCharacter::GetAnimator() const {
@@ -52,6 +54,10 @@ void StandingCharacter::PlayPreviewAnimation() {
 
 void StandingCharacter::PlayIdleAnimation() {
     if (auto* animator = GetAnimator()) animator->SetTrigger(IdleAnimationTrigger);
+}
+
+void StandingCharacter::SetAnimPromoteOfferActive(bool active) {
+    if (auto* animator = GetAnimator()) animator->SetBool(PromoteOfferParameter, active);
 }
 
 void CharacterRotation::Rotate(float angleDiff) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/customers/BetterLooksPropsHolder.h"
 #include "core/customers/CharacterBase.h"
 #include "core/customers/Clipboard.h"
 #include "core/utils/Cacheable.h"
@@ -22,11 +23,13 @@ public:
     static constexpr const char* IdleAnimationTrigger = "idle";
     static constexpr const char* ShowAnimationTrigger = "show";
     static constexpr const char* PreviewAnimationTrigger = "greeting";
+    static constexpr const char* PromoteOfferParameter = "promote_offer";
 
     engine::Ref<Clipboard> clipboard;  ///< the customer's brief
 
     int PropsGroup() const override { return 2; }
-    /// The base steps; a "NotAnimatedHeadCenter" child at the centre of the hair's bounds; the rotation off.
+    /// The base steps; a "NotAnimatedHeadCenter" child at the centre of the hair's bounds; the rotation off; the
+    /// better-looks props holder among the children (inactive ones included).
     void Initialize() override;
     engine::Animator* GetAnimator() const;
     CharacterRotation* GetCharacterRotation() const;
@@ -40,14 +43,21 @@ public:
     void ShowStandupCreativeMode() { ShowStandUp(2, 0); }
     void PlayPreviewAnimation();
     void PlayIdleAnimation();
+    /// Animator bool "promote_offer".
+    void SetAnimPromoteOfferActive(bool active);
     void ShowClipboard() {}
     Clipboard* GetClipboard() const { return clipboard.Get(); }
+    void SetClipboard(Clipboard* value) { clipboard = value; }
     engine::Transform* NotAnimatedHeadCenter() const { return _notAnimatedHeadCenter.Get(); }
+    void SetNotAnimatedHeadCenter(engine::Transform* value) { _notAnimatedHeadCenter = value; }
+    Game::BetterLooksPropsHolder* BetterLooksPropsHolder() const { return _betterLooksPropsHolder.Get(); }
+    void SetBetterLooksPropsHolder(Game::BetterLooksPropsHolder* value) { _betterLooksPropsHolder = value; }
 
     ENGINE_FIELDS_WITH_BASE(StandingCharacter, CharacterBase, clipboard)
 
 private:
     engine::Ref<engine::Transform> _notAnimatedHeadCenter;
+    engine::Ref<Game::BetterLooksPropsHolder> _betterLooksPropsHolder;
 };
 
 /// Turns the standing customer about the world up axis (the phone edition drives it).
@@ -55,7 +65,12 @@ class CharacterRotation final : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::Transform> target;
     float damping = 1.0f;
+    float Damping() const { return damping; }
+    void SetDamping(float value) { damping = value; }
+    engine::Transform* Transform() const { return GetTransform(); }
+    /// Turns the customer by angleDiff degrees about the world up axis.
     void Rotate(float angleDiff);
+    /// Local rotation back to none.
     void ResetRotation();
     ENGINE_FIELDS(CharacterRotation, target, damping)
 };

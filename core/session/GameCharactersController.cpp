@@ -6,6 +6,7 @@
 #include "core/content/Character.h"
 #include "core/content/Scenario.h"
 #include "core/customers/Clipboard.h"
+#include "core/customers/IDreadCharacter.h"
 #include "core/customers/SittingCharacter.h"
 #include "core/customers/StandingCharacter.h"
 #include "core/scoring/SculptableHair.h"
@@ -47,57 +48,132 @@ SculptableHair* GameCharactersController::CurrentActiveSculptableHair() const {
     return _sitting ? _sitting->GetSculptableHair() : nullptr;
 }
 
+SittingCharacter* GameCharactersController::InstantiateSittingCharacter(const Character& character,
+                                                                        const Chapter& chapter) {
+    engine::Transform* parent = _sittingLocation.Get();
+    return Spawn<SittingCharacter>(
+            character.GetSittingCharacterTemplate(chapter.ChapterId()), "sitting", character,
+            [parent](const engine::GameObject& t) { return engine::Object::Instantiate(&t, parent, false); });
+}
+
+StandingCharacter* GameCharactersController::InstantiateStandingCharacter(const Character& character,
+                                                                          const Chapter& chapter) {
+    const engine::Vector3 at = _standingLocation ? _standingLocation->Position() : engine::Vector3::Zero();
+    return Spawn<StandingCharacter>(character.GetStandingCharacterTemplate(chapter.ChapterId()), "standing", character,
+                                    [at](const engine::GameObject& t) {
+                                        return engine::Object::Instantiate(&t, at, engine::Quaternion::Identity());
+                                    });
+}
+
 void GameCharactersController::SetupNewGame(const Chapter& chapter, const Scenario& scenario) {
     engine::Log::Info("Setting up character for scenario: " + scenario.ID());
     // Set up again without a cleanup (a second new-customer call): the earlier pair would stay in the salon.
     Cleanup();
     const auto& character = scenario.ScenarioCharacter();
     if (!character) throw std::runtime_error("Scenario " + scenario.ID() + " has no customer");
-    engine::Transform* sittingParent = _sittingLocation.Get();
-    _sitting = Spawn<SittingCharacter>(character->GetSittingCharacterTemplate(chapter.ChapterId()), "sitting",
-                                       *character, [sittingParent](const engine::GameObject& t) {
-                                           return engine::Object::Instantiate(&t, sittingParent, false);
-                                       });
-    const engine::Vector3 standingAt = _standingLocation ? _standingLocation->Position() : engine::Vector3::Zero();
-    _standing = Spawn<StandingCharacter>(character->GetStandingCharacterTemplate(chapter.ChapterId()), "standing",
-                                         *character, [standingAt](const engine::GameObject& t) {
-                                             return engine::Object::Instantiate(&t, standingAt,
-                                                                                engine::Quaternion::Identity());
-                                         });
-    const bool creative = GameManager::IsCreativeMode();
-    if (creative || chapter.IsSpecialEvent()) {
-        if (auto* clipboard = _standing->GetClipboard()) clipboard->Destroy();
-    } else {
-        InitializeClipboard(*_sitting, *_standing, scenario);
+    _sitting = InstantiateSittingCharacter(*character, chapter);
+    _standing = InstantiateStandingCharacter(*character, chapter);
+    const auto& expected = scenario.ExpectedResult();
+    if (scenario.IsSandboxScenario()) {
+        UpdateResultDreadColorFromHair(scenario, *_sitting);
+        if (expected && expected->startingLook.dreads)
+            engine::Log::Error(
+                    "Sandbox scenarios dreads in starting look are not properly supported and should be avoided. "
+                    "Scenario ID: " +
+                    scenario.ID());
     }
+    const bool creative = GameManager::IsCreativeMode();
+    if (creative || chapter.IsSpecialEvent())
+        ClearClipboard(*_standing);
+    else
+        InitializeClipboard(*_sitting, *_standing, scenario);
     _standing->LoadFromStartingLook(scenario, false, true, false);
+    if (expected) PrepareStartingDreadHairForStandingCharacter(*_sitting, *_standing, *expected);
     _sitting->SetVisible(false);
-    if (!creative) _standing->SetVisible(true);
+    if (!creative) {
+        _standing->SetVisible(true);
+        _standing->ShowClipboard();
+    }
     _standing->ShowSpawnFx();
+    for (auto& listener : _standingListeners)
+        if (_standing) listener(*_standing);
+}
+
+void GameCharactersController::ClearClipboard(StandingCharacter& standing) {
+    if (auto* clipboard = standing.GetClipboard()) clipboard->Destroy();
 }
 
 void GameCharactersController::InitializeClipboard(SittingCharacter& sitting, StandingCharacter& standing,
                                                    const Scenario& scenario) {
     Clipboard* clipboard = standing.GetClipboard();
     const auto& result = scenario.ExpectedResult();
-    if (result && result->TargetResultType() == TargetResultType::Tattoo) {
-        if (result->tattooTargetResult.expectedTattoos.empty()) {
-            engine::Log::Error("InitializeClipboard expectedTattoos are null or empty");
-        } else if (auto textures = GetTargetTextures(sitting, scenario); textures.empty()) {
-            engine::Log::Error("InitializeClipboard TargetTextures are null or empty");
-        } else if (clipboard) {
-            clipboard->SetResultTextures(std::move(textures), nullptr);
-        }
-    } else {
-        auto textures = GetTargetTextures(sitting, scenario);
-        if (textures.empty()) {
-            engine::Log::Error("InitializeClipboard TargetTextures are null or empty");
-        } else {
-            for (auto& listener : _pictureListeners) listener(textures);
-            if (clipboard) clipboard->SetResultTextures(std::move(textures));
-        }
+    const TargetResultType type = result ? result->TargetResultType() : TargetResultType::Hairstyle;
+    switch (type) {
+        case TargetResultType::Hairstyle:
+            InitializeClipboardForHairstyle(sitting, scenario, clipboard);
+            break;
+        case TargetResultType::Tattoo:
+            InitializeClipboardForTattoo(sitting, scenario, clipboard);
+            break;
+        default:
+            throw std::out_of_range("TargetResultType " + std::to_string(static_cast<int>(type)));
     }
     if (clipboard) clipboard->Init();
+}
+
+void GameCharactersController::InitializeClipboardForHairstyle(SittingCharacter& photoCharacter,
+                                                               const Scenario& scenario, Clipboard* clipboard) {
+    auto textures = GetTargetTextures(photoCharacter, scenario);
+    if (textures.empty()) {
+        engine::Log::Error("InitializeClipboard TargetTextures are null or empty");
+        return;
+    }
+    for (auto& listener : _pictureListeners) listener(textures);
+    if (clipboard) clipboard->SetResultTextures(std::move(textures));
+}
+
+void GameCharactersController::InitializeClipboardForTattoo(SittingCharacter& photoCharacter, const Scenario& scenario,
+                                                            Clipboard* clipboard) {
+    const auto& result = scenario.ExpectedResult();
+    if (!result || result->tattooTargetResult.expectedTattoos.empty()) {
+        engine::Log::Error("InitializeClipboard expectedTattoos are null or empty");
+        return;
+    }
+    auto textures = GetTargetTextures(photoCharacter, scenario);
+    if (textures.empty()) {
+        engine::Log::Error("InitializeClipboard TargetTextures are null or empty");
+        return;
+    }
+    if (clipboard) clipboard->SetResultTextures(std::move(textures), nullptr);
+}
+
+void GameCharactersController::UpdateResultDreadColorFromHair(const Scenario& scenario, SittingCharacter& sitting) {
+    const auto& result = scenario.ExpectedResult();
+    if (!result || !result->TargetResult().dreads) return;
+    ResultItem& target = result->TargetResult();
+    if (Hair* hair = sitting.HeadHair()) {
+        hair->TryToActivatePaintableTexture();
+        hair->LoadFromResultLook(target);
+    }
+    // The level's own copy: the authored asset keeps its colours for the next level drawn from it.
+    target.dreads = DreadSetDataAsset::DeepClone(target.dreads);
+    if (sitting.HasNoDreadSetup()) return;
+    sitting.DreadCharacter().UpdateDreadColorFromHair(target.dreads->data);
+}
+
+void GameCharactersController::PrepareStartingDreadHairForStandingCharacter(SittingCharacter& sitting,
+                                                                            StandingCharacter& standing,
+                                                                            const CharacterResult& expectedResult) {
+    const auto& dreads = expectedResult.startingLook.dreads;
+    if (!dreads) return;
+    sitting.ActivatePaintableTextures();
+    Hair* hair = sitting.HeadHair();
+    if (hair) hair->LoadFromStartingLook(expectedResult.startingLook);
+    if (!sitting.HasNoDreadSetup()) sitting.DreadCharacter().ClearHairOnly(dreads->data);
+    if (auto* sculptable = sitting.GetSculptableHair()) sculptable->ForceExecutePaintCommands();
+    if (hair)
+        if (Hair* target = standing.HeadHair())
+            target->UpdateHeightAndColorTexture(hair->GetHeightTexture(), hair->GetColorTexture());
 }
 
 std::vector<std::shared_ptr<engine::Texture>> GameCharactersController::GetTargetTextures(
@@ -125,6 +201,7 @@ engine::Routine GameCharactersController::SessionRoutine(std::shared_ptr<Scenari
     _sitting->SetVisible(true);
     _sitting->ActivatePaintableTextures();
     _sitting->LoadFromStartingLook(*scenario, false, false, true);
+    _sitting->SetupChairGrabbables();
     if (auto* hair = CurrentActiveSculptableHair(); hair && scenario->ExpectedResult())
         hair->AssignDesiredResult(*scenario->ExpectedResult());
     co_await engine::Wait::Seconds(1.0f);
@@ -133,6 +210,13 @@ engine::Routine GameCharactersController::SessionRoutine(std::shared_ptr<Scenari
 
 void GameCharactersController::TransferState(TargetResultType resultType, CharacterBase& from, CharacterBase& to,
                                              bool creative) {
+    TransferCharacterTextures(resultType, from, to, creative);
+    to.TransferPropsFrom(from);
+    TransferCharacterDreads(from, to);
+}
+
+void GameCharactersController::TransferCharacterTextures(TargetResultType resultType, CharacterBase& from,
+                                                         CharacterBase& to, bool creative) {
     CharacterBase::TransferHairTextures(CharacterBase::HairType::Hair, from, to);
     if (resultType == TargetResultType::Tattoo || creative)
         for (auto type :
@@ -140,7 +224,20 @@ void GameCharactersController::TransferState(TargetResultType resultType, Charac
             CharacterBase::TransferTattooTextures(type, from, to);
     CharacterBase::TransferSkinColor(from, to);
     CharacterBase::TransferBodyMaterial(from, to);
-    to.TransferPropsFrom(from);
+}
+
+void GameCharactersController::TransferCharacterDreads(CharacterBase& from, CharacterBase& to) {
+    if (from.HasNoDreadSetup() || to.HasNoDreadSetup()) return;
+    IDreadCharacter* source = from.FindDreadCharacter();
+    IDreadCharacter* target = to.FindDreadCharacter();
+    if (!source || !target) return;
+    if (!source->CheckHasDreads()) {
+        target->RemovePreview();
+        return;
+    }
+    // The preview keeps showing the set it was given: hold the captured set for the customer's life.
+    _capturedDreads = DreadSetData::Capture(*source);
+    target->InitPreview(_capturedDreads.get());
 }
 
 void GameCharactersController::OnEndGameSession(const Scenario& currentScenario, int) {
@@ -167,6 +264,7 @@ void GameCharactersController::Cleanup() {
     if (_standing) engine::Object::Destroy(_standing->GetGameObject());
     _sitting.Reset();
     _standing.Reset();
+    _capturedDreads.reset();
 }
 
 }  // namespace Game

@@ -1,11 +1,15 @@
 #include "mobile/input/MobileController.h"
 
+#include "core/customers/StandingCharacter.h"
 #include "core/session/EnvironmentSwitcher.h"
+#include "core/session/GameCharactersController.h"
+#include "core/session/GameManager.h"
 #include "mobile/input/IPhoneTutorials.h"
 #include "mobile/input/MobileInputs.h"
 #include "mobile/input/MobilePlayer.h"
 #include "mobile/tools/ActivePropHolder.h"
 #include "mobile/tools/ActiveToolHolder.h"
+#include "mobile/ui/MobileStandingCharacterAnimator.h"
 
 namespace Game::Mobile {
 
@@ -20,6 +24,22 @@ ControlState MobileController::CurrentState() const {
 void MobileController::OnStarted() {
     MobilePlayer* p = player.Get();
     if (!p) return;
+    // Every standing customer that arrives waves while it waits and turns toward the phone player.
+    if (GameManager* manager = GameManager::Instance()) {
+        engine::Ref<MobileController> self(this);
+        engine::Ref<GameManager> owner(manager);
+        manager->RunWhenReady([self, owner] {
+            GameCharactersController* characters = owner ? owner->GetGameCharactersController() : nullptr;
+            if (!characters) return;
+            characters->AddStandingCharacterListener([self](StandingCharacter& standing) {
+                auto* waving = standing.GetGameObject()->GetComponent<MobileStandingCharacterAnimator>();
+                if (!waving) waving = standing.GetGameObject()->AddComponent<MobileStandingCharacterAnimator>();
+                waving->Init(&standing);
+                if (MobileController* controller = self.Get(); controller && controller->Player())
+                    standing.SetRotationTarget(controller->Player()->GetTransform());
+            });
+        });
+    }
     if (ActiveToolHolder* tools = p->ToolHolder())
         _toolHold = tools->OnHoldToolChanged().SubscribeScoped([this] { RaiseStateChanged(); });
     if (ActivePropHolder* props = p->PropHolder())
