@@ -13,6 +13,12 @@ Two rules, for every #include "..." of a repository header in a .h or .cpp file:
    its sub-folders): engine/render/detail/ is for engine/render/ and engine/render/gl/, never for engine/ui/ or
    game code.
 
+3. Layers inside the services kit. services_kit/base/ (interfaces, base services, clocks, platform bindings and
+   stand-ins) is below the services (ads/, analytics/, logger/, remote_config/), which are below
+   services_kit/core/ (the static facade and the bootstrap that compose them). A layer never includes one above
+   it: the services get their base services passed in, never from the facade. Tests and test helpers may use
+   the facade, which is how the whole kit is started in them.
+
 Usage: scripts/check_includes.py [repository root]. Prints one line per breach with what to do about it and
 exits with 1 when there is any new one.
 """
@@ -25,6 +31,11 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
 SKIPPED_FOLDERS = {"build", ".git", "content", "scripts", ".ci"}
 TOP_FOLDERS = {"bench", "fuzz"}  # benchmarks and fuzz targets may include any module and any detail/ header
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+# The services kit's layers, lowest first; a folder of services_kit/ not listed here is a service (layer 1).
+KIT = "services_kit/"
+KIT_LAYERS = {"base": 0, "core": 2}
+KIT_LAYER_NAMES = {0: "the kit's base (services_kit/base)", 1: "the kit's services",
+                   2: "the kit's facade and bootstrap (services_kit/core)"}
 TEST_HELPER = re.compile(r"(_test\.cpp|Test\w*\.h|Fixture\w*\.h|Harness\w*\.h|Rig\w*\.h)$")
 
 
@@ -85,6 +96,14 @@ def module_of(path, folder_owner):
     return owner
 
 
+def kit_layer(path):
+    """The services-kit layer of a repository path (0 base, 1 services, 2 facade and bootstrap); None outside."""
+    if not path.startswith(KIT):
+        return None
+    folder = path[len(KIT):].split("/")[0]
+    return KIT_LAYERS.get(folder, 1) if "/" in path[len(KIT):] else None
+
+
 def detail_owner(header):
     """For a header inside a detail/ folder, the folder that holds that detail/ folder; else None."""
     parts = header.split("/")
@@ -131,6 +150,16 @@ def main():
                         f"    Fix: include a public header of {inner}/ instead. If what you need is meant for other "
                         f"folders, move it out of detail/ into a public header of {inner}/ (namespace engine, not "
                         f"engine::detail, with a doc comment); otherwise put your code in {inner}/."))
+                    continue
+                own_layer, header_layer = kit_layer(path), kit_layer(header)
+                if (not is_test and own_layer is not None and header_layer is not None
+                        and header_layer > own_layer):
+                    breaches.append((path, header,
+                        f"{where}: includes {header}, which belongs to {KIT_LAYER_NAMES[header_layer]}, above "
+                        f"{KIT_LAYER_NAMES[own_layer]}.\n"
+                        f"    Fix: take what you need as a constructor argument (NavrokBaseServices, a function, a "
+                        f"value) that the bootstrap or the facade passes in, or move the code up to the layer it "
+                        f"needs; the lower layer never asks the facade."))
                     continue
                 target = module_of(header, folder_owner)
                 if own is None or target is None:

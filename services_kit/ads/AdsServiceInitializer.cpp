@@ -360,7 +360,7 @@ void AdsServiceInitializer::InitMaxSdkAdUnits() {
     if (_environment.IsDebugDevice && _environment.IsDebugDevice() && config.ShowMediationDebugger())
         _environment.Max->ShowMediationDebugger();
     auto loaded = std::make_shared<SubsystemLoadEvent>("AppLovinMax", _environment.Max->Version(), _maxInitStartTime);
-    _services.Logger->Log(Navrok::LoggerOrigin, Format("AppLovin MAX initialized @ %.2fs", loaded->ProcessTime));
+    _services.Logger->Log(NavrokInfo::LoggerOrigin, Format("AppLovin MAX initialized @ %.2fs", loaded->ProcessTime));
     _services.Analytics->TrackEvent(loaded);
 }
 
@@ -402,7 +402,8 @@ void AdsServiceInitializer::InitAdQuality() {
                             self->_environment.AdQuality->ShowIntegrationDashboard();
                         auto loaded = std::make_shared<SubsystemLoadEvent>(
                                 "AdQuality", self->_environment.AdQuality->Version(), self->_adQualityStartTime);
-                        logger.Log(Navrok::LoggerOrigin, Format("AdQuality initialized @ %.2fs", loaded->ProcessTime));
+                        logger.Log(NavrokInfo::LoggerOrigin,
+                                   Format("AdQuality initialized @ %.2fs", loaded->ProcessTime));
                         logger.SetCustomKey("AdQuality", Format("%.0f", loaded->ProcessTime));
                         self->_services.Analytics->TrackEvent(loaded);
                     });

@@ -4,7 +4,8 @@
 #include "services_kit/base/IMaxSdk.h"
 #include "services_kit/base/LifecycleManager.h"
 #include "services_kit/base/IServiceInitializer.h"
-#include "services_kit/core/Navrok.h"
+#include "services_kit/ads/AdsServiceInitializerContext.h"
+#include "services_kit/base/INavrokExtension.h"
 
 #include "engine/routine/Routine.h"
 

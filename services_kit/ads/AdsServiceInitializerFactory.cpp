@@ -12,20 +12,18 @@ std::shared_ptr<IServiceInitializer<IAdsService>> AdsServiceInitializerFactory::
         AdsServiceInitializerContext context) {
     AdsEnvironment environment;
     environment.Max = NavrokPlatform::MaxSdk();
-    environment.Threading = Navrok::ThreadingHandle();
+    environment.Threading = context.services.Threading;
     environment.Amazon = AdsPlatform::Amazon();
     environment.AdQuality = AdsPlatform::AdQuality();
     environment.Consent = AdsPlatform::Consent();
-    environment.IsDebugDevice = [] { return Navrok::IsDebugDevice(); };
+    environment.IsDebugDevice = _isDebugDevice;
     if (environment.Max) {
         environment.Relay = std::make_shared<MaxEventRelay>(environment.Max, environment.Threading);
         environment.Relay->Attach();
     }
     auto initializer = std::make_shared<AdsServiceInitializer>(std::move(context), std::move(environment));
-    Navrok::LifecycleManager()->AddDisposable(initializer);
+    if (_lifecycle) _lifecycle->AddDisposable(initializer);
     return initializer;
 }
-
-void RegisterAdsServices() { Navrok::SetAdsInitializerFactory(std::make_shared<AdsServiceInitializerFactory>()); }
 
 }  // namespace Services::Ads

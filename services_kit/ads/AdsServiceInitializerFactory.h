@@ -1,6 +1,13 @@
 #pragma once
 #include "services_kit/base/IServiceInitializerFactory.h"
-#include "services_kit/core/Navrok.h"
+#include "services_kit/ads/AdsServiceInitializerContext.h"
+
+#include <functional>
+#include <memory>
+
+namespace Services {
+class ILifecycleManager;
+}
 
 namespace Services::Ads {
 
@@ -10,11 +17,15 @@ class IAdsService;
 class AdsServiceInitializerFactory final
     : public IServiceInitializerFactory<IAdsService, AdsServiceInitializerContext> {
 public:
-    /// A new initializer of this context, registered with the kit's lifecycle for disposal.
+    /// Registers each initializer with `lifecycle` for disposal; the SDKs ask `isDebugDevice` for their debug modes.
+    AdsServiceInitializerFactory(std::shared_ptr<ILifecycleManager> lifecycle, std::function<bool()> isDebugDevice)
+        : _lifecycle(std::move(lifecycle)), _isDebugDevice(std::move(isDebugDevice)) {}
+    /// A new initializer of this context (its main-thread dispatch is the context's threading service).
     std::shared_ptr<IServiceInitializer<IAdsService>> Create(AdsServiceInitializerContext context) override;
-};
 
-/// Installs the ads initializer factory of the kit's start-up (call once at start, before the kit's object exists).
-void RegisterAdsServices();
+private:
+    std::shared_ptr<ILifecycleManager> _lifecycle;
+    std::function<bool()> _isDebugDevice;
+};
 
 }  // namespace Services::Ads

@@ -4,7 +4,7 @@
 #include "services_kit/analytics/AnalyticsPlatform.h"
 #include "services_kit/analytics/FirebaseInit.h"
 #include "services_kit/base/BuildInfoService.h"
-#include "services_kit/core/Navrok.h"
+#include "services_kit/base/NavrokBaseServices.h"
 #include "services_kit/base/IDataService.h"
 #include "services_kit/analytics/CpaEventsService.h"
 #include "services_kit/analytics/FirebaseEventBuilder.h"
@@ -385,29 +385,25 @@ void AnalyticsService::ReportSystemLoadTracking() {
 
 namespace Services::Analytics {
 
-void RegisterAnalyticsServices() {
-    Navrok::SetAnalyticsServiceFactory([](const NavrokBaseServices& services) -> std::shared_ptr<IAnalyticsService> {
-        AnalyticsService::Environment environment;
-        environment.Logger = services.Logger;
-        environment.Threading = Navrok::ThreadingHandle();
-        environment.Adjust = AnalyticsPlatform::Adjust();
-        environment.AdjustAppToken = Navrok::CurrentAppMarketConfig().adjustAppToken;
-        environment.Data = services.Data;
-        environment.IsKitInitialized = [] { return Navrok::Initialized(); };
-        environment.IsDebugDevice = [] { return Navrok::IsDebugDevice(); };
-        std::string buildId;
-        if (services.BuildInfo && services.BuildInfo->IsAvailable() && services.BuildInfo->BuildInfo()) {
-            environment.BuildInfoAvailable = true;
-            buildId = services.BuildInfo->BuildInfo()->Id;
-        }
-        auto data = services.Data;
-        auto service = std::make_shared<AnalyticsService>(
-                data ? data->CpaEvents() : std::vector<CpaEvent>{}, data ? data->CurrentConfigVersion() : "",
-                data ? data->InitialConfigVersion() : "", buildId, services.UaService, environment);
-        service->Start();
-        FirebaseInit::Start(services.Logger, environment.Threading);
-        return service;
-    });
+std::shared_ptr<IAnalyticsService> StartAnalyticsService(const NavrokBaseServices& services,
+                                                         AnalyticsService::Environment environment) {
+    environment.Logger = services.Logger;
+    environment.Threading = services.Threading;
+    environment.Adjust = AnalyticsPlatform::Adjust();
+    environment.Data = services.Data;
+    std::string buildId;
+    if (services.BuildInfo && services.BuildInfo->IsAvailable() && services.BuildInfo->BuildInfo()) {
+        environment.BuildInfoAvailable = true;
+        buildId = services.BuildInfo->BuildInfo()->Id;
+    }
+    auto data = services.Data;
+    auto kitInitialized = environment.IsKitInitialized;
+    auto service = std::make_shared<AnalyticsService>(
+            data ? data->CpaEvents() : std::vector<CpaEvent>{}, data ? data->CurrentConfigVersion() : "",
+            data ? data->InitialConfigVersion() : "", buildId, services.UaService, std::move(environment));
+    service->Start();
+    FirebaseInit::Start(services, std::move(kitInitialized));
+    return service;
 }
 
 }  // namespace Services::Analytics

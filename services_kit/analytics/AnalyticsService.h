@@ -16,6 +16,7 @@ class ILoggerService;
 class IDataService;
 class IThreadingService;
 class IUAService;
+struct NavrokBaseServices;
 }  // namespace Services
 
 namespace Services::Analytics {
@@ -103,7 +104,10 @@ private:
     std::atomic<bool> _adjustStarted{false};  // without a token the SDK never runs: its id is not asked for
 };
 
-/// Installs the analytics service of the kit's start-up (call once at start, before the kit's object exists).
-void RegisterAnalyticsServices();
+/// Builds and starts the kit's analytics service of start-up step 6 on the base services (their logger, threading,
+/// data, build information and UA service) and starts Firebase. `environment` carries what only the kit knows: the
+/// Adjust app token and the kit's readiness and debug-device checks; the rest is filled in here.
+std::shared_ptr<IAnalyticsService> StartAnalyticsService(const NavrokBaseServices& services,
+                                                         AnalyticsService::Environment environment);
 
 }  // namespace Services::Analytics

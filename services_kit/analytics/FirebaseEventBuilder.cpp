@@ -3,7 +3,7 @@
 #include "services_kit/analytics/IAnalyticsService.h"
 #include "services_kit/analytics/LevelEvents.h"
 #include "services_kit/analytics/LoadTimeInfoEvent.h"
-#include "services_kit/core/Navrok.h"
+#include "services_kit/base/NavrokKit.h"
 #include "services_kit/base/NavrokPlatform.h"
 #include "services_kit/base/TimeUtils.h"
 
@@ -85,7 +85,8 @@ FirebaseEventBuilder& FirebaseEventBuilder::AddParameter(const std::string& name
 FirebaseEventBuilder& FirebaseEventBuilder::WithGameContext(const Models::GameContext& context) {
     AddParameter("initial_config_version", context.InitialConfigVersion);
     AddParameter("current_config_version", context.CurrentConfigVersion);
-    return AddParameter("adjust_id", Navrok::Analytics()->AdjustAdId());
+    auto analytics = NavrokKit::Analytics();
+    return AddParameter("adjust_id", analytics ? analytics->AdjustAdId() : std::string());
 }
 
 FirebaseEventBuilder& FirebaseEventBuilder::WithSessionContext(const Models::SessionContext& context) {

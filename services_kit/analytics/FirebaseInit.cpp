@@ -5,7 +5,7 @@
 #include "services_kit/analytics/KitEvents.h"
 #include "services_kit/analytics/SystemLoadTracking.h"
 #include "services_kit/base/IThreadingService.h"
-#include "services_kit/core/Navrok.h"
+#include "services_kit/base/NavrokBaseServices.h"
 #include "services_kit/base/NavrokPlatform.h"
 #include "services_kit/base/TimeUtils.h"
 #include "services_kit/logger/EngineConsoleLoggerOutput.h"
@@ -34,16 +34,23 @@ const char* StatusName(FirebaseDependencyStatus status) {
 }
 }  // namespace
 
-void FirebaseInit::UpdateLoggerService(ILoggerService& loggerService) {
+void FirebaseInit::UpdateLoggerService(ILoggerService& loggerService, std::shared_ptr<IAnalyticsService> analytics,
+                                       std::function<bool()> kitInitialized) {
     loggerService.AddOutput(std::make_shared<Logging::CrashlyticsLoggerOutput>());
-    loggerService.AddOutput(std::make_shared<Logging::AnalyticsLoggerOutput>());
+    loggerService.AddOutput(
+            std::make_shared<Logging::AnalyticsLoggerOutput>(std::move(analytics), std::move(kitInitialized)));
 }
 
-void FirebaseInit::Start(std::shared_ptr<ILoggerService> loggerService, std::shared_ptr<IThreadingService> threading) {
+void FirebaseInit::Start(const NavrokBaseServices& services, std::function<bool()> kitInitialized) {
     auto firebase = NavrokPlatform::Firebase();
-    if (!firebase || !loggerService) return;
+    auto loggerService = services.Logger;
+    auto threading = services.Threading;
+    auto analytics = services.Analytics;
+    if (!firebase || !loggerService || !analytics) return;
     const float startTime = TimeUtils::GetSecondsSinceProcessStarted();
-    firebase->CheckAndFixDependenciesAsync([loggerService, threading, startTime](FirebaseDependencyStatus status) {
+    firebase->CheckAndFixDependenciesAsync([loggerService, threading, analytics,
+                                            kitInitialized = std::move(kitInitialized),
+                                            startTime](FirebaseDependencyStatus status) {
         try {
             if (status != FirebaseDependencyStatus::Available) {
                 const std::string message =
@@ -65,20 +72,20 @@ void FirebaseInit::Start(std::shared_ptr<ILoggerService> loggerService, std::sha
                     loggerService->SetCustomKey("navrok_user_id", id);
                     if (auto f = NavrokPlatform::Firebase()) f->SetUserProperty("navrok_user_id", id);
                 });
-            UpdateLoggerService(*loggerService);
-            LogInitTime(startTime);
+            UpdateLoggerService(*loggerService, analytics, kitInitialized);
+            LogInitTime(startTime, *loggerService, *analytics);
         } catch (...) {
             loggerService->LogError(LoggerOrigin, "Firebase init failure", std::current_exception());
         }
     });
 }
 
-void FirebaseInit::LogInitTime(float startTime) {
+void FirebaseInit::LogInitTime(float startTime, ILoggerService& logger, IAnalyticsService& analytics) {
     auto loaded = std::make_shared<Events::SubsystemLoadEvent>("Firebase", SdkVersion, startTime);
-    Navrok::Analytics()->TrackEvent(loaded);
+    analytics.TrackEvent(loaded);
     char line[64];
     std::snprintf(line, sizeof line, "Firebase initialized @ %.2fs", loaded->ProcessTime);
-    Navrok::Logger()->Log(Navrok::LoggerOrigin, line);
+    logger.Log(NavrokInfo::LoggerOrigin, line);
 }
 
 }  // namespace Services::Analytics

@@ -8,7 +8,7 @@
 #include "services_kit/analytics/LevelEvents.h"
 #include "services_kit/analytics/SystemLoadTracking.h"
 #include "services_kit/base/KitClock.h"
-#include "services_kit/core/Navrok.h"
+#include "services_kit/base/NavrokBaseServices.h"
 #include "services_kit/base/ILoggerOutput.h"
 #include "services_kit/base/ILoggerService.h"
 #include "services_kit/base/IDataService.h"
@@ -154,7 +154,7 @@ void RegisterKitEventHandlers(AnalyticsService& service) {
     gameStart->Firebase = [buildInfo](const GameStartEvent& e, const AnalyticsContext& c, X* x) {
         auto b = GS("game_start", x, c);
         b.LoadTimeInfo(e)
-                .AddParameter("navrok_version", std::string(Navrok::Version))
+                .AddParameter("navrok_version", std::string(NavrokInfo::Version))
                 .AddParameter("local_config", e.IsLocalConfig)
                 .AddParameter("navrok_user_id", UserId());
         if (buildInfo) b.AddParameter("navrok_build_id", c.GameContext.BuildId);

@@ -1,6 +1,6 @@
 #include "services_kit/base/AppRegistrySettingsResolver.h"
 
-#include "services_kit/core/Navrok.h"
+#include "services_kit/base/ILoggerService.h"
 #include "services_kit/base/NavrokUtils.h"
 
 #include "engine/content/Resources.h"
@@ -9,14 +9,13 @@
 
 namespace Services {
 
-AppRegistrySettings AppRegistrySettingsResolver::Load() {
+AppRegistrySettings AppRegistrySettingsResolver::Load(ILoggerService& logger) {
     std::optional<AppRegistrySettings> settings;
     if (engine::Resources::Exists(ResourceName))
         if (auto text = engine::Resources::LoadText(ResourceName))
             settings = NavrokUtils::FromJson<AppRegistrySettings>(*text);
     if (!settings) throw std::runtime_error("Failed to load App Registry Settings : not found");
-    Navrok::Logger()->Log("NavrokSettings",
-                          "App Registry Settings [v" + std::to_string(settings->version) + "] loaded");
+    logger.Log("NavrokSettings", "App Registry Settings [v" + std::to_string(settings->version) + "] loaded");
     return *settings;
 }
 

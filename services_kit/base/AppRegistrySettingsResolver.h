@@ -2,14 +2,18 @@
 #include "services_kit/base/AppRegistrySettings.h"
 
 namespace Services {
+class ILoggerService;
+}
+
+namespace Services {
 
 /// Reads the packaged settings asset "NavrokSettings".
 class AppRegistrySettingsResolver {
 public:
     static constexpr const char* ResourceName = "NavrokSettings";
-    /// Parses the asset and logs its version; throws "Failed to load App Registry Settings : not found" when
+    /// Parses the asset and logs its version to `logger`; throws "Failed to load App Registry Settings : not found" when
     /// the resource is missing or holds no record.
-    static AppRegistrySettings Load();
+    static AppRegistrySettings Load(ILoggerService& logger);
 };
 
 }  // namespace Services

@@ -1,8 +1,8 @@
 #include "services_kit/base/AppStoreService.h"
 
-#include "services_kit/core/Navrok.h"
 #include "services_kit/base/ILoggerService.h"
 
+#include "engine/core/MonoBehaviour.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/routine/Wait.h"
@@ -23,7 +23,7 @@ engine::Routine ReviewRoutine(std::shared_ptr<engine::IStoreReview> review) {
 }  // namespace
 
 void AppStoreService::ShowRateUsDialog(engine::MonoBehaviour& host) {
-    Navrok::Logger()->Log(AppStoreServiceConfig::LoggerOrigin, "Navrok ShowRateUsDialog");
+    _logger->Log(AppStoreServiceConfig::LoggerOrigin, "Navrok ShowRateUsDialog");
     auto review = engine::Application::Services().storeReview;
     if (!review) return;
     host.StartCoroutine(ReviewRoutine(std::move(review)));

@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 
 namespace engine {
 class MonoBehaviour;
 }
 
 namespace Services {
+class ILoggerService;
 
 /// The store's in-app review flow behind `Navrok.AppStore`.
 class IAppStoreService {
@@ -22,7 +24,11 @@ struct AppStoreServiceConfig {
 /// The kit's store review service over the platform's review flow.
 class AppStoreService final : public IAppStoreService {
 public:
+    explicit AppStoreService(std::shared_ptr<ILoggerService> logger) : _logger(std::move(logger)) {}
     void ShowRateUsDialog(engine::MonoBehaviour& host) override;
+
+private:
+    std::shared_ptr<ILoggerService> _logger;
 };
 
 }  // namespace Services

@@ -30,7 +30,7 @@ TEST_F(AppStoreServiceTest, LaunchesTheReviewOnlyAfterASuccessfulRequest) {
         review->requestSucceeds = succeeds;
         review->launchCount = 0;
         auto* host = engine::GameObject::Create("popup")->AddComponent<testing::RoutineHost>();
-        AppStoreService().ShowRateUsDialog(*host);
+        AppStoreService(Navrok::Logger()).ShowRateUsDialog(*host);
         Step(3);
         EXPECT_EQ(review->launchCount, succeeds ? 1 : 0);
     }

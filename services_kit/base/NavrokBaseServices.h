@@ -15,6 +15,12 @@ namespace Ads {
 class IAdsService;
 }
 
+/// The kit's version and its own log origin, for the services that report them.
+struct NavrokInfo {
+    static constexpr const char* Version = "1.5.7";
+    static constexpr const char* LoggerOrigin = "Navrok";
+};
+
 /// The service references handed to the analytics and advertisement set-up.
 struct NavrokBaseServices {
     std::shared_ptr<ILoggerService> Logger;

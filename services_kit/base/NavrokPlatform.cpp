@@ -1,6 +1,5 @@
 #include "services_kit/base/NavrokPlatform.h"
 
-#include "services_kit/core/Navrok.h"
 #include "services_kit/base/standins/StandinFirebase.h"
 #include "services_kit/base/standins/StandinJournal.h"
 #include "services_kit/base/standins/StandinMaxSdk.h"
@@ -52,7 +51,8 @@ void NavrokPlatform::SetFirebase(std::shared_ptr<IFirebase> v) { Set(&Bindings::
 std::shared_ptr<IMaxSdk> NavrokPlatform::MaxSdk() { return Get(&Bindings::max); }
 void NavrokPlatform::SetMaxSdk(std::shared_ptr<IMaxSdk> v) { Set(&Bindings::max, std::move(v)); }
 
-void NavrokPlatform::InstallDesktopStandIns(std::shared_ptr<Standins::StandinJournal> journal) {
+void NavrokPlatform::InstallDesktopStandIns(std::shared_ptr<Standins::StandinJournal> journal,
+                                            std::function<std::vector<std::string>()> mediatedNetworks) {
     using Standins::StandinDeliveryThread;
     auto skelvar = std::make_shared<Standins::StandinSkelvarAndroidClass>(journal);
     // The desktop device allows ad tracking, as most phones do, so the consent flow runs as on them; the
@@ -64,11 +64,7 @@ void NavrokPlatform::InstallDesktopStandIns(std::shared_ptr<Standins::StandinJou
     SetFirebase(std::make_shared<Standins::StandinFirebase>(journal, StandinDeliveryThread::OnGameClock()));
     auto max = std::make_shared<Standins::StandinMaxSdk>(journal, StandinDeliveryThread::OnGameClock());
     // The desktop build mediates the networks whose adapters its app registry settings list.
-    max->SetAdapters([] {
-        std::vector<std::string> names;
-        for (const auto& mediation : Navrok::CurrentAppMarketConfig().mediations) names.push_back(mediation.network);
-        return names;
-    });
+    max->SetAdapters(std::move(mediatedNetworks));
     SetMaxSdk(std::move(max));
 }
 

@@ -3,7 +3,10 @@
 #include "services_kit/base/IFirebase.h"
 #include "services_kit/base/IMaxSdk.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Services::Standins {
 class StandinJournal;
@@ -33,8 +36,10 @@ public:
     static void SetMaxSdk(std::shared_ptr<IMaxSdk> value);
 
     /// Installs the desktop stand-ins, which write what they would send to journal (the desktop's
-    /// "navrok_standins.log" in the data folder, which every desktop stand-in shares).
-    static void InstallDesktopStandIns(std::shared_ptr<Standins::StandinJournal> journal);
+    /// "navrok_standins.log" in the data folder, which every desktop stand-in shares). The MAX stand-in mediates
+    /// the networks `mediatedNetworks` answers when it starts (the kit passes its settings' mediations).
+    static void InstallDesktopStandIns(std::shared_ptr<Standins::StandinJournal> journal,
+                                       std::function<std::vector<std::string>()> mediatedNetworks);
     /// Forgets every binding.
     static void Reset();
 };

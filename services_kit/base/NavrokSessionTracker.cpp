@@ -1,6 +1,5 @@
 #include "services_kit/base/NavrokSessionTracker.h"
 
-#include "services_kit/core/Navrok.h"
 #include "services_kit/base/IDataService.h"
 
 #include "engine/core/Time.h"
@@ -28,7 +27,7 @@ void NavrokSessionTracker::OnApplicationFocus(bool hasFocus) {
         _pausedOnTime = Now();
         return;
     }
-    if (Navrok::Initialized() && _pausedOnTime > 0 && _dataService) {
+    if (_kitInitialized && _kitInitialized() && _pausedOnTime > 0 && _dataService) {
         // Read for a future new-session rule; nothing acts on them yet.
         [[maybe_unused]] const auto now = Now();
         [[maybe_unused]] const auto tracking = _dataService->SessionTracking();

@@ -1,6 +1,7 @@
 #include "services_kit/base/TimeUtils.h"
 
-#include "services_kit/core/Navrok.h"
+#include "services_kit/base/ILoggerService.h"
+#include "services_kit/base/NavrokKit.h"
 #include "services_kit/base/NavrokPlatform.h"
 
 #include <stdexcept>
@@ -18,7 +19,7 @@ float Call(const char* methodMessage, int64_t (INavrokTimeUtilsClass::*method)()
         auto cls = Open(NavrokPlatform::TimeUtilsClass(), "com.quorrel.navrok.TimeUtils");
         return static_cast<float>(((*cls).*method)()) / 1000.0f;
     } catch (const std::exception& e) {
-        Navrok::Logger()->LogError(TimeUtils::LoggerOrigin, std::string(methodMessage) + e.what(), nullptr);
+        NavrokKit::Logger()->LogError(TimeUtils::LoggerOrigin, std::string(methodMessage) + e.what(), nullptr);
         return 0.0f;
     }
 }

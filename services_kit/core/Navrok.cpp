@@ -8,6 +8,7 @@
 #include "services_kit/base/AppStoreService.h"
 #include "services_kit/base/BuildInfoService.h"
 #include "services_kit/base/LifecycleManager.h"
+#include "services_kit/base/NavrokKit.h"
 #include "services_kit/base/NavrokMainThreadDispatcher.h"
 #include "services_kit/base/NavrokSessionTracker.h"
 #include "services_kit/base/NavrokSettingsContainer.h"
@@ -34,6 +35,16 @@
 namespace Services {
 namespace {
 
+// The kit's static helpers reach the kit through these answers, each asked at the moment of use.
+void InstallKitHooks() {
+    NavrokKitHooks hooks;
+    hooks.Logger = [] { return Navrok::Logger(); };
+    hooks.Analytics = [] { return Navrok::Analytics(); };
+    hooks.Settings = []() -> const AppRegistrySettings& { return Navrok::Settings(); };
+    hooks.AppStore = [] { return Navrok::AppStore(); };
+    NavrokKit::Install(std::move(hooks));
+}
+
 struct NavrokState {
     bool loading = false;
     engine::Ref<Navrok> instance;
@@ -51,9 +62,11 @@ struct NavrokState {
 
     NavrokState() {
         logger = std::make_shared<Logging::LoggerService>(std::vector<std::shared_ptr<Logging::ILoggerOutput>>{
-                std::make_shared<Logging::EngineConsoleLoggerOutput>()});
+                std::make_shared<Logging::EngineConsoleLoggerOutput>(
+                        [] { return !Navrok::Initialized() || Navrok::IsDebugDevice(); })});
         analytics = std::make_shared<Analytics::LazyAnalyticsService>();
         lifecycle = std::make_shared<LifecycleManager>();
+        InstallKitHooks();
     }
     // The services hold one another (the analytics service and the ads chain keep the kit's services, the
     // facades among them; the logger's outputs report to analytics): cut those links so each is freed.
@@ -135,7 +148,7 @@ std::shared_ptr<IBuildInfoService> Navrok::BuildInfoService() { return Instance(
 
 const AppRegistrySettings& Navrok::Settings() {
     auto& s = S();
-    if (!s.settings) s.settings = AppRegistrySettingsResolver::Load();
+    if (!s.settings) s.settings = AppRegistrySettingsResolver::Load(*s.logger);
     return *s.settings;
 }
 
@@ -246,7 +259,7 @@ engine::Routine Navrok::UpdateAnalyticsService() {
     services.Ads = s.ads;
     services.UaService = _uaService;
     services.Extension = extension;
-    Threading();  // the pipeline moves events to the main thread through it
+    services.Threading = ThreadingHandle();  // the pipeline moves events to the main thread through it
     if (s.analyticsFactory) {
         if (auto service = s.analyticsFactory(services)) s.analytics->Initialize(service);
     }
@@ -294,6 +307,9 @@ engine::Routine Navrok::StartupRoutine() {
     // Step 3.
     RunStep("setting up exception tracking", [&] {
         _exceptionTracker = GetGameObject()->AddComponent<NavrokExceptionTracker>();
+        _exceptionTracker->SetKitInitialized([] { return Initialized(); });
+        _exceptionTracker->SetExceptionHandler(std::make_unique<Logging::FirebaseExceptionHandler>(
+                [] { return Settings().config.app.name; }, s.logger));
         const auto& tracking = RemoteConfig::Skelvar::remoteConfig().exceptionTracking;
         if (tracking.enabled)
             _exceptionTracker->Init(tracking.timeout, tracking.logLevels);
@@ -306,11 +322,11 @@ engine::Routine Navrok::StartupRoutine() {
 
     // Step 4.
     RunStep("creating the data service",
-            [&] { _dataService = std::make_shared<RemoteConfig::DataService>(Settings()); });
+            [&] { _dataService = std::make_shared<RemoteConfig::DataService>(Settings(), s.logger); });
     if (!_dataService) {
         Logger()->LogWarning(LoggerOrigin, "The data service runs on the default settings");
         RunStep("creating the data service on the default settings",
-                [&] { _dataService = std::make_shared<RemoteConfig::DataService>(AppRegistrySettings{}); });
+                [&] { _dataService = std::make_shared<RemoteConfig::DataService>(AppRegistrySettings{}, s.logger); });
     }
     co_await engine::Wait::NextFrame();
 
@@ -338,6 +354,7 @@ engine::Routine Navrok::StartupRoutine() {
             context.services.Ads = s.ads;
             context.services.UaService = _uaService;
             context.services.Extension = extension;
+            context.services.Threading = ThreadingHandle();
             context.adsService = s.ads;
             context.appMarketConfig = CurrentAppMarketConfig();
             std::shared_ptr<Ads::IAdsService> adsService;
@@ -348,14 +365,14 @@ engine::Routine Navrok::StartupRoutine() {
     }
 
     // Step 8.
-    RunStep("creating the app store service", [&] { _appStoreService = std::make_shared<AppStoreService>(); });
-    if (!_appStoreService) _appStoreService = std::make_shared<AppStoreService>();
+    RunStep("creating the app store service", [&] { _appStoreService = std::make_shared<AppStoreService>(s.logger); });
+    if (!_appStoreService) _appStoreService = std::make_shared<AppStoreService>(s.logger);
     co_await engine::Wait::NextFrame();
 
     // Step 9.
     RunStep("adding the session tracker", [&] {
         _sessionTracker = GetGameObject()->AddComponent<NavrokSessionTracker>();
-        _sessionTracker->Init(_dataService);
+        _sessionTracker->Init(_dataService, [] { return Initialized(); });
     });
     co_await engine::Wait::NextFrame();
 
@@ -428,6 +445,7 @@ void Navrok::ResetForTests() {
     }
     // Destroyed outside the lock: its services log as they go, and logging asks for the state.
     old.reset();
+    InstallKitHooks();  // the kit's static helpers may run before the facade is next asked for anything
 }
 
 }  // namespace Services

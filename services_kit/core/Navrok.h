@@ -3,6 +3,7 @@
 #include "services_kit/base/INavrokExtension.h"
 #include "services_kit/base/IServiceInitializerFactory.h"
 #include "services_kit/base/NavrokBaseServices.h"
+#include "services_kit/ads/AdsServiceInitializerContext.h"
 #include "services_kit/analytics/IAnalyticsService.h"
 #include "services_kit/base/ILoggerService.h"
 
@@ -38,23 +39,16 @@ public:
     NavrokNotInitializedError() : std::logic_error("Navrok is not initialized") {}
 };
 
-/// What the ads initializer is built from.
-struct AdsServiceInitializerContext {
-    NavrokBaseServices services;
-    std::shared_ptr<Ads::AdsService> adsService;
-    AppMarketConfig appMarketConfig;
-};
-
 /// The services kit: a static facade for the rest of the system, and the scene component whose creation
 /// runs the kit's start-up, one step per frame. `Initialized()` turns true at the very end.
 class Navrok final : public engine::MonoBehaviour {
 public:
-    static constexpr const char* Version = "1.5.7";
+    static constexpr const char* Version = NavrokInfo::Version;
     static constexpr float InitCheckInterval = 0.1f;  ///< real seconds between polls of the publisher client
     static constexpr float PostInitDelay = 1.0f;      ///< seconds before the post-start-up check
     /// Longest wait for the publisher client before going on with the defaults (real seconds).
     static constexpr float SkelvarInitTimeoutSeconds = 30.0f;
-    static constexpr const char* LoggerOrigin = "Navrok";
+    static constexpr const char* LoggerOrigin = NavrokInfo::LoggerOrigin;
 
     /// The kit logger; always usable.
     static std::shared_ptr<ILoggerService> Logger();

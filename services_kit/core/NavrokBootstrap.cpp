@@ -30,11 +30,22 @@ namespace Services {
 void NavrokBootstrap::Install(engine::Engine& engine) {
     // One journal for every desktop stand-in: its file is one log, written one line at a time.
     auto journal = std::make_shared<Standins::StandinJournal>(engine::DataFolder::Path() / "navrok_standins.log");
-    NavrokPlatform::InstallDesktopStandIns(journal);
+    NavrokPlatform::InstallDesktopStandIns(journal, [] {
+        std::vector<std::string> names;
+        for (const auto& mediation : Navrok::CurrentAppMarketConfig().mediations) names.push_back(mediation.network);
+        return names;
+    });
     Ads::AdsPlatform::InstallDesktopStandIns(journal);
-    Ads::RegisterAdsServices();
+    Navrok::SetAdsInitializerFactory(std::make_shared<Ads::AdsServiceInitializerFactory>(
+            Navrok::LifecycleManager(), [] { return Navrok::IsDebugDevice(); }));
     Analytics::AnalyticsPlatform::InstallDesktopStandIns(journal);
-    Analytics::RegisterAnalyticsServices();
+    Navrok::SetAnalyticsServiceFactory([](const NavrokBaseServices& services) {
+        Analytics::AnalyticsService::Environment environment;
+        environment.AdjustAppToken = Navrok::CurrentAppMarketConfig().adjustAppToken;
+        environment.IsKitInitialized = [] { return Navrok::Initialized(); };
+        environment.IsDebugDevice = [] { return Navrok::IsDebugDevice(); };
+        return Analytics::StartAnalyticsService(services, std::move(environment));
+    });
     // The engine's start-up phases happen together on the desktop, before the first scene.
     Analytics::SystemLoadTracking::OnSubsystemRegistration();
     Analytics::SystemLoadTracking::OnAfterAssembliesLoaded();

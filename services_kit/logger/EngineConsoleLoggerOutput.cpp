@@ -1,7 +1,7 @@
 #include "services_kit/logger/EngineConsoleLoggerOutput.h"
 
 #include "services_kit/analytics/KitEvents.h"
-#include "services_kit/core/Navrok.h"
+#include "services_kit/analytics/IAnalyticsService.h"
 #include "services_kit/base/NavrokPlatform.h"
 
 #include "engine/io/Log.h"
@@ -10,10 +10,7 @@ namespace Services::Logging {
 
 EngineConsoleLoggerOutput::EngineConsoleLoggerOutput(std::function<bool()> gateOpen) : _gateOpen(std::move(gateOpen)) {}
 
-bool EngineConsoleLoggerOutput::GateOpen() const {
-    if (_gateOpen) return _gateOpen();
-    return !Navrok::Initialized() || Navrok::IsDebugDevice();
-}
+bool EngineConsoleLoggerOutput::GateOpen() const { return !_gateOpen || _gateOpen(); }
 
 void EngineConsoleLoggerOutput::Log(const std::string& message) {
     if (GateOpen()) engine::Log::Info(message);
@@ -41,11 +38,11 @@ void CrashlyticsLoggerOutput::SetCustomKey(const std::string& key, const std::st
 }
 
 void AnalyticsLoggerOutput::LogError(const std::string& message, std::exception_ptr ex) {
-    if (!Navrok::Initialized()) return;
+    if (!_analytics || !_kitInitialized || !_kitInitialized()) return;
     // An error the analytics pipeline raised itself ("Adjust disabled", a failing report) would come back to it
     // as a new exception event, and that event's handling could raise it again.
     if (message.rfind(PipelineLinePrefix, 0) == 0) return;
-    Navrok::Analytics()->TrackEvent(std::make_shared<Analytics::Events::NavrokExceptionEvent>(ex, message));
+    _analytics->TrackEvent(std::make_shared<Analytics::Events::NavrokExceptionEvent>(ex, message));
 }
 
 }  // namespace Services::Logging

@@ -42,7 +42,7 @@ TEST_F(LoggerOutputsTest, CrashReportingRecordsTheExceptionWithoutTheMessageOrLo
 }
 
 TEST_F(LoggerOutputsTest, AnalyticsOutputTracksNothingBeforeTheKitIsInitialized) {
-    AnalyticsLoggerOutput output;
+    AnalyticsLoggerOutput output(Navrok::Analytics(), [] { return Navrok::Initialized(); });
     output.LogError("[A] early", nullptr);
     auto lazy = std::dynamic_pointer_cast<Analytics::LazyAnalyticsService>(Navrok::Analytics());
     auto buffer = std::dynamic_pointer_cast<Analytics::StoreOnlyAnalyticsService>(lazy->Impl());

@@ -1,6 +1,6 @@
 #include "services_kit/logger/FirebaseExceptionReport.h"
 
-#include "services_kit/core/Navrok.h"
+#include "services_kit/base/NavrokBaseServices.h"
 #include "services_kit/base/NavrokPlatform.h"
 #include "services_kit/logger/LoggerService.h"
 #include "services_kit/remote_config/Skelvar.h"
@@ -32,10 +32,10 @@ std::string FirebaseExceptionReport::Render() const {
 FirebaseExceptionReport FirebaseReportBuilder::BuildReport(const std::string& condition, const std::string& stackTrace,
                                                            std::chrono::system_clock::time_point date) {
     FirebaseExceptionReport report;
-    report.AppId = Navrok::Settings().config.app.name;
+    report.AppId = _appId ? _appId() : "";
     report.Platform = engine::Application::Platform() == engine::RuntimePlatform::Android ? "android" : "ios";
     report.AppVersion = RemoteConfig::Skelvar::appVersion();
-    report.NavrokVersion = Navrok::Version;
+    report.NavrokVersion = NavrokInfo::Version;
     report.Message = condition;
     report.StackTrace = stackTrace;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count();
@@ -50,8 +50,9 @@ void FirebaseExceptionProcessor::ProcessReport(const IExceptionReport& report) {
         if (!firebase) throw std::runtime_error("Firebase is not available");
         firebase->CallFunction(FunctionName, report.RenderToDictionary());
     } catch (...) {
-        Navrok::Logger()->LogError(LoggerServiceConfig::LoggerOrigin, "Error processing exception report",
-                                   std::current_exception());
+        if (_logger)
+            _logger->LogError(LoggerServiceConfig::LoggerOrigin, "Error processing exception report",
+                              std::current_exception());
     }
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace Services {
+class ILoggerService;
+}
 
 namespace Services::Logging {
 
@@ -37,8 +42,13 @@ public:
 /// Fills the report from the settings, the publisher client and the message.
 class FirebaseReportBuilder final : public IReportBuilder<FirebaseExceptionReport> {
 public:
+    /// `appId` answers the application's name of the kit's settings, asked at each report.
+    explicit FirebaseReportBuilder(std::function<std::string()> appId) : _appId(std::move(appId)) {}
     FirebaseExceptionReport BuildReport(const std::string& condition, const std::string& stackTrace,
                                         std::chrono::system_clock::time_point date) override;
+
+private:
+    std::function<std::string()> _appId;
 };
 
 /// Sends a report somewhere.
@@ -52,8 +62,12 @@ public:
 class FirebaseExceptionProcessor final : public IExceptionProcessor {
 public:
     static constexpr const char* FunctionName = "exceptionReceiver";
-    /// A failure while starting the call is logged under "LoggerService", never thrown.
+    /// A failure while starting the call is logged to `logger` under "LoggerService", never thrown.
+    explicit FirebaseExceptionProcessor(std::shared_ptr<ILoggerService> logger) : _logger(std::move(logger)) {}
     void ProcessReport(const IExceptionReport& report) override;
+
+private:
+    std::shared_ptr<ILoggerService> _logger;
 };
 
 /// Handles one forwarded log message.
@@ -67,6 +81,8 @@ public:
 /// Builds the Firebase report and hands it to the processor.
 class FirebaseExceptionHandler final : public IExceptionHandler {
 public:
+    FirebaseExceptionHandler(std::function<std::string()> appId, std::shared_ptr<ILoggerService> logger)
+        : _builder(std::move(appId)), _processor(std::move(logger)) {}
     void HandleError(const std::string& condition, const std::string& stackTrace,
                      std::chrono::system_clock::time_point time) override;
 

@@ -1,10 +1,9 @@
 #include "services_kit/logger/NavrokExceptionTracker.h"
 
-#include "services_kit/core/Navrok.h"
-
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <thread>
 
 namespace Services {
@@ -30,7 +29,7 @@ bool NavrokExceptionTracker::IsTarget(engine::LogType type) const {
 void NavrokExceptionTracker::OnLogMessage(const std::string& condition, const std::string& stackTrace,
                                           engine::LogType type) {
     if (_handling || !IsTarget(type)) return;
-    if (!Navrok::Initialized()) {
+    if (!_kitInitialized || !_kitInitialized()) {
         _storage.Entries.push_back({condition, stackTrace, type, engine::Time::UtcNow()});
         return;
     }
@@ -45,7 +44,7 @@ void NavrokExceptionTracker::OnLogMessage(const std::string& condition, const st
 
 void NavrokExceptionTracker::Init(int timeout, const std::vector<int>& logLevels) {
     _timeout = timeout;
-    if (!_exceptionHandler) _exceptionHandler = std::make_unique<Logging::FirebaseExceptionHandler>();
+    if (!_exceptionHandler) throw std::logic_error("NavrokExceptionTracker: Init needs an exception handler");
     _targetTypes.clear();
     for (int level : logLevels) _targetTypes.push_back(static_cast<engine::LogType>(level));
     if (_storage.Entries.empty()) return;

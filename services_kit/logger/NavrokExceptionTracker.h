@@ -5,6 +5,7 @@
 #include "engine/io/Log.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +32,9 @@ public:
     void Init(int timeout, const std::vector<int>& logLevels);
     /// Turns tracking off: unsubscribes, clears the storage and removes the component.
     void Disable();
-    /// Replaces the handler (tests).
+    /// Whether the kit finished start-up (until then messages are stored); unset: never.
+    void SetKitInitialized(std::function<bool()> kitInitialized) { _kitInitialized = std::move(kitInitialized); }
+    /// The handler reports go to (the kit sets its Firebase handler before Init).
     void SetExceptionHandler(std::unique_ptr<Logging::IExceptionHandler> handler) {
         _exceptionHandler = std::move(handler);
     }
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<Logging::IExceptionHandler> _exceptionHandler;
     std::vector<engine::LogType> _targetTypes{engine::LogType::Error, engine::LogType::Assert,
                                               engine::LogType::Exception};
+    std::function<bool()> _kitInitialized;
     uint64_t _listener = 0;
     bool _handling = false;  // a report failure is itself logged as an error: do not report that again
 };

@@ -24,6 +24,7 @@ public:
         auto handler = std::make_unique<RecordingHandler>();
         handler->messages = &reported;
         tracker->SetExceptionHandler(std::move(handler));
+        tracker->SetKitInitialized([] { return Navrok::Initialized(); });
         tracker->Init(timeout, levels);
         return tracker;
     }
@@ -66,6 +67,7 @@ TEST_F(NavrokExceptionTrackerTest, ZeroTimeOutStillGivesOneReportPerFrameAndWarn
 
 TEST_F(NavrokExceptionTrackerTest, MessagesBeforeStartUpEndAreStoredAndSentByTypeAtInit) {
     auto* tracker = engine::GameObject::Create("kit")->AddComponent<NavrokExceptionTracker>();
+    tracker->SetKitInitialized([] { return Navrok::Initialized(); });
     engine::Log::Exception("ex1");
     engine::Log::Error("err1");
     engine::Log::Warning("warn");
@@ -89,7 +91,8 @@ TEST_F(NavrokExceptionTrackerTest, DisableRemovesTheTracker) {
 }
 
 TEST_F(NavrokExceptionTrackerTest, FirebaseReportCarriesTheFixedKeysInOrder) {
-    Logging::FirebaseReportBuilder builder;
+    const auto appId = [] { return Navrok::Settings().config.app.name; };
+    Logging::FirebaseReportBuilder builder(appId);
     auto report = builder.BuildReport("boom", "at x",
                                       std::chrono::system_clock::time_point(std::chrono::seconds(1700000000)));
     auto dictionary = report.RenderToDictionary();
@@ -103,7 +106,7 @@ TEST_F(NavrokExceptionTrackerTest, FirebaseReportCarriesTheFixedKeysInOrder) {
     EXPECT_EQ(dictionary[6].second, "1700000000");
     EXPECT_EQ(report.Render().rfind(R"({"app_id":"com.example.salon","platform":)", 0), 0u);
 
-    Logging::FirebaseExceptionHandler handler;
+    Logging::FirebaseExceptionHandler handler(appId, Navrok::Logger());
     handler.HandleError("boom", "at x", std::chrono::system_clock::now());
     auto calls = journal->Calls("Functions.Call");
     ASSERT_EQ(calls.size(), 1u);

@@ -1,6 +1,6 @@
 #include "services_kit/remote_config/DataService.h"
 
-#include "services_kit/core/Navrok.h"
+#include "services_kit/base/ILoggerService.h"
 #include "services_kit/remote_config/Skelvar.h"
 #include "services_kit/remote_config/SkelvarRemoteConfig.h"
 
@@ -10,7 +10,8 @@
 
 namespace Services::RemoteConfig {
 
-DataService::DataService(AppRegistrySettings settings) : _settings(std::move(settings)) {
+DataService::DataService(AppRegistrySettings settings, std::shared_ptr<ILoggerService> logger)
+    : _settings(std::move(settings)) {
     _isFirstGameStart = !engine::PlayerPrefs::HasKey(InitialVersionKey);
     if (_isFirstGameStart) {
         _initialConfigVersion = SkelvarRemoteConfig::version();
@@ -19,9 +20,9 @@ DataService::DataService(AppRegistrySettings settings) : _settings(std::move(set
     } else {
         _initialConfigVersion = engine::PlayerPrefs::GetString(InitialVersionKey);
     }
-    Navrok::Logger()->SetCustomKey("initial_config", _initialConfigVersion);
+    logger->SetCustomKey("initial_config", _initialConfigVersion);
     _currentConfigVersion = SkelvarRemoteConfig::version();
-    Navrok::Logger()->SetCustomKey("current_config", _currentConfigVersion);
+    logger->SetCustomKey("current_config", _currentConfigVersion);
     _sessionSerialNumber = NextSerialNumber();
 }
 

@@ -4,6 +4,10 @@
 #include <map>
 #include <mutex>
 
+namespace Services {
+class ILoggerService;
+}
+
 namespace Services::RemoteConfig {
 
 /// The kit's data service over the applied remote configuration; its versions are fixed at creation.
@@ -13,7 +17,7 @@ public:
     static constexpr const char* SessionNumberKey = "game.session_number";
 
     /// Reads the versions, records the first start and draws this session's serial number.
-    explicit DataService(AppRegistrySettings settings);
+    DataService(AppRegistrySettings settings, std::shared_ptr<ILoggerService> logger);
 
     std::string InitialConfigVersion() const override { return _initialConfigVersion; }
     std::string CurrentConfigVersion() const override { return _currentConfigVersion; }

@@ -19,14 +19,14 @@ TEST_F(DataServiceTest, FirstStartStoresTheInitialVersionAndLaterStartsReadIt) {
     WriteContent("GameConfig_g1_" + engine::Application::Version() + ".json", R"({"version":"5"})");
     WriteSettings("https://x/mobile/configs/");
     SkelvarRemoteConfig::LoadLocalGameConfig("g1", engine::Application::Version());
-    DataService first(Navrok::Settings());
+    DataService first(Navrok::Settings(), Navrok::Logger());
     EXPECT_TRUE(first.IsFirstGameStart());
     EXPECT_EQ(first.InitialConfigVersion(), "5");
     EXPECT_EQ(first.CurrentConfigVersion(), "5");
     EXPECT_EQ(first.SessionSerialNumber(), 1);
 
     SkelvarRemoteConfig::ResetForTests();  // a later start on another configuration version
-    DataService second(Navrok::Settings());
+    DataService second(Navrok::Settings(), Navrok::Logger());
     EXPECT_FALSE(second.IsFirstGameStart());
     EXPECT_EQ(second.InitialConfigVersion(), "5");
     EXPECT_EQ(second.CurrentConfigVersion(), "");
@@ -42,14 +42,14 @@ TEST_F(DataServiceTest, FirstStartStoresTheInitialVersionAndLaterStartsReadIt) {
 TEST_F(DataServiceTest, SessionNumberStopsAtTheLargestInt) {
     WriteSettings("https://x/mobile/configs/");
     engine::PlayerPrefs::SetInt(DataService::SessionNumberKey, std::numeric_limits<int>::max());
-    DataService data(Navrok::Settings());
+    DataService data(Navrok::Settings(), Navrok::Logger());
     EXPECT_EQ(data.SessionSerialNumber(), std::numeric_limits<int>::max());
     EXPECT_EQ(data.GenerateNextSessionSerialNumber(), std::numeric_limits<int>::max());
 }
 
 TEST_F(DataServiceTest, RecordsFollowTheLiveConfigurationAndFlagsComeFromSettings) {
     WriteSettings("https://x/mobile/configs/");
-    DataService data(Navrok::Settings());
+    DataService data(Navrok::Settings(), Navrok::Logger());
     EXPECT_EQ(data.AdConfig().skipAfterAppStart, 30);
     RemoteGameConfig config;
     config.adConfig.skipAfterAppStart = 3;

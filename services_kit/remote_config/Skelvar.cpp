@@ -2,7 +2,9 @@
 
 #include "services_kit/analytics/KitEvents.h"
 #include "services_kit/base/AppStoreService.h"
-#include "services_kit/core/Navrok.h"
+#include "services_kit/base/ILoggerService.h"
+#include "services_kit/analytics/IAnalyticsService.h"
+#include "services_kit/base/NavrokKit.h"
 #include "services_kit/base/NavrokPlatform.h"
 #include "services_kit/remote_config/SkelvarRemoteConfig.h"
 
@@ -37,7 +39,7 @@ std::string Lookup(const std::map<std::string, std::string>& data, const char* k
 }
 }  // namespace
 
-std::string SkelvarConfig::gameId() { return Navrok::CurrentAppMarketConfig().skelvarGameId; }
+std::string SkelvarConfig::gameId() { return NavrokKit::CurrentAppMarketConfig().skelvarGameId; }
 
 Skelvar::StaticState& Skelvar::State_() {
     static StaticState state;
@@ -50,8 +52,8 @@ void SkelvarPlatformManager::Init(const std::string& appToken, const std::string
         if (!cls) throw std::runtime_error("java.lang.ClassNotFoundException: com.skelvar.Skelvar");
         cls->Init(appToken, gameId);
     } catch (...) {
-        Navrok::Logger()->LogError(Skelvar::LoggerOrigin, "Failure while starting the publisher client",
-                                   std::current_exception());
+        NavrokKit::Logger()->LogError(Skelvar::LoggerOrigin, "Failure while starting the publisher client",
+                                      std::current_exception());
     }
 }
 
@@ -66,8 +68,8 @@ void SkelvarPlatformManager::SendEvent(const std::string& eventName, int level, 
         cls->SendEvent(eventName, level, stage, context, appVersion, device, deviceId, deviceIDFA, deviceOS, fps,
                        Skelvar::source(), Skelvar::campaign());
     } catch (...) {
-        Navrok::Logger()->LogError(Skelvar::LoggerOrigin, "Failure while sending event " + eventName,
-                                   std::current_exception());
+        NavrokKit::Logger()->LogError(Skelvar::LoggerOrigin, "Failure while sending event " + eventName,
+                                      std::current_exception());
     }
 }
 
@@ -88,7 +90,7 @@ std::string Skelvar::ApplicationVersion() { return engine::Application::Version(
 
 std::string Skelvar::appToken() {
     if (const char* env = std::getenv("SKELVAR_APP_TOKEN"); env && *env) return env;
-    return Navrok::Settings().endpoints.bearerToken;
+    return NavrokKit::Settings().endpoints.bearerToken;
 }
 
 void Skelvar::ApplyDocument(const RemoteGameConfig& config, bool debug, bool mediationDebuggerFlag,
@@ -157,8 +159,8 @@ engine::Routine Skelvar::CheckIdfa() {
         if (!cls) throw std::runtime_error("java.lang.ClassNotFoundException: com.skelvar.Skelvar");
         cls->DetermineAdvertisingInfo();
     } catch (...) {
-        Navrok::Logger()->LogError(LoggerOrigin, "Failure while asking for the advertising id",
-                                   std::current_exception());
+        NavrokKit::Logger()->LogError(LoggerOrigin, "Failure while asking for the advertising id",
+                                      std::current_exception());
         co_return;
     }
     while (true) {
@@ -168,14 +170,15 @@ engine::Routine Skelvar::CheckIdfa() {
             running = cls->CheckIdfa();
             if (!running) State_().deviceIDFA = cls->IDFA();
         } catch (...) {
-            Navrok::Logger()->LogError(LoggerOrigin, "Failure while reading the advertising id",
-                                       std::current_exception());
+            NavrokKit::Logger()->LogError(LoggerOrigin, "Failure while reading the advertising id",
+                                          std::current_exception());
             co_return;
         }
         if (!running) co_return;
         // The look-up has no end of its own on some devices; the start-up must not hang on it.
         if (engine::Time::RealtimeSinceStartup() - start >= IdfaTimeoutSeconds) {
-            Navrok::Logger()->LogWarning(LoggerOrigin, "Advertising id not available after 10 s, going on without it");
+            NavrokKit::Logger()->LogWarning(LoggerOrigin,
+                                            "Advertising id not available after 10 s, going on without it");
             co_return;
         }
     }
@@ -192,7 +195,7 @@ engine::Routine Skelvar::InitRoutine() {
     const float start = engine::Time::RealtimeSinceStartup();
     while (!SkelvarRemoteConfig::initialized()) {
         if (engine::Time::RealtimeSinceStartup() - start >= RemoteConfigTimeoutSeconds) {
-            Navrok::Logger()->LogWarning(
+            NavrokKit::Logger()->LogWarning(
                     LoggerOrigin, "Remote config not ready after 15 s, going on with the local copy or the defaults");
             break;
         }
@@ -200,8 +203,9 @@ engine::Routine Skelvar::InitRoutine() {
     }
     if (!SkelvarRemoteConfig::version().empty()) s.appVersion = SkelvarRemoteConfig::version();
     if (!s.saved.lastRemoteConfigVersion.empty() && s.saved.lastRemoteConfigVersion != s.appVersion)
-        Navrok::Analytics()->TrackEvent(
-                std::make_shared<Analytics::Events::AppConfigUpdateEvent>(s.saved.lastRemoteConfigVersion));
+        if (auto analytics = NavrokKit::Analytics())
+            analytics->TrackEvent(
+                    std::make_shared<Analytics::Events::AppConfigUpdateEvent>(s.saved.lastRemoteConfigVersion));
     s.saved.lastRemoteConfigVersion = s.appVersion;
     Save();
     SkelvarPlatformManager::Init(appToken(), SkelvarConfig::gameId());
@@ -380,7 +384,7 @@ std::string Skelvar::GetLocalizedText(const std::string& key, const std::optiona
 
 int Skelvar::GetServerTime() {
     int ts = -1;
-    engine::WebRequest request(Navrok::Settings().endpoints.infoUrl);
+    engine::WebRequest request(NavrokKit::Settings().endpoints.infoUrl);
     request.SetRequestHeader("Authorization", "Bearer " + appToken());
     request.SetTimeout(3.0);
     request.Send();
@@ -403,7 +407,8 @@ int Skelvar::GetServerTime() {
 }
 
 void Skelvar::ShowRatePopup() {
-    if (auto* host = instance()) Navrok::AppStore()->ShowRateUsDialog(*host);
+    if (auto* host = instance())
+        if (auto store = NavrokKit::AppStore()) store->ShowRateUsDialog(*host);
 }
 
 void Skelvar::SaveFirstRemoteConfigLoaded() {

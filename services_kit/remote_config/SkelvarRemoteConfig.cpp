@@ -1,6 +1,7 @@
 #include "services_kit/remote_config/SkelvarRemoteConfig.h"
 
-#include "services_kit/core/Navrok.h"
+#include "services_kit/base/ILoggerService.h"
+#include "services_kit/base/NavrokKit.h"
 #include "services_kit/remote_config/Skelvar.h"
 
 #include "engine/content/Resources.h"
@@ -41,7 +42,7 @@ std::string PercentEncode(const std::string& text) {
     return out;
 }
 
-ILoggerService& Log() { return *Navrok::Logger(); }
+ILoggerService& Log() { return *NavrokKit::Logger(); }
 }  // namespace
 
 const SkelvarRemoteJSONConfig& SkelvarRemoteConfig::remoteJsonConfig() { return S().document; }
@@ -120,9 +121,9 @@ void SkelvarRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const s
 std::string SkelvarRemoteConfig::GetEndPoint() {
     static std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<int> requestId(100000000, 899999999);
-    return Navrok::Settings().endpoints.configBaseUrl + SkelvarConfig::gameId() + "/" + Skelvar::ApplicationVersion() +
-           "?request_id=" + std::to_string(requestId(random)) + "&device_idfa=" + PercentEncode(Skelvar::deviceIDFA()) +
-           "&device_id=" + PercentEncode(Skelvar::deviceId());
+    return NavrokKit::Settings().endpoints.configBaseUrl + SkelvarConfig::gameId() + "/" +
+           Skelvar::ApplicationVersion() + "?request_id=" + std::to_string(requestId(random)) +
+           "&device_idfa=" + PercentEncode(Skelvar::deviceIDFA()) + "&device_id=" + PercentEncode(Skelvar::deviceId());
 }
 
 void SkelvarRemoteConfig::EmbedConfig(const std::string& jsonString, const std::string& gameId) {
@@ -168,7 +169,7 @@ engine::Routine SkelvarRemoteConfig::RemoteConfigRoutine(bool firstConfigLoaded)
     LoadLocalGameConfig(gameId, Skelvar::ApplicationVersion());
     if (firstConfigLoaded) S().initialized = true;
     // No endpoint (the desktop default): the local configuration is all there is; the kit says so once at start.
-    if (Navrok::Settings().endpoints.configBaseUrl.empty()) {
+    if (NavrokKit::Settings().endpoints.configBaseUrl.empty()) {
         S().initialized = true;
         co_return;
     }

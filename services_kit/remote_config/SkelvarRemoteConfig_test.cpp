@@ -169,7 +169,7 @@ TEST_F(SkelvarRemoteConfigTest, FirstStartWithoutNetworkOrPackagedCopyRunsOnDefa
     EXPECT_EQ(Skelvar::remoteConfig().sessionTracking.minimalGapBetweenSessions, 120);
     EXPECT_FALSE(Skelvar::remoteConfigJson().has_value());
     EXPECT_TRUE(Logged(engine::LogType::Error, "[SkelvarRemoteConfig] Error: "));
-    DataService data(Navrok::Settings());
+    DataService data(Navrok::Settings(), Navrok::Logger());
     EXPECT_EQ(data.GetCustomConfig<ScoreConfig>(), nullptr);
 }
 
@@ -206,7 +206,7 @@ TEST_F(SkelvarRemoteConfigTest, CustomRecordsParseOnceFromGameConfigText) {
     WriteCache(kCached);
     WriteSettings("https://cfg.example/mobile/configs/");
     SkelvarRemoteConfig::LoadLocalGameConfig("g1", Version());
-    DataService data(Navrok::Settings());
+    DataService data(Navrok::Settings(), Navrok::Logger());
     auto first = data.GetCustomConfig<ScoreConfig>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->score, 1);
