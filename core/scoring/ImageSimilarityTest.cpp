@@ -11,6 +11,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 namespace Zib::ImageProcessing {
 
@@ -177,6 +180,68 @@ bool MarkBatchYuvFast(const Color32* r, const Color32* e, const Color32* m, std:
 }
 #endif
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define SALON_COMPARE_AVX2 1
+// (x0, y0, x1, y1), (x2, y2, x3, y3) -> (x0 + y0, x1 + y1, x2 + y2, x3 + y3) in each 128-bit half.
+__attribute__((target("avx2"))) inline __m256i PairSums8(__m256i low, __m256i high) {
+    const __m256 l = _mm256_castsi256_ps(low), h = _mm256_castsi256_ps(high);
+    return _mm256_add_epi32(_mm256_castps_si256(_mm256_shuffle_ps(l, h, _MM_SHUFFLE(2, 0, 2, 0))),
+                            _mm256_castps_si256(_mm256_shuffle_ps(l, h, _MM_SHUFFLE(3, 1, 3, 1))));
+}
+
+// MarkBatchYuvFast eight pixels at a time: each 128-bit half does what the four-pixel step does.
+template <bool SkipMask>
+__attribute__((target("avx2"))) bool MarkBatchYuvAvx2(const Color32* r, const Color32* e, const Color32* m,
+                                                      std::uint8_t* out, std::size_t count, YuvBounds bounds) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i weights =
+            _mm256_setr_epi16(767, -217, 450, 0, 767, -217, 450, 0, 767, -217, 450, 0, 767, -217, 450, 0);
+    const __m256i ones = _mm256_setr_epi16(1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0);
+    const __m256i similarBelow = _mm256_set1_epi32(bounds.similarBelow);
+    const __m256i differentAbove = _mm256_set1_epi32(bounds.differentAbove);
+    const __m256i maskMin = _mm256_set1_epi32(ImageSimilarityTest::MaskMinSum);
+    const __m256i one = _mm256_set1_epi32(1), two = _mm256_set1_epi32(2), all = _mm256_set1_epi32(-1);
+    const __m256i gather = _mm256_setr_epi32(0, 4, 1, 1, 1, 1, 1, 1);  // the two halves' low words together
+    __m256i undecided = zero;
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(e + i));
+        const __m256i dLow = _mm256_sub_epi16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero));
+        const __m256i dHigh = _mm256_sub_epi16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero));
+        const __m256i k = PairSums8(_mm256_madd_epi16(dLow, weights), _mm256_madd_epi16(dHigh, weights));
+        const __m256i sum = PairSums8(_mm256_madd_epi16(dLow, ones), _mm256_madd_epi16(dHigh, ones));
+        const __m256i magnitude = _mm256_abs_epi32(k);
+        const __m256i similar =
+                _mm256_or_si256(_mm256_cmpeq_epi32(sum, zero), _mm256_cmpgt_epi32(similarBelow, magnitude));
+        const __m256i close =
+                _mm256_andnot_si256(_mm256_or_si256(similar, _mm256_cmpgt_epi32(magnitude, differentAbove)), all);
+        __m256i counted = all;
+        if constexpr (!SkipMask) {
+            const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m + i));
+            const __m256i mask = PairSums8(_mm256_madd_epi16(_mm256_unpacklo_epi8(w, zero), ones),
+                                           _mm256_madd_epi16(_mm256_unpackhi_epi8(w, zero), ones));
+            counted = _mm256_cmpgt_epi32(mask, maskMin);
+        }
+        const __m256i mark = _mm256_and_si256(
+                counted,
+                _mm256_add_epi32(one, _mm256_add_epi32(_mm256_and_si256(similar, one), _mm256_and_si256(close, two))));
+        const __m256i bytes =
+                _mm256_permutevar8x32_epi32(_mm256_packus_epi16(_mm256_packs_epi32(mark, zero), zero), gather);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(bytes));
+        undecided = _mm256_or_si256(undecided, _mm256_and_si256(counted, close));
+    }
+    bool any = _mm256_movemask_epi8(undecided) != 0;
+    if (i < count) any |= MarkBatchYuvFast<SkipMask>(r + i, e + i, SkipMask ? m : m + i, out + i, count - i, bounds);
+    return any;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 void MarkBatch(const Color32* r, const Color32* e, const Color32* m, std::uint8_t* out, std::size_t count,
                bool skipMask, ComparisonType type, float threshold) {
     if (type == ComparisonType::YUV) {
@@ -185,8 +250,15 @@ void MarkBatch(const Color32* r, const Color32* e, const Color32* m, std::uint8_
             if (skipMask) return MarkBatchYuv<true>(r, e, m, out, count, threshold);
             return MarkBatchYuv<false>(r, e, m, out, count, threshold);
         }
-        const bool undecided = skipMask ? MarkBatchYuvFast<true>(r, e, m, out, count, bounds)
-                                        : MarkBatchYuvFast<false>(r, e, m, out, count, bounds);
+        bool undecided;
+#if SALON_COMPARE_AVX2
+        if (HasAvx2())
+            undecided = skipMask ? MarkBatchYuvAvx2<true>(r, e, m, out, count, bounds)
+                                 : MarkBatchYuvAvx2<false>(r, e, m, out, count, bounds);
+        else
+#endif
+            undecided = skipMask ? MarkBatchYuvFast<true>(r, e, m, out, count, bounds)
+                                 : MarkBatchYuvFast<false>(r, e, m, out, count, bounds);
         if (undecided)
             for (std::size_t i = 0; i < count; ++i)
                 if (out[i] == Undecided)
@@ -282,15 +354,23 @@ engine::JobHandle ImageSimilarityTest::ParallelJob::Schedule(std::size_t length,
     const std::span<std::uint8_t> out = result.AsSpan();
     if (r.size() < length || e.size() < length || (!skipMaskValidation && m.size() < length))
         throw std::invalid_argument("ImageSimilarityTest::ParallelJob: a pixel array is shorter than the job");
+    // Batches go to the workers in groups of at least kPixelsPerTask pixels: a batch of 128 pixels takes a fraction
+    // of a microsecond, far less than handing it to another thread, so a default 128² sample is two tasks. Each
+    // batch is still marked on its own, at the same edges.
+    if (batchSize == 0) batchSize = 1;
+    const std::size_t group = std::max<std::size_t>(1, kPixelsPerTask / batchSize);
     return engine::JobSystem::ScheduleParallelForBatch(
             length,
-            [keep = *this, r, e, m, out, skip = skipMaskValidation, type = comparisonType, t = treshold](
+            [keep = *this, r, e, m, out, skip = skipMaskValidation, type = comparisonType, t = treshold, batchSize](
                     std::size_t start, std::size_t count) {
                 (void)keep;
-                MarkBatch(r.data() + start, e.data() + start, skip ? nullptr : m.data() + start, out.data() + start,
-                          count, skip, type, t);
+                for (std::size_t b = start; b < start + count; b += batchSize) {
+                    const std::size_t n = std::min(batchSize, start + count - b);
+                    MarkBatch(r.data() + b, e.data() + b, skip ? nullptr : m.data() + b, out.data() + b, n, skip, type,
+                              t);
+                }
             },
-            batchSize);
+            batchSize * group);
 }
 
 void ImageSimilarityTest::Job::Execute() {
@@ -306,10 +386,13 @@ void ImageSimilarityTest::Job::Execute() {
         const std::size_t count = std::min(std::size(marks), n - start);
         MarkBatch(r.data() + start, e.data() + start, skipMaskValidation ? nullptr : m.data() + start, marks, count,
                   skipMaskValidation, comparisonType, treshold);
+        std::uint32_t batchCounted = 0, batchSimilar = 0;  // narrow sums: the loop runs on whole vectors
         for (std::size_t i = 0; i < count; ++i) {
-            counted += marks[i] != NotCounted;
-            similar += marks[i] == Similar;
+            batchCounted += marks[i] != NotCounted;
+            batchSimilar += marks[i] == Similar;
         }
+        counted += batchCounted;
+        similar += batchSimilar;
     }
     result = counted == 0 ? 0.0f : static_cast<float>(similar) / static_cast<float>(counted);
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <tbb/parallel_for.h>
@@ -23,6 +24,7 @@ struct JobState {
     // or a thread that calls Complete before any worker got to it.
     std::function<void()> work;
     std::atomic<bool> queued{false}, claimed{false};
+    std::atomic<bool> finishedFlag{false};  ///< done, readable without the mutex (Complete's short look)
 
     void MarkDone() {
         std::vector<std::function<void()>> then;
@@ -31,6 +33,7 @@ struct JobState {
             done = true;
             then.swap(continuations);
         }
+        finishedFlag.store(true, std::memory_order_release);
         finished.notify_all();
         for (auto& f : then) f();
     }
@@ -52,6 +55,8 @@ struct JobState {
 namespace {
 
 using detail::JobState;
+
+constexpr int kLooksBeforeSleep = 64;
 
 // The arena and a count of jobs not yet finished, so shutdown can wait for them.
 struct Workers {
@@ -136,6 +141,10 @@ void JobHandle::Complete() {
     if (!_state) return;
     // Waiting for a worker to pick up a job nobody has started only adds the worker's wake-up to the wait.
     if (_state->queued.load(std::memory_order_acquire)) TheWorkers().RunHere(*_state);
+    // A job another thread is running is mostly a short one: look for its end for a while, giving the processor
+    // away each time, before sleeping; a sleep and its wake-up cost more than most jobs here.
+    for (int look = 0; look < kLooksBeforeSleep && !_state->finishedFlag.load(std::memory_order_acquire); ++look)
+        std::this_thread::yield();
     std::unique_lock lock(_state->mutex);
     _state->finished.wait(lock, [&] { return _state->done; });
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <tbb/task_arena.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/jobs/JobSystem.h"
@@ -18,6 +20,14 @@ namespace {
 std::vector<PaintableModel*>& Registry() {
     static std::vector<PaintableModel*> models;
     return models;
+}
+
+// Texel index builds run their parallel bands on a quarter of the workers, in an arena of their own: with every
+// worker the build crowded out a stroke made meanwhile on the main thread, and the stroke's own jobs could wait
+// behind build bands stolen while they finished.
+tbb::task_arena& IndexBuildArena() {
+    static tbb::task_arena arena(std::max(1, JobSystem::WorkerCount() / 4));
+    return arena;
 }
 }  // namespace
 
@@ -141,8 +151,9 @@ void PaintableModel::PrepareIndex(int width, int height) const {
     auto surface = std::make_shared<const detail::TexelSurface>(detail::TexelSurface::Of(*key));
     auto raster = std::make_shared<const detail::TexelRaster>(std::move(surface), width, height);
     auto pending = std::make_shared<PendingIndex>();
-    pending->job =
-            JobSystem::Schedule([pending, raster] { pending->result = std::make_shared<detail::TexelIndex>(*raster); });
+    pending->job = JobSystem::Schedule([pending, raster] {
+        IndexBuildArena().execute([&] { pending->result = std::make_shared<detail::TexelIndex>(*raster); });
+    });
     _indices.push_back({key, key->Version(), width, height, nullptr, pending, raster});
 }
 

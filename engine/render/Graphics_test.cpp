@@ -48,7 +48,7 @@ TEST(Graphics, BlitCopyGivesTheBytesOfSamplingEveryTexel) {
                                            RenderTextureFormat::ARGBHalf};
     struct Size {
         int sw, sh, dw, dh;
-    } sizes[] = {{37, 23, 37, 23}, {37, 23, 13, 7}, {37, 23, 61, 45}, {1001, 3, 1001, 3}};
+    } sizes[] = {{37, 23, 37, 23}, {37, 23, 13, 7}, {37, 23, 61, 45}, {1001, 3, 1001, 3}, {256, 64, 32, 8}};
     struct Mapping {
         Vector2 scale, offset;
     } mappings[] = {{{1, 1}, {0, 0}}, {{2.0f, -1.5f}, {0.25f, 0.1f}}};

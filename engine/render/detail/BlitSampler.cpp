@@ -52,19 +52,50 @@ __attribute__((target("avx2"))) inline __m256i FilterTwo(const std::uint8_t* row
     return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
 }
 
+// Both texels of a row (a, then a + 1) for one target texel, as floats in [0, 1]: one widening load.
+__attribute__((target("avx2"))) inline __m256 LoadAdjacent(const std::uint8_t* row, int first) {
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + static_cast<std::size_t>(first) * 4));
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(bytes)), _mm256_set1_ps(pixel::kInv255));
+}
+
+// FilterTwo where each texel's two columns are neighbours (b = a + 1), as in every column of a reduction that stays
+// inside the source: half the loads, and the two texels' halves swapped into place in registers. tx holds the two
+// texels' weights, four lanes each.
+template <class Tap>
+__attribute__((target("avx2"))) inline __m256i FilterTwoAdjacent(const std::uint8_t* rowA, const std::uint8_t* rowB,
+                                                                 const Tap& p, const Tap& q, __m256 tx, __m256 ty) {
+    const __m256 ap = LoadAdjacent(rowA, p.a), aq = LoadAdjacent(rowA, q.a);
+    const __m256 bp = LoadAdjacent(rowB, p.a), bq = LoadAdjacent(rowB, q.a);
+    const __m256 c00 = _mm256_permute2f128_ps(ap, aq, 0x20), c10 = _mm256_permute2f128_ps(ap, aq, 0x31);
+    const __m256 c01 = _mm256_permute2f128_ps(bp, bq, 0x20), c11 = _mm256_permute2f128_ps(bp, bq, 0x31);
+    const __m256 top = _mm256_add_ps(c00, _mm256_mul_ps(_mm256_sub_ps(c10, c00), tx));
+    const __m256 bottom = _mm256_add_ps(c01, _mm256_mul_ps(_mm256_sub_ps(c11, c01), tx));
+    const __m256 c = _mm256_add_ps(top, _mm256_mul_ps(_mm256_sub_ps(bottom, top), ty));
+    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(c, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
+}
+
 // The 8-bit bilinear row, four texels a step, two to a 256-bit register: the same float operations in the same
 // order as one texel at a time (the target adds AVX2 only, so no multiply and add are fused). Returns the number
 // of texels written.
 template <class Tap>
 __attribute__((target("avx2"))) int Rgba8RowAvx2(const std::uint8_t* rowA, const std::uint8_t* rowB, std::uint8_t* dst,
-                                                 const Tap* columns, int width, float rowT) {
+                                                 const Tap* columns, int width, float rowT,
+                                                 const BlitSampler::AdjacentQuad* adjacent) {
     const __m256 ty = _mm256_set1_ps(rowT);
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
     int x = 0;
     for (; x + 4 <= width; x += 4) {
         // Lanes hold texels (x, x + 1) and (x + 2, x + 3); packing leaves x, x + 2 | x + 1, x + 3 in each lane.
-        const __m256i words = _mm256_packs_epi32(FilterTwo(rowA, rowB, columns[x], columns[x + 1], ty),
-                                                 FilterTwo(rowA, rowB, columns[x + 2], columns[x + 3], ty));
+        __m256i first, second;
+        const BlitSampler::AdjacentQuad& quad = adjacent[x / 4];
+        if (quad.adjacent) {
+            first = FilterTwoAdjacent(rowA, rowB, columns[x], columns[x + 1], _mm256_loadu_ps(quad.tx), ty);
+            second = FilterTwoAdjacent(rowA, rowB, columns[x + 2], columns[x + 3], _mm256_loadu_ps(quad.tx + 8), ty);
+        } else {
+            first = FilterTwo(rowA, rowB, columns[x], columns[x + 1], ty);
+            second = FilterTwo(rowA, rowB, columns[x + 2], columns[x + 3], ty);
+        }
+        const __m256i words = _mm256_packs_epi32(first, second);
         const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(words, words), order);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + static_cast<std::size_t>(x) * 4),
                          _mm256_castsi256_si128(bytes));
@@ -126,6 +157,18 @@ BlitSampler::BlitSampler(const PixelBuffer& source, FilterMode filter, TextureWr
     _identity = width == source.Width() && height == source.Height() && straight(_columns) && straight(_rows) &&
                 (_point || (IsByteLayout(source.Layout()) && BytesRoundTrip()));
     for (const Tap& col : _columns) _anyBadColumn = _anyBadColumn || col.bad;
+    if (!_point) {
+        _quads.resize(static_cast<std::size_t>(width / 4));
+        for (std::size_t q = 0; q < _quads.size(); ++q) {
+            AdjacentQuad& quad = _quads[q];
+            quad.adjacent = true;
+            for (std::size_t k = 0; k < 4; ++k) {
+                const Tap& col = _columns[4 * q + k];
+                quad.adjacent = quad.adjacent && !col.bad && col.b == col.a + 1;
+                std::fill(quad.tx + 4 * k, quad.tx + 4 * k + 4, col.t);
+            }
+        }
+    }
 }
 
 void BlitSampler::Rows(PixelBuffer& target, int firstRow, int rowCount) const {
@@ -224,7 +267,7 @@ void BlitSampler::Rgba8Row(PixelBuffer& target, int y) const {
     std::memcpy(&firstBits, src, 4);
     int x = 0;
 #if SALON_BLIT_AVX2
-    if (!_anyBadColumn && HasAvx2()) x = Rgba8RowAvx2(rowA, rowB, dst, _columns.data(), _width, row.t);
+    if (!_anyBadColumn && HasAvx2()) x = Rgba8RowAvx2(rowA, rowB, dst, _columns.data(), _width, row.t, _quads.data());
 #endif
     for (; x < _width; ++x) {
         const Tap& col = _columns[static_cast<std::size_t>(x)];

@@ -24,6 +24,13 @@ public:
     /// True when every target texel is exactly its source texel, so Rows copies whole rows.
     bool IsIdentity() const { return _identity; }
 
+    /// Four target columns of a bilinear row: whether each blends a texel with its right-hand neighbour, and their
+    /// horizontal weights, each repeated for the four channels.
+    struct AdjacentQuad {
+        float tx[16] = {};
+        bool adjacent = false;
+    };
+
 private:
     // One axis of the sample: the two texels blended and the weight of the second (bilinear), or one texel
     // (point). `bad` marks a coordinate that is not finite: such texels take the source's first texel.
@@ -42,6 +49,7 @@ private:
     bool _point = false;
     int _width = 0, _height = 0;
     std::vector<Tap> _columns, _rows;
+    std::vector<AdjacentQuad> _quads;  ///< bilinear only: per four columns, for the 8-bit rows
     bool _identity = false;
     bool _anyBadColumn = false;  // some column's coordinate is not finite
 };
