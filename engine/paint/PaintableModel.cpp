@@ -25,9 +25,10 @@ std::vector<PaintableModel*>& Registry() {
 // Texel index builds run their parallel bands on a quarter of the workers, in an arena of their own: with every
 // worker the build crowded out a stroke made meanwhile on the main thread, and the stroke's own jobs could wait
 // behind build bands stolen while they finished.
+// Never destroyed: a build can still be running in it while statics go at exit.
 tbb::task_arena& IndexBuildArena() {
-    static tbb::task_arena arena(std::max(1, JobSystem::WorkerCount() / 4));
-    return arena;
+    static auto* arena = new tbb::task_arena(std::max(1, JobSystem::WorkerCount() / 4));
+    return *arena;
 }
 }  // namespace
 
