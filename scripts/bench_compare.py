@@ -141,7 +141,10 @@ def bench_targets(source, wanted):
     if not wanted:
         return found
     names = ["bench_" + re.sub(r"^bench_", "", w) for w in wanted]
-    return [n for n in names if n in found]
+    unknown = [n for n in names if n not in found]
+    if unknown:
+        raise SystemExit(f"bench_compare: no such benchmark in {source}: {', '.join(unknown)}")
+    return names
 
 
 def build(source, targets):

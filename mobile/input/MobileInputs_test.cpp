@@ -14,6 +14,7 @@
 #include "mobile/input/DragInputState.h"
 #include "mobile/input/LockUI.h"
 #include "testing/EngineFixture.h"
+#include "testing/SimulatedRig.h"
 
 namespace Game::Mobile {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using engine::InputTestDevice;
 using engine::Vector2;
 
-class MobileInputsTest : public engine::test::EngineFixture {
+class MobileInputsTest : public engine::test::EngineFixture, public engine::test::SimulatedTouches {
 protected:
     MobileInputsTest() {
         engine::Canvas::SetScreenSizeOverride(Vector2(800, 600));
@@ -58,37 +59,37 @@ protected:
 };
 
 TEST_F(MobileInputsTest, FingersReportDownMovesInDensityUnitsAndUpAndCancelledOrLostFocusFingersEnd) {
-    InputTestDevice::TouchDown(3, Vector2(100, 100));
+    Down(3, Vector2(100, 100));
     Step();
-    InputTestDevice::TouchMove(3, Vector2(140, 80));
+    Move(3, Vector2(140, 80));
     Step();
     Step();  // held still: no drag
-    InputTestDevice::TouchUp(3);
+    Up(3);
     Step();
     EXPECT_EQ(log, (std::vector<std::string>{"down 3", "drag 3 20,-10", "up 3"}));
 
     // A cancelled touch (the system took it) ends like a lifted one.
     log.clear();
-    InputTestDevice::TouchDown(1, Vector2(10, 10));
+    Down(1, Vector2(10, 10));
     Step();
-    InputTestDevice::TouchCancel(1);
+    Cancel(1);
     Step();
     EXPECT_EQ(log, (std::vector<std::string>{"down 1", "up 1"}));
 
     // Losing focus lifts every finger; the finger is ignored until it really ends, then a new one counts.
     log.clear();
-    InputTestDevice::TouchDown(2, Vector2(10, 10));
+    Down(2, Vector2(10, 10));
     Step();
     GetEngine().SetApplicationFocus(false);
     Step();
     EXPECT_EQ(log, (std::vector<std::string>{"down 2", "up 2"}));
-    InputTestDevice::TouchMove(2, Vector2(60, 10));
+    Move(2, Vector2(60, 10));
     Step();
-    InputTestDevice::TouchUp(2);
+    Up(2);
     Step();
     EXPECT_EQ(log.size(), 2u);
     GetEngine().SetApplicationFocus(true);
-    InputTestDevice::TouchDown(2, Vector2(10, 10));
+    Down(2, Vector2(10, 10));
     Step();
     EXPECT_EQ(log.back(), "down 2");
     EXPECT_EQ(inputs->FingersDown(), 1);
@@ -97,8 +98,8 @@ TEST_F(MobileInputsTest, FingersReportDownMovesInDensityUnitsAndUpAndCancelledOr
 TEST_F(MobileInputsTest, WithoutADensityDragsStayInPixels) {
     InputTestDevice::SetScreenDpi(0.0f);
     EXPECT_EQ(MobileInputs::ScalingFactor(), 1.0f);
-    InputTestDevice::TouchDown(0, Vector2(100, 100));
-    InputTestDevice::TouchMove(0, Vector2(130, 100));  // began and moved within one frame: down, then drag
+    Down(0, Vector2(100, 100));
+    Move(0, Vector2(130, 100));  // began and moved within one frame: down, then drag
     Step();
     EXPECT_EQ(log, (std::vector<std::string>{"down 0", "drag 0 30,0"}));
 }
@@ -122,13 +123,13 @@ TEST_F(MobileInputsTest, UiAndLockUiFlagsFilterEachDragConsumer) {
             {Vector2(500, 100), false, false, true, true},  // lock UI that ignores UI: as if nothing were there
     };
     for (const Case& c : cases) {
-        InputTestDevice::TouchDown(5, c.at);
+        Down(5, c.at);
         Step();
         EXPECT_EQ(inputs->LastClickStartWasOverUI(5), c.overUI) << c.at.x;
         EXPECT_EQ(inputs->LastClickStartWasOverLockUI(5), c.overLockUI) << c.at.x;
         EXPECT_EQ(world.IsInputActive(), c.worldTakes) << c.at.x;
         EXPECT_EQ(camera.IsInputActive(), c.cameraTakes) << c.at.x;
-        InputTestDevice::TouchUp(5);
+        Up(5);
         Step();
         EXPECT_FALSE(inputs->LastClickStartWasOverUI(5));
         EXPECT_FALSE(world.IsInputActive());
@@ -141,19 +142,19 @@ TEST_F(MobileInputsTest, ADragConsumerKeepsItsFirstFingerAndSeesItActiveAtItsEnd
     bool activeAtEnd = false;
     state.OnDrag().Subscribe([&](Vector2 d) { drags.push_back(d.x); });
     state.OnClickEnd().Subscribe([&](const Finger&) { activeAtEnd = state.IsInputActive(); });
-    InputTestDevice::TouchDown(0, Vector2(10, 10));
+    Down(0, Vector2(10, 10));
     Step();
-    InputTestDevice::TouchDown(1, Vector2(400, 10));
+    Down(1, Vector2(400, 10));
     Step();
-    InputTestDevice::TouchMove(1, Vector2(420, 10));
-    InputTestDevice::TouchMove(0, Vector2(14, 10));
+    Move(1, Vector2(420, 10));
+    Move(0, Vector2(14, 10));
     Step();
     EXPECT_EQ(drags, std::vector<float>{2.0f});  // only the captured finger
-    InputTestDevice::TouchUp(0);
+    Up(0);
     Step();
     EXPECT_TRUE(activeAtEnd);
     EXPECT_FALSE(state.IsInputActive());
-    InputTestDevice::TouchMove(1, Vector2(440, 10));
+    Move(1, Vector2(440, 10));
     Step();
     EXPECT_FALSE(state.IsInputActive());  // the second finger is not picked up until it goes down again
     EXPECT_EQ(drags.size(), 1u);
@@ -165,20 +166,20 @@ TEST_F(MobileInputsTest, APinchStartsWhenOneOfTwoFingersMovesAndReportsTheChange
     inputs->OnPinch().Subscribe([&](float d) { pinches.push_back(d); });
     inputs->OnPinchStart().Subscribe([&] { ++starts; });
     inputs->OnPinchEnd().Subscribe([&] { ++ends; });
-    InputTestDevice::TouchDown(0, Vector2(100, 300));
-    InputTestDevice::TouchDown(1, Vector2(500, 300));
+    Down(0, Vector2(100, 300));
+    Down(1, Vector2(500, 300));
     Step(3);
     EXPECT_TRUE(pinches.empty());
     EXPECT_FALSE(inputs->IsPinchActive());
-    InputTestDevice::TouchMove(1, Vector2(300, 300));
+    Move(1, Vector2(300, 300));
     Step();
     ASSERT_EQ(pinches.size(), 1u);
     EXPECT_FLOAT_EQ(pinches[0], 100.0f);  // closed in by 200 px = 100 units
     EXPECT_EQ(starts, 1);
-    InputTestDevice::TouchMove(0, Vector2(0, 300));
+    Move(0, Vector2(0, 300));
     Step();
     EXPECT_FLOAT_EQ(pinches[1], -50.0f);
-    InputTestDevice::TouchUp(1);
+    Up(1);
     Step();
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(inputs->IsPinchActive());

@@ -43,6 +43,7 @@
 #include "vr_framework/VrFrameworkComponents.h"
 #include "vr_framework/grab/Grabbable.h"
 #include "vr_framework/grab/GrabbableSceneEvents.h"
+#include "testing/SimulatedRig.h"
 
 namespace Game::Mobile::test {
 
@@ -142,7 +143,7 @@ inline void RegisterPhonePlayTestComponents() {
 }
 
 /// The session harness booted into the session with the phone rig in the main scene.
-class PhoneSession : public Game::test::SessionHarness {
+class PhoneSession : public Game::test::SessionHarness, public engine::test::SimulatedTouches {
 public:
     /// Boots into the lobby with the scene's rig.
     PhoneRig StartPhoneLobby() {
@@ -170,11 +171,6 @@ public:
         Step(3);
         return rig;
     }
-    /// Touches for frame-by-frame injection (the index is the finger's).
-    static void Down(int finger, engine::Vector2 at) { engine::InputTestDevice::TouchDown(finger, at); }
-    static void Move(int finger, engine::Vector2 to) { engine::InputTestDevice::TouchMove(finger, to); }
-    static void Up(int finger) { engine::InputTestDevice::TouchUp(finger); }
-    static void Cancel(int finger) { engine::InputTestDevice::TouchCancel(finger); }
 };
 
 }  // namespace Game::Mobile::test

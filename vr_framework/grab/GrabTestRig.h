@@ -16,6 +16,7 @@
 #include "engine/xr/InputFeatureUsage.h"
 #include "engine/xr/SimulatedXRDevice.h"
 #include "testing/EngineFixture.h"
+#include "testing/SimulatedRig.h"
 #include "vr_framework/VrFrameworkComponents.h"
 #include "vr_framework/grab/GrabAction.h"
 #include "vr_framework/grab/GrabbablesInTrigger.h"
@@ -53,42 +54,29 @@ protected:
         RegisterVrFrameworkComponents();
         engine::Time::SetFixedDeltaTime(kDt);
     }
-    ~GrabRigFixture() override { engine::SimulatedXRDevice::Reset(); }
 
     /// Connects the simulated headset and controllers and makes the bridge.
     void ConnectRig() {
-        auto devices = engine::SimulatedXRDevice::ConnectRig();
-        _head = devices[0];
-        _left = devices[1];
-        _right = devices[2];
-        _connected = true;
+        _xr.Connect();
         Bridge();
     }
     InputBridge* Bridge() { return InputBridge::Instance(); }
     /// The simulated headset (connect the rig first).
-    const engine::SimulatedXRDevice& Headset() { return *_head; }
-    const engine::SimulatedXRDevice& Controller(ControllerHand hand) {
-        return hand == ControllerHand::Left ? *_left : *_right;
-    }
+    const engine::SimulatedXRDevice& Headset() { return _xr.Headset(); }
+    const engine::SimulatedXRDevice& Controller(ControllerHand hand) { return _xr.Controller(IsLeft(hand)); }
 
     /// Scripts a controller's pose and analog values; they take effect at the next frame.
     void SetPose(ControllerHand hand, engine::Vector3 position,
                  engine::Quaternion rotation = engine::Quaternion::Identity()) {
-        if (!_connected) return;
-        Controller(hand).Set("DevicePosition", position);
-        Controller(hand).Set("DeviceRotation", rotation);
+        _xr.SetControllerPose(IsLeft(hand), position, rotation);
     }
     void SetVelocity(ControllerHand hand, engine::Vector3 velocity) {
-        if (_connected) Controller(hand).Set("DeviceVelocity", velocity);
+        _xr.SetControllerFeature(IsLeft(hand), "DeviceVelocity", velocity);
     }
-    void SetGrip(ControllerHand hand, float value) {
-        if (_connected) Controller(hand).Set("Grip", value);
-    }
-    void SetTrigger(ControllerHand hand, float value) {
-        if (_connected) Controller(hand).Set("Trigger", value);
-    }
+    void SetGrip(ControllerHand hand, float value) { _xr.SetControllerFeature(IsLeft(hand), "Grip", value); }
+    void SetTrigger(ControllerHand hand, float value) { _xr.SetControllerFeature(IsLeft(hand), "Trigger", value); }
     void SetButton(ControllerHand hand, const char* usage, bool value) {
-        if (_connected) Controller(hand).Set(usage, value);
+        _xr.SetControllerFeature(IsLeft(hand), usage, value);
     }
 
     /// A hand: kinematic body, trigger sphere, candidate finder and grabber, following its controller.
@@ -151,8 +139,9 @@ protected:
     void Frames(int n = 1) { Step(n, kDt); }
 
 private:
-    std::optional<engine::SimulatedXRDevice> _head, _left, _right;
-    bool _connected = false;
+    static bool IsLeft(ControllerHand hand) { return hand == ControllerHand::Left; }
+
+    engine::test::SimulatedXrRig _xr;  // its devices are forgotten before the engine goes
 };
 
 }  // namespace Voq::test

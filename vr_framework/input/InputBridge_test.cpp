@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/xr/SimulatedXRDevice.h"
 #include "testing/EngineFixture.h"
+#include "testing/SimulatedRig.h"
 
 namespace Voq {
 namespace {
@@ -14,15 +15,16 @@ using engine::Vector2;
 
 class InputBridgeTest : public engine::test::EngineFixture {
 protected:
-    ~InputBridgeTest() override { SimulatedXRDevice::Reset(); }
     void Rig() {
-        auto d = SimulatedXRDevice::ConnectRig();
-        left.emplace(d[1]);
-        right.emplace(d[2]);
+        xr.Connect();
+        left = &xr.Left();
+        right = &xr.Right();
         InputBridge::Instance();
     }
     InputBridge& Bridge() { return *InputBridge::Instance(); }
-    std::optional<SimulatedXRDevice> left, right;
+    engine::test::SimulatedXrRig xr;
+    const SimulatedXRDevice* left = nullptr;
+    const SimulatedXRDevice* right = nullptr;
 };
 
 TEST_F(InputBridgeTest, AnalogEdgesUseTheThresholdAsThePartsGiveThem) {

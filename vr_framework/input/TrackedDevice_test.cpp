@@ -10,6 +10,7 @@
 #include "engine/xr/InputDeviceCharacteristics.h"
 #include "engine/xr/SimulatedXRDevice.h"
 #include "testing/EngineFixture.h"
+#include "testing/SimulatedRig.h"
 #include "vr_framework/VrFrameworkComponents.h"
 #include "vr_framework/input/ControllerModelSelector.h"
 #include "vr_framework/input/ControllerOffsetHelper.h"
@@ -28,7 +29,6 @@ using engine::Vector3;
 class TrackedDeviceTest : public engine::test::EngineFixture {
 protected:
     TrackedDeviceTest() { RegisterVrFrameworkComponents(); }
-    ~TrackedDeviceTest() override { SimulatedXRDevice::Reset(); }
     static SimulatedXRDevice Controller(const std::string& name, InputDeviceCharacteristics side) {
         return SimulatedXRDevice::Connect(
                 name, "Test", InputDeviceCharacteristics::Controller | InputDeviceCharacteristics::HeldInHand | side);
@@ -45,6 +45,7 @@ protected:
         t->Device = device;
         return t;
     }
+    engine::test::SimulatedXrRig xr;
 };
 
 TEST_F(TrackedDeviceTest, FollowersTakeTheDevicePoseInTheirParentAndStayPutWithoutIt) {
@@ -56,11 +57,10 @@ TEST_F(TrackedDeviceTest, FollowersTakeTheDevicePoseInTheirParentAndStayPutWitho
     EXPECT_EQ(left->TryGetHand(), ControllerHand::None);  // never found
     EXPECT_EQ(left->GetTransform()->LocalPosition(), Vector3(0, 0, 5));
 
-    auto rig = SimulatedXRDevice::ConnectRig();
-    rig[0].Set("DevicePosition", Vector3(0, 1.6f, 0));
-    rig[1].Set("DevicePosition", Vector3(-0.2f, 1.1f, 0.3f));
-    rig[1].Set("DeviceRotation", Quaternion::Euler(0, 90, 0));
-    rig[2].Set("DevicePosition", Vector3(0.2f, 1.1f, 0.3f));
+    xr.Connect();
+    xr.SetHead(Vector3(0, 1.6f, 0));
+    xr.SetControllerPose(true, Vector3(-0.2f, 1.1f, 0.3f), Quaternion::Euler(0, 90, 0));
+    xr.SetControllerPose(false, Vector3(0.2f, 1.1f, 0.3f));
     Step();
     EXPECT_EQ(head->TryGetHand(), ControllerHand::None);
     EXPECT_EQ(left->TryGetHand(), ControllerHand::Left);
@@ -69,7 +69,7 @@ TEST_F(TrackedDeviceTest, FollowersTakeTheDevicePoseInTheirParentAndStayPutWitho
     EXPECT_NEAR(left->GetTransform()->EulerAngles().y, 90.0f, 1e-3);
     EXPECT_EQ(right->GetTransform()->LocalPosition(), Vector3(0.2f, 1.1f, 0.3f));
 
-    rig[1].Disconnect();
+    xr.Left().Disconnect();
     Step();
     EXPECT_EQ(left->TryGetHand(), ControllerHand::None);
     EXPECT_EQ(left->GetTransform()->LocalPosition(), Vector3(-0.2f, 1.1f, 0.3f));
