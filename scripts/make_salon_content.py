@@ -1089,7 +1089,7 @@ def main():
         "plant": material("Salon/Plant", color=colour(0.2, 0.5, 0.22)),
         "sphere": material("Salon/BackgroundSphere", shader="Unlit/Color", color=colour(0.12, 0.1, 0.2)),
         "clipboard": material("Salon/Clipboard", color=colour(0.5, 0.33, 0.18)),
-        "briefPaper": material("Salon/BriefPaper", shader="Unlit/Texture", color=colour(1, 1, 1)),
+        "briefPaper": material("Salon/BriefPaper", shader="Salon/BriefPictures", color=colour(0.97, 0.96, 0.92)),
         "cape": material("Customers/Cape", color=colour(0.15, 0.2, 0.3)),
         "outfit": material("Outfit_Blue", color=colour(0.2, 0.32, 0.6)),
         "eyeWhite": material("Customers/EyeWhite", color=colour(0.95, 0.95, 0.93)),

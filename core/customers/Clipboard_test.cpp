@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "core/session/BackgroundSphere.h"
+#include "core/customers/PictureFrameTrigger.h"
 #include "core/customers/PictureFrames.h"
 #include "core/customers/PositionLerper.h"
 #include "engine/core/GameObject.h"
@@ -59,6 +68,57 @@ TEST_F(ClipboardTest, WithoutAStandingCustomerTheFlightIsStraightAndARigidBodyIs
     EXPECT_EQ(path, (std::vector<engine::Vector3>{{0, 1, 0}, {2, 1, 0}}));
     lerper->CleanupGrabbable();
     EXPECT_EQ(Logs().Count(engine::LogType::Warning), 1u);
+}
+
+TEST_F(ClipboardTest, EachBriefShowsExactlyItsFrameAndTheTattooFrameCarriesTheDesign) {
+    auto* object = engine::GameObject::Create("Clipboard");
+    auto* clipboard = object->AddComponent<Clipboard>();
+    auto* single =
+            engine::GameObject::Create("Single", object->GetTransform())->AddComponent<SingleImagePictureFrame>();
+    auto* tattooObject = engine::GameObject::Create("Tattoo", object->GetTransform());
+    auto* tattoo = tattooObject->AddComponent<TattooImagePictureFrame>();
+    tattoo->tattooRenderer =
+            engine::GameObject::Create("Design", tattooObject->GetTransform())->AddComponent<engine::SpriteRenderer>();
+    auto* multiple =
+            engine::GameObject::Create("Multiple", object->GetTransform())->AddComponent<MultipleImagesPictureFrame>();
+    clipboard->singleImagePictureFrame = single;
+    clipboard->tattooImagePictureFrame = tattoo;
+    clipboard->multipleImagesPictureFrame = multiple;
+    EXPECT_EQ(clipboard->AllPictureFrames(), (std::array<BaseImagePictureFrame*, 3>{single, tattoo, multiple}));
+    auto visible = [&] {
+        std::vector<bool> shown;
+        for (auto* frame : clipboard->AllPictureFrames()) shown.push_back(frame->GetGameObject()->ActiveSelf());
+        return shown;
+    };
+
+    auto texture = std::make_shared<engine::Texture2D>(2, 2);
+    auto design = std::make_shared<engine::Sprite>(texture, engine::Rect(0, 0, 2, 2));
+    clipboard->SetResultTextures({std::make_shared<engine::Texture2D>(2, 2)}, design);
+    EXPECT_EQ(visible(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(tattoo->tattooRenderer->GetSprite(), design);
+    EXPECT_EQ(tattoo->TargetImages().size(), 1u);
+    clipboard->SetResultTextures({std::make_shared<engine::Texture2D>(2, 2)});
+    EXPECT_EQ(visible(), (std::vector<bool>{false, false, true}));
+    clipboard->ShowPictureFrame(single);
+    EXPECT_EQ(visible(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(ClipboardTest, ThePictureFrameSpotOpensTheSphereOnlyForTheBrief) {
+    auto* sphereObject = engine::GameObject::Create("BackgroundSphere");
+    auto* animator = sphereObject->AddComponent<engine::Animator>();
+    sphereObject->AddComponent<BackgroundSphere>();
+    auto* spot = engine::GameObject::Create("PictureFrameSpot")->AddComponent<PictureFrameTrigger>();
+    auto* brief = engine::GameObject::Create("Clipboard");
+    brief->SetTag(PictureFrameTrigger::PictureTag);
+    auto* passerBy = engine::GameObject::Create("Scissors");
+    auto hides = [&] {
+        const auto& log = animator->TriggerLog();
+        return std::count(log.begin(), log.end(), std::string(BackgroundSphere::HideTrigger));
+    };
+    spot->OnTriggerEnter(*passerBy->AddComponent<engine::BoxCollider>());
+    EXPECT_EQ(hides(), 0);
+    spot->OnTriggerEnter(*brief->AddComponent<engine::BoxCollider>());
+    EXPECT_EQ(hides(), 1);
 }
 
 }  // namespace

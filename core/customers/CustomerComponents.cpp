@@ -1,6 +1,7 @@
 #include "core/customers/CustomerComponents.h"
 
 #include "core/customers/BetterLooksPropsHolder.h"
+#include "core/customers/BriefPicturesShader.h"
 #include "core/customers/CharacterEyes.h"
 #include "core/customers/CharacterToolConfig.h"
 #include "core/customers/Clipboard.h"
@@ -22,6 +23,7 @@ void RegisterCustomerComponents(engine::Engine&) {
     using engine::ComponentRegistry;
     engine::GlesShaders::Register();
     HairShellPass::Register();
+    BriefPicturesShader::Register();
     ComponentRegistry::Register<CharacterToolConfig>("CharacterToolConfig");
     ComponentRegistry::Register<SittingCharacter>("SittingCharacter");
     ComponentRegistry::Register<StandingCharacter>("StandingCharacter");

@@ -1,5 +1,6 @@
 #include "core/customers/PictureFrames.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/io/Log.h"
@@ -28,9 +29,12 @@ void MultipleImagesPictureFrame::Setup(std::vector<std::shared_ptr<engine::Textu
         engine::Log::Warning(
                 "The brief got " + std::to_string(targetImages.size()) + " pictures; the frame shows the first four",
                 this);
-    if (_material)
-        for (int i = 0; i < MaxPictures && i < static_cast<int>(targetImages.size()); ++i)
+    if (_material) {
+        const int shown = std::min(MaxPictures, static_cast<int>(targetImages.size()));
+        for (int i = 0; i < shown; ++i)
             _material->SetTexture(GetMainTexProperty(i), targetImages[static_cast<std::size_t>(i)]);
+        _material->SetInt(PictureCountProperty, shown);
+    }
     _targetImages = std::move(targetImages);
 }
 

@@ -39,7 +39,7 @@ public:
 };
 
 /// Up to four target pictures in the slots "_MainTex", "_MainTex2", "_MainTex3" and "_MainTex4" of a private copy
-/// of its renderer's material; it owns the pictures and destroys them with itself.
+/// of its renderer's material, with their number in "_PictureCount"; it owns the pictures and destroys them with itself.
 class MultipleImagesPictureFrame : public BaseImagePictureFrame {
 public:
     static constexpr int MaxPictures = 4;
@@ -48,6 +48,8 @@ public:
     static constexpr std::string_view MainTexProp2 = "_MainTex2";
     static constexpr std::string_view MainTexProp3 = "_MainTex3";
     static constexpr std::string_view MainTexProp4 = "_MainTex4";
+    /// How many of the slots hold a picture (the brief's paper shader lays them out by it).
+    static constexpr std::string_view PictureCountProperty = "_PictureCount";
 
     engine::Ref<engine::Renderer> targetImageRenderer;
 

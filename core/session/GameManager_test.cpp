@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/session/GameToolsUnlockController.h"
 #include "core/content/Chapter.h"
 #include "core/content/Scenario.h"
 #include "core/customers/Clipboard.h"
@@ -14,6 +15,7 @@
 #include "core/scoring/ResultEvaluator.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/session/GameCharactersController.h"
+#include "core/session/BackgroundSphere.h"
 #include "core/session/HideItem.h"
 #include "core/session/SessionFixture.h"
 #include "engine/core/Transform.h"
@@ -168,12 +170,25 @@ TEST_F(GameManagerTest, TheBriefShowsThePhotosAndAGrabStartsTheSessionFlyingItOn
     // The middle point swings 0.55 m off the straight line, away from the customer's vertical axis.
     EXPECT_NEAR(engine::Vector3(path[1].x - at.x, 0, path[1].z - at.z).Magnitude(), 0.1f + 0.55f, 1e-4f);
 
+    clipboard->SetVisible(true);  // held out to the player (the brief starts hidden)
     clipboard->OnGrab();
     EXPECT_EQ(manager.CurrentState(), State::Session);
     EXPECT_FALSE(lerper->CanLerp());
     EXPECT_FALSE(clipboard->IsSubscribed());
     clipboard->OnGrab();  // the brief no longer starts anything
     EXPECT_EQ(manager.CurrentState(), State::Session);
+
+    // The brief lands on the picture-frame spot on the wall, whose trigger opens the sphere when it arrives.
+    BackgroundSphere* sphere = manager.GetBackgroundSphere();
+    ASSERT_TRUE(sphere && sphere->rootAnimator);
+    auto hides = [&] {
+        const auto& triggers = sphere->rootAnimator->TriggerLog();
+        return std::count(triggers.begin(), triggers.end(), std::string(BackgroundSphere::HideTrigger));
+    };
+    const auto hiddenBefore = hides();
+    StepSeconds(1.5f);
+    EXPECT_LT((clipboard->GetTransform()->Position() - lerper->Target()->Position()).Magnitude(), 1e-3f);
+    EXPECT_EQ(hides(), hiddenBefore + 1);
 }
 
 TEST_F(GameManagerTest, TransitionsInTheirOwnStateRaiseNoEventAndReadinessGatesTheStart) {
@@ -202,6 +217,22 @@ TEST_F(GameManagerTest, EndingOutsideASessionScoresNothingAndLeavesTheState) {
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(chapter.CollectedStarsInThisChapter(), 0);
     EXPECT_TRUE(chapter.GetChapterProgressData().completedScenarios.empty());
+}
+
+TEST_F(GameManagerTest, TheUnlockControllerReEvaluatesOnceReadyOnEveryStarAdditionAndAtEveryNewCustomer) {
+    GameManager& manager = Boot();
+    Step();
+    GameToolsUnlockController* unlocks = manager.UnlockController().Value();
+    ASSERT_TRUE(unlocks);
+    EXPECT_EQ(unlocks->UpdateCount(), 1);
+    manager.GetGameScoreCalculator().AddScore(2);
+    EXPECT_EQ(unlocks->UpdateCount(), 2);
+    EXPECT_EQ(unlocks->CurrentStarsAmount(), manager.CurrentChapter()->CollectedStarsInThisChapter());
+    manager.SetupNewGameSession();
+    EXPECT_EQ(unlocks->UpdateCount(), 3);
+    manager.StartGameSession(0.0f);
+    Step();
+    EXPECT_EQ(unlocks->UpdateCount(), 3);
 }
 
 }  // namespace

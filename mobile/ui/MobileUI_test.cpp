@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/CanvasGroup.h"
+#include "mobile/tools/UndoScreen.h"
 #include "core/io/Loaders.h"
 #include "core/session/EnvironmentSwitcher.h"
 #include "core/session/SessionFixture.h"
@@ -286,6 +289,57 @@ TEST_F(PhoneScreensTest, ToastsReplaceEachOtherAndHideAfterTheirTime) {
     EXPECT_TRUE(Shown("PhoneUI/Info/View/LowRate"));
     StepSeconds(2.1f);
     EXPECT_FALSE(Shown("PhoneUI/Info/View"));
+}
+
+TEST_F(PhoneScreensTest, TheHudShowsTheBriefPicturesEnlargedOnATapAndHidesFinishInEditMode) {
+    // An undo layer in the scene: the enlarged pictures cover its button while open.
+    auto* undoObject = engine::GameObject::Create("Undo");
+    auto* undo = undoObject->AddComponent<UndoSystem::UndoScreen>();
+    undo->undoButtonHolder = undoObject->AddComponent<engine::CanvasGroup>();
+    auto picture = [](const std::string& path) {
+        const engine::GameObject* go = Find(path.c_str());
+        const engine::RawImage* image = go ? go->GetComponent<engine::RawImage>() : nullptr;
+        return image ? image->GetTexture() : nullptr;
+    };
+    manager->SetupNewGameSession();
+    Step();
+    const auto cardFront = picture("PhoneUI/NewCustomer/Card/Targets/Front");
+    ASSERT_TRUE(cardFront);
+    manager->StartGameSession(0.1f);
+    StepSeconds(0.5f);
+    ASSERT_EQ(manager->CurrentState(), State::Session);
+
+    // The card, the small row and the enlarged row show the same pictures, one per slot.
+    EXPECT_EQ(picture("PhoneUI/HUD/TargetPictures/Row/Front"), cardFront);
+    EXPECT_NE(picture("PhoneUI/HUD/TargetPictures/Row/Side"), cardFront);
+
+    // The finish button follows the control state: hidden only in EditMode.
+    for (auto [state, shown] : {std::pair{ControlState::EditMode, false}, std::pair{ControlState::PropsMode, true},
+                                std::pair{ControlState::EditMode, false}, std::pair{ControlState::SceneMode, true}}) {
+        ui->SetControlState(state);
+        EXPECT_EQ(Shown("PhoneUI/HUD/FinishButton"), shown) << static_cast<int>(state);
+    }
+
+    // A tap on the small pictures opens them enlarged and hides the undo button; the close button brings it back.
+    ASSERT_FALSE(Shown("PhoneUI/HUD/TargetPicturePopup"));
+    Click("PhoneUI/HUD/TargetPictures");
+    ASSERT_TRUE(Shown("PhoneUI/HUD/TargetPicturePopup"));
+    for (const char* slot : {"Front", "Side", "Top"}) {
+        const auto small = picture(std::string("PhoneUI/HUD/TargetPictures/Row/") + slot);
+        ASSERT_TRUE(small) << slot;
+        EXPECT_EQ(picture(std::string("PhoneUI/HUD/TargetPicturePopup/Panel/Row/") + slot), small) << slot;
+    }
+    EXPECT_EQ(undo->undoButtonHolder->Alpha(), 0.0f);
+    EXPECT_FALSE(undo->undoButtonHolder->Interactable());
+    Click("PhoneUI/HUD/TargetPicturePopup/Panel/CloseButton");
+    EXPECT_FALSE(Shown("PhoneUI/HUD/TargetPicturePopup"));
+    EXPECT_EQ(undo->undoButtonHolder->Alpha(), 1.0f);
+    // Switching the HUD off closes an open popup too.
+    Click("PhoneUI/HUD/TargetPictures");
+    ASSERT_TRUE(Shown("PhoneUI/HUD/TargetPicturePopup"));
+    manager->EndGameSession();
+    EXPECT_FALSE(Shown("PhoneUI/HUD/TargetPicturePopup"));
+    EXPECT_EQ(undo->undoButtonHolder->Alpha(), 1.0f);
 }
 
 }  // namespace
