@@ -528,7 +528,8 @@ def salon_scene(materials):
         obj("GameToolsUnlockController", [comp("GameToolsUnlockController")]),
     ])
     environments = obj("EnvironmentSwitcher", [comp("EnvironmentSwitcher", environments=[
-        {"name": "classic"}, {"name": "loft"}])])
+        {"name": "classic", "backgroundMusicClips": ["Audio/Music/Salon_1", "Audio/Music/Salon_2"]},
+        {"name": "loft", "backgroundMusicClips": ["Audio/Music/Salon_2", "Audio/Music/Salon_1"]}])])
     standing = obj("StandingCharLocation", [comp("StandingCharLocation")], position=(-0.8, 0.9, 0.5))
     return {"name": "Scene_Main", "objects": [
         obj("SceneRoot", [], [room, chair, lights, standing, photo, salon_tools(tool_sounds())]), *camera, manager,

@@ -216,6 +216,18 @@ void PickCustomerAnalytics::TrackEvent(const Game::Character& character, int col
                               ChapterAnalyticsHelper::GetCustomerIdParam(character)});
 }
 
+void PickCustomerAnalytics::TrackEvent(const Game::Character& character, const Game::CharacterLookData& startingLook) {
+    const auto& palette = character.CreativeCharMenuSkinTones();
+    int colorIndex = -1;
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        if (palette[i] == startingLook.SkinColor) {
+            colorIndex = static_cast<int>(i);
+            break;
+        }
+    const int outfitIndex = character.GetBodyMaterialIndex(character.GetBodyMaterial(startingLook.BodyMaterial));
+    TrackEvent(character, colorIndex, outfitIndex);
+}
+
 void TakeClientPictureAnalytics::TrackEvent() {
     AppAnalytics::TrackEvent("take_picture", {ChapterAnalyticsHelper::GetChapterIdParam()});
 }

@@ -9,6 +9,7 @@
 namespace Game {
 class Scenario;
 class Character;
+struct CharacterLookData;
 }  // namespace Game
 
 // The game's small senders of named analytics events, one class per topic, and their parameter helpers.
@@ -168,6 +169,9 @@ public:
 class PickCustomerAnalytics {
 public:
     static void TrackEvent(const Game::Character& character, int colorIndex, int outfitIndex);
+    /// The look's skin tone's place in the character's creative-mode palette (-1 when absent) and its body
+    /// material's index.
+    static void TrackEvent(const Game::Character& character, const Game::CharacterLookData& startingLook);
 };
 
 /// "take_picture" (the clipboard starts the game).

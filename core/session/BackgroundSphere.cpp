@@ -44,9 +44,16 @@ void BackgroundSphere::PlayScoreSFX(int score, int extraStars) {
     }
     if (score > 2 || extraStars > 0) {
         ++_effectsShown;
-        for (ISessionEndEffects* effects : engine::Object::FindObjectsOfType<ISessionEndEffects>()) effects->Show();
+        if (ISessionEndEffects* effects = SessionEndEffects()) effects->Show();
     }
 }
+
+ISessionEndEffects* BackgroundSphere::SessionEndEffects() {
+    if (!_sessionEndEffects) _sessionEndEffects = engine::Object::FindObjectOfType<ISessionEndEffects>(true);
+    return _sessionEndEffects.Get();
+}
+
+engine::Routine BackgroundSphere::HideForEnvironmentSwitch() { co_return; }
 
 void BackgroundSphere::PlayCharacterAppearSfx(const std::shared_ptr<engine::AudioClip>& clip) {
     if (!characterAppearSfx) return;

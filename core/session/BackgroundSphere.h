@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/content/JsonMapper.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"
+#include "engine/routine/Routine.h"
 
 namespace engine {
 class Animator;
@@ -15,6 +17,9 @@ class AudioSource;
 }  // namespace engine
 
 namespace Game {
+
+class Character;
+class ISessionEndEffects;
 
 /// The animated backdrop that closes around the salon while a customer arrives, at the end of a session and during
 /// an environment switch, and opens when play goes on; it carries the sounds of the session's big moments.
@@ -48,8 +53,18 @@ public:
     void PlayScoreSFX(int score, int extraStars);
     /// The clip on characterAppearSfx, played; nothing without that source.
     void PlayCharacterAppearSfx(const std::shared_ptr<engine::AudioClip>& clip);
-    /// Kept for creative mode's call; the sphere shows no text.
+    // Kept for their callers (creative mode, special-event customers, the session's transitions); this sphere has
+    // no creative-mode view, begin text or transition of its own, so they do nothing.
+    void ShowCreativeMode(const Character*, bool) {}
+    void HideSphere() {}
+    void BeginSphere() {}
+    void ShowTransitionToNewSession() {}
     void SetSessionBeginTextVisible(bool) {}
+    void SetSessionBeginText(const std::string&) {}
+    /// A routine that ends at once: the environment switch closes the sphere itself.
+    engine::Routine HideForEnvironmentSwitch();
+    /// The scene's session-end effects, found on first use (inactive ones included) and kept; null without any.
+    ISessionEndEffects* SessionEndEffects();
     /// How many times the session-end effects were shown (the effects themselves are authored).
     int SessionEndEffectsShown() const { return _effectsShown; }
 
@@ -60,6 +75,7 @@ public:
 
 private:
     int _effectsShown = 0;
+    engine::Ref<ISessionEndEffects> _sessionEndEffects;
 };
 
 }  // namespace Game

@@ -1,11 +1,13 @@
 #include "core/session/EnvironmentSwitcher.h"
 
+#include "core/analytics/GameplayEventSenders.h"
 #include "core/content/Chapter.h"
 #include "core/io/Loaders.h"
 #include "core/session/BackgroundSphere.h"
 #include "core/session/EnvironmentObject.h"
 #include "core/shell/GlobalManager.h"
 #include "engine/io/Log.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/routine/Wait.h"
 
 namespace Game {
@@ -56,7 +58,9 @@ bool EnvironmentSwitcher::SwitchToEnvironment(int envIndex) {
     }
     if (_switchInProgress || Wrap(envIndex, static_cast<int>(environments.size())) == CurrentEnvIndex()) return false;
     SetCurrentEnvIndex(envIndex);
-    StartCoroutine(SwitchEnvironmentRoutine(CurrentEnvIndex()));
+    const int stored = Wrap(envIndex, static_cast<int>(environments.size()));
+    StartCoroutine(SwitchEnvironmentRoutine(stored));
+    Lumbrix::Analytics::SwitchEnvironmentAnalyticsApi::TrackSetEnvironmentEvent(environments[stored].name, false);
     return true;
 }
 
@@ -74,6 +78,22 @@ void EnvironmentSwitcher::InitSwitchToEnvironment(int envIndex) {
 void EnvironmentSwitcher::SwitchEnvironmentObjects(int envIndex) {
     for (auto& object : _objects)
         if (object) object->SetVisible(object->targetEnvironmentIndex == envIndex);
+    const EnvironmentDescriptor* current = CurrentEnv();
+    if (!current) return;
+    if (current->environmentSkybox) engine::RenderSettings::SetSkybox(current->environmentSkybox);
+    LoadEnvironmentBackgroundMusic(current->BackgroundMusicClips());
+}
+
+IAmbientMusicPlayer* EnvironmentSwitcher::AmbientMusicPlayer() {
+    if (!_ambientMusic) _ambientMusic = engine::Object::FindObjectOfType<IAmbientMusicPlayer>(true);
+    return _ambientMusic.Get();
+}
+
+void EnvironmentSwitcher::LoadEnvironmentBackgroundMusic(const std::vector<std::shared_ptr<engine::AudioClip>>& clips) {
+    IAmbientMusicPlayer* player = AmbientMusicPlayer();
+    if (!player || player->BackgroundMusicClips() == clips) return;
+    player->SetBackgroundMusicClips(clips);
+    player->AssignNewClip();
 }
 
 void EnvironmentSwitcher::FindObjects() {
@@ -90,7 +110,11 @@ void EnvironmentSwitcher::OnStarted() {
 }
 
 engine::Routine EnvironmentSwitcher::StartRoutine() {
-    co_await engine::Wait::Until([] { return GlobalManager::IsReady(); });
+    co_await engine::Wait::Until([] {
+        auto* global = GlobalManager::Instance();
+        return GlobalManager::IsReady() && global && global->IsXRManagerReady();
+    });
+    _ambientMusic = engine::Object::FindObjectOfType<IAmbientMusicPlayer>(true);
     FindObjects();
     InitSwitchToEnvironment(CurrentEnvIndex());
 }

@@ -6,6 +6,7 @@
 
 #include "core/session/BackgroundSphere.h"
 #include "core/session/EnvironmentObject.h"
+#include "core/session/IAmbientMusicPlayer.h"
 #include "core/utils/Cacheable.h"
 #include "engine/audio/AudioClipResources.h"
 #include "engine/render/MaterialResources.h"
@@ -42,8 +43,13 @@ public:
 
     std::vector<EnvironmentDescriptor> environments;
 
+    const std::vector<EnvironmentDescriptor>& Environments() const { return environments; }
+    void SetEnvironments(std::vector<EnvironmentDescriptor> value) { environments = std::move(value); }
+    /// Switching is always offered.
+    static constexpr bool IsEnvSwitchingEnabled() { return true; }
+
     /// Refused (false) while a switch runs, without environments, or when envIndex reduces to the stored index.
-    /// Otherwise stores it and starts the switch; true.
+    /// Otherwise stores it, starts the switch and reports the environment set ("set_environment"); true.
     bool SwitchToEnvironment(int envIndex);
     /// SwitchToEnvironment(stored index + 1); from -1 this is 0.
     bool SwitchToTheNextEnvironment();
@@ -59,8 +65,12 @@ public:
     /// Re-reads the saves; an index of 0 or less shows environment 0 without storing anything, a larger one is
     /// stored first; then the objects of that environment are shown.
     void InitSwitchToEnvironment(int envIndex);
-    /// Shows exactly the objects of envIndex.
+    /// Shows exactly the objects of envIndex, makes the current environment's sky (when it has one) the scene's sky
+    /// and gives its music to the ambient music player.
     void SwitchEnvironmentObjects(int envIndex);
+    /// When clips differ from the ambient music player's list, the player takes them and plays a new clip; nothing
+    /// without a player.
+    void LoadEnvironmentBackgroundMusic(const std::vector<std::shared_ptr<engine::AudioClip>>& clips);
     bool SwitchEnvInProgress() const { return _switchInProgress; }
     bool CanSwitch() const { return !_switchInProgress; }
     engine::Event<int>& OnEnvIndexUpdated() { return _onEnvIndexUpdated; }
@@ -75,9 +85,11 @@ private:
     engine::Routine StartRoutine();
     engine::Routine SwitchEnvironmentRoutine(int envIndex);
     void FindObjects();
+    IAmbientMusicPlayer* AmbientMusicPlayer();
 
     Cacheable<BackgroundSphere> _backgroundSphere{[] { return engine::Object::FindObjectOfType<BackgroundSphere>(); }};
     std::vector<engine::Ref<EnvironmentObject>> _objects;
+    engine::Ref<IAmbientMusicPlayer> _ambientMusic;
     bool _switchInProgress = false;
     engine::Event<int> _onEnvIndexUpdated;
 };

@@ -9,30 +9,33 @@
 namespace Game {
 
 void HideItem::Initialize() {
+    if (_initialized) return;
     _initialized = true;
     if (hideStrategy != HideStrategy::DisableComponents) return;
-    engine::GameObject* self = GetGameObject();
-    // The object's own component, then those among its active children (the own one comes again there).
-    std::vector<engine::Renderer*> renderers;
-    if (auto* own = self->GetComponent<engine::Renderer>()) renderers.push_back(own);
-    for (auto* r : self->GetComponentsInChildren<engine::Renderer>()) renderers.push_back(r);
-    for (auto* r : renderers)
+    LoadRenderers();
+    LoadCanvases();
+}
+
+void HideItem::LoadRenderers() {
+    _renderers.clear();
+    for (engine::Renderer* r : CollectComponents<engine::Renderer>())
         if (r->Enabled()) _renderers.emplace_back(r);  // renderers off at this moment stay untouched
-    if (auto* own = self->GetComponent<engine::Canvas>()) _canvases.emplace_back(own);
-    for (auto* c : self->GetComponentsInChildren<engine::Canvas>()) _canvases.emplace_back(c);
+}
+
+void HideItem::LoadCanvases() {
+    _canvases.clear();
+    for (engine::Canvas* c : CollectComponents<engine::Canvas>()) _canvases.emplace_back(c);
 }
 
 void HideItem::SetVisible(bool isVisible) {
-    if (!_initialized) Initialize();
+    Initialize();
     switch (hideStrategy) {
         case HideStrategy::DeactivateObject:
             GetGameObject()->SetActive(isVisible);
             return;
         case HideStrategy::DisableComponents:
-            for (auto& r : _renderers)
-                if (r && r->GetGameObject()->ActiveInHierarchy()) r->SetEnabled(isVisible);
-            for (auto& c : _canvases)
-                if (c && c->GetGameObject()->ActiveInHierarchy()) c->SetEnabled(isVisible);
+            SetComponentsEnabled(_renderers, isVisible);
+            SetComponentsEnabled(_canvases, isVisible);
             return;
     }
     throw std::out_of_range("hideStrategy: " + std::to_string(static_cast<int>(hideStrategy)));

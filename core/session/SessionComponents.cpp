@@ -15,11 +15,38 @@
 #include "core/session/RotatableChair.h"
 #include "core/session/SittingCharLocation.h"
 #include "core/session/StandingCharLocation.h"
+#include "core/session/EnvironmentSelectButtonSphere.h"
+#include "core/session/GlobalVolumeChange.h"
+#include "core/session/InEditorAdsScreen.h"
+#include "core/session/MREnvironmentObject.h"
+#include "core/session/MREnvironmentSelectButtonText.h"
+#include "core/session/MRModeEnvironmentSwitcher.h"
+#include "core/session/SceneMRController.h"
+#include "core/session/TestBatching.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/audio/AudioClipResources.h"
 #include "engine/render/MaterialResources.h"
 
 namespace Game {
+
+namespace {
+
+// The environment globes, the mixed-reality stubs and the ambience pieces of the salon scenes.
+void RegisterEnvironmentAndAmbienceComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<EnvironmentSelectButtonSphere>("EnvironmentSelectButtonSphere")
+            .Method("PlayOnSelect", &EnvironmentSelectButtonSphere::PlayOnSelect);
+    ComponentRegistry::Register<SceneMRController>("SceneMRController");
+    ComponentRegistry::Register<MRModeEnvironmentSwitcher>("MRModeEnvironmentSwitcher");
+    ComponentRegistry::Register<MREnvironmentObject>("MREnvironmentObject");
+    ComponentRegistry::Register<MREnvironmentSelectButtonText>("MREnvironmentSelectButtonText");
+    ComponentRegistry::Register<GlobalVolumeChange>("GlobalVolumeChange");
+    ComponentRegistry::Register<TestBatching>("TestBatching");
+    ComponentRegistry::Register<InEditorAdsScreen>("InEditorAdsScreen")
+            .Method("SetBannerVisible", &InEditorAdsScreen::SetBannerVisible);
+}
+
+}  // namespace
 
 void RegisterSessionComponents(engine::Engine&) {
     using engine::ComponentRegistry;
@@ -48,6 +75,7 @@ void RegisterSessionComponents(engine::Engine&) {
     ComponentRegistry::Register<EnvironmentObject>("EnvironmentObject");
     ComponentRegistry::Register<CreativeModeManager>("CreativeModeManager");
     ComponentRegistry::Register<Exhaust>("Exhaust");
+    RegisterEnvironmentAndAmbienceComponents();
 }
 
 }  // namespace Game

@@ -7,13 +7,17 @@
 namespace Game {
 
 void IgnoreColliderGroup::OnStarted() {
-    if ((ignoreColliderGroupType & static_cast<int>(IgnoreColliderGroupType::Surface)) == 0) return;
-    auto* surface = engine::Object::FindObjectOfType<SurfaceColliderGroup>(true);
-    if (!surface) return;
-    const auto own = GetGameObject()->GetComponents<engine::Collider>();
-    const auto others = surface->GetGameObject()->GetComponents<engine::Collider>();
-    for (engine::Collider* a : own)
-        for (engine::Collider* b : others) engine::Physics::IgnoreCollision(*a, *b, true);
+    _colliders.clear();
+    for (engine::Collider* c : GetGameObject()->GetComponents<engine::Collider>()) _colliders.emplace_back(c);
+    if (ignoreColliderGroupType & static_cast<int>(IgnoreColliderGroupType::Surface))
+        IgnoreColliderGroupOfType<SurfaceColliderGroup>();
+}
+
+void IgnoreColliderGroup::IgnoreCollidersOf(engine::GameObject& other) {
+    const auto others = other.GetComponents<engine::Collider>();
+    for (const auto& own : _colliders)
+        if (engine::Collider* a = own.Get())
+            for (engine::Collider* b : others) engine::Physics::IgnoreCollision(*a, *b, true);
 }
 
 void IgnorePlayerCollision::OnStarted() {

@@ -21,6 +21,10 @@
 #include "customer_work/feedback/Wobble.h"
 #include "customer_work/fixtures/ColliderButton.h"
 #include "customer_work/fixtures/ColliderButtonAnimator.h"
+#include "customer_work/fixtures/EnvironmentSelectButton.h"
+#include "customer_work/fixtures/EnvironmentSelectButtonFeedbacks.h"
+#include "customer_work/fixtures/EnvironmentSelectShelf.h"
+#include "customer_work/fixtures/MREnvironmentSelectButton.h"
 #include "customer_work/fixtures/InfiniteScroller.h"
 #include "customer_work/fixtures/InfiniteScrollerTattooMachine.h"
 #include "customer_work/fixtures/RotatablePlatform.h"
@@ -113,6 +117,12 @@ void RegisterCustomerWorkPropComponents() {
             .Method("AddInertiaSpeed", &RotatablePlatform::AddInertiaSpeed);
     ComponentRegistry::Register<TableHeight>("TableHeight");
     ComponentRegistry::Register<SpecialEventTrigger>("SpecialEventTrigger");
+    // The headset's environment shelf.
+    ComponentRegistry::Register<EnvironmentSelectShelf>("EnvironmentSelectShelf");
+    ComponentRegistry::Register<EnvironmentSelectButton>("EnvironmentSelectButton")
+            .Method("TryToSelect", &EnvironmentSelectButton::TryToSelect);
+    ComponentRegistry::Register<EnvironmentSelectButtonFeedbacks>("EnvironmentSelectButtonFeedbacks");
+    ComponentRegistry::Register<MREnvironmentSelectButton>("MREnvironmentSelectButton");
 }
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Volume.h"
 
 namespace engine {
 
@@ -33,6 +34,13 @@ struct RecordFields<Light> {
         return std::make_tuple(Field("type", &Light::_type), Field("color", &Light::_color),
                                Field("intensity", &Light::_intensity), Field("range", &Light::_range),
                                Field("spotAngle", &Light::_spotAngle));
+    }
+};
+template <>
+struct RecordFields<Volume> {
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("weight", &Volume::_weight), Field("isGlobal", &Volume::_isGlobal),
+                               Field("priority", &Volume::_priority));
     }
 };
 template <>
@@ -72,6 +80,7 @@ struct RecordFields<SpriteRenderer> {
 void RegisterRenderComponents() {
     ComponentRegistry::Register<Camera>("Camera").Method("Render", &Camera::Render);
     ComponentRegistry::Register<Light>("Light");
+    ComponentRegistry::Register<Volume>("Volume");
     // Content names a mesh of a model file ("Meshes/Salon:Chair") and material files ("Materials/Wood").
     ComponentRegistry::Register<MeshFilter>("MeshFilter")
             .Property("mesh", &MeshFilter::SharedMesh, &MeshFilter::SetSharedMesh);

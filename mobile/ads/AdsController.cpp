@@ -3,6 +3,7 @@
 #include "core/content/Chapters.h"
 #include "core/io/Loaders.h"
 #include "core/session/GameManager.h"
+#include "core/session/InEditorAdsScreen.h"
 #include "core/shell/BootKit.h"
 #include "core/shell/GlobalManager.h"
 #include "core/shell/HairGameConfig.h"
@@ -35,11 +36,18 @@ int AdsController::InterstitialsShown() const { return IO::Loaders::adCounters->
 void AdsController::SetBannerVisible(bool isVisible) {
     if (!BootKit::Current().Initialized()) return;
     auto service = Service();
-    if (!service) return;
+    if (!service) {
+        SetBannerVisibleInEditor(isVisible);
+        return;
+    }
     if (isVisible)
         service->ShowBanner();
     else
         service->HideBanner();
+}
+
+void AdsController::SetBannerVisibleInEditor(bool isVisible) {
+    if (auto* screen = engine::Object::FindObjectOfType<InEditorAdsScreen>(true)) screen->SetBannerVisible(isVisible);
 }
 
 int AdsController::GetLevelId() const {

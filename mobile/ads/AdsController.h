@@ -43,8 +43,11 @@ public:
     /// Raised after every successful interstitial, after the requester's callback.
     engine::Event<>& OnInterstitialShown() { return _onInterstitialShown; }
 
-    /// Shows or hides the banner once the kit is initialised; before, nothing.
+    /// Shows or hides the banner once the kit is initialised; before, nothing. Without an advertisement service the
+    /// placeholder banner stands in (SetBannerVisibleInEditor).
     void SetBannerVisible(bool isVisible);
+    /// Shows or hides the scene's placeholder banner (InEditorAdsScreen, inactive ones included); nothing without one.
+    void SetBannerVisibleInEditor(bool isVisible);
     /// Requests an interstitial; onComplete (may be empty) is called exactly once: at once with false when the level
     /// gate is closed, no service exists or none is loaded, else with the kit's outcome.
     void ShowInterstitial(const std::string& id, std::function<void(bool)> onComplete);
