@@ -548,6 +548,7 @@ GLASSES = {  # prop id: frame colour
 EARRINGS = {"Earring_1": colour(0.85, 0.85, 0.88), "Earring_2": colour(0.9, 0.72, 0.25)}
 SHELF_COUNT = 5
 SHELF_SPACING = 0.35
+ENVIRONMENT_SHELF = SHELF_COUNT - 1  # its globes pick the salon's environment
 
 
 def prop_meshes():
@@ -556,7 +557,8 @@ def prop_meshes():
         rims.add(box((0.04, 0.004, 0.004), (x, 0.014, 0))).add(box((0.04, 0.004, 0.004), (x, -0.014, 0)))
         rims.add(box((0.004, 0.028, 0.004), (x - 0.02, 0, 0))).add(box((0.004, 0.028, 0.004), (x + 0.02, 0, 0)))
     rims.add(box((0.016, 0.004, 0.004), (0, 0.008, 0)))
-    rims.add(box((0.004, 0.004, 0.11), (-0.057, 0.01, -0.055))).add(box((0.004, 0.004, 0.11), (0.057, 0.01, -0.055)))
+    temple = Part().add(box((0.004, 0.004, 0.11), (0, 0, -0.055)))  # hinged at its front end
+    globe = Part().add(ellipsoid((0.05, 0.05, 0.05), (0, 0, 0), 12, 16)).add(cylinder(0.035, 0.035, -0.075, -0.05, 16))
     lenses = Part().add(box((0.036, 0.024, 0.002), (-0.036, 0, 0))).add(box((0.036, 0.024, 0.002), (0.036, 0, 0)))
     earring = Part().add(ellipsoid((0.004, 0.004, 0.004), (0, 0, 0), 6, 8)).add(
         ellipsoid((0.007, 0.009, 0.007), (0, -0.014, 0), 8, 10))
@@ -572,7 +574,7 @@ def prop_meshes():
         for z in (-0.16, 0.16):
             table.add(box((0.04, 0.71, 0.04), (x, 0.355, z)))
     button = Part().add(box((0.06, 0.06, 0.02), (0, 0, 0)))
-    return [("ShelfButton", [button]), ("PropTable", [table]), ("Glasses", [rims, lenses]), ("Earring", [earring]), ("PropStand", [stand]), ("ShelfBoard", [board]),
+    return [("ShelfButton", [button]), ("PropTable", [table]), ("Glasses", [rims, lenses]), ("GlassesTemple", [temple]), ("EnvironmentGlobe", [globe]), ("Earring", [earring]), ("PropStand", [stand]), ("ShelfBoard", [board]),
             ("ShelfFrame", [frame]), ("Jar", [jar]), ("Comb", [comb])]
 
 
@@ -581,17 +583,27 @@ def prop_materials():
          "stand": material("Props/Stand", color=colour(0.92, 0.9, 0.86)),
          "shelf": material("Props/Shelf", color=colour(0.55, 0.38, 0.24)),
          "jar": material("Props/Jar", color=colour(0.3, 0.6, 0.65)),
-         "comb": material("Props/Comb", color=colour(0.15, 0.15, 0.18))}
+         "comb": material("Props/Comb", color=colour(0.15, 0.15, 0.18)),
+         "globeClassic": material("Props/GlobeClassic", color=colour(0.72, 0.62, 0.5)),
+         "globeLoft": material("Props/GlobeLoft", color=colour(0.62, 0.3, 0.22))}
     for name, c in list(GLASSES.items()) + list(EARRINGS.items()):
         m[name] = material("Props/" + name, color=c)
     return m
 
 
-def prop_object(prop_id, pm, position=(0, 0, 0), euler=None, active=True):
-    """A grabbable prop: its mesh, collider, grab relay, analytics companion and prop id. No rigid body: a held prop
-    follows the hand kinematically, and a resting one sits in its zone."""
+def prop_object(prop_id, pm, path, position=(0, 0, 0), euler=None, active=True):
+    """A grabbable prop at scene path `path`: its mesh, collider, grab relay, analytics companion and prop id; glasses
+    have two temples hinged at the rim, which fold when the glasses are let go. No rigid body: a held prop follows the
+    hand kinematically, and a resting one sits in its zone."""
     glasses = prop_id.startswith("Glasses")
     P = "Meshes/SalonProps:"
+    children = []
+    kind = comp("Earring", propID=prop_id)
+    if glasses:
+        children = [mesh(side + "Temple", P + "GlassesTemple", [pm[prop_id]], position=(x, 0.01, 0))
+                    for side, x in (("Left", -0.057), ("Right", 0.057))]
+        kind = comp("Glasses", propID=prop_id, leftGlassesTemple=path + "/LeftTemple",
+                    rightGlassesTemple=path + "/RightTemple")
     components = [
         comp("MeshFilter", mesh=P + ("Glasses" if glasses else "Earring")),
         comp("MeshRenderer", materials=[pm[prop_id], pm["lens"]] if glasses else [pm[prop_id]]),
@@ -599,9 +611,9 @@ def prop_object(prop_id, pm, position=(0, 0, 0), euler=None, active=True):
         comp("Grabbable", GrabPhysics=1, RemoteGrabbable=True, ParentToHands=True),
         comp("GrabbableSceneEvents"),
         comp("PropGrabStateChecker"),
-        comp("Glasses" if glasses else "Earring", propID=prop_id),
+        kind,
     ]
-    return obj(prop_id, components, position=position, euler=euler, active=active)
+    return obj(prop_id, components, children, position=position, euler=euler, active=active)
 
 
 def prop_stand(name, position, prop_ids, pm, audio=True):
@@ -609,7 +621,7 @@ def prop_stand(name, position, prop_ids, pm, audio=True):
     zone = [comp("SphereCollider", isTrigger=True, radius=0.08), comp("GrabbablesInTriggerImpl"),
             comp("PropSnapZone", SoundOnSnap="Audio/Props/Snap" if audio else ""), comp("GrabbableSceneEvents"),
             comp("PropSlot", showPropsExclusively=True)]
-    props = [prop_object(pid, pm) for pid in prop_ids]
+    props = [prop_object(pid, pm, "PropStands/%s/Slot/%s" % (name, pid)) for pid in prop_ids]
     return obj(name, [], [
         mesh("Base", "Meshes/SalonProps:PropStand", [pm["stand"]]),
         obj("Slot", zone, props, position=(0, 0.19, 0)),
@@ -632,10 +644,12 @@ def customer_prop_slots(pm, root, sitting):
             obj("Props", [], props)], position=position)
 
     watchers = [comp("GlassesAchievement")] if sitting else []
-    slots.append(slot("GlassesSlot", 1, (cx, cy + 0.012, cz + 0.125), [prop_object(p, pm) for p in GLASSES],
-                      watchers))
-    slots.append(slot("LeftEarSlot", 2, (cx - 0.104, cy - 0.03, cz - 0.01), [prop_object(p, pm) for p in EARRINGS]))
-    slots.append(slot("RightEarSlot", 3, (cx + 0.104, cy - 0.03, cz - 0.01), [prop_object(p, pm) for p in EARRINGS]))
+    def props(slot_name, ids):
+        return [prop_object(p, pm, root + "/PropSlots/" + slot_name + "/Props/" + p) for p in ids]
+
+    slots.append(slot("GlassesSlot", 1, (cx, cy + 0.012, cz + 0.125), props("GlassesSlot", GLASSES), watchers))
+    slots.append(slot("LeftEarSlot", 2, (cx - 0.104, cy - 0.03, cz - 0.01), props("LeftEarSlot", EARRINGS)))
+    slots.append(slot("RightEarSlot", 3, (cx + 0.104, cy - 0.03, cz - 0.01), props("RightEarSlot", EARRINGS)))
     ears = [comp("EarringAchievements", zoneLeft=ref(root + "/PropSlots/LeftEarSlot", "PropSnapZone"),
                  zoneRight=ref(root + "/PropSlots/RightEarSlot", "PropSnapZone"))] if sitting else []
     return obj("PropSlots", ears, slots)
@@ -648,15 +662,27 @@ def tool_shelves(pm):
     items = [("Jar", "jar"), ("Comb", "comb")]
     for i in range(SHELF_COUNT):
         tools = []
-        for k in range(3):
-            kind, mat = items[(i + k) % 2]
-            tools.append(mesh(kind + str(k), P + kind, [pm[mat]], position=(-0.22 + 0.22 * k, 0.013, 0)))
+        companions = []
+        tools_euler = None
+        if i == ENVIRONMENT_SHELF:
+            path = "ToolShelves/Panel/Shelf%d/Tools" % i
+            tools = [environment_globe(k, mat, path + "/Globe%d" % k, pm) for k, mat in enumerate(("globeClassic",
+                                                                                                   "globeLoft"))]
+            companions = [comp("EnvironmentSelectShelf", buttonsContainer=path)]
+            # The shelf lines its globes up along the container's world forward taken in the axes of the globes'
+            # parent (the shelf while the column slides, else the container): with the container a further 60
+            # degrees round, either way the row runs along the board.
+            tools_euler = (0, 60, 0)
+        else:
+            for k in range(3):
+                kind, mat = items[(i + k) % 2]
+                tools.append(mesh(kind + str(k), P + kind, [pm[mat]], position=(-0.22 + 0.22 * k, 0.013, 0)))
         shelves.append(obj("Shelf" + str(i), [
             comp("InfiniteScrollerShelf", toolsContainer="ToolShelves/Panel/Shelf%d/Tools" % i,
                  topBoundsPoint="ToolShelves/Panel/Shelf%d/Top" % i,
-                 bottomBoundsPoint="ToolShelves/Panel/Shelf%d/Bottom" % i)], [
+                 bottomBoundsPoint="ToolShelves/Panel/Shelf%d/Bottom" % i)] + companions, [
             mesh("Board", P + "ShelfBoard", [pm["shelf"]]),
-            obj("Tools", [], tools),
+            obj("Tools", [], tools, euler=tools_euler),
             obj("Top", [], position=(0, 0.15, 0)),
             obj("Bottom", [], position=(0, -0.01, 0)),
         ], position=(0, SHELF_SPACING * i, 0)))
@@ -677,6 +703,28 @@ def tool_shelves(pm):
             position=(0, centre - SHELF_SPACING * 1.45, 0)),
         shelf_buttons(pm, centre),
     ], position=(-1.5, 0, -1.9), euler=(0, 30, 0))
+
+
+def environment_globe(index, material_key, path, pm):
+    """A spinning globe on the environment shelf that switches the salon to environment `index`: pointer click or an
+    index fingertip on its press pad; hover and select sounds."""
+    def player(name, sound):
+        return obj(name, [comp("AudioSource", clip=sound, playOnAwake=False), comp("RandomAudioPlayer", sounds=[sound])])
+
+    return obj("Globe%d" % index, [
+        comp("BoxCollider", isTrigger=True, size={"x": 0.12, "y": 0.16, "z": 0.12}, center={"x": 0, "y": 0.08, "z": 0}),
+        comp("PointerEvents"),
+        comp("EnvironmentSelectButtonFeedbacks", hoverSfx=ref(path + "/Hover", "RandomAudioPlayer"),
+             selectSfx=ref(path + "/Select", "RandomAudioPlayer")),
+        comp("EnvironmentSelectButton", targetEnvironmentIndex=index),
+    ], [
+        mesh("Sphere", "Meshes/SalonProps:EnvironmentGlobe", [pm[material_key]], position=(0, 0.088, 0),
+             extra=[comp("EnvironmentSelectButtonSphere")]),
+        obj("Press", [comp("BoxCollider", isTrigger=True, size={"x": 0.1, "y": 0.1, "z": 0.1}), comp("ColliderButton")],
+            position=(0, 0.088, 0)),
+        player("Hover", "Audio/Shelf/Hover"),
+        player("Select", "Audio/Shelf/Click"),
+    ], position=(0, 0.013, 0))
 
 
 def shelf_buttons(pm, centre):
