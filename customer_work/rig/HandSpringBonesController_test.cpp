@@ -8,6 +8,7 @@
 #include "customer_work/rig/RigTestScene.h"
 #include "customer_work/rig/SpringBones.h"
 #include "customer_work/rig/SpringBonesController.h"
+#include "customer_work/props/Glasses.h"
 #include "customer_work/props/Prop.h"
 #include "customer_work/props/PropComponents.h"
 #include "customer_work/props/PropGrabStateChecker.h"
@@ -123,17 +124,6 @@ public:
     SpringBones::ColliderList PokeBallColliders() override { return balls; }
 };
 
-// A stand prop that, as glasses do, makes one box spring-bone collider per box collider below it, once.
-class BoxedProp final : public Prop {
-public:
-    std::vector<engine::Ref<engine::SpringBoneCollider>> CreateSpringBoneColliders() override {
-        if (_springBoneColliders.empty())
-            for (auto* box : GetGameObject()->GetComponentsInChildren<engine::BoxCollider>(true))
-                _springBoneColliders.emplace_back(CreateSpringBoneCollider(*box));
-        return _springBoneColliders;
-    }
-};
-
 TEST_F(SpringBonesTest, FeedersWaitForAKnownQualityThenFeedOrRemoveTheBones) {
     Sources sources;
     auto collider = [](const char* name) {
@@ -150,7 +140,7 @@ TEST_F(SpringBonesTest, FeedersWaitForAKnownQualityThenFeedOrRemoveTheBones) {
     // A stand holding a prop with a box collider, right where the head's bone will hang.
     RegisterCustomerWorkPropComponents();
     engine::GameObject::Create("PropsManager")->AddComponent<PropsManager>();
-    BoxedProp* glasses = nullptr;
+    Glasses* glasses = nullptr;
     {
         engine::ConstructionScope scope;
         auto* stand = engine::GameObject::Create("Stand");
@@ -164,7 +154,7 @@ TEST_F(SpringBonesTest, FeedersWaitForAKnownQualityThenFeedOrRemoveTheBones) {
         box->SetCenter(Vector3(0, -0.1f, 0));
         g->GetGameObject()->AddComponent<Voq::GrabbableSceneEvents>();
         g->GetGameObject()->AddComponent<PropGrabStateChecker>();
-        glasses = g->GetGameObject()->AddComponent<BoxedProp>();
+        glasses = g->GetGameObject()->AddComponent<Glasses>();
         glasses->propID = PropID::Glasses_1;
         g->GetTransform()->SetParent(stand->GetTransform(), true);
         stand->AddComponent<PropSlot>();
@@ -188,6 +178,7 @@ TEST_F(SpringBonesTest, FeedersWaitForAKnownQualityThenFeedOrRemoveTheBones) {
     head->SetGravity(Vector3(0, -9.81f, 0));
     head->SetStiffness(0.0f);
     SpringBones* standing = feeder("Standing", true);
+    SpringBones* hands = feeder("Hands", false);
     manager->SetIsReady(true);
     Frames(3);
     EXPECT_FALSE(head->CollidersSet()) << "ready but the quality is not known yet";
@@ -204,6 +195,10 @@ TEST_F(SpringBonesTest, FeedersWaitForAKnownQualityThenFeedOrRemoveTheBones) {
     EXPECT_EQ(made->GetShape(), engine::SpringBoneCollider::Shape::Box);
     EXPECT_EQ(made->Size(), Vector3(0.1f, 0.1f, 0.1f));
     EXPECT_EQ(standing->Colliders().size(), 1u);
+    ASSERT_EQ(hands->Colliders().size(), 3u);
+    EXPECT_EQ(hands->Colliders()[2].Get(), made) << "a second feeder gets the glasses' same box";
+    EXPECT_FALSE(made->Enabled()) << "made off; the glasses switch it on while held";
+    glasses->SetSpringBonesCollidersActive(true);
 
     // The fed box acts on the chain: the tip rests on the box's side instead of hanging through it.
     Frames(90);
