@@ -1038,7 +1038,7 @@ def customer_template(name, spec, sitting, materials):
     components = [kind]
     if not sitting:
         components.append(comp("CharacterRotation"))
-        components.append(comp("Animator"))
+        components.append(comp("Animator", controller=STANDING_CUSTOMER_CONTROLLER))
     value = obj(root, components, parts)
     write_json(os.path.join(ROOT, "Prefabs", "Characters", root + ".json"), value)
     return "Prefabs/Characters/" + root
@@ -1100,6 +1100,169 @@ def headset_rig():
     ])
 
 
+# ---------------------------------------------------------------------------------------------------------------
+# Reaction clips of the standing customer: a glTF 2.0 file of animations only (its nodes name the template's
+# parts) and the animator controller that plays them on the customer's triggers.
+
+HEAD_PARTS = ["Head", "Eyes", "Hair", "Beard", "PropSlots", "HeadSpringBones", "HeadSpringBoneCollider"]
+BODY_PARTS = ["Body", "Legs"]
+NECK = (0.0, HEAD_CENTRE[1] - 0.12, 0.0)  # the head turns about the neck, the body about the customer's origin
+CLIP_RATE = 30  # keys per second
+
+
+def quat(axis, degrees):
+    s = math.sin(math.radians(degrees) * 0.5)
+    n = math.sqrt(sum(a * a for a in axis)) or 1.0
+    return (axis[0] / n * s, axis[1] / n * s, axis[2] / n * s, math.cos(math.radians(degrees) * 0.5))
+
+
+def qmul(a, b):
+    ax, ay, az, aw = a
+    bx, by, bz, bw = b
+    return (aw * bx + ax * bw + ay * bz - az * by, aw * by - ax * bz + ay * bw + az * bx,
+            aw * bz + ax * by - ay * bx + az * bw, aw * bw - ax * bx - ay * by - az * bz)
+
+
+def qrot(q, v):
+    x, y, z, w = qmul(qmul(q, (v[0], v[1], v[2], 0.0)), (-q[0], -q[1], -q[2], q[3]))
+    return (x, y, z)
+
+
+def euler(x=0.0, y=0.0, z=0.0):
+    return qmul(qmul(quat((0, 1, 0), y), quat((1, 0, 0), x)), quat((0, 0, 1), z))
+
+
+def vadd(*vs):
+    return tuple(sum(v[k] for v in vs) for k in range(3))
+
+
+def vsub(a, b):
+    return tuple(a[k] - b[k] for k in range(3))
+
+
+def bump(t, start, end):
+    """0 outside start..end, rising to 1 in the middle and back, smoothly."""
+    if t <= start or t >= end:
+        return 0.0
+    return math.sin(math.pi * (t - start) / (end - start)) ** 2
+
+
+def reaction_motions():
+    """name: (length, loop, motion(t) -> (body lift, body rotation, head rotation)). Angles in degrees; +X nods."""
+    def idle(t):
+        return (0, 0.004 * math.sin(2 * math.pi * t / 2), 0), euler(), euler(z=2 * math.sin(2 * math.pi * t / 4))
+
+    def greeting(t):
+        nod = bump(t, 0.2, 1.0) + bump(t, 1.0, 1.8)
+        return (0, 0, 0), euler(x=5 * bump(t, 0.1, 1.9)), euler(x=12 * nod, z=8 * bump(t, 0.1, 2.1))
+
+    def show(t):
+        return (0, 0, 0), euler(y=12 * math.sin(2 * math.pi * t / 1.2) * bump(t, 0, 1.2)), euler()
+
+    def stars0(t):
+        shake = math.sin(2 * math.pi * t * 1.5) * bump(t, 0.1, 2.1)
+        return (0, -0.01 * bump(t, 0, 2.5), 0), euler(x=-4 * bump(t, 0, 2.5)), euler(x=6 * bump(t, 0, 2.5), y=18 * shake)
+
+    def stars1(t):
+        return (0, -0.02 * bump(t, 0.2, 1.2), 0), euler(), euler(x=8 * bump(t, 0.1, 1.9), z=12 * bump(t, 0.1, 1.9))
+
+    def stars2(t):
+        nod = bump(t, 0.1, 0.8) + bump(t, 0.8, 1.5)
+        return (0, 0.015 * nod, 0), euler(), euler(x=14 * nod)
+
+    def stars3(t):
+        hop = [max(0.0, 1 - ((t - c) / 0.35) ** 2) for c in (0.5, 1.4)]
+        return (0, 0.12 * sum(hop), 0), euler(), euler(x=-10 * sum(hop), z=6 * math.sin(2 * math.pi * t / 0.9) * bump(t, 0, 2.4))
+
+    def promote(t):
+        return (0, 0, 0), euler(), euler(z=10 + 2 * math.sin(2 * math.pi * t / 2))
+
+    return {"idle": (4.0, True, idle), "greeting": (2.0, False, greeting), "show": (1.2, False, show),
+            "score_stars_0": (2.5, False, stars0), "score_stars_1": (2.0, False, stars1),
+            "score_stars_2": (1.6, False, stars2), "score_stars_3": (2.4, False, stars3),
+            "promote": (2.0, True, promote)}
+
+
+def part_pose(part, lift, body, head):
+    """Local position and rotation of a part (resting at the origin unrotated, the collider at the head's centre)
+    with the body lifted and turned about the origin and the head turned about the neck."""
+    rest = HEAD_CENTRE if part == "HeadSpringBoneCollider" else (0.0, 0.0, 0.0)
+    if part in HEAD_PARTS:
+        p = vadd(NECK, qrot(head, vsub(rest, NECK)))
+        return vadd(lift, qrot(body, p)), qmul(body, head)
+    return vadd(lift, qrot(body, rest)), body
+
+
+def write_animations_gltf(path, root_name, parts, motions):
+    """An animation-only glTF: a root node (the animator's object) with one child node per part, one animation
+    per motion with a translation and a rotation channel per part. Positions and rotations are given in the
+    engine's axes and written in glTF's (X mirrored)."""
+    blob = bytearray()
+    views, accessors, animations = [], [], []
+
+    def accessor(floats, count, kind, lo=None, hi=None):
+        views.append({"buffer": 0, "byteOffset": len(blob), "byteLength": len(floats) * 4})
+        blob.extend(struct.pack("<%df" % len(floats), *floats))
+        a = {"bufferView": len(views) - 1, "componentType": 5126, "count": count, "type": kind}
+        if lo is not None:
+            a["min"], a["max"] = lo, hi
+        accessors.append(a)
+        return len(accessors) - 1
+
+    for name, (length, _, motion) in motions.items():
+        frames = int(round(length * CLIP_RATE))
+        times = [k / CLIP_RATE for k in range(frames + 1)]
+        poses = [motion(t) for t in times]
+        time_accessor = accessor(times, len(times), "SCALAR", [0.0], [times[-1]])
+        samplers, channels = [], []
+        for node, part in enumerate(parts, start=1):
+            positions, rotations = [], []
+            for lift, body, head in poses:
+                p, q = part_pose(part, lift, body, head)
+                positions += [-p[0], p[1], p[2]]
+                rotations += [q[0], -q[1], -q[2], q[3]]
+            for path_name, values, kind in (("translation", positions, "VEC3"), ("rotation", rotations, "VEC4")):
+                samplers.append({"input": time_accessor, "output": accessor(values, len(times), kind),
+                                 "interpolation": "LINEAR"})
+                channels.append({"sampler": len(samplers) - 1, "target": {"node": node, "path": path_name}})
+        animations.append({"name": name, "samplers": samplers, "channels": channels})
+    document = {
+        "asset": {"version": "2.0", "generator": "scripts/make_salon_content.py"},
+        "scene": 0,
+        "scenes": [{"nodes": [0]}],
+        "nodes": [{"name": root_name, "children": list(range(1, len(parts) + 1))}] + [{"name": p} for p in parts],
+        "animations": animations,
+        "accessors": accessors,
+        "bufferViews": views,
+        "buffers": [{"byteLength": len(blob),
+                     "uri": "data:application/octet-stream;base64," + base64.b64encode(bytes(blob)).decode()}],
+    }
+    write_text(path, json.dumps(document, separators=(",", ":")))
+
+
+STANDING_CUSTOMER_CONTROLLER = "Animations/StandingCustomer"
+
+
+def standing_customer_animations():
+    """Animations/StandingCustomer.gltf and its controller: idle in a loop; "greeting", "show", "idle" and the
+    "score_stars_N" triggers play their clip once from any state and go back to idle; the "promote_offer" bool
+    holds a tilt of the head."""
+    motions = reaction_motions()
+    write_animations_gltf(os.path.join(ROOT, "Animations", "StandingCustomer.gltf"), "StandingCustomer",
+                          HEAD_PARTS + BODY_PARTS, motions)
+    states = [{"name": name, "clip": name, "loop": loop, "next": "" if loop else "idle", "fadeIn": 0.2}
+              for name, (_, loop, _) in motions.items()]
+    triggers = ["idle", "greeting", "show"] + ["score_stars_%d" % n for n in range(4)]
+    transitions = [{"to": t, "trigger": t} for t in triggers]
+    transitions += [{"to": "promote", "boolParameter": "promote_offer", "boolValue": True},
+                    {"from": "promote", "to": "idle", "boolParameter": "promote_offer", "boolValue": False}]
+    write_json(os.path.join(ROOT, "Animations", "StandingCustomer.json"),
+               {"type": "AnimatorController",
+                "fields": {"clips": "Animations/StandingCustomer", "defaultState": "idle", "states": states,
+                           "transitions": transitions}})
+    return STANDING_CUSTOMER_CONTROLLER
+
+
 def point_character_at_templates(name, sitting, standing):
     path = os.path.join(ROOT, "Characters", name + ".json")
     with open(path) as f:
@@ -1149,6 +1312,7 @@ def main():
     material("Outfit_Grey", color=colour(0.45, 0.45, 0.47))
     write_gltf(os.path.join(ROOT, "Meshes", "SalonProps.gltf"), prop_meshes())
     materials["props"] = prop_materials()
+    standing_customer_animations()
     for name, spec in CUSTOMERS.items():
         write_gltf(os.path.join(ROOT, "Meshes", "Customer_" + name + ".gltf"), customer_meshes(spec))
         materials["skin_" + name] = material("Customers/Skin_" + name, color=spec["skin"])

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "testing/EngineFixture.h"
 
 namespace engine {
@@ -31,6 +34,120 @@ TEST_F(AnimatorTest, KeepsParametersTriggersAndLayerWeights) {
     animator->Rebind();
     EXPECT_EQ(animator->CurrentState(1), "");
     EXPECT_FALSE(animator->GetBool("closeScissors"));
+}
+
+// A head that nods once on a trigger and leans while a bool holds, over an idle that sways it in a loop.
+class AnimatorPlaybackTest : public test::EngineFixture {
+protected:
+    static TransformCurve Keys(std::string path, TransformCurve::Property property, std::vector<float> times,
+                               std::vector<Vector4> values) {
+        TransformCurve curve;
+        curve.path = std::move(path);
+        curve.property = property;
+        curve.times = std::move(times);
+        curve.values = std::move(values);
+        return curve;
+    }
+    static AnimatorState State(const char* name, std::shared_ptr<const AnimationClip> clip, bool loop,
+                               const char* next = "") {
+        AnimatorState state;
+        state.name = name;
+        state.loop = loop;
+        state.next = next;
+        state.motion = std::move(clip);
+        return state;
+    }
+    void SetUp() override {
+        using P = TransformCurve::Property;
+        head->SetLocalPosition(Vector3(0, 1.5f, 0));
+        auto sway = std::make_shared<AnimationClip>(
+                "sway", std::vector{Keys("Head", P::LocalPosition, {0, 1, 2},
+                                         {Vector3(0, 1.5f, 0), Vector3(0.1f, 1.5f, 0), Vector3(0, 1.5f, 0)})});
+        auto nod = std::make_shared<AnimationClip>(
+                "nod", std::vector{Keys("Head", P::LocalRotation, {0, 1},
+                                        {Vector4(0, 0, 0, 1), Vector4(0.38268343f, 0, 0, 0.9238795f)}),
+                                   Keys("Missing/Part", P::LocalScale, {0}, {Vector3(2, 2, 2)})});
+        auto lean = std::make_shared<AnimationClip>(
+                "lean", std::vector{Keys("", P::LocalPosition, {0}, {Vector3(0, 0, 0.5f)})});
+        auto controller = std::make_shared<AnimatorController>();
+        controller->defaultState = "idle";
+        controller->states = {State("idle", sway, true), State("nod", nod, false, "idle"), State("lean", lean, true)};
+        AnimatorTransition onNod, toLean, fromLean;
+        onNod.to = "nod";
+        onNod.trigger = "nod";
+        toLean.to = "lean";
+        toLean.boolParameter = "leaning";
+        fromLean.from = "lean";
+        fromLean.to = "idle";
+        fromLean.boolParameter = "leaning";
+        fromLean.boolValue = false;
+        controller->transitions = {onNod, toLean, fromLean};
+        animator->SetController(controller);
+    }
+    float HeadAngle() const { return Quaternion::Angle(Quaternion::Identity(), head->LocalRotation()); }
+
+    GameObject* customer = GameObject::Create("Customer");
+    Transform* head = GameObject::Create("Head", customer->GetTransform())->GetTransform();
+    Animator* animator = customer->AddComponent<Animator>();
+};
+
+TEST_F(AnimatorPlaybackTest, ATriggerPlaysItsClipOnceAndTheNextStateTakesOverAtTheExactTime) {
+    Step(1, 0.25f);
+    EXPECT_EQ(animator->CurrentState(), "idle");
+    EXPECT_NEAR(head->LocalPosition().x, 0.025f, 1e-6f);
+    animator->SetTrigger("nod");
+    Step(1, 0.25f);
+    EXPECT_EQ(animator->CurrentState(), "nod");
+    EXPECT_FALSE(animator->IsTriggerSet("nod")) << "the transition uses the trigger up";
+    EXPECT_EQ(head->LocalPosition(), Vector3(0, 1.5f, 0)) << "what the clip does not move is back at its pose";
+    EXPECT_NEAR(HeadAngle(), 11.25f, 0.01f);
+    Step(2, 0.25f);
+    EXPECT_NEAR(HeadAngle(), 33.75f, 0.01f);
+    EXPECT_TRUE(animator->IsPlaying());
+    Step(1, 0.3f);  // 1.05 s: the nod ended 0.05 s ago
+    EXPECT_EQ(animator->CurrentState(), "idle");
+    EXPECT_NEAR(animator->StateTime(), 0.05f, 1e-6f);
+    EXPECT_NEAR(HeadAngle(), 0.0f, 0.01f);
+    EXPECT_NEAR(head->LocalPosition().x, 0.005f, 1e-6f);
+    Step(1, 0.2f);
+    Step(7, 0.25f);  // the idle loops: 2.0 s is its start again
+    EXPECT_NEAR(animator->StateTime(), 0.0f, 1e-5f);
+    EXPECT_NEAR(head->LocalPosition().x, 0.0f, 1e-5f);
+}
+
+TEST_F(AnimatorPlaybackTest, AStateThatFadesInBlendsFromThePoseItFound) {
+    animator->Controller()->states[1].fadeIn = 0.5f;
+    Step(2, 0.25f);  // the idle sways the head to x = 0.05
+    animator->SetTrigger("nod");
+    Step(1, 0.25f);  // half the fade: halfway from the sway back to rest, and halfway into the nod's 11.25 degrees
+    EXPECT_NEAR(head->LocalPosition().x, 0.025f, 1e-6f);
+    EXPECT_NEAR(HeadAngle(), 5.625f, 0.01f);
+    Step(1, 0.25f);
+    EXPECT_NEAR(head->LocalPosition().x, 0.0f, 1e-6f);
+    EXPECT_NEAR(HeadAngle(), 22.5f, 0.01f);
+}
+
+TEST_F(AnimatorPlaybackTest, ABoolHoldsItsStateAndTheAnimatorOnlyMovesWhileItRuns) {
+    animator->SetBool("leaning", true);
+    Step(1, 0.1f);
+    EXPECT_EQ(animator->CurrentState(), "lean");
+    EXPECT_EQ(customer->GetTransform()->LocalPosition(), Vector3(0, 0, 0.5f));
+    Step(3, 0.1f);
+    EXPECT_NEAR(animator->StateTime(), 0.0f, 1e-6f) << "a held bool does not restart its state";
+    animator->SetBool("leaning", false);
+    Step(1, 0.25f);
+    EXPECT_EQ(animator->CurrentState(), "idle");
+    EXPECT_EQ(customer->GetTransform()->LocalPosition(), Vector3::Zero());
+    EXPECT_NEAR(head->LocalPosition().x, 0.025f, 1e-6f);
+    animator->SetEnabled(false);
+    Step(1, 0.25f);
+    EXPECT_NEAR(head->LocalPosition().x, 0.025f, 1e-6f);
+    animator->SetEnabled(true);
+    animator->Play("nod", 0, 0.5f);
+    EXPECT_NEAR(HeadAngle(), 22.5f, 0.01f);
+    animator->Rebind();
+    EXPECT_EQ(head->LocalPosition(), Vector3(0, 1.5f, 0));
+    EXPECT_NEAR(HeadAngle(), 0.0f, 0.01f);
 }
 
 }  // namespace

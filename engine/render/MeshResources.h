@@ -31,6 +31,10 @@ inline std::shared_ptr<Mesh> LoadMeshResource(std::string_view name) {
     const std::string_view modelName = colon == std::string_view::npos ? name : name.substr(0, colon);
     auto model = Resources::Load<Model>(modelName);
     if (!model) return nullptr;
+    if (model->Meshes().empty()) {
+        Log::Error("Model \"" + std::string(modelName) + "\" holds no mesh");
+        return nullptr;
+    }
     if (colon == std::string_view::npos) return model->Meshes().front().mesh;
     auto mesh = model->FindMesh(name.substr(colon + 1));
     if (!mesh)

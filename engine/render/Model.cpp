@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -176,6 +177,74 @@ bool AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primi
     return true;
 }
 
+// The path of a node below the file's root node ("" for a root node itself).
+std::string NodePath(const tinygltf::Model& model, const std::vector<int>& parents, int node) {
+    std::string path;
+    for (std::size_t guard = 0; parents[static_cast<std::size_t>(node)] >= 0 && guard < parents.size(); ++guard) {
+        const std::string& name = model.nodes[static_cast<std::size_t>(node)].name;
+        path = path.empty() ? name : name + "/" + path;
+        node = parents[static_cast<std::size_t>(node)];
+    }
+    return path;
+}
+
+// Reads one animation into a clip; false with the reason in error on a broken channel or sampler.
+bool ReadAnimation(const tinygltf::Model& model, const tinygltf::Animation& source, const std::vector<int>& parents,
+                   std::vector<TransformCurve>& curves, std::string& error) {
+    for (std::size_t c = 0; c < source.channels.size(); ++c) {
+        const tinygltf::AnimationChannel& channel = source.channels[c];
+        TransformCurve curve;
+        int components = 3;
+        if (channel.target_path == "translation") {
+            curve.property = TransformCurve::Property::LocalPosition;
+        } else if (channel.target_path == "rotation") {
+            curve.property = TransformCurve::Property::LocalRotation;
+            components = 4;
+        } else if (channel.target_path == "scale") {
+            curve.property = TransformCurve::Property::LocalScale;
+        } else {
+            continue;  // morph weights
+        }
+        if (channel.target_node < 0 || channel.target_node >= static_cast<int>(model.nodes.size()) ||
+            channel.sampler < 0 || channel.sampler >= static_cast<int>(source.samplers.size())) {
+            error = "channel " + std::to_string(c) + " names no node or no sampler";
+            return false;
+        }
+        const tinygltf::AnimationSampler& sampler = source.samplers[static_cast<std::size_t>(channel.sampler)];
+        curve.path = NodePath(model, parents, channel.target_node);
+        curve.interpolation = sampler.interpolation == "STEP"          ? TransformCurve::Interpolation::Step
+                              : sampler.interpolation == "CUBICSPLINE" ? TransformCurve::Interpolation::CubicSpline
+                                                                       : TransformCurve::Interpolation::Linear;
+        std::vector<float> values;
+        if (!ReadFloats(model, sampler.input, 1, curve.times, error) ||
+            !ReadFloats(model, sampler.output, components, values, error))
+            return false;
+        const std::size_t count = values.size() / static_cast<std::size_t>(components);
+        curve.values.reserve(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            const float* v = values.data() + k * static_cast<std::size_t>(components);
+            // Mirroring X negates x of a position and the y and z of a rotation's axis.
+            switch (curve.property) {
+                case TransformCurve::Property::LocalPosition:
+                    curve.values.emplace_back(-v[0], v[1], v[2], 0.0f);
+                    break;
+                case TransformCurve::Property::LocalRotation:
+                    curve.values.emplace_back(v[0], -v[1], -v[2], v[3]);
+                    break;
+                case TransformCurve::Property::LocalScale:
+                    curve.values.emplace_back(v[0], v[1], v[2], 0.0f);
+                    break;
+            }
+        }
+        if (!curve.IsValid()) {
+            error = "channel " + std::to_string(c) + " has keys that do not match its times";
+            return false;
+        }
+        curves.push_back(std::move(curve));
+    }
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<Model> Model::Load(const std::filesystem::path& file, std::string name, std::string& error) {
@@ -220,11 +289,32 @@ std::shared_ptr<Model> Model::Load(const std::filesystem::path& file, std::strin
         mesh->RecalculateBounds();
         model->_meshes.push_back({meshName, std::move(mesh)});
     }
-    if (model->_meshes.empty()) {
-        error = "the file holds no mesh";
+    std::vector<int> parents(gltf.nodes.size(), -1);
+    for (std::size_t n = 0; n < gltf.nodes.size(); ++n)
+        for (int child : gltf.nodes[n].children)
+            if (child >= 0 && child < static_cast<int>(parents.size()))
+                parents[static_cast<std::size_t>(child)] = static_cast<int>(n);
+    for (std::size_t a = 0; a < gltf.animations.size(); ++a) {
+        const tinygltf::Animation& source = gltf.animations[a];
+        const std::string clipName = source.name.empty() ? "animation" + std::to_string(a) : source.name;
+        std::vector<TransformCurve> curves;
+        if (!ReadAnimation(gltf, source, parents, curves, error)) {
+            error = "animation \"" + clipName + "\": " + error;
+            return nullptr;
+        }
+        model->_animations.push_back(std::make_shared<const AnimationClip>(clipName, std::move(curves)));
+    }
+    if (model->_meshes.empty() && model->_animations.empty()) {
+        error = "the file holds no mesh and no animation";
         return nullptr;
     }
     return model;
+}
+
+std::shared_ptr<const AnimationClip> Model::FindAnimation(std::string_view clipName) const {
+    for (const auto& clip : _animations)
+        if (clip->Name() == clipName) return clip;
+    return nullptr;
 }
 
 std::shared_ptr<Mesh> Model::FindMesh(std::string_view meshName) const {

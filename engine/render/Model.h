@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class AnimationClip;
 class Mesh;
 
 /// The meshes of one model file (glTF 2.0, ".gltf" with its buffers or binary ".glb"), each under the name the file
@@ -18,6 +19,10 @@ class Mesh;
 /// import mirrors X (positions and normals), which keeps the picture, and swaps two corners of every triangle, since
 /// front faces are counter-clockwise in glTF and clockwise here. Texture coordinates start at the top left in
 /// glTF and at the bottom left here: v becomes 1 - v. Every primitive of a glTF mesh becomes one sub-mesh.
+///
+/// Every glTF animation becomes an AnimationClip of its translation, rotation and scale channels (morph weights
+/// are not read), mirrored the same way. A channel names its node by the path of node names below the file's
+/// root node ("Head/Hair"); a channel of a root node moves the animator's own object.
 class Model {
 public:
     /// One mesh of the file.
@@ -26,7 +31,8 @@ public:
         std::shared_ptr<Mesh> mesh;  ///< named "<model name>:<mesh name>"
     };
 
-    /// Reads a model file; null with the reason in error when it cannot be read or holds no usable mesh.
+    /// Reads a model file; null with the reason in error when it cannot be read, has a broken mesh or animation, or
+    /// holds neither.
     static std::shared_ptr<Model> Load(const std::filesystem::path& file, std::string name, std::string& error);
 
     /// The resource name it was loaded under ("Meshes/Salon").
@@ -35,10 +41,15 @@ public:
     const std::vector<Entry>& Meshes() const { return _meshes; }
     /// The mesh of a name, or null.
     std::shared_ptr<Mesh> FindMesh(std::string_view meshName) const;
+    /// Every animation, in file order (named "animation<N>" when the file gives no name).
+    const std::vector<std::shared_ptr<const AnimationClip>>& Animations() const { return _animations; }
+    /// The animation of a name, or null.
+    std::shared_ptr<const AnimationClip> FindAnimation(std::string_view clipName) const;
 
 private:
     std::string _name;
     std::vector<Entry> _meshes;
+    std::vector<std::shared_ptr<const AnimationClip>> _animations;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/render/MeshResources.h"
 #include "engine/io/Base64.h"
 #include "engine/render/Mesh.h"
@@ -41,6 +42,66 @@ std::string TriangleGltf(int badIndex = -1) {
 }
 
 void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+// An animation-only file: nodes Rig > Head, a rotation of the root and a stepped translation of the head.
+std::string AnimationGltf(int sampler = 1) {
+    std::vector<std::uint8_t> bytes;
+    auto put = [&](const void* p, std::size_t n) {
+        const auto* b = static_cast<const std::uint8_t*>(p);
+        bytes.insert(bytes.end(), b, b + n);
+    };
+    const float times[] = {0, 1};
+    const float rotations[] = {0, 0, 0, 1, 0, 0.70710677f, 0, 0.70710677f};
+    const float translations[] = {1, 2, 3, 4, 5, 6};
+    put(times, sizeof times);
+    put(rotations, sizeof rotations);
+    put(translations, sizeof translations);
+    const std::string uri = "data:application/octet-stream;base64," + Base64::Encode(bytes);
+    return R"({"asset": {"version": "2.0"},
+      "buffers": [{"byteLength": )" +
+           std::to_string(bytes.size()) + R"(, "uri": ")" + uri + R"("}],
+      "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 8}, {"buffer": 0, "byteOffset": 8, "byteLength": 32},
+                      {"buffer": 0, "byteOffset": 40, "byteLength": 24}],
+      "accessors": [{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR", "min": [0], "max": [1]},
+                    {"bufferView": 1, "componentType": 5126, "count": 2, "type": "VEC4"},
+                    {"bufferView": 2, "componentType": 5126, "count": 2, "type": "VEC3"}],
+      "nodes": [{"name": "Rig", "children": [1]}, {"name": "Head"}],
+      "animations": [{"name": "nod",
+        "samplers": [{"input": 0, "output": 1}, {"input": 0, "output": 2, "interpolation": "STEP"}],
+        "channels": [{"sampler": 0, "target": {"node": 0, "path": "rotation"}},
+                     {"sampler": )" +
+           std::to_string(sampler) + R"(, "target": {"node": 1, "path": "translation"}}]}]})";
+}
+
+TEST(Model, ReadsAnimationsAsClipsOfNodePathsInTheEngineHandedness) {
+    test::TempDir dir;
+    Write(dir.Path() / "anim.gltf", AnimationGltf());
+    std::string error;
+    auto model = Model::Load(dir.Path() / "anim.gltf", "Animations/Anim", error);
+    ASSERT_TRUE(model) << error;
+    EXPECT_TRUE(model->Meshes().empty());
+    auto clip = model->FindAnimation("nod");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Length(), 1.0f);
+    ASSERT_EQ(clip->Curves().size(), 2u);
+    const TransformCurve& root = clip->Curves()[0];
+    EXPECT_EQ(root.path, "") << "a root node is the animator's own object";
+    EXPECT_EQ(root.property, TransformCurve::Property::LocalRotation);
+    // A quarter turn about +Y in glTF is a quarter turn the other way here (X mirrored).
+    const Vector4 end = root.Sample(1.0f);
+    EXPECT_NEAR(end.y, -0.70710677f, 1e-6f);
+    EXPECT_NEAR(end.w, 0.70710677f, 1e-6f);
+    EXPECT_NEAR(root.Sample(0.5f).y, -0.38268343f, 1e-5f) << "rotations blend spherically";
+    const TransformCurve& head = clip->Curves()[1];
+    EXPECT_EQ(head.path, "Head");
+    EXPECT_EQ(head.interpolation, TransformCurve::Interpolation::Step);
+    EXPECT_EQ(head.Sample(0.99f), Vector4(-1, 2, 3, 0));
+    EXPECT_EQ(head.Sample(1.0f), Vector4(-4, 5, 6, 0));
+
+    Write(dir.Path() / "broken.gltf", AnimationGltf(7));
+    EXPECT_FALSE(Model::Load(dir.Path() / "broken.gltf", "Animations/Broken", error));
+    EXPECT_NE(error.find("animation \"nod\": channel 1"), std::string::npos) << error;
+}
 
 TEST(Model, ReadsGltfIntoTheEngineHandedness) {
     test::TempDir dir;

@@ -1,5 +1,6 @@
 #include "engine/render/RenderComponents.h"
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/MaterialResources.h"
 #include "engine/render/MeshResources.h"
@@ -75,6 +76,11 @@ struct RecordFields<SpriteRenderer> {
         return std::make_tuple(Field("color", &SpriteRenderer::_color), Field("flipX", &SpriteRenderer::_flipX),
                                Field("flipY", &SpriteRenderer::_flipY));
     }
+};
+
+template <>
+struct RecordFields<Animator> {
+    static constexpr auto Fields() { return std::make_tuple(Field("controller", &Animator::_controller)); }
 };
 
 void RegisterRenderComponents() {
