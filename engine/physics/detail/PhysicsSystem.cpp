@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
@@ -332,10 +333,19 @@ struct Delivery {
     Collision collision;
 };
 
+// The deliveries of a dispatch, kept with their contact lists from frame to frame. A dispatch started from inside a
+// contact call (a nested step) uses a list of its own.
+struct DeliveryPool {
+    std::vector<Delivery> list;
+    bool busy = false;
+};
+
 void Deliver(GameObject* receiver, Delivery& d) {
-    std::vector<Ref<MonoBehaviour>> targets;
-    for (MonoBehaviour* m : receiver->GetComponents<MonoBehaviour>()) targets.emplace_back(m);
-    for (const Ref<MonoBehaviour>& ref : targets) {
+    ScratchVector<MonoBehaviour*> components;
+    receiver->GetComponents(*components);
+    ScratchVector<Ref<MonoBehaviour>> targets;
+    for (MonoBehaviour* m : *components) targets->emplace_back(m);
+    for (const Ref<MonoBehaviour>& ref : *targets) {
         MonoBehaviour* m = ref.Get();
         Collider* other = d.other.Get();
         if (m == nullptr || other == nullptr || !d.self) continue;
@@ -368,15 +378,32 @@ void PhysicsSystem::Dispatch() {
     const std::vector<PairEvent>& events = _world.Events();
     if (events.empty()) return;
     // Everything is copied into handles first: a call may destroy or move any object.
-    std::vector<Delivery> deliveries;
-    deliveries.reserve(events.size() * 2);
+    thread_local DeliveryPool pool;
+    std::vector<Delivery> nested;
+    const bool outermost = !pool.busy;
+    std::vector<Delivery>& deliveries = outermost ? pool.list : nested;
+    pool.busy = true;
+    struct Release {
+        DeliveryPool& pool;
+        bool outermost;
+        ~Release() {
+            if (outermost) pool.busy = false;
+        }
+    } release{pool, outermost};
+    std::size_t used = 0;
     for (const PairEvent& e : events) {
         if (e.a->owner == nullptr || e.b->owner == nullptr) continue;
         for (int side = 0; side < 2; ++side) {
             Collider* self = side == 0 ? e.a->owner : e.b->owner;
             Collider* other = side == 0 ? e.b->owner : e.a->owner;
             float sign = side == 0 ? 1.0f : -1.0f;
-            Delivery d{self, other, e.phase, e.trigger, {}};
+            if (used == deliveries.size()) deliveries.emplace_back();
+            Delivery& d = deliveries[used++];
+            d.self = self;
+            d.other = other;
+            d.phase = e.phase;
+            d.trigger = e.trigger;
+            d.collision.contacts.clear();
             if (!e.trigger) {
                 Collision& c = d.collision;
                 c.collider = other;
@@ -388,10 +415,10 @@ void PhysicsSystem::Dispatch() {
                 for (const ContactRec& k : e.contacts)
                     c.contacts.push_back({k.point, k.normal * sign, self, other, k.separation});
             }
-            deliveries.push_back(std::move(d));
         }
     }
-    for (Delivery& d : deliveries) {
+    for (std::size_t i = 0; i < used; ++i) {
+        Delivery& d = deliveries[i];
         Collider* self = d.self.Get();
         if (self == nullptr || d.other.Get() == nullptr) continue;
         GameObject* object = self->GetGameObject();

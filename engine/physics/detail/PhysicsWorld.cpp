@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
 #include <map>
 
 #include "engine/physics/detail/PhysicsWorldImpl.h"
@@ -444,9 +445,8 @@ void PhysicsWorld::ForgetPairsOf(const ColliderRec* c) {
     _events.erase(
             std::remove_if(_events.begin(), _events.end(), [c](const PairEvent& e) { return e.a == c || e.b == c; }),
             _events.end());
-    for (auto* set : {&_touching, &_touchingTriggers})
-        for (auto it = set->begin(); it != set->end();)
-            it = (it->first == c || it->second == c) ? set->erase(it) : std::next(it);
+    for (auto* list : {&_touching, &_touchingTriggers})
+        std::erase_if(*list, [c](const TouchKey& k) { return k.first == c || k.second == c; });
 }
 
 void PhysicsWorld::SyncTriggersOf(BodyRec& b) {
@@ -465,8 +465,8 @@ void PhysicsWorld::Step(float dt) {
     PrepareStep(dt);
     _impl->world.stepSimulation(dt, 1, dt);
     ReadBackBodies();
-    std::vector<PairEvent> touching = CollectTouchingPairs();
-    UpdatePairEvents(std::move(touching));
+    CollectTouchingPairs();
+    UpdatePairEvents();
 }
 
 void PhysicsWorld::PrepareStep(float dt) {
@@ -496,15 +496,51 @@ void PhysicsWorld::ReadBackBodies() {
     }
 }
 
-std::vector<PairEvent> PhysicsWorld::CollectTouchingPairs() const {
-    // Touching pairs from the manifolds, in first-seen order; events go out later from the component layer.
-    using Key = std::pair<ColliderRec*, ColliderRec*>;
-    std::map<Key, std::size_t> index;
-    std::vector<PairEvent> pairs;
+namespace {
+
+// Where a pair's record is, in a table of open addressing sized for the step: no node per pair.
+struct PairSlot {
+    const ColliderRec* a = nullptr;
+    const ColliderRec* b = nullptr;
+    std::uint32_t index = 0;
+};
+
+std::size_t SlotOf(const ColliderRec* a, const ColliderRec* b, std::size_t mask) {
+    const auto h = (reinterpret_cast<std::uintptr_t>(a) >> 4) * 0x9E3779B97F4A7C15ull ^
+                   (reinterpret_cast<std::uintptr_t>(b) >> 4) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>(h ^ (h >> 29)) & mask;
+}
+
+// The next record of a list whose records, with their contact lists, are kept from step to step.
+PairEvent& NextRecord(std::vector<PairEvent>& list, std::size_t& used) {
+    if (used == list.size()) list.emplace_back();
+    PairEvent& e = list[used++];
+    e.phase = PairEvent::Phase::Enter;
+    e.trigger = false;
+    e.a = e.b = nullptr;
+    e.contacts.clear();
+    e.impulse = Vector3::Zero();
+    e.relativeVelocity = Vector3::Zero();
+    return e;
+}
+
+}  // namespace
+
+void PhysicsWorld::CollectTouchingPairs() {
+    // Touching pairs from the manifolds, in first-seen order; events go out later from the component layer. The
+    // lists and the table keep their storage, so a steady step allocates nothing.
+    _collectedCount = 0;
     auto velocityOf = [](const ColliderRec* c) {
         return c->body != nullptr ? c->body->preStepVelocity : Vector3::Zero();
     };
-    int manifolds = _impl->dispatcher.getNumManifolds();
+    const int manifolds = _impl->dispatcher.getNumManifolds();
+    std::size_t points = 0;
+    for (int i = 0; i < manifolds; ++i)
+        points += static_cast<std::size_t>(_impl->dispatcher.getManifoldByIndexInternal(i)->getNumContacts());
+    thread_local std::vector<PairSlot> slots;
+    const std::size_t capacity = std::bit_ceil(std::max<std::size_t>(16, 2 * points));
+    slots.assign(capacity, PairSlot{});
+    const std::size_t mask = capacity - 1;
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = _impl->dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject* oa = m->getBody0();
@@ -524,16 +560,20 @@ std::vector<PairEvent> PhysicsWorld::CollectTouchingPairs() const {
                 if (!dynA && !dynB) continue;
             }
             bool swap = cb < ca;
-            Key key = swap ? Key{cb, ca} : Key{ca, cb};
-            auto [it, fresh] = index.try_emplace(key, pairs.size());
-            if (fresh) {
-                PairEvent& added = pairs.emplace_back();
+            ColliderRec* first = swap ? cb : ca;
+            ColliderRec* second = swap ? ca : cb;
+            std::size_t slot = SlotOf(first, second, mask);
+            while (slots[slot].a != nullptr && (slots[slot].a != first || slots[slot].b != second))
+                slot = (slot + 1) & mask;
+            if (slots[slot].a == nullptr) {
+                slots[slot] = {first, second, static_cast<std::uint32_t>(_collectedCount)};
+                PairEvent& added = NextRecord(_collected, _collectedCount);
                 added.trigger = trigger;
-                added.a = key.first;
-                added.b = key.second;
-                added.relativeVelocity = velocityOf(key.second) - velocityOf(key.first);
+                added.a = first;
+                added.b = second;
+                added.relativeVelocity = velocityOf(second) - velocityOf(first);
             }
-            PairEvent& e = pairs[it->second];
+            PairEvent& e = _collected[slots[slot].index];
             if (trigger) continue;
             ContactRec rec;
             Vector3 normalOnB = FromBt(pt.m_normalWorldOnB);  // from B towards A of the manifold
@@ -545,35 +585,50 @@ std::vector<PairEvent> PhysicsWorld::CollectTouchingPairs() const {
             e.contacts.push_back(rec);
         }
     }
-    return pairs;
 }
 
-void PhysicsWorld::UpdatePairEvents(std::vector<PairEvent> touching) {
-    // Pairs touching now enter or stay; pairs touching before and not now exit.
-    using Key = std::pair<ColliderRec*, ColliderRec*>;
-    _events.clear();
-    std::set<Key> nowTouching, nowTriggers;
-    for (PairEvent& e : touching) {
-        Key k{e.a, e.b};
-        auto& previous = e.trigger ? _touchingTriggers : _touching;
-        e.phase = previous.count(k) ? PairEvent::Phase::Stay : PairEvent::Phase::Enter;
-        (e.trigger ? nowTriggers : nowTouching).insert(k);
-        _events.push_back(std::move(e));
+void PhysicsWorld::UpdatePairEvents() {
+    // Pairs touching now enter or stay; pairs touching before and not now exit. The events take the records' contact
+    // lists by swapping, so both keep storage for the next step.
+    _nowTouching.clear();
+    _nowTriggers.clear();
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < _collectedCount; ++i) {
+        PairEvent& touching = _collected[i];
+        const TouchKey k{touching.a, touching.b};
+        const auto& previous = touching.trigger ? _touchingTriggers : _touching;
+        (touching.trigger ? _nowTriggers : _nowTouching).push_back(k);
+        if (used == _events.size()) _events.emplace_back();
+        PairEvent& e = _events[used++];
+        e.phase = std::binary_search(previous.begin(), previous.end(), k) ? PairEvent::Phase::Stay
+                                                                          : PairEvent::Phase::Enter;
+        e.trigger = touching.trigger;
+        e.a = touching.a;
+        e.b = touching.b;
+        e.contacts.swap(touching.contacts);
+        e.impulse = touching.impulse;
+        e.relativeVelocity = touching.relativeVelocity;
     }
+    std::sort(_nowTouching.begin(), _nowTouching.end());
+    std::sort(_nowTriggers.begin(), _nowTriggers.end());
     for (auto [previous, now, trigger] :
-         {std::tuple{&_touching, &nowTouching, false}, std::tuple{&_touchingTriggers, &nowTriggers, true}}) {
-        for (const Key& k : *previous) {
-            if (now->count(k)) continue;
-            PairEvent e;
+         {std::tuple{&_touching, &_nowTouching, false}, std::tuple{&_touchingTriggers, &_nowTriggers, true}}) {
+        for (const TouchKey& k : *previous) {
+            if (std::binary_search(now->begin(), now->end(), k)) continue;
+            if (used == _events.size()) _events.emplace_back();
+            PairEvent& e = _events[used++];
             e.phase = PairEvent::Phase::Exit;
             e.trigger = trigger;
             e.a = k.first;
             e.b = k.second;
-            _events.push_back(std::move(e));
+            e.contacts.clear();
+            e.impulse = Vector3::Zero();
+            e.relativeVelocity = Vector3::Zero();
         }
     }
-    _touching = std::move(nowTouching);
-    _touchingTriggers = std::move(nowTriggers);
+    _events.resize(used);
+    _touching.swap(_nowTouching);
+    _touchingTriggers.swap(_nowTriggers);
 }
 
 int PhysicsWorld::ContactSearchPairCount() const { return _impl->world.getPairCache()->getNumOverlappingPairs(); }

@@ -230,8 +230,8 @@ private:
     // The phases of a step, in order around Bullet's own.
     void PrepareStep(float dt);
     void ReadBackBodies();
-    std::vector<PairEvent> CollectTouchingPairs() const;
-    void UpdatePairEvents(std::vector<PairEvent> touching);
+    void CollectTouchingPairs();  // into _collected
+    void UpdatePairEvents();      // from _collected into _events
 
     void RebuildBody(BodyRec& b);
     void RefreshPairs(ColliderRec& c);
@@ -242,9 +242,12 @@ private:
     std::unique_ptr<WorldImpl> _impl;
     std::uint32_t _layerMatrix[32];
     std::set<std::pair<const ColliderRec*, const ColliderRec*>> _ignored;
+    using TouchKey = std::pair<ColliderRec*, ColliderRec*>;
     std::vector<PairEvent> _events;
-    std::set<std::pair<ColliderRec*, ColliderRec*>> _touching;
-    std::set<std::pair<ColliderRec*, ColliderRec*>> _touchingTriggers;
+    std::vector<PairEvent> _collected;  ///< this step's touching pairs; the first _collectedCount are in use
+    std::size_t _collectedCount = 0;
+    std::vector<TouchKey> _touching, _touchingTriggers;  ///< sorted: the pairs touching after the last step
+    std::vector<TouchKey> _nowTouching, _nowTriggers;    ///< scratch of UpdatePairEvents, kept for its storage
     std::vector<BodyRec*> _bodies;
     float _lastDt = 0.02f;
 
