@@ -115,9 +115,13 @@ def compare(before, after, threshold):
     return worse
 
 
-def run(cmd, **kwargs):
+def run(cmd, cwd=None):
+    """Runs a step quietly; on failure shows its output and stops."""
     print("+ " + " ".join(cmd), file=sys.stderr)
-    subprocess.run(cmd, check=True, **kwargs)
+    done = subprocess.run(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    if done.returncode != 0:
+        sys.stderr.write(done.stdout[-20000:])
+        raise SystemExit(f"bench_compare: failed ({done.returncode}): {' '.join(cmd)}")
 
 
 def checkout(commit, folder):
@@ -149,8 +153,7 @@ def bench_targets(source, wanted):
 
 def build(source, targets):
     binary = os.path.join(source, "build", "release")
-    run(["cmake", "-S", source, "-B", binary, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", "-DSALON_BENCH=ON"],
-        stdout=subprocess.DEVNULL)
+    run(["cmake", "-S", source, "-B", binary, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", "-DSALON_BENCH=ON"])
     # A benchmark left out when its optional dependency is missing (OpenCV) is skipped, not an error.
     existing = subprocess.run(["ninja", "-C", binary, "-t", "targets", "all"], check=True, capture_output=True,
                               text=True).stdout
@@ -183,7 +186,7 @@ def run_commits(args):
                     if args.filter:
                         cmd.append(f"--benchmark_filter={args.filter}")
                     # Run from the checkout, where the benchmarks find their content folder.
-                    run(cmd, cwd=os.path.join(scratch, side), stdout=subprocess.DEVNULL)
+                    run(cmd, cwd=os.path.join(scratch, side))
                     results[side].append(out)
         return compare(load_runs(results["before"]), load_runs(results["after"]), args.threshold)
     finally:
