@@ -5,6 +5,7 @@
 #include "core/analytics/AppAnalytics.h"
 #include "core/content/Chapter.h"
 #include "core/session/CreativeModeManager.h"
+#include "core/session/EnvironmentFixture.h"
 #include "core/session/EnvironmentSelectButtonSphere.h"
 #include "core/session/EnvironmentSwitcher.h"
 #include "core/session/GameManager.h"
@@ -43,21 +44,7 @@ EnvironmentDescriptor Environment(const char* name, Clips clips, std::shared_ptr
     return d;
 }
 
-class EnvironmentsTest : public test::SessionFixture {
-protected:
-    ~EnvironmentsTest() override {
-        Stop();
-        Lumbrix::Analytics::AppAnalytics::SetBackendsForTests({});
-        Lumbrix::Analytics::AppAnalytics::ResetForTests();
-    }
-    EnvironmentSwitcher& Switcher() {
-        Boot();
-        auto* switcher = engine::Object::FindObjectOfType<EnvironmentSwitcher>();
-        if (!switcher) throw std::runtime_error("the main scene has no EnvironmentSwitcher");
-        return *switcher;
-    }
-    static int Stored() { return GlobalManager::Instance()->CurrentChapter()->GetChapterUserData().EnvIndex(); }
-};
+class EnvironmentsTest : public test::EnvironmentFixture {};
 
 TEST_F(EnvironmentsTest, ThreeEnvironmentsWrapAndBringTheirSkyMusicAndReport) {
     auto backend = std::make_shared<Lumbrix::Analytics::test::RecordingAnalytics>(

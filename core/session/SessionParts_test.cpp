@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/content/Chapter.h"
+#include "core/session/EnvironmentFixture.h"
 #include "core/session/EnvironmentSwitcher.h"
 #include "core/session/Exhaust.h"
 #include "core/session/GameTool.h"
@@ -21,16 +22,7 @@
 namespace Game {
 namespace {
 
-class EnvironmentSwitcherTest : public test::SessionFixture {
-protected:
-    EnvironmentSwitcher& Switcher() {
-        Boot();
-        auto* switcher = engine::Object::FindObjectOfType<EnvironmentSwitcher>();
-        if (!switcher) throw std::runtime_error("the main scene has no EnvironmentSwitcher");
-        return *switcher;
-    }
-    static int Stored() { return GlobalManager::Instance()->CurrentChapter()->GetChapterUserData().EnvIndex(); }
-};
+class EnvironmentSwitcherTest : public test::EnvironmentFixture {};
 
 TEST_F(EnvironmentSwitcherTest, SwitchesBehindTheSphereStoresTheChoiceAndWraps) {
     EnvironmentSwitcher& switcher = Switcher();
