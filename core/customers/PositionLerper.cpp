@@ -93,7 +93,7 @@ void PositionLerper::LerpPosition(const engine::Vector3& targetPosition) {
     engine::Transform* self = GetTransform();
     _move = engine::Tween::Path([self](engine::Vector3 position) { self->SetPosition(position); },
                                 CreateClipboardTrajectory(self->Position(), targetPosition), moveDuration)
-                    .SetEase(engine::Ease::OutCubic)
+                    .SetEase(moveEase)
                     .SetLink(this);
     _rotateAndScale =
             engine::Tween::Value(
@@ -102,7 +102,7 @@ void PositionLerper::LerpPosition(const engine::Vector3& targetPosition) {
                         self->SetRotation(engine::Quaternion::Lerp(startRotation, endRotation, p));
                         self->SetLocalScale(engine::Vector3::Lerp(startScale, endScale, engine::Mathf::Clamp01(p)));
                     })
-                    .SetEase(engine::Ease::OutCubic)
+                    .SetEase(moveEase)
                     .SetLink(this);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ namespace Game {
 class PositionLerper final : public engine::MonoBehaviour {
 public:
     float moveDuration = 1.0f;
+    engine::Ease moveEase = engine::Ease::OutCubic;  ///< of the flight and of its turn and growth
     float avoidCharacterDistance = 0.55f;
 
     /// Detached keeping its world pose, the target's rotation taken at once.
@@ -44,7 +46,7 @@ public:
     void OnStarted() override;
     void OnDestroyed() override { CancelLerpActions(); }
 
-    ENGINE_FIELDS(PositionLerper, moveDuration, avoidCharacterDistance)
+    ENGINE_FIELDS(PositionLerper, moveDuration, moveEase, avoidCharacterDistance)
 
 private:
     void FindTarget();
