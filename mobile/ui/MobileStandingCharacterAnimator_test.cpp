@@ -26,7 +26,10 @@ TEST_F(CustomerAnimatorsTest, TheWaitingCustomerWavesAtOnceThenEveryTenSecondsUn
         return std::count(triggers.begin(), triggers.end(), StandingCharacter::PreviewAnimationTrigger);
     };
     const auto before = waves();
-    auto* animator = standing->GetGameObject()->AddComponent<MobileStandingCharacterAnimator>();
+    // The phone controller gives every arriving customer its animator once the game is ready; the test takes that
+    // one when it is there (a second animator would wave as well) and restarts its cycle from now.
+    auto* animator = standing->GetGameObject()->GetComponent<MobileStandingCharacterAnimator>();
+    if (!animator) animator = standing->GetGameObject()->AddComponent<MobileStandingCharacterAnimator>();
     animator->Init(standing);
     EXPECT_EQ(waves(), before + 1);
     StepSeconds(9.9f);
