@@ -1,4 +1,3 @@
 #include "core/utils/FPSBreak.h"
 
-
 void FPSBreak::OnCreated() { Destroy(this); }
