@@ -6,6 +6,7 @@
 
 #include "core/content/ChapterId.h"
 #include "core/content/CharacterResult.h"
+#include "engine/audio/AudioClipResources.h"
 #include "engine/content/ObjectReferences.h"
 #include "engine/content/Resources.h"
 #include "engine/render/TextureResources.h"
@@ -59,7 +60,8 @@ public:
             {79, 52, 34, 255},    {58, 38, 25, 255},    {255, 255, 255, 255}, {58, 81, 190, 255}, {70, 195, 63, 255},
             {219, 61, 86, 255},   {255, 158, 0, 255},   {61, 219, 195, 255},  {178, 61, 173, 255}};
     std::vector<engine::Color32> creativeCharMenuSkinTones{{240, 168, 120, 255}, {111, 77, 55, 255}, {58, 38, 25, 255}};
-    float pitch = 1.0f;  ///< pitch of the customer's emotion sounds
+    float pitch = 1.0f;                            ///< pitch of the customer's emotion sounds
+    std::shared_ptr<engine::AudioClip> appearSFX;  ///< sound when the customer shows up, or none
     CharacterSpecialEventData specialEventData;
 
     /// Display name (Name() stays the asset's resource name, which content and ids refer to).
@@ -96,7 +98,7 @@ public:
 
     ENGINE_FIELDS(Character, characterName, standingCharacter, standingCharacterTattoo, sittingCharacter,
                   sittingCharacterTattoo, charHair, hairLineMaskTexture, charResults, tatooCharResults, bodyMaterials,
-                  sandboxSkinTones, shelfSkinTones, creativeCharMenuSkinTones, pitch, specialEventData)
+                  sandboxSkinTones, shelfSkinTones, creativeCharMenuSkinTones, pitch, appearSFX, specialEventData)
 
 private:
     std::vector<engine::Color32> _availableColors;  // not saved

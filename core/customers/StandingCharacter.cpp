@@ -1,7 +1,9 @@
 #include "core/customers/StandingCharacter.h"
 
+#include "core/content/Character.h"
 #include "core/customers/BetterLooksPropsHolder.h"
 #include "core/scoring/Hair.h"
+#include "core/session/BackgroundSphere.h"
 #include "core/session/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -39,8 +41,12 @@ void StandingCharacter::SetRotationTarget(engine::Transform* rotationTarget) {
 
 void StandingCharacter::ShowSpawnFx() {
     auto* manager = GameManager::Instance();
-    if (manager && manager->spawnFX)
+    if (!manager) return;
+    if (manager->spawnFX)
         engine::Object::Instantiate(manager->spawnFX.Get(), GetTransform()->Position(), engine::Quaternion::Identity());
+    const auto character = manager->CurrentCharacter();
+    if (BackgroundSphere* sphere = manager->GetBackgroundSphere(); sphere && character && character->appearSFX)
+        sphere->PlayCharacterAppearSfx(character->appearSFX);
 }
 
 void StandingCharacter::ShowStandUp(int score, int extraStars) {

@@ -36,7 +36,8 @@ public:
     void ToggleCharacterRotation(bool enabled);
     /// The rotation's target, then the rotation on.
     void SetRotationTarget(engine::Transform* target);
-    /// The scene manager's spawn effect at the customer's position.
+    /// The scene manager's spawn effect at the customer's position; the background sphere plays the customer's
+    /// appear sound when it has one.
     void ShowSpawnFx();
     /// Animator trigger "score_stars_{score}", or for 3 stars when extraStars > 0.
     void ShowStandUp(int score, int extraStars);
