@@ -387,7 +387,9 @@ def customer_meshes(spec):
         ellipsoid((0.007, 0.007, 0.004), (cx + 0.036, cy + 0.012, eye_z + 0.008), 6, 8))
     brows = Part().add(box((0.032, 0.006, 0.01), (cx - 0.036, cy + 0.035, eye_z + 0.004))).add(
         box((0.032, 0.006, 0.01), (cx + 0.036, cy + 0.035, eye_z + 0.004)))
-    mouth = ellipsoid((0.026, 0.007, 0.008), (cx, cy - 0.058, cz + radii[2] * 0.8), 6, 12)
+    # The mouth and the eyelids are their own meshes about their own centres, so clips can squeeze them in place.
+    mouth = ellipsoid((0.026, 0.007, 0.008), (0, 0, 0), 6, 12)
+    eyelid = ellipsoid((0.0175, 0.0145, 0.013), (0, 0, 0), 10, 12)
 
     def hair_uv(d):
         uv, _ = scalp_uv(d)
@@ -417,7 +419,8 @@ def customer_meshes(spec):
             grid.append(row)
         triangulate(beard, grid)
     meshes = [("Head", [head]), ("Body", [body]), ("Legs", [legs]), ("Cape", [cape]),
-              ("Eyes", [eyes_white, pupils, brows, mouth]), ("Hair", [hair])]
+              ("Eyes", [eyes_white, pupils, brows]), ("Mouth", [mouth]),
+              ("Eyelid", [eyelid]), ("Hair", [hair])]
     if spec["beard"]:
         meshes.append(("Beard", [beard]))
     if spec.get("ponytail"):
@@ -425,6 +428,14 @@ def customer_meshes(spec):
         meshes.append(("PonytailSegment", [ellipsoid((0.022, PONYTAIL_BONE * 0.62, 0.022),
                                                      (0, -PONYTAIL_BONE * 0.5, 0), 8, 10)]))
     return meshes
+
+
+def mouth_centre(radii):
+    return (HEAD_CENTRE[0], HEAD_CENTRE[1] - 0.058, HEAD_CENTRE[2] + radii[2] * 0.8)
+
+
+def eye_centre(radii, side):
+    return (HEAD_CENTRE[0] + 0.036 * side, HEAD_CENTRE[1] + 0.012, HEAD_CENTRE[2] + radii[2] * 0.86)
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -975,12 +986,20 @@ def customer_template(name, spec, sitting, materials):
     M = "Meshes/Customer_" + name + ":"
     root = name + ("_Sitting" if sitting else "_Standing")
     hair_material = materials["hair_" + name]
+    radii = spec["head"]
+    # The seated customer's eyes blink and its mouth grimaces when sprayed (the mouth animator is the head's);
+    # the eyelids rest shrunk inside the eyes until a blink grows them over the eyes.
+    lids = [mesh(side + "Eyelid", M + "Eyelid", [materials["skin_" + name]], position=eye_centre(radii, s),
+                 scale=(EYELID_REST,) * 3) for side, s in (("Left", -1), ("Right", 1))]
     parts = [
-        mesh("Head", M + "Head", [materials["skin_" + name]], collider=True, extra=[comp("Skin")]),
+        mesh("Head", M + "Head", [materials["skin_" + name]], collider=True,
+             extra=[comp("Skin")] + ([comp("Animator", controller=CUSTOMER_MOUTH_CONTROLLER)] if sitting else []),
+             children=[mesh("Mouth", M + "Mouth", [materials["lips"]], position=mouth_centre(radii))]),
         mesh("Body", M + ("Cape" if sitting else "Body"), [materials["cape" if sitting else "outfit"]],
              collider=True, extra=[comp("Skin")]),
-        mesh("Eyes", M + "Eyes", [materials["eyeWhite"], materials["pupil"], materials["brow"], materials["lips"]],
-             extra=[comp("CharacterEyes")]),
+        mesh("Eyes", M + "Eyes", [materials["eyeWhite"], materials["pupil"], materials["brow"]],
+             extra=[comp("CharacterEyes")] + ([comp("Animator", controller=CUSTOMER_EYES_CONTROLLER)] if sitting else []),
+             children=lids),
     ]
     if sitting:
         hair = mesh("Hair", M + "Hair", [hair_material], collider=True, layer=11, extra=[
@@ -1193,10 +1212,16 @@ def part_pose(part, lift, body, head):
     return vadd(lift, qrot(body, rest)), body
 
 
-def write_animations_gltf(path, root_name, parts, motions):
+def body_and_head_pose(part, sample):
+    p, q = part_pose(part, *sample)
+    return {"translation": p, "rotation": q}
+
+
+def write_animations_gltf(path, root_name, parts, motions, pose=body_and_head_pose):
     """An animation-only glTF: a root node (the animator's object) with one child node per part, one animation
-    per motion with a translation and a rotation channel per part. Positions and rotations are given in the
-    engine's axes and written in glTF's (X mirrored)."""
+    per motion with a channel per property pose(part, motion(t)) gives for the part ("translation", "rotation",
+    "scale"; by default a translation and a rotation from the body and head motion). Positions and rotations are
+    given in the engine's axes and written in glTF's (X mirrored)."""
     blob = bytearray()
     views, accessors, animations = [], [], []
 
@@ -1216,12 +1241,16 @@ def write_animations_gltf(path, root_name, parts, motions):
         time_accessor = accessor(times, len(times), "SCALAR", [0.0], [times[-1]])
         samplers, channels = [], []
         for node, part in enumerate(parts, start=1):
-            positions, rotations = [], []
-            for lift, body, head in poses:
-                p, q = part_pose(part, lift, body, head)
-                positions += [-p[0], p[1], p[2]]
-                rotations += [q[0], -q[1], -q[2], q[3]]
-            for path_name, values, kind in (("translation", positions, "VEC3"), ("rotation", rotations, "VEC4")):
+            values_of = {}
+            for sample in poses:
+                for path_name, v in pose(part, sample).items():
+                    if path_name == "translation":
+                        v = (-v[0], v[1], v[2])
+                    elif path_name == "rotation":
+                        v = (v[0], -v[1], -v[2], v[3])
+                    values_of.setdefault(path_name, []).extend(v)
+            for path_name, values in values_of.items():
+                kind = "VEC4" if path_name == "rotation" else "VEC3"
                 samplers.append({"input": time_accessor, "output": accessor(values, len(times), kind),
                                  "interpolation": "LINEAR"})
                 channels.append({"sampler": len(samplers) - 1, "target": {"node": node, "path": path_name}})
@@ -1261,6 +1290,48 @@ def standing_customer_animations():
                 "fields": {"clips": "Animations/StandingCustomer", "defaultState": "idle", "states": states,
                            "transitions": transitions}})
     return STANDING_CUSTOMER_CONTROLLER
+
+
+CUSTOMER_EYES_CONTROLLER = "Animations/CustomerEyes"
+CUSTOMER_MOUTH_CONTROLLER = "Animations/CustomerMouth"
+EYELID_REST = 0.001  # the eyelids' scale while the eyes are open: shrunk out of sight inside the eyes
+
+
+def face_motions():
+    """Eyelid and mouth scales over time. The eyes blink every 3 s; sprayed, the mouth squeezes into a wide, thin
+    grimace for a second and a half and eases back to its rest scale."""
+    def blink(t):
+        closed = max(EYELID_REST, bump(t, 2.7, 2.9))
+        return {"LeftEyelid": (closed,) * 3, "RightEyelid": (closed,) * 3}
+
+    def sprayed(t):
+        g = bump(t, 0.0, 1.5) ** 0.5
+        return {"Mouth": (1 + 0.35 * g, 1 - 0.6 * g, 1 - 0.2 * g)}
+
+    return {"eyes": {"idle": (3.0, True, blink)}, "mouth": {"sprayedEyes": (1.5, False, sprayed)}}
+
+
+def customer_face_animations():
+    """Animations/CustomerEyes and CustomerMouth (.gltf clips and .json controllers) for the seated customer: the
+    eyes' "Idle" trigger restarts the blink loop; the mouth rests until "sprayedEyes" plays the grimace once and
+    goes back to rest."""
+    motions = face_motions()
+    scale_of = lambda part, sample: {"scale": sample[part]}
+    write_animations_gltf(os.path.join(ROOT, "Animations", "CustomerEyes.gltf"), "Eyes",
+                          ["LeftEyelid", "RightEyelid"], motions["eyes"], scale_of)
+    write_animations_gltf(os.path.join(ROOT, "Animations", "CustomerMouth.gltf"), "Head", ["Mouth"],
+                          motions["mouth"], scale_of)
+    write_json(os.path.join(ROOT, "Animations", "CustomerEyes.json"),
+               {"type": "AnimatorController",
+                "fields": {"clips": CUSTOMER_EYES_CONTROLLER, "defaultState": "idle",
+                           "states": [{"name": "idle", "clip": "idle", "loop": True}],
+                           "transitions": [{"to": "idle", "trigger": "Idle"}]}})
+    write_json(os.path.join(ROOT, "Animations", "CustomerMouth.json"),
+               {"type": "AnimatorController",
+                "fields": {"clips": CUSTOMER_MOUTH_CONTROLLER, "defaultState": "rest",
+                           "states": [{"name": "rest"},
+                                      {"name": "sprayedEyes", "clip": "sprayedEyes", "next": "rest"}],
+                           "transitions": [{"to": "sprayedEyes", "trigger": "sprayedEyes"}]}})
 
 
 def point_character_at_templates(name, sitting, standing):
@@ -1313,6 +1384,7 @@ def main():
     write_gltf(os.path.join(ROOT, "Meshes", "SalonProps.gltf"), prop_meshes())
     materials["props"] = prop_materials()
     standing_customer_animations()
+    customer_face_animations()
     for name, spec in CUSTOMERS.items():
         write_gltf(os.path.join(ROOT, "Meshes", "Customer_" + name + ".gltf"), customer_meshes(spec))
         materials["skin_" + name] = material("Customers/Skin_" + name, color=spec["skin"])
