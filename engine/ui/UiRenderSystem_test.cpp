@@ -14,6 +14,15 @@
 #include "engine/ui/Text.h"
 #include "testing/UiTestFixture.h"
 
+#if defined(SALON_SANITIZE)
+// The leak checker's scan at exit crashes inside its own pointer scan (a read near address 0, "Tracer caught
+// signal 11") in this binary once the GL ES driver has drawn text, depending only on where the binary and its
+// environment land in memory: the same build passes run by hand and fails under ctest, with no leak and no
+// fault of ours reported. AddressSanitizer and UndefinedBehaviorSanitizer stay on; only the exit-time leak
+// check of this one test binary is off.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+#endif
+
 namespace engine {
 namespace {
 
