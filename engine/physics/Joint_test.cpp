@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
@@ -17,6 +22,21 @@ using test::MakeBall;
 constexpr float kStep = 0.02f;
 
 class JointTest : public engine::test::EngineFixture {};
+
+// A joint without a constraint that logs its steps and runs a scripted action in them.
+class ScriptedJoint final : public Joint {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> onStep;
+
+protected:
+    void Configure(detail::JointAxis[6]) const override {}
+    bool UsesConstraint() const override { return false; }
+    void OnPhysicsUpdate(float) override {
+        if (log) log->push_back(GetGameObject()->Name());
+        if (onStep) std::exchange(onStep, nullptr)();
+    }
+};
 
 TEST_F(JointTest, FixedJointHoldsTwoBodiesTogether) {
     Rigidbody* top = MakeBall("Top", {0, 5, 0});
@@ -49,6 +69,37 @@ TEST_F(JointTest, JointToTheWorldAndBreakForce) {
     EXPECT_FALSE(weak) << "a broken joint is destroyed";
     Step(20, kStep);
     EXPECT_LT(hung->Position().y, 2.8f);
+}
+
+TEST_F(JointTest, JointsRemovedOrAddedDuringAStepAreSkippedOrWaitForTheNext) {
+    std::vector<std::string> log;
+    auto make = [&](const char* name) {
+        auto* joint = MakeBall(name, {0, 3, 0})->GetGameObject()->AddComponent<ScriptedJoint>();
+        joint->log = &log;
+        return joint;
+    };
+    ScriptedJoint* a = make("A");
+    ScriptedJoint* b = make("B");
+    make("C");
+    ScriptedJoint* d = nullptr;
+    a->onStep = [&] {
+        Object::DestroyImmediate(b);          // not yet stepped: skipped, never touched once gone
+        Object::DestroyImmediate(make("E"));  // added and gone again within the step
+        d = make("D");                        // stepped from the next step on
+    };
+    Step(1, kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "C"}));
+    log.clear();
+    Step(1, kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "C", "D"}));
+    // Switched off and on again inside a step: it counts as added, once, and steps again from the next step.
+    a->onStep = [&] {
+        d->GetGameObject()->SetActive(false);
+        d->GetGameObject()->SetActive(true);
+    };
+    log.clear();
+    Step(2, kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "C", "A", "C", "D"}));
 }
 
 TEST_F(JointTest, HingeTurnsAboutItsAxisWithinLimits) {

@@ -182,7 +182,8 @@ void PhysicsSystem::RemoveBody(Rigidbody& b) {
         Erase(_bodies, &b);
         return;
     }
-    for (Joint* j : _joints) j->ReleaseConstraint();
+    for (Joint* j : _joints)
+        if (j) j->ReleaseConstraint();
     std::vector<ColliderRec*> attached = b._rec->colliders;
     attached.insert(attached.end(), b._rec->triggers.begin(), b._rec->triggers.end());
     _world.RemoveBody(*b._rec);
@@ -198,7 +199,32 @@ void PhysicsSystem::AddJoint(Joint& j) {
 }
 void PhysicsSystem::RemoveJoint(Joint& j) {
     j.ReleaseConstraint();
-    Erase(_joints, &j);
+    if (_jointPasses == 0) {
+        Erase(_joints, &j);
+        return;
+    }
+    // A pass is walking the list by index: clear the slot and close the list up when the pass ends.
+    if (auto it = std::find(_joints.begin(), _joints.end(), &j); it != _joints.end()) {
+        *it = nullptr;
+        _jointSlotsCleared = true;
+    }
+}
+
+template <class F>
+void PhysicsSystem::ForEachJoint(F&& f) {
+    struct Pass {
+        PhysicsSystem& system;
+        explicit Pass(PhysicsSystem& s) : system(s) { ++system._jointPasses; }
+        ~Pass() {
+            if (--system._jointPasses == 0 && system._jointSlotsCleared) {
+                std::erase(system._joints, nullptr);
+                system._jointSlotsCleared = false;
+            }
+        }
+    } pass(*this);
+    const std::size_t listed = _joints.size();
+    for (std::size_t i = 0; i < listed; ++i)
+        if (Joint* j = _joints[i]) f(*j);
 }
 void PhysicsSystem::AddWheel(WheelCollider& w) {
     if (std::find(_wheels.begin(), _wheels.end(), &w) == _wheels.end()) _wheels.push_back(&w);
@@ -310,7 +336,7 @@ void PhysicsSystem::Simulate(float dt) {
         b->_movePosition.reset();
         b->_moveRotation.reset();
     }
-    for (Joint* j : std::vector<Joint*>(_joints)) j->PhysicsUpdate(dt);
+    ForEachJoint([dt](Joint& j) { j.PhysicsUpdate(dt); });
     for (WheelCollider* w : std::vector<WheelCollider*>(_wheels)) w->PhysicsUpdate(dt);
     _world.Step(dt);
     for (Rigidbody* b : _bodies) {
@@ -320,7 +346,7 @@ void PhysicsSystem::Simulate(float dt) {
         b->_writtenPosition = p.position;
         b->_writtenRotation = p.rotation;
     }
-    for (Joint* j : std::vector<Joint*>(_joints)) j->CheckBroken();
+    ForEachJoint([](Joint& j) { j.CheckBroken(); });
 }
 
 namespace {
