@@ -11,11 +11,14 @@
 #include "core/customers/StandingCharacter.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/scoring/Skin.h"
+#include "core/scoring/TattooStencilPreset.h"
 #include "core/session/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/content/Resources.h"
 #include "engine/io/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/routine/Wait.h"
 
 namespace Game {
@@ -144,7 +147,31 @@ void GameCharactersController::InitializeClipboardForTattoo(SittingCharacter& ph
         engine::Log::Error("InitializeClipboard TargetTextures are null or empty");
         return;
     }
-    if (clipboard) clipboard->SetResultTextures(std::move(textures), nullptr);
+    if (clipboard)
+        clipboard->SetResultTextures(std::move(textures), TattooSprite(result->tattooTargetResult.expectedTattoos));
+}
+
+std::shared_ptr<engine::Sprite> GameCharactersController::TattooSprite(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (_reportedStencils.contains(name)) continue;
+        // Looked up before loading, so that a missing stencil is reported here, once, rather than by every load.
+        const char* problem = "is not in the content";
+        std::shared_ptr<engine::Texture2D> design;
+        if (engine::Resources::Find(name, {".json"})) {
+            const auto preset = engine::Resources::Load<TattooStencilPreset>(name);
+            problem = preset ? "has no tattooSprite" : "cannot be read";
+            if (preset) design = preset->tattooSprite;
+        }
+        if (!design) {
+            engine::Log::Error("InitializeClipboard tattoo stencil \"" + name + "\" " + problem +
+                               "; the brief skips it");
+            _reportedStencils.insert(name);
+            continue;
+        }
+        const engine::Rect whole(0, 0, static_cast<float>(design->Width()), static_cast<float>(design->Height()));
+        return std::make_shared<engine::Sprite>(design, whole, engine::Vector2(0.5f, 0.5f), 100.0f, name);
+    }
+    return nullptr;
 }
 
 void GameCharactersController::UpdateResultDreadColorFromHair(const Scenario& scenario, SittingCharacter& sitting) {

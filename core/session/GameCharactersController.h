@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/content/CharacterResult.h"
@@ -11,6 +13,7 @@
 namespace engine {
 class GameObject;
 class MonoBehaviour;
+class Sprite;
 class Texture;
 class Transform;
 }  // namespace engine
@@ -80,8 +83,12 @@ public:
     /// The brief of a hairstyle level: the target pictures to the brief and to the picture listeners.
     void InitializeClipboardForHairstyle(SittingCharacter& photoCharacter, const Scenario& scenario,
                                          Clipboard* clipboard);
-    /// The brief of a tattoo level: the target pictures with the first expected stencil to the brief only.
+    /// The brief of a tattoo level: the target pictures with the first expected stencil's design to the brief only.
     void InitializeClipboardForTattoo(SittingCharacter& photoCharacter, const Scenario& scenario, Clipboard* clipboard);
+    /// The design of the first stencil of names (stencil presets by resource name) that the content has, as a
+    /// sprite of its whole tattooSprite texture; null when none has one. A name the content lacks, or a stencil
+    /// without a design, is logged the first time and skipped.
+    std::shared_ptr<engine::Sprite> TattooSprite(const std::vector<std::string>& names);
     /// Sandbox levels whose target carries dreads: the level's target gets its own copy of the dread set,
     /// recoloured from the target hair.
     void UpdateResultDreadColorFromHair(const Scenario& scenario, SittingCharacter& sitting);
@@ -111,6 +118,7 @@ private:
     std::vector<PictureListener> _pictureListeners;
     std::vector<StandingCharacterListener> _standingListeners;
     std::shared_ptr<const DreadSetData> _capturedDreads;  // shown as the standing customer's preview
+    std::set<std::string> _reportedStencils;              // stencil names already logged as unusable
 };
 
 }  // namespace Game
