@@ -271,7 +271,7 @@ def salon_meshes():
     plant = Part().add(cylinder(0.16, 0.2, 0.0, 0.35, 16, (2.9, -2.5))).add(
         ellipsoid((0.3, 0.45, 0.3), (2.9, 0.8, -2.5), 10, 14))
     brick = quad(8, 3.2, (0, 1.6, -2.99), "z", (6, 3))
-    sphere = ellipsoid((30, 30, 30), (0, 0, 0), 12, 16, inward=True)
+    petal = sphere_petal()
     clipboard = Part().add(box((0.24, 0.32, 0.012)))
     clipboard_paper = quad(0.21, 0.27, (0, -0.012, 0.0075), "z")
     clip = box((0.08, 0.03, 0.02), (0, 0.15, 0.012))
@@ -281,7 +281,7 @@ def salon_meshes():
             ("MirrorFrame", [mirror_frame]), ("MirrorGlass", [mirror_glass]), ("Counter", [counter]),
             ("Shelves", [shelves]), ("Bottles", [bottles]), ("Lamp", [lamp]), ("Rug", [rug]),
             ("PictureFrame", [frame]), ("Picture", [picture]), ("Plant", [plant]), ("BrickWall", [brick]),
-            ("BackgroundSphere", [sphere]), ("Clipboard", [clipboard]), ("ClipboardPaper", [clipboard_paper]),
+            ("BackgroundSpherePetal", [petal]), ("Clipboard", [clipboard]), ("ClipboardPaper", [clipboard_paper]),
             ("ClipboardClip", [clip]), ("Tools", [tools])]
 
 
@@ -531,9 +531,7 @@ def salon_scene(materials):
         obj("PhotoCamera", [comp("Camera", fieldOfView=30, clearFlags=2, backgroundColor=colour(0.93, 0.9, 0.86))],
             active=True),
     ], position=(0, -20, 0))
-    sphere = obj("BackgroundSphere", [comp("Animator"), comp("BackgroundSphere")], [
-        mesh("Sphere", M + "BackgroundSphere", [m["sphere"]], active=False),
-    ])
+    sphere = background_sphere(M, m)
     manager = obj("GameManager", [comp("GameManager"), comp("GameTools"), comp("GameSceneAnalyticsController")], [
         obj("TattooScoreCalculator", [comp("TattooScoreCalculator")]),
         obj("GameToolsUnlockController", [comp("GameToolsUnlockController")]),
@@ -1234,13 +1232,26 @@ def write_animations_gltf(path, root_name, parts, motions, pose=body_and_head_po
         accessors.append(a)
         return len(accessors) - 1
 
+    # A part "Sphere/Petal_0" is a node "Petal_0" below a node "Sphere" below the root.
+    nodes = [{"name": root_name}]
+    node_of = {"": 0}
+    for part in parts:
+        below = ""
+        for name in part.split("/"):
+            parent, below = node_of[below], (below + "/" + name if below else name)
+            if below not in node_of:
+                node_of[below] = len(nodes)
+                nodes[parent].setdefault("children", []).append(len(nodes))
+                nodes.append({"name": name})
+
     for name, (length, _, motion) in motions.items():
         frames = int(round(length * CLIP_RATE))
         times = [k / CLIP_RATE for k in range(frames + 1)]
         poses = [motion(t) for t in times]
         time_accessor = accessor(times, len(times), "SCALAR", [0.0], [times[-1]])
         samplers, channels = [], []
-        for node, part in enumerate(parts, start=1):
+        for part in parts:
+            node = node_of[part]
             values_of = {}
             for sample in poses:
                 for path_name, v in pose(part, sample).items():
@@ -1259,7 +1270,7 @@ def write_animations_gltf(path, root_name, parts, motions, pose=body_and_head_po
         "asset": {"version": "2.0", "generator": "scripts/make_salon_content.py"},
         "scene": 0,
         "scenes": [{"nodes": [0]}],
-        "nodes": [{"name": root_name, "children": list(range(1, len(parts) + 1))}] + [{"name": p} for p in parts],
+        "nodes": nodes,
         "animations": animations,
         "accessors": accessors,
         "bufferViews": views,
@@ -1334,6 +1345,130 @@ def customer_face_animations():
                            "transitions": [{"to": "sprayedEyes", "trigger": "sprayedEyes"}]}})
 
 
+# ---------------------------------------------------------------------------------------------------------------
+# The background sphere: a dome of petals over the floor round the customers and the player's views. "Show" folds
+# the petals up and in until they meet overhead (the salon's walls, shelves and mirror vanish behind it, the
+# customer, chair and floor stay inside); "Hide" folds them out and down into their hinges below the floor, where
+# they rest shrunk out of sight, so the open salon is untouched.
+
+SPHERE_CENTRE = (-0.2, 0.0, 1.0)  # on the floor, between the standing customer, the chair and the cameras
+SPHERE_RADIUS = 2.6
+SPHERE_PETALS = 8
+SPHERE_HINGE_DROP = 0.02  # the hinges sit just below the floor, so a folded petal hides under it
+SPHERE_OPEN_ANGLE = 110.0  # degrees a petal swings out about its hinge
+SPHERE_OPEN_SCALE = 0.001
+SPHERE_CLOSE_TIME = 0.9  # an environment switch waits 1 s behind the closed sphere
+SPHERE_OPEN_TIME = 1.2
+BACKGROUND_SPHERE_CONTROLLER = "Animations/BackgroundSphere"
+
+
+def sphere_petal(rings=10, segments=4):
+    """One petal of the dome, inward facing: the slice of the sphere within half a petal's angle of +Z, from the top
+    down to just below the floor, placed so that its hinge (the foot of its middle line) is the origin."""
+    part = Part()
+    half = math.pi / SPHERE_PETALS
+    bottom = math.pi / 2 + math.asin(min(1.0, 2 * SPHERE_HINGE_DROP / SPHERE_RADIUS))
+    r = SPHERE_RADIUS
+    grid = []
+    for j in range(rings + 1):
+        theta = bottom * j / rings
+        row = []
+        for k in range(segments + 1):
+            phi = -half + 2 * half * k / segments
+            d = (math.sin(theta) * math.sin(phi), math.cos(theta), math.sin(theta) * math.cos(phi))
+            p = (d[0] * r, d[1] * r + SPHERE_HINGE_DROP, d[2] * r - r)
+            row.append(part.vertex(p, (-d[0], -d[1], -d[2]), (k / segments, j / rings)))
+        grid.append(row)
+    for j in range(rings):
+        for k in range(segments):
+            a, b, c, d = grid[j][k], grid[j][k + 1], grid[j + 1][k + 1], grid[j + 1][k]
+            part.tri(a, b, c)
+            part.tri(a, c, d)
+    return part
+
+
+def petal_longitude(k):
+    return 360.0 * k / SPHERE_PETALS
+
+
+def petal_hinge(k):
+    a = math.radians(petal_longitude(k))
+    cx, cy, cz = SPHERE_CENTRE
+    return (cx + SPHERE_RADIUS * math.sin(a), cy - SPHERE_HINGE_DROP, cz + SPHERE_RADIUS * math.cos(a))
+
+
+def petal_pose(k, fold, grow):
+    """A petal's local rotation and scale: fold 0 closed, 1 swung fully out; grow 1 full size, 0 shrunk."""
+    scale = SPHERE_OPEN_SCALE + (1 - SPHERE_OPEN_SCALE) * grow
+    return {"rotation": euler(x=SPHERE_OPEN_ANGLE * fold, y=petal_longitude(k)), "scale": (scale,) * 3}
+
+
+def smooth(t):
+    t = min(1.0, max(0.0, t))
+    return t * t * (3 - 2 * t)
+
+
+def sphere_motions():
+    """name: (length, loop, motion(t) -> {petal: (fold, grow)}). The petals move one after another round the dome."""
+    def staggered(t, length, k, stagger):
+        return smooth((t - stagger * k) / (length - stagger * (SPHERE_PETALS - 1)))
+
+    def show(t):
+        # Each petal grows in its first 40% and folds up over the whole of its time.
+        return {k: (1 - u, smooth(u / 0.4)) for k in range(SPHERE_PETALS)
+                for u in [staggered(t, SPHERE_CLOSE_TIME, k, 0.025)]}
+
+    def hide(t):
+        # Each petal swings out over its time and shrinks in its last 40%.
+        return {k: (u, 1 - smooth((u - 0.6) / 0.4)) for k in range(SPHERE_PETALS)
+                for u in [staggered(t, SPHERE_OPEN_TIME, k, 0.03)]}
+
+    return {"Show": (SPHERE_CLOSE_TIME, False, show), "Hide": (SPHERE_OPEN_TIME, False, hide),
+            "Closed": (0.0, False, lambda t: {k: (0.0, 1.0) for k in range(SPHERE_PETALS)})}
+
+
+def petal_path(k):
+    return "Sphere/Petal_%d" % k
+
+
+def background_sphere_animations():
+    """Animations/BackgroundSphere (.gltf clips, .json controller): it rests open (the petals' authored pose); "Show"
+    plays the closing and holds it closed, "Hide" the opening back to rest. A trigger that finds the sphere already
+    going its way waits for the end (then does nothing), and one against the way turns it, blending from where it
+    is."""
+    parts = [petal_path(k) for k in range(SPHERE_PETALS)]
+    index = {p: k for k, p in enumerate(parts)}
+    pose = lambda part, sample: petal_pose(index[part], *sample[index[part]])
+    write_animations_gltf(os.path.join(ROOT, "Animations", "BackgroundSphere.gltf"), "BackgroundSphere", parts,
+                          sphere_motions(), pose)
+    write_json(os.path.join(ROOT, "Animations", "BackgroundSphere.json"),
+               {"type": "AnimatorController",
+                "fields": {"clips": BACKGROUND_SPHERE_CONTROLLER, "defaultState": "open",
+                           "states": [{"name": "open"},
+                                      {"name": "closing", "clip": "Show", "next": "closed", "fadeIn": 0.25},
+                                      {"name": "closed", "clip": "Closed"},
+                                      {"name": "opening", "clip": "Hide", "next": "open", "fadeIn": 0.25}],
+                           "transitions": [{"from": "closed", "to": "closed", "trigger": "Show"},
+                                           {"from": "open", "to": "open", "trigger": "Hide"},
+                                           {"from": "open", "to": "closing", "trigger": "Show"},
+                                           {"from": "opening", "to": "closing", "trigger": "Show"},
+                                           {"from": "closed", "to": "opening", "trigger": "Hide"},
+                                           {"from": "closing", "to": "opening", "trigger": "Hide"}]}})
+    return BACKGROUND_SPHERE_CONTROLLER
+
+
+def background_sphere(M, m):
+    """The sphere's object: the animator and the component on the root, the petals open below "Sphere"."""
+    petals = []
+    for k in range(SPHERE_PETALS):
+        rest = petal_pose(k, 1.0, 0.0)
+        petals.append(mesh("Petal_%d" % k, M + "BackgroundSpherePetal", [m["sphere" if k % 2 else "sphereStripe"]],
+                           position=petal_hinge(k), euler=(SPHERE_OPEN_ANGLE, petal_longitude(k), 0),
+                           scale=rest["scale"]))
+    return obj("BackgroundSphere", [comp("Animator", controller=background_sphere_animations()),
+                                    comp("BackgroundSphere")], [obj("Sphere", [], petals)])
+
+
 def point_character_at_templates(name, sitting, standing):
     path = os.path.join(ROOT, "Characters", name + ".json")
     with open(path) as f:
@@ -1371,6 +1506,7 @@ def main():
         "poster": material("Salon/Poster", color=colour(0.85, 0.55, 0.3)),
         "plant": material("Salon/Plant", color=colour(0.2, 0.5, 0.22)),
         "sphere": material("Salon/BackgroundSphere", shader="Unlit/Color", color=colour(0.12, 0.1, 0.2)),
+        "sphereStripe": material("Salon/BackgroundSphereStripe", shader="Unlit/Color", color=colour(0.24, 0.17, 0.38)),
         "clipboard": material("Salon/Clipboard", color=colour(0.5, 0.33, 0.18)),
         "briefPaper": material("Salon/BriefPaper", shader="Salon/BriefPictures", color=colour(0.97, 0.96, 0.92)),
         "cape": material("Customers/Cape", color=colour(0.15, 0.2, 0.3)),

@@ -14,12 +14,18 @@ void BackgroundSphere::OnCreated() {
     if (!rootAnimator) rootAnimator = GetGameObject()->GetComponent<engine::Animator>();
 }
 
+// The latest call wins: a pending trigger of the other way is dropped, so a Show and a Hide in one frame (or a Hide
+// while the sphere still closes) never leave a stale trigger that would turn the sphere back later.
 void BackgroundSphere::Show() {
-    if (rootAnimator) rootAnimator->SetTrigger(ShowTrigger);
+    if (!rootAnimator) return;
+    rootAnimator->ResetTrigger(HideTrigger);
+    rootAnimator->SetTrigger(ShowTrigger);
 }
 
 void BackgroundSphere::Hide() {
-    if (rootAnimator) rootAnimator->SetTrigger(HideTrigger);
+    if (!rootAnimator) return;
+    rootAnimator->ResetTrigger(ShowTrigger);
+    rootAnimator->SetTrigger(HideTrigger);
 }
 
 void BackgroundSphere::PlayNewCustomerSFX() {
