@@ -312,6 +312,134 @@ def transition():
     ], active=False)
 
 
+GOLD = colour(1, 0.82, 0.25)
+DIM = colour(0.45, 0.43, 0.55)
+
+
+def result_star(name, x):
+    star = path("Result", "Stars", name)
+    return node(name, rect((0.5, 0.5), pos=(x, 0), size=(130, 130)), [
+        comp("ResultStar", activeStarHolder=star + "/On", inactiveStarHolder=star + "/Off")], [
+        label("On", "\u2605", 120, color=GOLD),
+        label("Off", "\u2605", 120, color=DIM, active=False),
+    ])
+
+
+def result():
+    """The screen over the finished look: the stars, the title and the continue button; drags on the empty screen orbit
+    the camera round the standing customer; a thin frame shows what a photo would take."""
+    root = path("Result")
+    edge = colour(1, 1, 1, 0.6)
+    return node("Result", fill(), [comp(
+        "ResultScreen", starsPanel=root + "/Stars", continueButton=root + "/ContinueButton",
+        cameraControls=root + "/WorkZone", cameraFrameView=root + "/Frame")], [
+        node("WorkZone", fill(), [comp("Image", color=colour(0, 0, 0, 0)),
+                                   comp("CameraResultScreenControls", workZone=root + "/WorkZone")]),
+        node("Frame", fill(), [], [
+            node(n, rect(a, b, pos=p, size=sz), [comp("Image", color=edge, raycastTarget=False)])
+            for n, a, b, p, sz in (("Top", (0, 1), (1, 1), (0, -24), (-48, 3)), ("Bottom", (0, 0), (1, 0), (0, 24), (-48, 3)),
+                                   ("Left", (0, 0), (0, 1), (24, 0), (3, -48)), ("Right", (1, 0), (1, 1), (-24, 0), (3, -48)))]),
+        node("Stars", rect((0.5, 1), pos=(0, -130), size=(520, 150)), [
+            comp("ResultStarsPanel", stars=[root + "/Stars/" + n for n in ("Star1", "Star2", "Star3")],
+                 resultText=root + "/Stars/Title")], [
+            result_star("Star1", -150), result_star("Star2", 0), result_star("Star3", 150),
+            node("Title", rect((0.5, 0), pos=(0, -40), size=(700, 60)), [
+                comp("Text", text="The customer loves it!", fontSize=44, alignment=4, color=WHITE, raycastTarget=False,
+                     horizontalOverflow=1),
+                comp("LocalizeText", l10nKey="ui.result.title"),
+                comp("ResultText", text=root + "/Stars/Title", localizeText=root + "/Stars/Title")]),
+        ]),
+        button("ContinueButton", rect((0.5, 0), pos=(0, 90), size=(320, 90)), "Continue", "ui.continue", ACCENT,
+               [comp("ResultContinueButton", button=root + "/ContinueButton")], caption_size=38),
+    ], active=False)
+
+
+def unlock_slot(name, x):
+    slot = path("Unlock", "Bar", name)
+    return node(name, rect((0.5, 0.5), pos=(x, 110), size=(150, 150)), [
+        comp("UnlockScreenTool", claimButton=slot + "/ClaimButton", toolIconImage=slot + "/Icon",
+             starsAmount=slot + "/Stars", movePoint=slot + "/MovePoint", filledView=slot + "/Fill",
+             toolViews=[slot + "/StarMark"], grayscaleColor=colour(0.25, 0.25, 0.3, 1))], [
+        node("Back", fill(), [comp("Image", color=SOFT, raycastTarget=False)]),
+        node("Fill", fill(), [comp("Image", color=colour(0.4, 0.85, 0.5, 0.55), raycastTarget=False),
+                              comp("UnlockScreenToolFill")], active=False),
+        node("Icon", rect((0.5, 0.5), pos=(0, 10), size=(110, 110)), [comp("RawImage", color=WHITE,
+                                                                          raycastTarget=False)]),
+        label("StarMark", "\u2605", 30, rect((0.5, 0), pos=(-24, 18), size=(40, 36)), color=GOLD),
+        label("Stars", "", 30, rect((0.5, 0), pos=(14, 18), size=(60, 36))),
+        button("ClaimButton", rect((0.5, 0), pos=(0, -40), size=(150, 56)), "Claim", "ui.claim", ACCENT,
+               caption_size=26, active=False),
+        node("MovePoint", rect((0.5, 0.5), pos=(0, -110), size=(0, 0))),
+    ])
+
+
+def unlock():
+    """The unlock screen: the progress bar with the previous, current and next tool and its stars counter, the
+    extra-stars offer, the continue button and the claim popup."""
+    root = path("Unlock")
+    bar = root + "/Bar"
+    popup = root + "/ClaimPopup/Panel"
+    return node("Unlock", fill(), [comp(
+        "UnlockToolScreen", unlockProgressBar=bar, continueButtonHolder=root + "/ContinueHolder",
+        continueButton=root + "/ContinueHolder/ContinueButton", claimToolPopup=root + "/ClaimPopup",
+        extraStarsButton=root + "/ExtraStars")], [
+        node("Panel", rect((0.5, 0.5), pos=(0, 40), size=(1060, 420)), [image(PANEL)], [
+            label("Title", "New tools", 40, rect((0.5, 1), pos=(0, -40), size=(600, 56)), key="ui.new_tools"),
+        ]),
+        node("Bar", rect((0.5, 0.5), pos=(0, -10), size=(800, 14)), [
+            comp("Image", color=SOFT, raycastTarget=False),
+            comp("UnlockProgressBar", prevTool=bar + "/Prev", currTool=bar + "/Curr", nextTool=bar + "/Next",
+                 progressPoint=bar + "/Point", starsCounter=bar + "/Point/Counter", outOfScreenPoint=bar + "/Out")], [
+            unlock_slot("Prev", -400), unlock_slot("Curr", 0), unlock_slot("Next", 400),
+            node("Out", rect((0.5, 0.5), pos=(-760, 0), size=(0, 0))),
+            node("Point", rect((0.5, 0.5), pos=(-400, 0), size=(30, 30)), [comp("Image", color=GOLD,
+                                                                               raycastTarget=False)], [
+                node("Counter", rect((0.5, 0.5), pos=(0, -48), size=(130, 50)), [
+                    image(PANEL), comp("ProgressBarStarsCounter", starsAmountText=bar + "/Point/Counter/Value")], [
+                    label("Star", "\u2605", 30, rect((0, 0.5), pos=(28, 0), size=(40, 44)), color=GOLD),
+                    label("Value", "0", 30, rect((1, 0.5), pos=(-44, 0), size=(70, 44))),
+                ]),
+            ]),
+        ]),
+        node("ExtraStars", rect((0.5, 0.5), pos=(-170, -210), size=(280, 84)), [
+            comp("ExtraStarsButton", button=root + "/ExtraStars/Button", buttonText=root + "/ExtraStars/Button/Label",
+                 extraStarsPointsHolder=root + "/ExtraStars/Points", rewardHolder=root + "/ExtraStars")], [
+            button("Button", fill(), "+2", None, SOFT, caption_size=36),
+            node("Points", rect((0.5, 0.5), pos=(0, 120), size=(0, 0)), [], [
+                node("P%d" % i, rect((0.5, 0.5), pos=(x, y), size=(0, 0))) for i, (x, y) in
+                enumerate(((-90, 0), (0, 40), (90, 0)))]),
+        ], active=False),
+        node("ContinueHolder", rect((0.5, 0.5), pos=(170, -210), size=(280, 84)), [], [
+            button("ContinueButton", fill(), "Continue", "ui.continue", ACCENT, caption_size=36, active=False),
+        ]),
+        node("ClaimPopup", fill(), [comp("ClaimToolPopup", toolIconImage=popup + "/Icon",
+                                         claimButton=popup + "/ClaimButton", cancelButton=popup + "/CancelButton")], [
+            node("Shade", fill(), [image(colour(0, 0, 0, 0.55))]),
+            node("Panel", rect((0.5, 0.5), size=(560, 420)), [image(PANEL)], [
+                label("Title", "A new tool is ready!", 36, rect((0.5, 1), pos=(0, -50), size=(520, 56)),
+                      key="ui.tool_ready"),
+                node("Icon", rect((0.5, 0.5), pos=(0, 20), size=(150, 150)), [comp("RawImage", color=WHITE,
+                                                                                  raycastTarget=False)]),
+                button("ClaimButton", rect((0.5, 0), pos=(-130, 60), size=(230, 76)), "Claim", "ui.claim", ACCENT),
+                button("CancelButton", rect((0.5, 0), pos=(130, 60), size=(230, 76)), "Not now", "ui.not_now", SOFT),
+            ]),
+        ], active=False),
+    ], active=False)
+
+
+def stars_transition():
+    """The flying stars above every screen: a star template and the points where the stars gather."""
+    root = path("StarsTransition")
+    return node("StarsTransition", fill(), [comp("StarsTransitionController", transitionStarViewPrefab=root + "/Template",
+                                                 intermediatePointsHolder=root + "/Points")], [
+        node("Template", rect((0.5, 0.5), size=(90, 90)), [comp("TransitionStarView")], [
+            label("Star", "\u2605", 84, color=GOLD)], active=False),
+        node("Points", rect((0.5, 0.5), pos=(0, 40), size=(0, 0)), [], [
+            node("P%d" % i, rect((0.5, 0.5), pos=p, size=(0, 0))) for i, p in
+            enumerate(((-120, 30), (-40, 70), (40, 60), (120, 20), (0, -10)))]),
+    ])
+
+
 def phone_ui_objects():
     canvas = node(ROOT, rect(), [
         comp("Canvas", renderMode=0, sortingOrder=10, uiScaleMode=1, referenceResolution=v2(1280, 720),
@@ -319,8 +447,9 @@ def phone_ui_objects():
         comp("GraphicRaycaster"),
         comp("MobileUI", gameplayUI=path("HUD"), targetScreen=path("HUD", "TargetScreen"), lobbyScreen=path("Lobby"),
              settingsScreen=path("Settings"), newCustomerScreen=path("NewCustomer"), infoScreen=path("Info"),
-             transitionScreen=path("Transition")),
-    ], [hud(), lobby(), new_customer(), transition(), settings(), info()])
+             transitionScreen=path("Transition"), resultScreen=path("Result"), unlockToolScreen=path("Unlock"),
+             starsTransition=path("StarsTransition")),
+    ], [hud(), lobby(), new_customer(), result(), unlock(), stars_transition(), transition(), settings(), info()])
     # The canvas's rectangle is the screen; it needs no RectTransform fields of its own.
     canvas["components"] = canvas["components"][1:]
     events = {"name": "EventSystem", "components": [comp("EventSystem"), comp("StandaloneInputModule")],
@@ -417,6 +546,25 @@ TEXTS = {
     "ui.salon_tv": dict(en="Salon TV", de="Salon-TV", fr="Salon TV", sp="Salón TV", pt="Salão TV", it="Salone TV",
                         tr="Salon TV", ru="Салон ТВ", ar="تلفاز الصالون", jp="サロンTV", ko="살롱 TV", zh="沙龙电视",
                         hi="सैलून टीवी"),
+    "ui.result.title": dict(en="The customer loves it!", de="Der Kunde ist begeistert!", fr="Le client adore !",
+                            sp="¡Al cliente le encanta!", pt="O cliente adorou!", it="Il cliente lo adora!",
+                            tr="Müşteri bayıldı!", ru="Клиент в восторге!", ar="الزبون أحبه!", jp="お客様は大満足！",
+                            ko="손님이 아주 좋아해요!", zh="顾客很喜欢！", hi="ग्राहक को बहुत पसंद आया!"),
+    "ui.continue": dict(en="Continue", de="Weiter", fr="Continuer", sp="Continuar", pt="Continuar", it="Continua",
+                        tr="Devam", ru="Далее", ar="متابعة", jp="次へ", ko="계속", zh="继续", hi="आगे बढ़ें"),
+    "ui.new_tools": dict(en="New tools", de="Neue Werkzeuge", fr="Nouveaux outils", sp="Herramientas nuevas",
+                         pt="Novas ferramentas", it="Nuovi attrezzi", tr="Yeni aletler", ru="Новые инструменты",
+                         ar="أدوات جديدة", jp="新しい道具", ko="새 도구", zh="新工具", hi="नए औज़ार"),
+    "ui.claim": dict(en="Claim", de="Holen", fr="Obtenir", sp="Obtener", pt="Obter", it="Ottieni", tr="Al",
+                     ru="Забрать", ar="احصل", jp="もらう", ko="받기", zh="领取", hi="पाएँ"),
+    "ui.not_now": dict(en="Not now", de="Später", fr="Plus tard", sp="Ahora no", pt="Agora não", it="Non ora",
+                       tr="Şimdi değil", ru="Не сейчас", ar="ليس الآن", jp="今はしない", ko="나중에", zh="以后再说",
+                       hi="अभी नहीं"),
+    "ui.tool_ready": dict(en="A new tool is ready!", de="Ein neues Werkzeug ist bereit!", fr="Un nouvel outil est prêt !",
+                          sp="¡Una herramienta nueva está lista!", pt="Uma nova ferramenta está pronta!",
+                          it="Un nuovo attrezzo è pronto!", tr="Yeni bir alet hazır!", ru="Новый инструмент готов!",
+                          ar="أداة جديدة جاهزة!", jp="新しい道具が使えます！", ko="새 도구가 준비됐어요!", zh="新工具已就绪！",
+                          hi="नया औज़ार तैयार है!"),
     "level.number": dict(en="Level {1}", de="Level {1}", fr="Niveau {1}", sp="Nivel {1}", pt="Nível {1}",
                          it="Livello {1}", tr="Seviye {1}", ru="Уровень {1}", ar="المستوى {1}", jp="レベル {1}",
                          ko="레벨 {1}", zh="第 {1} 关", hi="स्तर {1}"),

@@ -1,11 +1,12 @@
 // A whole phone session played headless with touches only, frame by frame: from the lobby the player picks the
-// customer, starts the session, takes the scissors and then the spray can from the tray, works the hair, finishes
-// and sees the stars.
+// customer, starts the session, takes the scissors and then the spray can from the tray, works the hair, finishes,
+// sees the stars, goes on through the unlock screen and meets the next customer.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/scoring/ResultEvaluator.h"
+#include "core/content/Chapter.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/session/GameManager.h"
 #include "core/session/SessionHarness.h"
@@ -22,7 +23,12 @@
 #include "mobile/input/PhoneTestRig.h"
 #include "mobile/tools/MobileActiveTool.h"
 #include "mobile/ads/AdsController.h"
+#include "mobile/progression/UnlockProgressBar.h"
+#include "mobile/progression/UnlockToolScreen.h"
+#include "mobile/ui/MobileUI.h"
 #include "mobile/ui/MobileUiComponents.h"
+#include "mobile/ui/ResultScreen.h"
+#include "mobile/ui/TransitionScreen.h"
 #include "services_kit/ads/AdsService.h"
 #include "services_kit/ads/testing/RecordingAdsService.h"
 
@@ -135,7 +141,7 @@ protected:
     }
 };
 
-TEST_F(PhoneSessionTest, FromTheLobbyToTheStarsWithTouchesOnly) {
+TEST_F(PhoneSessionTest, FromTheLobbyThroughTheResultsToTheNextCustomerWithTouchesOnly) {
     PhoneRig rig = StartPhoneLobby();
     GameManager& manager = *GameManager::Instance();
     ASSERT_EQ(manager.CurrentState(), State::Lobby);
@@ -164,6 +170,31 @@ TEST_F(PhoneSessionTest, FromTheLobbyToTheStarsWithTouchesOnly) {
     EXPECT_GE(stars, 0);
     EXPECT_LE(stars, 3);
     EXPECT_EQ(rig.controller->CurrentState(), ControlState::SceneMode);
+
+    // The result screen shows the session's stars; continue leads to the unlock screen, where this result's stars
+    // fly into the bar's counter, and its continue button brings the next customer behind the transition screen.
+    MobileUI* ui = MobileUI::Instance();
+    ASSERT_TRUE(ui && ui->Result() && ui->UnlockScreen());
+    Step(10);
+    ASSERT_TRUE(ui->Result()->GetGameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(TapButton("PhoneUI/Result/ContinueButton"));
+    ASSERT_TRUE(ui->UnlockScreen()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(TapButton("PhoneUI/Unlock/ContinueHolder/ContinueButton")) << "it shows only after 3 s";
+    StepSeconds(3.1f);
+    const ProgressBarStarsCounter* counter = ui->UnlockScreen()->unlockProgressBar->StarsCounter();
+    EXPECT_EQ(counter->StarsReceived(), stars) << "every earned star reached the counter";
+    EXPECT_EQ(counter->StarsAmount(), manager.CurrentChapter()->CollectedStarsInThisChapter());
+    const auto finished = manager.CurrentScenario();
+    ASSERT_TRUE(TapButton("PhoneUI/Unlock/ContinueHolder/ContinueButton"));
+    EXPECT_TRUE(ui->Transition()->GetGameObject()->ActiveInHierarchy());
+    StepSeconds(1.7f);
+    EXPECT_EQ(manager.CurrentState(), State::Results) << "the next customer comes 1.8 s after continue";
+    ASSERT_TRUE(StepUntil([&] { return manager.CurrentState() == State::NewCustomer; }, 10));
+    EXPECT_NE(manager.CurrentScenario(), finished) << "the next scenario";
+    EXPECT_FALSE(ui->Result()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(ui->UnlockScreen()->GetGameObject()->ActiveInHierarchy());
+    Step(30);
+    EXPECT_TRUE(TapButton("StartButton")) << "the next customer's card is up";
 }
 
 // The services kit of the harness with the kit's own advertisement facade over a stand-in that records every request

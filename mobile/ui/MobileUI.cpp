@@ -10,6 +10,7 @@
 #include "mobile/ui/InfoScreen.h"
 #include "mobile/ui/LobbyScreen.h"
 #include "mobile/ui/NewCustomerScreen.h"
+#include "mobile/ui/ResultScreen.h"
 #include "mobile/ui/TargetPicturePanel.h"
 #include "mobile/ui/TargetPicturePopup.h"
 
@@ -28,6 +29,10 @@ void MobileUI::OnStarted() {
     if (!manager) return;
     _manager = manager;
     _subscription = manager->OnGameStateChanged().Subscribe([this](GameManager::State s) { OnGameStateChanged(s); });
+    // The result screen shows the stars of every finished session.
+    _scoreSubscription = manager->OnSessionScoreReady().Subscribe([this](int stars) {
+        if (ResultScreen* result = resultScreen.Get()) result->Show(stars, 0);
+    });
     OnGameStateChanged(manager->CurrentState());
     // A hairstyle customer's target pictures go to the new-customer card and the HUD's small and enlarged pictures.
     engine::Ref<MobileUI> self(this);
@@ -52,7 +57,10 @@ void MobileUI::SetResultTextures(const std::vector<std::shared_ptr<engine::Textu
 void MobileUI::OnDestroyed() {
     if (MobileController* controller = _controller.Get())
         controller->OnControlStateChanged().Unsubscribe(_controlSubscription);
-    if (GameManager* manager = _manager.Get()) manager->OnGameStateChanged().Unsubscribe(_subscription);
+    if (GameManager* manager = _manager.Get()) {
+        manager->OnGameStateChanged().Unsubscribe(_subscription);
+        manager->OnSessionScoreReady().Unsubscribe(_scoreSubscription);
+    }
     if (_installedServices) {
         HudServices& services = HudServices::Current();
         services.showInterstitial = nullptr;
@@ -92,7 +100,7 @@ void MobileUI::OnGameStateChanged(GameManager::State newState) {
     using State = GameManager::State;
     if (GameplayUI* hud = gameplayUI.Get()) hud->SetActive(newState == State::Session);
     if (newState != State::Results)
-        if (engine::GameObject* result = resultScreen.Get()) result->SetActive(false);
+        if (ResultScreen* result = resultScreen.Get()) result->Hide();
     if (LobbyScreen* lobby = lobbyScreen.Get()) lobby->SetActive(newState == State::Lobby);
     if (NewCustomerScreen* card = newCustomerScreen.Get()) card->SetActive(newState == State::NewCustomer);
 }

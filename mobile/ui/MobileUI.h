@@ -24,6 +24,9 @@ class NewCustomerScreen;
 class SettingsScreen;
 class TargetScreen;
 class TransitionScreen;
+class ResultScreen;
+class StarsTransitionController;
+class UnlockToolScreen;
 
 /// The registry of the phone screens, and the switch of the four full-screen layers by game state: the HUD in a
 /// session, the lobby in the lobby, the new-customer card for a new customer; every state but Results hides the
@@ -34,12 +37,14 @@ class MobileUI final : public Quendal::Utils::Singleton<MobileUI> {
 public:
     engine::Ref<GameplayUI> gameplayUI;
     engine::Ref<TargetScreen> targetScreen;
-    engine::Ref<engine::GameObject> resultScreen;  ///< the result screen's object (hidden outside Results)
+    engine::Ref<ResultScreen> resultScreen;  ///< shown with the session's stars, hidden outside Results
     engine::Ref<LobbyScreen> lobbyScreen;
     engine::Ref<SettingsScreen> settingsScreen;
     engine::Ref<NewCustomerScreen> newCustomerScreen;
     engine::Ref<InfoScreen> infoScreen;
     engine::Ref<TransitionScreen> transitionScreen;
+    engine::Ref<UnlockToolScreen> unlockToolScreen;
+    engine::Ref<StarsTransitionController> starsTransition;
 
     GameplayUI* GameplayUi() const { return gameplayUI.Get(); }
     TargetScreen* TargetScreenView() const { return targetScreen.Get(); }
@@ -48,6 +53,9 @@ public:
     NewCustomerScreen* NewCustomer() const { return newCustomerScreen.Get(); }
     InfoScreen* Info() const { return infoScreen.Get(); }
     TransitionScreen* Transition() const { return transitionScreen.Get(); }
+    ResultScreen* Result() const { return resultScreen.Get(); }
+    UnlockToolScreen* UnlockScreen() const { return unlockToolScreen.Get(); }
+    StarsTransitionController* StarsTransition() const { return starsTransition.Get(); }
 
     /// Hands a customer's target pictures to the new-customer card and the HUD's small and enlarged pictures.
     void SetResultTextures(const std::vector<std::shared_ptr<engine::Texture>>& targetTextures);
@@ -67,7 +75,7 @@ public:
     void OnDestroyed() override;
 
     ENGINE_FIELDS(MobileUI, gameplayUI, targetScreen, resultScreen, lobbyScreen, settingsScreen, newCustomerScreen,
-                  infoScreen, transitionScreen)
+                  infoScreen, transitionScreen, unlockToolScreen, starsTransition)
 
 private:
     void InstallHudServices();
@@ -76,6 +84,7 @@ private:
     engine::Event<ControlState> _onControlStateChanged;
     engine::Ref<GameManager> _manager;
     engine::SubscriptionId _subscription = 0;
+    engine::SubscriptionId _scoreSubscription = 0;
     engine::Ref<MobileController> _controller;
     engine::SubscriptionId _controlSubscription = 0;
 };

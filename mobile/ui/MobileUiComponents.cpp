@@ -42,6 +42,12 @@
 #include "mobile/ui/UIImageOffsetAnim.h"
 #include "mobile/ui/UIWidthDistanceConstraint.h"
 #include "mobile/tools/TurnOnTimerView.h"
+#include "core/shell/LocalizeText.h"
+#include "mobile/progression/ProgressionComponents.h"
+#include "mobile/progression/UnlockToolScreen.h"
+#include "mobile/ui/ResultScreen.h"
+#include "mobile/ui/ResultStarsPanel.h"
+#include "mobile/ui/StarsTransitionController.h"
 
 namespace Game::Mobile {
 
@@ -71,6 +77,16 @@ void RegisterMobileUiComponents() {
     ComponentRegistry::Register<PlayButton>("PlayButton").Method("OnClick", &PlayButton::OnClick);
     ComponentRegistry::Register<SettingsButton>("SettingsButton").Method("OnClick", &SettingsButton::OnClick);
     ComponentRegistry::Register<TransitionScreen>("TransitionScreen").Method("Show", &TransitionScreen::Show);
+    // The results: the result screen, its stars and title, the flying stars, and the unlock screen.
+    ComponentRegistry::Register<ResultScreen>("ResultScreen").Method("OnContinueClick", &ResultScreen::OnContinueClick);
+    ComponentRegistry::Register<ResultContinueButton>("ResultContinueButton");
+    ComponentRegistry::Register<CameraResultScreenControls>("CameraResultScreenControls");
+    ComponentRegistry::Register<ResultStarsPanel>("ResultStarsPanel");
+    ComponentRegistry::Register<ResultStar>("ResultStar");
+    ComponentRegistry::Register<ResultText>("ResultText");
+    ComponentRegistry::Register<StarsTransitionController>("StarsTransitionController");
+    ComponentRegistry::Register<TransitionStarView>("TransitionStarView");
+    RegisterProgressionComponents();
     ComponentRegistry::Register<SwitchEnvironmentButton>("SwitchEnvironmentButton")
             .Method("TryToSwitch", &SwitchEnvironmentButton::TryToSwitch);
     ComponentRegistry::Register<AdsController>("AdsController");

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/content/JsonMapper.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace Game {
+class GameToolsUnlockController;
+}
+
+namespace Game::Mobile {
+
+class ClaimToolPopup;
+class ExtraStarsButton;
+class StarsTransitionController;
+class UnlockProgressBar;
+
+/// The screen after the reward multiplier: this result's stars fly into the unlock bar's counter while the bar fills
+/// from the chapter's stars before the result to its stars now; then the extra-stars offer and the continue button,
+/// which brings the next customer behind the transition screen.
+class UnlockToolScreen final : public engine::MonoBehaviour {
+public:
+    engine::Ref<UnlockProgressBar> unlockProgressBar;
+    engine::Ref<engine::GameObject> continueButtonHolder;
+    engine::Ref<engine::Button> continueButton;
+    engine::Ref<ClaimToolPopup> claimToolPopup;
+    engine::Ref<ExtraStarsButton> extraStarsButton;
+    float showExtraStarsButtonDelay = 2.0f;
+    float showContinueButtonDelay = 1.0f;
+    float delayBeforeNextCustomer = 1.8f;
+    float moveCameraDelay = 2.0f;  ///< seconds before the camera turns to the new customer's pose
+
+    GameToolsUnlockController* UnlockController() const;
+    int CurrentStarsAmount() const;
+    StarsTransitionController* StarsTransition() const;
+
+    /// Shows this result: lastAddedStars and lastAddedExtraStars are already in the chapter's stars.
+    void Show(int lastAddedStars, int lastAddedExtraStars);
+    void Show();
+    void SetActive(bool isActive, bool instant);
+    void TriggerStarsTransition();
+    void ShowExtraStarsTransition();
+    void SetContinueButtonHolderVisible(bool visible);
+    /// The continue button's action.
+    void ProceedToANextSession();
+
+    void OnStarted() override { TryToInit(); }
+    void OnDisabled() override;
+
+    ENGINE_FIELDS(UnlockToolScreen, unlockProgressBar, continueButtonHolder, continueButton, claimToolPopup,
+                  extraStarsButton, showExtraStarsButtonDelay, showContinueButtonDelay, delayBeforeNextCustomer,
+                  moveCameraDelay)
+
+private:
+    void TryToInit();
+    engine::Routine ShowRoutine();
+
+    engine::Tween _moveCamera, _nextCustomer;
+    bool _initialized = false;
+    bool _proceeding = false;
+};
+
+}  // namespace Game::Mobile
