@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/scoring/ScoringTestFixture.h"
+#include "core/scoring/TestImageColorBuffer.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 
 namespace Game {
@@ -11,6 +13,8 @@ namespace {
 using engine::Color;
 
 const Color kBlack(0, 0, 0, 1), kRed(1, 0, 0, 1);
+
+class Host final : public engine::MonoBehaviour {};
 
 class ResultEvaluatorTest : public test::ScoringFixture {
 protected:
@@ -123,12 +127,46 @@ TEST_F(ResultEvaluatorTest, WithoutReadBackSupportNoScoreIsEverMade) {
     EXPECT_TRUE(Logs().Contains("not implemented"));
 }
 
-TEST_F(ResultEvaluatorTest, DestroyingTheHairMidEvaluationIsSafe) {
-    Start(4);
-    Step();  // read-back done, blur job scheduled or running
-    engine::Object::Destroy(hair->GetGameObject());
-    Step(5);
-    SUCCEED();
+TEST_F(ResultEvaluatorTest, AFailedReadBackLeavesTheSampleUnloadedWithoutPixels) {
+    auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    auto texture = test::FlatTexture(kPaintSize, kRed);
+    Zib::ImageProcessing::TestImageColorBuffer sample("result");
+    // Failing on a fresh buffer, and after a good load: neither keeps pixels that could be scored.
+    for (bool loadedBefore : {false, true}) {
+        if (loadedBefore) {
+            host->StartCoroutine(sample.LoadFrom(texture, kSample, 2));
+            StepUntil([&] { return sample.IsLoaded(); });
+            ASSERT_EQ(sample.Length(), kSample * kSample);
+        }
+        Logs().Clear();
+        engine::AsyncGPUReadback::FailNextRequests(1);
+        host->StartCoroutine(sample.LoadFrom(texture, kSample, 2));
+        Step(3);
+        EXPECT_FALSE(sample.IsLoaded()) << loadedBefore;
+        EXPECT_EQ(sample.Length(), 0) << loadedBefore;
+        EXPECT_EQ(sample.ColorArray().Length(), 0u) << loadedBefore;
+        EXPECT_EQ(Logs().Count(engine::LogType::Warning), 1u) << loadedBefore;
+        EXPECT_TRUE(Logs().Contains(engine::LogType::Warning, "read-back of result")) << loadedBefore;
+    }
+}
+
+TEST_F(ResultEvaluatorTest, DestroyingTheHairDuringAReadBackOrABlurEndsAtOnce) {
+    // The hair goes 0 frames after the evaluators start (their read-backs pending), or 1 or 2 frames after (the
+    // samples being blurred and compared). Nothing waits for the GPU: it is gone after the frame it was destroyed
+    // in, and the read-backs still outstanding end on their own without writing into what was freed.
+    for (int frames : {0, 1, 2}) {
+        Start(4);
+        if (frames == 0) {
+            EXPECT_GT(engine::AsyncGPUReadback::PendingCount(), 0);
+        }
+        Step(frames);
+        engine::Ref<SculptableHair> gone(hair);
+        engine::Object::Destroy(hair->GetGameObject());
+        Step();
+        EXPECT_FALSE(gone) << frames;
+        Step(2);
+        EXPECT_EQ(engine::AsyncGPUReadback::PendingCount(), 0) << frames;
+    }
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ void GameManager::HideChair() {
 void GameManager::SetupNewGameSession() {
     SetCurrentState(State::NewCustomer);
     _sessionScored = false;
+    // A new customer called within a start delay: the earlier start must not swap the new customer in.
+    StopSessionRoutines();
     HideChair();
     _score.Reset();
     _tools.SetSceneElementsVisible(false);

@@ -52,7 +52,8 @@ public:
 
     /// State := Lobby; the chair is shown.
     void GoToLobby();
-    /// State := NewCustomer: chair hidden, scene items hidden, the new customer set up, the sphere closes.
+    /// State := NewCustomer: a session start still waiting for its delay is stopped, chair hidden, scene items
+    /// hidden, the new customer set up, the sphere closes.
     void SetupNewGameSession();
     /// Both customers of the scenario are created and the brief is prepared; in creative mode the session starts.
     void SetupNewGameSessionCharacter();

@@ -148,6 +148,35 @@ TEST_F(GameManagerTest, EndingWithinTheStartDelayKeepsTheCustomerToolsAndChairAw
     for (auto& item : manager.GetGameToolsController().SceneHideables())
         for (auto& renderer : item->Renderers()) EXPECT_FALSE(renderer->Enabled());
     EXPECT_EQ(manager.CurrentState(), State::Results);
+
+    // A new customer called within the start delay replaces the session the same way: the earlier start does not
+    // swap the new customer in.
+    manager.SetupNextGameSession();
+    manager.StartGameSession(0.5f);
+    Step(3);
+    manager.SetupNextGameSession();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(manager.GetSittingCharacter() && manager.GetStandingCharacter());
+    EXPECT_FALSE(manager.GetSittingCharacter()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(manager.GetStandingCharacter()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(manager.CurrentState(), State::NewCustomer);
+}
+
+TEST_F(GameManagerTest, AStartWithoutDelaySwapsOnTheNextFrameAndThePropsHearOfItOneSecondLater) {
+    GameManager& manager = Boot();
+    EXPECT_FALSE(GameManager::CanStartGame()) << "in the lobby";
+    manager.SetupNewGameSession();
+    SittingCharacter* sitting = manager.GetSittingCharacter();
+    ASSERT_TRUE(sitting);
+    manager.StartGameSession(0.0f);
+    EXPECT_FALSE(GameManager::CanStartGame()) << "in the session";
+    EXPECT_FALSE(sitting->GetGameObject()->ActiveSelf()) << "not in the frame of the start";
+    Step();
+    EXPECT_TRUE(sitting->GetGameObject()->ActiveSelf());
+    StepSeconds(0.9f);
+    EXPECT_FALSE(sitting->GameReadyToldToProps());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(sitting->GameReadyToldToProps());
 }
 
 TEST_F(GameManagerTest, TheBriefShowsThePhotosAndAGrabStartsTheSessionFlyingItOnceAroundTheCustomer) {
