@@ -42,7 +42,20 @@ TEST_F(ClipboardTest, FourPicturesGetFourSlotsAndMoreAreLoggedNotShown) {
                 << i;
     EXPECT_EQ(Logs().Count(engine::LogType::Warning), 1u);
     EXPECT_THROW(MultipleImagesPictureFrame::GetMainTexProperty(4), std::out_of_range);
-    // The frame owns its pictures, all five.
+    // Set up again with fewer pictures: a live copy of the renderer's own material, without the earlier pictures.
+    const auto first = frame->GetMaterial();
+    auto again = std::make_shared<engine::Texture2D>(2, 2);
+    frame->Setup({again});
+    EXPECT_TRUE(first->IsDestroyed());
+    ASSERT_NE(frame->GetMaterial(), shared);
+    EXPECT_FALSE(frame->GetMaterial()->IsDestroyed());
+    EXPECT_EQ(renderer->SharedMaterial(), frame->GetMaterial());
+    EXPECT_EQ(frame->GetMaterial()->GetTexture(MultipleImagesPictureFrame::GetMainTexProperty(0)), again);
+    EXPECT_EQ(frame->GetMaterial()->GetTexture(MultipleImagesPictureFrame::GetMainTexProperty(1)), nullptr);
+    EXPECT_EQ(frame->GetMaterial()->GetInt(MultipleImagesPictureFrame::PictureCountProperty), 1);
+    for (auto& picture : pictures) EXPECT_TRUE(picture->IsDestroyed()) << "owned, and no longer kept";
+    pictures = {again};
+    // The frame owns its pictures and destroys them with itself.
     engine::Object::Destroy(object);
     Step();
     for (auto& picture : pictures) EXPECT_TRUE(picture->IsDestroyed());

@@ -20,10 +20,17 @@ std::string_view MultipleImagesPictureFrame::GetMainTexProperty(int index) {
 }
 
 void MultipleImagesPictureFrame::Setup(std::vector<std::shared_ptr<engine::Texture>> targetImages) {
-    if (targetImageRenderer && targetImageRenderer->SharedMaterial()) {
-        if (_material) _material->Destroy();
-        _material = std::make_shared<engine::Material>(*targetImageRenderer->SharedMaterial());
-        targetImageRenderer->SetSharedMaterial(_material);
+    if (targetImageRenderer) {
+        // Copied from the renderer's own material, never from the previous copy: that one is destroyed here, and a
+        // copy of it would be a destroyed material holding the earlier pictures.
+        const auto& shared = targetImageRenderer->SharedMaterial();
+        if (shared && shared != _material) _sourceMaterial = shared;
+        if (_sourceMaterial) {
+            auto copy = std::make_shared<engine::Material>(*_sourceMaterial);
+            if (_material) _material->Destroy();
+            _material = std::move(copy);
+            targetImageRenderer->SetSharedMaterial(_material);
+        }
     }
     if (targetImages.size() > static_cast<std::size_t>(MaxPictures))
         engine::Log::Warning(
@@ -35,6 +42,9 @@ void MultipleImagesPictureFrame::Setup(std::vector<std::shared_ptr<engine::Textu
             _material->SetTexture(GetMainTexProperty(i), targetImages[static_cast<std::size_t>(i)]);
         _material->SetInt(PictureCountProperty, shown);
     }
+    // The frame owns its pictures: the earlier ones it no longer keeps go now rather than with the frame.
+    for (auto& image : _targetImages)
+        if (image && std::find(targetImages.begin(), targetImages.end(), image) == targetImages.end()) image->Destroy();
     _targetImages = std::move(targetImages);
 }
 

@@ -53,8 +53,9 @@ public:
 
     engine::Ref<engine::Renderer> targetImageRenderer;
 
-    /// A fresh material copy with picture i in slot i. Pictures past the fourth are logged and not shown (they are
-    /// still owned and destroyed with the frame).
+    /// A fresh copy of the renderer's own material with picture i in slot i. Pictures past the fourth are logged
+    /// and not shown (they are still owned and destroyed with the frame); pictures of an earlier Setup that are not
+    /// given again are destroyed.
     void Setup(std::vector<std::shared_ptr<engine::Texture>> targetImages);
     /// The property name of slot index (0 to 3); std::out_of_range otherwise.
     static std::string_view GetMainTexProperty(int index);
@@ -70,6 +71,7 @@ protected:
 
 private:
     std::shared_ptr<engine::Material> _material;
+    std::shared_ptr<engine::Material> _sourceMaterial;  // the renderer's own material, which every copy is made from
     std::vector<std::shared_ptr<engine::Texture>> _targetImages;
 };
 
