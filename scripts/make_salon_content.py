@@ -785,6 +785,13 @@ def tool_meshes():
     tray.add(cylinder(0.16, 0.16, -0.86, -0.84, 16))
     scissors = Part().add(box((0.014, 0.006, 0.11), (0.008, 0, 0.055))).add(box((0.014, 0.006, 0.11), (-0.008, 0.004, 0.055)))
     scissors.add(cylinder(0.018, 0.018, -0.003, 0.007, 12, (0.016, -0.025))).add(cylinder(0.018, 0.018, -0.003, 0.007, 12, (-0.016, -0.025)))
+    # Each half is a blade with the ring across the pivot from it, so the halves turn about the pivot screw.
+    blade_a = Part().add(box((0.014, 0.006, 0.11), (0.008, 0, 0.055))).add(
+        cylinder(0.018, 0.018, -0.003, 0.003, 12, (-0.016, -0.025)))
+    blade_b = Part().add(box((0.014, 0.006, 0.11), (-0.008, 0.004, 0.055))).add(
+        cylinder(0.018, 0.018, 0.001, 0.007, 12, (0.016, -0.025)))
+    screw = cylinder(0.005, 0.005, -0.004, 0.008, 10)
+    trimmer_blade = box((0.034, 0.004, 0.006))
     trimmer = Part().add(cylinder(0.018, 0.016, 0.0, 0.15, 14)).add(box((0.04, 0.012, 0.02), (0, 0.156, 0)))
     can = Part().add(cylinder(0.03, 0.03, 0.0, 0.16, 16)).add(cylinder(0.022, 0.012, 0.16, 0.19, 12)).add(
         box((0.012, 0.014, 0.012), (0, 0.196, 0.006)))
@@ -793,7 +800,8 @@ def tool_meshes():
     window = box((0.03, 0.03, 0.004), (0, 0.0, 0))
     ball = ellipsoid((0.035, 0.035, 0.035), (0, 0, 0), 10, 14)
     bullet = ellipsoid((0.015, 0.015, 0.015), (0, 0, 0), 8, 10)
-    return [("ToolTray", [tray]), ("Scissors", [scissors]), ("Trimmer", [trimmer]), ("SprayCan", [can]),
+    return [("ToolTray", [tray]), ("Scissors", [screw]), ("ScissorsOutline", [scissors]), ("ScissorsBladeA", [blade_a]),
+            ("ScissorsBladeB", [blade_b]), ("Trimmer", [trimmer]), ("TrimmerBlade", [trimmer_blade]), ("SprayCan", [can]),
             ("SkinColorGun", [gun]), ("GunWindow", [window]), ("Ball", [ball]), ("Bullet", [bullet])]
 
 
@@ -850,7 +858,7 @@ def ref(path, component, index=None):
 
 
 def grabbable_tool(name, mesh_name, materials, position, analytics_id, size, extra=(), children=(), euler=None,
-                   sound=None, kinematic=True):
+                   sound=None, kinematic=True, outline_mesh=None):
     """A tool the hand can take: mesh, box collider, body, grabbable, scene events and its tool state."""
     components = [comp("MeshFilter", mesh="Meshes/Tools:" + mesh_name), comp("MeshRenderer", materials=materials),
                   comp("BoxCollider", size={"x": size[0], "y": size[1], "z": size[2]},
@@ -864,7 +872,7 @@ def grabbable_tool(name, mesh_name, materials, position, analytics_id, size, ext
         components += [comp("AudioSource", clip=sound, playOnAwake=False), comp("RandomAudioPlayer", sounds=[sound])]
     # The pre-baked outline: an inflated copy of the mesh, shown while a hand may take the tool.
     components.append(comp("QelOutline", bakedOutlineViews=["SceneRoot/Tools/" + name + "/Outline"]))
-    outline = obj("Outline", [comp("MeshFilter", mesh="Meshes/Tools:" + mesh_name),
+    outline = obj("Outline", [comp("MeshFilter", mesh="Meshes/Tools:" + (outline_mesh or mesh_name)),
                               comp("MeshRenderer", materials=[tool_materials()["outline"]])],
                   scale=(1.12, 1.12, 1.12), active=False)
     return obj(name, components + list(extra), list(children) + [outline], position=position, euler=euler)
@@ -897,10 +905,14 @@ def salon_tools(sounds):
     ], position=(0, 0, 0.1))
     scissors = grabbable_tool("Scissors", "Scissors", [m["steel"]], (x - 0.2, y + 0.01, z), "scissors",
                               (0.05, 0.02, 0.16), sound=sounds["SnipClose"], euler=(0, 90, 0), extra=[
-                                  comp("Animator"),
+                                  comp("Animator", controller=SCISSORS_CONTROLLER),
                                   comp("Scissors", closeSound=ref(root + "Scissors", "RandomAudioPlayer"),
-                                       openSound=ref(root + "Scissors", "RandomAudioPlayer"))],
-                              children=[cut_head])
+                                       openSound=ref(root + "Scissors", "RandomAudioPlayer")),
+                                  comp("ScissorsAnimator", animator=ref(root + "Scissors", "Animator"),
+                                       closeSound=ref(root + "Scissors", "AudioSource"),
+                                       openSound=ref(root + "Scissors", "AudioSource"))],
+                              children=[mesh(n, M + "Scissors" + n, [m["steel"]]) for n in SCISSORS_HALVES] + [cut_head],
+                              outline_mesh="ScissorsOutline")
 
     # Trimmer: its head cuts short while the trigger is held.
     t = root + "Trimmer/"
@@ -912,9 +924,11 @@ def salon_tools(sounds):
     trimmer = grabbable_tool("Trimmer", "Trimmer", [m["trimmer"]], (x - 0.08, y + 0.02, z + 0.02), "trimmer",
                              (0.04, 0.17, 0.04), euler=(90, 0, 0), extra=[
                                  comp("AudioSource", clip=sounds["Trimmer"], loop=True, playOnAwake=False),
-                                 comp("Animator"), comp("CustomHaptics", VibrateAmplitude=0.3), comp("Trimmer"),
+                                 comp("Animator", controller=TRIMMER_CONTROLLER),
+                                 comp("CustomHaptics", VibrateAmplitude=0.3), comp("Trimmer"),
                                  comp("ToolHeadSwitch", heads=[ref(t + "Head", "PaintSphereDistanceHit")])],
-                             children=[trimmer_head])
+                             children=[trimmer_head, mesh("Blade", M + "TrimmerBlade", [m["steel"]],
+                                                          position=TRIMMER_BLADE)])
 
     # Colour spray can: paints the hair colour red in turns with the other sprays.
     c = root + "SprayCan/"
@@ -1433,28 +1447,58 @@ def petal_path(k):
 
 def background_sphere_animations():
     """Animations/BackgroundSphere (.gltf clips, .json controller): it rests open (the petals' authored pose); "Show"
-    plays the closing and holds it closed, "Hide" the opening back to rest. A trigger that finds the sphere already
-    going its way waits for the end (then does nothing), and one against the way turns it, blending from where it
-    is."""
+    plays the closing and holds it closed, "Hide" the opening back to rest (see write_two_way_controller)."""
     parts = [petal_path(k) for k in range(SPHERE_PETALS)]
     index = {p: k for k, p in enumerate(parts)}
     pose = lambda part, sample: petal_pose(index[part], *sample[index[part]])
     write_animations_gltf(os.path.join(ROOT, "Animations", "BackgroundSphere.gltf"), "BackgroundSphere", parts,
                           sphere_motions(), pose)
-    write_json(os.path.join(ROOT, "Animations", "BackgroundSphere.json"),
-               {"type": "AnimatorController",
-                "fields": {"clips": BACKGROUND_SPHERE_CONTROLLER, "defaultState": "open",
-                           "states": [{"name": "open"},
-                                      {"name": "closing", "clip": "Show", "next": "closed", "fadeIn": 0.25},
-                                      {"name": "closed", "clip": "Closed"},
-                                      {"name": "opening", "clip": "Hide", "next": "open", "fadeIn": 0.25}],
-                           "transitions": [{"from": "closed", "to": "closed", "trigger": "Show"},
-                                           {"from": "open", "to": "open", "trigger": "Hide"},
-                                           {"from": "open", "to": "closing", "trigger": "Show"},
-                                           {"from": "opening", "to": "closing", "trigger": "Show"},
-                                           {"from": "closed", "to": "opening", "trigger": "Hide"},
-                                           {"from": "closing", "to": "opening", "trigger": "Hide"}]}})
+    write_two_way_controller(BACKGROUND_SPHERE_CONTROLLER, ("open", "closing", "closed", "opening"),
+                             ("Show", "Closed", "Hide"), {"trigger": "Show"}, {"trigger": "Hide"}, fade=0.25)
     return BACKGROUND_SPHERE_CONTROLLER
+
+
+def write_two_way_controller(controller, states, clips, go, back, fade=0.0, back_turns=True, go_turns=True):
+    """The controller of a part with a rest pose and a pose away from it (a sphere closed, blades open, a button
+    pressed). states: (rest, going, away, returning); clips: (going, away, returning), where the rest state plays
+    none (the authored pose) and the away clip holds the away pose. go and back are the conditions that start each
+    way ({"trigger": t} or {"boolParameter": b, "boolValue": v}). A condition against the way the part moves turns
+    it, blending from where it is over fade seconds (back_turns: back turns a going part, go_turns: go turns a
+    returning one); a trigger that finds the part going its way waits for the end and is then used up, so it never
+    restarts a clip nor turns the part later."""
+    rest, going, away, returning = states
+    go_clip, away_clip, back_clip = clips
+
+    def when(condition, source, target):
+        return dict({"from": source, "to": target}, **condition)
+
+    transitions = []
+    if "trigger" in go:
+        transitions.append(when(go, away, away))
+    if "trigger" in back:
+        transitions.append(when(back, rest, rest))
+    transitions.append(when(go, rest, going))
+    if go_turns:
+        transitions.append(when(go, returning, going))
+    transitions.append(when(back, away, returning))
+    if back_turns:
+        transitions.append(when(back, going, returning))
+    moving = {"fadeIn": fade} if fade else {}
+    write_json(os.path.join(ROOT, controller + ".json"),
+               {"type": "AnimatorController",
+                "fields": {"clips": controller, "defaultState": rest,
+                           "states": [{"name": rest}, dict({"name": going, "clip": go_clip, "next": away}, **moving),
+                                      {"name": away, "clip": away_clip},
+                                      dict({"name": returning, "clip": back_clip, "next": rest}, **moving)],
+                           "transitions": transitions}})
+
+
+def two_way_motions(pose_at, go_time, back_time):
+    """The clips of a two-way part whose pose_at(u) is the rest pose at 0 and the away pose at 1: "Go" and "Back"
+    ease between them, "Away" holds the away pose."""
+    return {"Go": (go_time, False, lambda t: pose_at(smooth(t / go_time))),
+            "Away": (0.0, False, lambda t: pose_at(1.0)),
+            "Back": (back_time, False, lambda t: pose_at(1 - smooth(t / back_time)))}
 
 
 def background_sphere(M, m):
@@ -1467,6 +1511,53 @@ def background_sphere(M, m):
                            scale=rest["scale"]))
     return obj("BackgroundSphere", [comp("Animator", controller=background_sphere_animations()),
                                     comp("BackgroundSphere")], [obj("Sphere", [], petals)])
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The tools' and the phone HUD's animators.
+
+SCISSORS_CONTROLLER = "Animations/Scissors"
+TRIMMER_CONTROLLER = "Animations/Trimmer"
+CHAIR_PANEL_CONTROLLER = "Animations/ChairPanel"
+SCISSORS_HALVES = ("BladeA", "BladeB")
+SCISSORS_OPEN_ANGLE = 14.0  # degrees each half turns about the pivot
+TRIMMER_BLADE = (0.0, 0.164, 0.0)  # the blade's rest on top of the head
+
+
+def tool_animations():
+    """Animations/Scissors: the blades rest closed; "closeScissors" false opens them, true closes them again, and a
+    closing always finishes, so a one-frame snip shows whole. Animations/Trimmer: while "Working" the blade buzzes
+    from side to side. Animations/ChairPanel: "Active" swells the HUD's chair panel under the finger, "Idle" lets it
+    back."""
+    def blades(u):
+        return {half: {"rotation": euler(y=sign * SCISSORS_OPEN_ANGLE * u)}
+                for half, sign in zip(SCISSORS_HALVES, (-1, 1))}
+
+    write_animations_gltf(os.path.join(ROOT, SCISSORS_CONTROLLER + ".gltf"), "Scissors", list(SCISSORS_HALVES),
+                          two_way_motions(blades, 0.12, 0.08), lambda part, sample: sample[part])
+    write_two_way_controller(SCISSORS_CONTROLLER, ("closed", "opening", "open", "closing"), ("Go", "Away", "Back"),
+                             {"boolParameter": "closeScissors", "boolValue": False},
+                             {"boolParameter": "closeScissors", "boolValue": True}, fade=0.04, go_turns=False)
+
+    def buzz(t):  # 10 and 5 Hz: uneven at 30 frames a second, the way a buzz looks
+        x = 0.0012 * math.sin(2 * math.pi * 10 * t)
+        z = 0.0005 * math.sin(2 * math.pi * 5 * t)
+        return {"translation": vadd(TRIMMER_BLADE, (x, 0.0, z))}
+
+    write_animations_gltf(os.path.join(ROOT, TRIMMER_CONTROLLER + ".gltf"), "Trimmer", ["Blade"],
+                          {"Working": (0.2, True, buzz)}, lambda part, sample: sample)
+    write_json(os.path.join(ROOT, TRIMMER_CONTROLLER + ".json"),
+               {"type": "AnimatorController",
+                "fields": {"clips": TRIMMER_CONTROLLER, "defaultState": "off",
+                           "states": [{"name": "off"}, {"name": "working", "clip": "Working", "loop": True}],
+                           "transitions": [{"to": "working", "boolParameter": "Working", "boolValue": True},
+                                           {"to": "off", "boolParameter": "Working", "boolValue": False}]}})
+
+    swell = lambda u: {"": {"scale": (1 + 0.08 * u, 1 + 0.08 * u, 1.0)}}
+    write_animations_gltf(os.path.join(ROOT, CHAIR_PANEL_CONTROLLER + ".gltf"), "ChairPanel", [""],
+                          two_way_motions(swell, 0.1, 0.15), lambda part, sample: sample[part])
+    write_two_way_controller(CHAIR_PANEL_CONTROLLER, ("idle", "pressing", "pressed", "releasing"),
+                             ("Go", "Away", "Back"), {"trigger": "Active"}, {"trigger": "Idle"}, fade=0.05)
 
 
 def point_character_at_templates(name, sitting, standing):
@@ -1521,6 +1612,7 @@ def main():
     materials["props"] = prop_materials()
     standing_customer_animations()
     customer_face_animations()
+    tool_animations()
     for name, spec in CUSTOMERS.items():
         write_gltf(os.path.join(ROOT, "Meshes", "Customer_" + name + ".gltf"), customer_meshes(spec))
         materials["skin_" + name] = material("Customers/Skin_" + name, color=spec["skin"])

@@ -77,9 +77,12 @@ def phone_rig_objects(camera_components, camera_position, camera_euler):
 
 # The phone's half of the salon's tools: which phone tool each headset tool of the tray becomes, and the child that is
 # its work point (the part put on the hair). SprayColor DarkRed 80, TrimmerType Length2mm 100. The scissors snip
-# again every 0.3 s while the finger stays down.
+# again every 0.3 s while the finger stays down, each snip through the blade animator on the tool (a field given as a
+# function is made from the tool's path).
 PHONE_TOOLS = {
-    "Scissors": ("ScissorsActiveTool", "CutHead", {"continuousActivations": True, "continuousActivationDelay": 0.3}),
+    "Scissors": ("ScissorsActiveTool", "CutHead", {"continuousActivations": True, "continuousActivationDelay": 0.3,
+                                                   "animator": lambda here: {"path": here,
+                                                                             "component": "ScissorsAnimator"}}),
     "Trimmer": ("TrimmerActiveTool", "Head", {"trimmerType": 100}),
     "SprayCan": ("SprayCanActiveTool", "Nozzle", {"color": 80}),
 }
@@ -93,6 +96,7 @@ def add_phone_tools(scene):
         spec = PHONE_TOOLS.get(node["name"])
         if spec and any(c.get("type") == "GrabStateChecker" for c in node.get("components", [])):
             kind, work, fields = spec
+            fields = {k: v(here) if callable(v) else v for k, v in fields.items()}
             node["components"].append(comp(kind, workPoint=here + "/" + work, **fields))
             node["children"].append(obj("LockPanel", [comp("ToolAdsLockPanel")]))
             node["children"].append(obj("Projection", [comp("MobileActiveToolProjection")]))

@@ -152,7 +152,7 @@ def chair_panel():
     """The drag zone that turns the customer's chair outside edit mode (a press lights it, a release dims it)."""
     zone = path("HUD", "ChairPanel")
     return node("ChairPanel", rect((0.5, 0), pos=(0, 125), size=(460, 80)), [
-        image(colour(1, 1, 1, 0.14)), comp("Animator"),
+        image(colour(1, 1, 1, 0.14)), comp("Animator", controller="Animations/ChairPanel"),
         comp("RotateChairPanel", workZone=zone, animator=zone)], [
         label("Label", "Drag here to turn the chair", 26, color=colour(1, 1, 1, 0.9),
               key="ui.turn_chair"),
