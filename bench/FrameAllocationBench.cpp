@@ -17,13 +17,17 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorAdjustments.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/Volume.h"
+#include "engine/render/VolumeProfile.h"
 #include "testing/PrimitiveMeshes.h"
 
 #include "bench/CountingAllocator.h"
@@ -43,12 +47,21 @@ public:
     long hits = 0;
 };
 
-void BM_SteadyFrameAllocations(benchmark::State& state) {
+// With sky and grading, the camera also draws a gradient sky behind the scene and grades its picture by a volume.
+void SteadyFrames(benchmark::State& state, bool skyAndGrading) {
     Engine engine{std::make_unique<ManualClock>()};
     auto target = std::make_shared<RenderTexture>(64, 64);
     GameObject* cam = GameObject::Create("Camera");
     cam->GetTransform()->SetPosition({0, 2, -6});
     cam->AddComponent<Camera>()->SetTargetTexture(target);
+    if (skyAndGrading) {
+        RenderSettings::SetSkybox(std::make_shared<Material>(Shader::Find("Skybox/Gradient")));
+        cam->GetComponent<Camera>()->SetRenderPostProcessing(true);
+        auto profile = std::make_shared<VolumeProfile>();
+        profile->Add<ColorAdjustments>().colorFilter.Override(Color(1, 0.8f, 0.6f, 1));
+        profile->Add<ColorAdjustments>().saturation.Override(-30);
+        cam->AddComponent<Volume>()->SetProfile(profile);
+    }
     GameObject::Create("Sun")->AddComponent<Light>();
     auto material = std::make_shared<Material>(Shader::Find("Standard"));
     material->SetMainTexture(std::make_shared<Texture2D>(16, 16));
@@ -74,7 +87,12 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     }
     state.counters["allocationsPerFrame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
+
+void BM_SteadyFrameAllocations(benchmark::State& state) { SteadyFrames(state, false); }
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
+
+void BM_SteadyFrameAllocationsWithSkyAndGrading(benchmark::State& state) { SteadyFrames(state, true); }
+BENCHMARK(BM_SteadyFrameAllocationsWithSkyAndGrading)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -222,10 +222,10 @@ def colour(r, g, b, a=1.0):
     return {"r": r, "g": g, "b": b, "a": a}
 
 
-def material(name, shader="Standard", color=None, floats=None, textures=None, render_queue=None):
+def material(name, shader="Standard", color=None, floats=None, textures=None, render_queue=None, colors=None):
     value = {"shader": shader}
-    if color is not None:
-        value["colors"] = {"_Color": color}
+    if color is not None or colors:
+        value["colors"] = dict({"_Color": color} if color is not None else {}, **(colors or {}))
     if floats:
         value["floats"] = floats
     if textures:
@@ -234,6 +234,12 @@ def material(name, shader="Standard", color=None, floats=None, textures=None, re
         value["renderQueue"] = render_queue
     write_json(os.path.join(ROOT, "Materials", name + ".json"), value)
     return "Materials/" + name
+
+
+def sky_material(name, sky, horizon, ground, exponent):
+    """A gradient sky for an environment: the sky colour overhead fading into the horizon's, the ground's below."""
+    return material(name, shader="Skybox/Gradient", colors={"_SkyColor": sky, "_HorizonColor": horizon,
+                                                            "_GroundColor": ground}, floats={"_Exponent": exponent})
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -525,8 +531,10 @@ def salon_scene(materials):
         obj("FillLight", [comp("Light", type=2, color=colour(0.7, 0.8, 1.0), intensity=0.6, range=8)],
             position=(1.5, 2.0, 2.5)),
     ])
-    camera = phone_rig_objects([comp("Camera", fieldOfView=40, nearClipPlane=0.05, farClipPlane=100, clearFlags=2,
-                                     backgroundColor=colour(0.2, 0.22, 0.26))], (0.75, 1.62, 1.75), (10, 203, 0))
+    # The main camera shows the environment's sky above the open room and is graded by post-processing volumes.
+    camera = phone_rig_objects([comp("Camera", fieldOfView=40, nearClipPlane=0.05, farClipPlane=100, clearFlags=1,
+                                     backgroundColor=colour(0.2, 0.22, 0.26), renderPostProcessing=True)],
+                               (0.75, 1.62, 1.75), (10, 203, 0))
     photo = obj("TargetPictureGenerator", [comp("TargetPictureGenerator", cam="SceneRoot/TargetPictureGenerator/PhotoCamera")], [
         obj("PhotoCamera", [comp("Camera", fieldOfView=30, clearFlags=2, backgroundColor=colour(0.93, 0.9, 0.86))],
             active=True),
@@ -537,8 +545,10 @@ def salon_scene(materials):
         obj("GameToolsUnlockController", [comp("GameToolsUnlockController")]),
     ])
     environments = obj("EnvironmentSwitcher", [comp("EnvironmentSwitcher", environments=[
-        {"name": "classic", "backgroundMusicClips": ["Audio/Music/Salon_1", "Audio/Music/Salon_2"]},
-        {"name": "loft", "backgroundMusicClips": ["Audio/Music/Salon_2", "Audio/Music/Salon_1"]}])])
+        {"name": "classic", "backgroundMusicClips": ["Audio/Music/Salon_1", "Audio/Music/Salon_2"],
+         "environmentSkybox": materials["skyClassic"]},
+        {"name": "loft", "backgroundMusicClips": ["Audio/Music/Salon_2", "Audio/Music/Salon_1"],
+         "environmentSkybox": materials["skyLoft"]}])])
     standing = obj("StandingCharLocation", [comp("StandingCharLocation")], position=(-0.8, 0.9, 0.5))
     return {"name": "Scene_Main", "objects": [
         obj("SceneRoot", [], [room, chair, lights, standing, photo, salon_tools(tool_sounds())]), *camera, manager,
@@ -1598,6 +1608,11 @@ def main():
         "plant": material("Salon/Plant", color=colour(0.2, 0.5, 0.22)),
         "sphere": material("Salon/BackgroundSphere", shader="Unlit/Color", color=colour(0.12, 0.1, 0.2)),
         "sphereStripe": material("Salon/BackgroundSphereStripe", shader="Unlit/Color", color=colour(0.24, 0.17, 0.38)),
+        # The environments' skies: a warm evening over the classic salon, an overcast day over the loft.
+        "skyClassic": sky_material("Salon/Sky_Classic", colour(0.3, 0.45, 0.78), colour(0.96, 0.78, 0.58),
+                                   colour(0.32, 0.26, 0.2), 0.6),
+        "skyLoft": sky_material("Salon/Sky_Loft", colour(0.5, 0.56, 0.64), colour(0.8, 0.82, 0.84),
+                                colour(0.26, 0.26, 0.28), 0.8),
         "clipboard": material("Salon/Clipboard", color=colour(0.5, 0.33, 0.18)),
         "briefPaper": material("Salon/BriefPaper", shader="Salon/BriefPictures", color=colour(0.97, 0.96, 0.92)),
         "cape": material("Customers/Cape", color=colour(0.15, 0.2, 0.3)),

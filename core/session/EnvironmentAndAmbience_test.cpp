@@ -58,6 +58,7 @@ TEST_F(EnvironmentsTest, ThreeEnvironmentsWrapAndBringTheirSkyMusicAndReport) {
     const Clips a{clip("a1")}, b{clip("b1"), clip("b2")}, c{clip("c1")};
     auto sky = std::make_shared<engine::Material>(nullptr, "Sky");
     switcher.environments = {Environment("a", a), Environment("b", b, sky), Environment("c", c)};
+    engine::RenderSettings::SetSkybox(nullptr);  // the scene's own first environment gave it a sky at start-up
     auto* music = engine::GameObject::Create("Music")->AddComponent<RecordingMusic>();
     music->clips = a;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
 
@@ -140,6 +141,8 @@ CameraView Camera::BuildView() const {
     view.backgroundColor = _background;
     view.viewport = _rect;
     view.cullingMask = _cullingMask;
+    if (_clearFlags == CameraClearFlags::Skybox) view.skybox = RenderSettings::SkyboxToDraw();
+    if (_renderPostProcessing) view.colorGrading = ColorGrading::FromActiveVolumes();
     return view;
 }
 

@@ -42,7 +42,7 @@ public:
     /// What is cleared before drawing.
     CameraClearFlags ClearFlags() const { return _clearFlags; }
     void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
-    /// Clear colour.
+    /// Clear colour; also what a camera clearing to the sky shows when the scene's sky material cannot be drawn.
     Color BackgroundColor() const { return _background; }
     void SetBackgroundColor(Color color) { _background = color; }
     /// Layers drawn (bit per layer).
@@ -54,6 +54,10 @@ public:
     /// Normalised viewport rectangle.
     Rect GetRect() const { return _rect; }
     void SetRect(Rect rect) { _rect = rect; }
+    /// True when the finished picture is graded by the active post-processing volumes (off by default, so cameras
+    /// that draw into textures for the game's own use are left exact).
+    bool RenderPostProcessing() const { return _renderPostProcessing; }
+    void SetRenderPostProcessing(bool enabled) { _renderPostProcessing = enabled; }
     /// Target texture (null: the window).
     std::shared_ptr<RenderTexture> TargetTexture() const { return _target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> target) { _target = std::move(target); }
@@ -111,6 +115,7 @@ private:
     int _cullingMask = -1;
     float _depth = 0.0f;
     Rect _rect{0, 0, 1, 1};
+    bool _renderPostProcessing = false;
     std::shared_ptr<RenderTexture> _target;
     std::vector<DrawItem> _items;    // this frame's draw list, reused
     std::vector<LightView> _lights;  // this frame's lights, reused

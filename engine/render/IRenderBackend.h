@@ -7,6 +7,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/ColorGrading.h"
 
 namespace engine {
 
@@ -52,6 +53,11 @@ struct CameraView {
     Rect viewport{0, 0, 1, 1};  ///< normalised part of the target
     int cullingMask = -1;       ///< layers drawn
     Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
+    /// Clearing to the sky: the sky material drawn behind everything, already checked to have a sky shader;
+    /// null clears to backgroundColor.
+    const Material* skybox = nullptr;
+    /// Applied to the viewport once the scene is drawn; the identity skips the pass.
+    ColorGrading colorGrading;
 };
 
 /// The seam between the scene model and a drawing API. The CPU model owns every pixel: a back end that

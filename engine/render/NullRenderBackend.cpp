@@ -8,6 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/detail/DrawOrder.h"
+#include "engine/render/detail/ScreenPasses.h"
 #include "engine/render/detail/SoftwareRasterizer.h"
 
 namespace engine {
@@ -46,11 +47,19 @@ void NullRenderBackend::RenderCamera(const CameraView& view, const std::vector<D
     if (view.clearFlags == CameraClearFlags::SolidColor || view.clearFlags == CameraClearFlags::Skybox)
         pixels.Fill(view.backgroundColor);
     if (pixels.Depth() != 1) return;
+    const RectInt viewport = detail::ViewportPixels(view.viewport, pixels.Width(), pixels.Height());
+    if (view.clearFlags == CameraClearFlags::Skybox && view.skybox) detail::DrawSky(pixels, viewport, view);
+    DrawItems(view, items, lights, *target);
+    detail::ApplyColorGrading(pixels, viewport, view.colorGrading);
+}
 
+void NullRenderBackend::DrawItems(const CameraView& view, const std::vector<DrawItem>& items,
+                                  const std::vector<LightView>& lights, RenderTexture& target) {
+    PixelBuffer& pixels = target.EditPixels();
     detail::DrawOrder(view, items, _order);
     if (_order.empty()) return;
     // The CPU keeps no depth buffer between cameras: each camera starts with a cleared one, as most do.
-    const bool hasDepth = target->Depth() > 0;
+    const bool hasDepth = target.Depth() > 0;
     std::vector<float>& depth = _depth;
     depth.assign(hasDepth ? static_cast<std::size_t>(pixels.Width()) * pixels.Height() : 0, 2.0f);
     const CpuLighting lighting = LightingOf(view, lights);

@@ -21,12 +21,12 @@ namespace engine {
 template <>
 struct RecordFields<Camera> {
     static constexpr auto Fields() {
-        return std::make_tuple(Field("fieldOfView", &Camera::_fieldOfView), Field("nearClipPlane", &Camera::_near),
-                               Field("farClipPlane", &Camera::_far), Field("orthographic", &Camera::_orthographic),
-                               Field("orthographicSize", &Camera::_orthographicSize),
-                               Field("clearFlags", &Camera::_clearFlags),
-                               Field("backgroundColor", &Camera::_background),
-                               Field("cullingMask", &Camera::_cullingMask), Field("depth", &Camera::_depth));
+        return std::make_tuple(
+                Field("fieldOfView", &Camera::_fieldOfView), Field("nearClipPlane", &Camera::_near),
+                Field("farClipPlane", &Camera::_far), Field("orthographic", &Camera::_orthographic),
+                Field("orthographicSize", &Camera::_orthographicSize), Field("clearFlags", &Camera::_clearFlags),
+                Field("backgroundColor", &Camera::_background), Field("cullingMask", &Camera::_cullingMask),
+                Field("depth", &Camera::_depth), Field("renderPostProcessing", &Camera::_renderPostProcessing));
     }
 };
 template <>

@@ -5,6 +5,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/SkyShaders.h"
 
 namespace engine {
 
@@ -89,6 +90,10 @@ struct ShaderRegistry {
             return Color(t.r * v.r, t.g * v.g, t.b * v.b, t.a * v.a * coverage);
         };
         Add("GUI/Text Shader", text);
+
+        // Skies, for the scene's sky material.
+        Add(std::string(detail::kGradientSky), detail::GradientSkyProgram());
+        Add(std::string(detail::kPanoramicSky), detail::PanoramicSkyProgram());
     }
 };
 

@@ -40,6 +40,9 @@ struct ShaderProgram {
     std::function<Color(const FragmentInput&, const Material&)> fragment;
     /// Colour of a destination texel of Graphics::Blit.
     std::function<Color(const BlitInput&, const Material&)> blit;
+    /// Sky shaders: the colour seen along a normalised world direction. Cameras that clear to the sky draw the
+    /// scene's sky material with it behind everything.
+    std::function<Color(const Vector3& direction, const Material&)> sky;
 };
 
 /// A shader found by name. Shaders live for the whole process; pointers to them stay valid.

@@ -19,10 +19,12 @@
 #include "engine/render/Texture.h"
 #include "engine/render/detail/DrawOrder.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/detail/ScreenPasses.h"
 #include "engine/render/detail/SoftwareRasterizer.h"
 #include "engine/render/gl/GlesShaders.h"
 #include "engine/render/gl/detail/GlContext.h"
 #include "engine/render/gl/detail/GlPrograms.h"
+#include "engine/render/gl/detail/GlScreenPasses.h"
 
 namespace engine {
 
@@ -154,6 +156,7 @@ struct PassProgram {
 struct GlesRenderBackend::Impl {
     std::unique_ptr<detail::GlContext> context;
     std::array<GpuProgram, kProgramCount> programs{};
+    detail::GlScreenPasses screenPasses;  // sky and colour grading
     GLuint whiteTexture = 0;
     bool floatLinear = false;
     std::string renderer;
@@ -173,6 +176,7 @@ struct GlesRenderBackend::Impl {
             if (p.program.id) glDeleteProgram(p.program.id);
         if (whiteTexture) glDeleteTextures(1, &whiteTexture);
         detail::DeleteGpuPrograms(programs);
+        screenPasses.Delete();
         context.reset();
     }
 
@@ -545,6 +549,36 @@ struct GlesRenderBackend::Impl {
         glBindVertexArray(0);
     }
 
+    // ---- full-screen passes ----
+
+    // The scene's sky behind everything, or the background colour (already cleared) when the GPU has no program
+    // for its shader.
+    void DrawSky(const CameraView& view) {
+        const detail::GlScreenPasses::Sky sky = detail::GlScreenPasses::SkyOf(*view.skybox);
+        if (sky == detail::GlScreenPasses::Sky::None) {
+            WarnOnce("GL ES back end: the sky shader \"" + view.skybox->GetShader()->Name() +
+                     "\" has no GPU program; cameras clear to their background colour");
+            return;
+        }
+        if (sky == detail::GlScreenPasses::Sky::Panoramic) BindSampler(view.skybox->MainTexture().get(), 0);
+        screenPasses.DrawSky(sky, view);
+        ++drawCalls;
+    }
+
+    // Grades the viewport of the bound target (or window).
+    void Grade(const ColorGrading& grading, RenderTexture* target, const RectInt& viewport) {
+        unsigned framebuffer = 0;
+        bool isFloat = false;
+        if (target) {
+            auto it = textures.find(target->Id());
+            if (it == textures.end() || !it->second.framebuffer) return;
+            framebuffer = it->second.framebuffer;
+            isFloat = it->second.isFloat;
+        }
+        screenPasses.ApplyColorGrading(grading, framebuffer, viewport, isFloat);
+        ++drawCalls;
+    }
+
     void CheckErrors(const char* where) {
         for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
             char code[16];
@@ -605,7 +639,7 @@ std::unique_ptr<GlesRenderBackend> GlesRenderBackend::Create(const GlesOptions& 
         if (e == "GL_EXT_color_buffer_float") floatTargets = true;
     }
     if (!floatTargets) Log::Warning("GL ES back end: float render textures cannot be drawn into on " + impl->renderer);
-    if (!detail::BuildGpuPrograms(impl->programs, why)) return fail(why);
+    if (!detail::BuildGpuPrograms(impl->programs, why) || !impl->screenPasses.Build(why)) return fail(why);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &impl->whiteTexture);
     glBindTexture(GL_TEXTURE_2D, impl->whiteTexture);
@@ -684,13 +718,10 @@ void GlesRenderBackend::RenderCamera(const CameraView& view, const std::vector<D
     g.context->MakeCurrent();
     int width = 0, height = 0;
     if (!g.BindTargetOrWindow(target, width, height)) return;
-    const int vx = static_cast<int>(std::lround(view.viewport.x * width));
-    const int vy = static_cast<int>(std::lround(view.viewport.y * height));
-    const int vw = std::max(1, static_cast<int>(std::lround(view.viewport.width * width)));
-    const int vh = std::max(1, static_cast<int>(std::lround(view.viewport.height * height)));
-    glViewport(vx, vy, vw, vh);
+    const RectInt viewport = detail::ViewportPixels(view.viewport, width, height);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(vx, vy, vw, vh);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
     const bool clearColor =
             view.clearFlags == CameraClearFlags::SolidColor || view.clearFlags == CameraClearFlags::Skybox;
     const bool clearDepth = view.clearFlags != CameraClearFlags::Nothing;
@@ -701,6 +732,7 @@ void GlesRenderBackend::RenderCamera(const CameraView& view, const std::vector<D
         glClearColor(c.r, c.g, c.b, c.a);
     }
     glClear((clearColor ? GL_COLOR_BUFFER_BIT : 0) | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    if (view.clearFlags == CameraClearFlags::Skybox && view.skybox) g.DrawSky(view);
 
     Lighting lighting;
     lighting.ambient = view.ambientLight;
@@ -729,6 +761,7 @@ void GlesRenderBackend::RenderCamera(const CameraView& view, const std::vector<D
         g.Draw(*item.mesh, item.subMesh, clipFromWorld * item.localToWorld, item.localToWorld, *item.material, binding,
                lighting, false);
     }
+    if (!view.colorGrading.IsIdentity()) g.Grade(view.colorGrading, target, viewport);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     g.DrawnInto(target);

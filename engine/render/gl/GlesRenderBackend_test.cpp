@@ -9,6 +9,7 @@
 #include "engine/io/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/AsyncGPUReadback.h"
+#include "engine/render/ColorAdjustments.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
@@ -16,9 +17,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/Volume.h"
+#include "engine/render/VolumeProfile.h"
 #include "engine/render/gl/GlesShaders.h"
 #include "testing/CubeMesh.h"
 #include "testing/GlesFixture.h"
@@ -332,9 +336,15 @@ TEST_F(GlesWindowTest, CamerasWithoutATargetDrawIntoTheWindow) {
     GameObject* cube = GameObject::Create("Cube");
     cube->AddComponent<MeshFilter>()->SetSharedMesh(test::MakeCubeMesh());
     cube->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    // The camera clears to the sky, and a volume grades the window's picture.
+    RenderSettings::SetSkybox(std::make_shared<Material>(Shader::Find("Skybox/Gradient")));
+    auto profile = std::make_shared<VolumeProfile>();
+    profile->Add<ColorAdjustments>().saturation.Override(-50);
+    object->GetComponent<Camera>()->SetRenderPostProcessing(true);
+    GameObject::Create("Volume")->AddComponent<Volume>()->SetProfile(profile);
     CapturingLogSink log;
     Step(2);
-    EXPECT_EQ(gles->DrawCallCount(), 2);
+    EXPECT_EQ(gles->DrawCallCount(), 6);         // sky, cube and grading, twice
     EXPECT_EQ(log.Count(LogType::Warning), 0u);  // no GL error on drawing and presenting
     Graphics::SetBackend(nullptr);
     Graphics::SetScreenSize(1280, 720);
