@@ -15,11 +15,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ColorAdjustments.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Volume.h"
 #include "engine/render/VolumeProfile.h"
+#include "testing/ColorMatchers.h"
 #include "testing/EngineFixture.h"
 
 namespace Game {
@@ -142,7 +145,16 @@ TEST_F(AmbienceTest, TheTintNeedsAProfileWithColourAdjustmentsAndFadesOutOverTwo
     auto* volume = object->AddComponent<engine::Volume>();
     volume->SetProfile(profile);
     auto* tint = object->AddComponent<GlobalVolumeChange>();
+    // The frame a camera with post-processing shows: white until tinted.
+    auto frame = std::make_shared<engine::RenderTexture>(4, 4);
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(1, 1, 1, 1));
+    camera->SetTargetTexture(frame);
+    camera->SetRenderPostProcessing(true);
+    auto shown = [&] { return frame->CpuPixels().Get(5); };
     Step();
+    EXPECT_TRUE(engine::test::ColorNear(shown(), engine::Color(1, 1, 1, 1), 0.002f));
     EXPECT_TRUE(Logs().Contains("the volume has no profile"));
     EXPECT_TRUE(Logs().Contains("the volume's profile has no colour adjustments"));
     EXPECT_FLOAT_EQ(volume->Weight(), 0.0f);
@@ -154,10 +166,14 @@ TEST_F(AmbienceTest, TheTintNeedsAProfileWithColourAdjustmentsAndFadesOutOverTwo
     EXPECT_NEAR(filter.r, 0.8f, 1e-4f);
     EXPECT_NEAR(filter.g, 0.4f, 1e-4f);
     EXPECT_NEAR(filter.b, 0.4f, 1e-4f);
-    Step(38);
+    Step();
+    EXPECT_TRUE(engine::test::ColorNear(shown(), engine::Color(0.8f, 0.4f, 0.4f, 1), 0.02f));
+    Step(37);
     EXPECT_NEAR(volume->Weight(), 0.5f, 0.03f);
+    EXPECT_TRUE(engine::test::ColorNear(shown(), engine::Color(0.9f, 0.7f, 0.7f, 1), 0.02f));
     Step(40);
     EXPECT_LT(volume->Weight(), 0.02f);
+    EXPECT_TRUE(engine::test::ColorNear(shown(), engine::Color(1, 1, 1, 1), 0.01f));
 }
 
 }  // namespace
