@@ -278,6 +278,9 @@ def salon_meshes():
         ellipsoid((0.3, 0.45, 0.3), (2.9, 0.8, -2.5), 10, 14))
     brick = quad(8, 3.2, (0, 1.6, -2.99), "z", (6, 3))
     petal = sphere_petal()
+    exhaust = Part().add(box((0.3, 0.42, 0.26), (0, 0.21, 0))).add(cylinder(0.035, 0.035, 0.42, 0.7, 12)).add(
+        box((0.2, 0.03, 0.03), (0, 0.3, 0.14)))
+    exhaust_flap = cylinder(0.05, 0.05, 0.0, 0.012, 14)
     clipboard = Part().add(box((0.24, 0.32, 0.012)))
     clipboard_paper = quad(0.21, 0.27, (0, -0.012, 0.0075), "z")
     clip = box((0.08, 0.03, 0.02), (0, 0.15, 0.012))
@@ -287,7 +290,8 @@ def salon_meshes():
             ("MirrorFrame", [mirror_frame]), ("MirrorGlass", [mirror_glass]), ("Counter", [counter]),
             ("Shelves", [shelves]), ("Bottles", [bottles]), ("Lamp", [lamp]), ("Rug", [rug]),
             ("PictureFrame", [frame]), ("Picture", [picture]), ("Plant", [plant]), ("BrickWall", [brick]),
-            ("BackgroundSpherePetal", [petal]), ("Clipboard", [clipboard]), ("ClipboardPaper", [clipboard_paper]),
+            ("BackgroundSpherePetal", [petal]), ("Exhaust", [exhaust]),
+            ("ExhaustFlap", [exhaust_flap]), ("Clipboard", [clipboard]), ("ClipboardPaper", [clipboard_paper]),
             ("ClipboardClip", [clip]), ("Tools", [tools])]
 
 
@@ -510,6 +514,7 @@ def salon_scene(materials):
                                  comp("PictureFrameTrigger")], position=(2.2, 1.7, -2.9), tag="PictureFrame"),
         mesh("Picture", M + "Picture", [m["poster"]]),
         mesh("Plant", M + "Plant", [m["plant"]]),
+        exhaust_machine(M, m),
     ] + classic + loft)
     chair = obj("Chair", [comp("RotatableChair", targetRotatableObject="SceneRoot/Chair/Seat",
                                targetLocalRotation={"x": 0, "y": 0, "z": 0, "w": 1}),
@@ -1524,6 +1529,66 @@ def background_sphere(M, m):
 
 
 # ---------------------------------------------------------------------------------------------------------------
+# The exhaust: a steamer by the shelves that puffs steam and hisses in a fixed rhythm; while "Active" its flap lifts
+# off the chimney and rattles.
+
+EXHAUST_CONTROLLER = "Animations/Exhaust"
+EXHAUST_AT = (-2.3, 0.0, -2.6)
+EXHAUST_FLAP = (0.0, 0.7, 0.0)  # the flap's rest on the chimney
+
+
+def exhaust_sound():
+    """Sounds/Salon/Steam: a soft hiss (mono 22.05 kHz WAV), until a recorded one replaces it."""
+    import random
+    import wave
+    rate, rng = 22050, random.Random(11)
+    frames = bytearray()
+    n = rate * 2
+    for i in range(n):
+        envelope = min(1.0, i / (0.05 * rate), (n - i) / (0.05 * rate))
+        frames += struct.pack("<h", int(rng.uniform(-0.35, 0.35) * envelope * 20000))
+    os.makedirs(os.path.join(ROOT, "Sounds", "Salon"), exist_ok=True)
+    with wave.open(os.path.join(ROOT, "Sounds", "Salon", "Steam.wav"), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(bytes(frames))
+    return "Sounds/Salon/Steam"
+
+
+def exhaust_animations():
+    def rattle(t):
+        lift = 0.012 + 0.006 * abs(math.sin(2 * math.pi * t / 0.2))
+        return {"translation": vadd(EXHAUST_FLAP, (0.0, lift, 0.0)),
+                "rotation": euler(x=6 * math.sin(2 * math.pi * t / 0.2), z=4 * math.sin(2 * math.pi * t / 0.4))}
+
+    write_animations_gltf(os.path.join(ROOT, EXHAUST_CONTROLLER + ".gltf"), "Exhaust", ["Flap"],
+                          {"Active": (0.4, True, rattle)}, lambda part, sample: sample)
+    write_json(os.path.join(ROOT, EXHAUST_CONTROLLER + ".json"),
+               {"type": "AnimatorController",
+                "fields": {"clips": EXHAUST_CONTROLLER, "defaultState": "off",
+                           "states": [{"name": "off", "fadeIn": 0.3},
+                                      {"name": "active", "clip": "Active", "loop": True, "fadeIn": 0.2}],
+                           "transitions": [{"to": "active", "boolParameter": "Active", "boolValue": True},
+                                           {"to": "off", "boolParameter": "Active", "boolValue": False}]}})
+    return EXHAUST_CONTROLLER
+
+
+def exhaust_machine(M, m):
+    at = "SceneRoot/Room/Exhaust"
+    smoke = obj("Steam", [comp("ParticleSystem", playOnAwake=True, looping=True, rateOverTime=0, startSpeed=0.35,
+                               startSize=0.06, startLifetime=1.6, shapeAngle=12, maxParticles=200,
+                               startColor=colour(0.9, 0.9, 0.92, 0.5))], position=(0, 0.02, 0), euler=(-90, 0, 0))
+    return mesh("Exhaust", M + "Exhaust", [m["metal"]], position=EXHAUST_AT, extra=[
+        comp("Animator", controller=exhaust_animations()),
+        comp("AudioSource", clip=exhaust_sound(), loop=True, playOnAwake=False, volume=0.3),
+        comp("Exhaust", exhaustAnim=ref(at, "Animator"), particleSys=ref(at + "/Flap/Steam", "ParticleSystem"),
+             audioSource=ref(at, "AudioSource"))], children=[
+        mesh("Flap", M + "ExhaustFlap", [m["wood"]], position=EXHAUST_FLAP, children=[smoke]),
+    ])
+
+
+# ---------------------------------------------------------------------------------------------------------------
 # The tools' and the phone HUD's animators.
 
 SCISSORS_CONTROLLER = "Animations/Scissors"
@@ -1568,6 +1633,45 @@ def tool_animations():
                           two_way_motions(swell, 0.1, 0.15), lambda part, sample: sample[part])
     write_two_way_controller(CHAIR_PANEL_CONTROLLER, ("idle", "pressing", "pressed", "releasing"),
                              ("Go", "Away", "Back"), {"trigger": "Active"}, {"trigger": "Idle"}, fade=0.05)
+    hud_animations()
+
+
+FINISH_BUTTON_CONTROLLER = "Animations/FinishButton"
+SESSION_PROGRESS_CONTROLLER = "Animations/SessionProgress"
+
+
+def hud_animations():
+    """The phone HUD's finish button beats while "ReadyForFinish" holds; the session progress bar pops when the
+    match rises ("Positive"), wobbles when it falls ("Negative") and breathes while the session can be finished
+    ("Completed", until "Idle")."""
+    def scaled(k):
+        return {"": {"scale": (k, k, 1.0)}}
+
+    beat = lambda t: scaled(1 + 0.09 * bump(t, 0.0, 0.35) + 0.05 * bump(t, 0.35, 0.6))
+    write_animations_gltf(os.path.join(ROOT, FINISH_BUTTON_CONTROLLER + ".gltf"), "FinishButton", [""],
+                          {"Attention": (1.0, True, beat)}, lambda part, sample: sample[part])
+    write_json(os.path.join(ROOT, FINISH_BUTTON_CONTROLLER + ".json"),
+               {"type": "AnimatorController",
+                "fields": {"clips": FINISH_BUTTON_CONTROLLER, "defaultState": "idle",
+                           "states": [{"name": "idle"},
+                                      {"name": "attention", "clip": "Attention", "loop": True, "fadeIn": 0.1}],
+                           "transitions": [{"to": "attention", "boolParameter": "ReadyForFinish", "boolValue": True},
+                                           {"to": "idle", "boolParameter": "ReadyForFinish", "boolValue": False}]}})
+
+    motions = {"Positive": (0.3, False, lambda t: scaled(1 + 0.07 * bump(t, 0.0, 0.3))),
+               "Negative": (0.4, False, lambda t: {"": {"rotation": euler(z=3 * math.sin(2 * math.pi * t / 0.2)
+                                                                         * bump(t, 0.0, 0.4))}}),
+               "Completed": (1.2, True, lambda t: scaled(1 + 0.04 * bump(t, 0.0, 1.2)))}
+    write_animations_gltf(os.path.join(ROOT, SESSION_PROGRESS_CONTROLLER + ".gltf"), "Progress", [""], motions,
+                          lambda part, sample: sample[part])
+    states = [{"name": "idle"}] + [dict({"name": name.lower(), "clip": name, "fadeIn": 0.05},
+                                        **({"loop": True} if loop else {"next": "idle"}))
+                                   for name, (_, loop, _) in motions.items()]
+    write_json(os.path.join(ROOT, SESSION_PROGRESS_CONTROLLER + ".json"),
+               {"type": "AnimatorController",
+                "fields": {"clips": SESSION_PROGRESS_CONTROLLER, "defaultState": "idle", "states": states,
+                           "transitions": [{"to": s["name"], "trigger": s["clip"] if "clip" in s else "Idle"}
+                                           for s in states[1:] + states[:1]]}})
 
 
 def point_character_at_templates(name, sitting, standing):

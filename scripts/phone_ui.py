@@ -148,6 +148,13 @@ def turn_on_timer():
     ])  # shown: it hides itself when the HUD first starts
 
 
+def animated(at, controller, bridge, **fields):
+    """An animator playing the controller (its clips are written by make_salon_content.py) and the component that
+    sets its parameters, on the node at that path."""
+    return [comp("Animator", controller=controller),
+            comp(bridge, animator={"path": at, "component": "Animator"}, **fields)]
+
+
 def chair_panel():
     """The drag zone that turns the customer's chair outside edit mode (a press lights it, a release dims it)."""
     zone = path("HUD", "ChairPanel")
@@ -224,7 +231,9 @@ def hud():
         ]),
         node("Progress", rect((0, 1), pos=(250, -50), size=(400, 36)), [
             image(SOFT), comp("SessionProgressView", fillImage=path("HUD", "Progress", "Fill"),
-                              neutralFace=path("HUD", "Progress", "Neutral"), happyFace=path("HUD", "Progress", "Happy"))], [
+                              neutralFace=path("HUD", "Progress", "Neutral"), happyFace=path("HUD", "Progress", "Happy"),
+                              animator={"path": path("HUD", "Progress"), "component": "SessionProgressViewAnimator"}),
+            *animated(path("HUD", "Progress"), "Animations/SessionProgress", "SessionProgressViewAnimator")], [
             node("Fill", rect((0, 0), (1, 1)), [comp("Image", color=colour(0.4, 0.85, 0.5), type=3, fillMethod=0,
                                                      fillAmount=0.0, raycastTarget=False)]),
             label("Neutral", "\u2022\u2022", 26, rect((1, 0.5), pos=(30, 0), size=(50, 40)), active=True),
@@ -232,7 +241,10 @@ def hud():
                   active=False),
         ]),
         button("FinishButton", rect((1, 0), pos=(-130, 70), size=(220, 80)), "Finish", "ui.finish", ACCENT,
-               [comp("FinishSessionButton", confirmationPopup=path("HUD", "FinishPopup"))], caption_size=34),
+               [comp("FinishSessionButton", confirmationPopup=path("HUD", "FinishPopup")),
+                *animated(path("HUD", "FinishButton"), "Animations/FinishButton", "FinishSessionButtonAnimator",
+                          sessionProgressView={"path": path("HUD", "Progress"), "component": "SessionProgressView"})],
+               caption_size=34),
         node("FinishPopup", fill(), [comp("FinishSessionPopup", confirmButton=path("HUD", "FinishPopup", "Panel",
                                                                                 "ConfirmButton"),
                                           cancelButton=path("HUD", "FinishPopup", "Panel", "CancelButton"),

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/session/Exhaust.h"
 #include "core/session/SessionFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -47,6 +49,7 @@ struct Case {
     // How far the parts are from rest, the largest value seen while "on" plays and holds.
     std::function<float(Transform& object)> measure;
     float rest, atLeast;
+    std::function<void(engine::GameObject&)> prepare = nullptr;  // keeps the object's own code from setting it
 };
 
 bool Differs(const Transform& t, const Pose& p) {
@@ -66,6 +69,12 @@ engine::GameObject* Shown(const std::string& path) {
 }
 
 float LocalScaleX(Transform& t, const char* part) { return (*part ? t.Find(part) : &t)->LocalScale().x; }
+
+// Degrees a part is turned from no rotation.
+float Turned(Transform& t, const char* part) {
+    const engine::Quaternion q = (*part ? t.Find(part) : &t)->LocalRotation();
+    return 2.0f * std::acos(std::min(1.0f, std::abs(q.w))) * 57.29578f;
+}
 
 class SalonAnimatorsTest : public test::SessionFixture {};
 
@@ -114,6 +123,50 @@ TEST_F(SalonAnimatorsTest, EachParameterTheCodeSetsMovesItsPartAndTheOppositeOne
              [](Transform& t) { return LocalScaleX(t, ""); },
              1.0f,
              1.05f},
+            // The exhaust's flap lifts off the chimney and rattles while "Active" (its own rhythm stopped here).
+            {"SceneRoot/Room/Exhaust",
+             {"Flap"},
+             {"Active", false, true},
+             {"Active", false, false},
+             15,
+             [](Transform& t) { return t.Find("Flap")->LocalPosition().y; },
+             0.7f,
+             0.71f,
+             [](engine::GameObject& o) { o.GetComponent<Exhaust>()->running = false; }},
+            // The phone HUD's finish button beats while the session can be finished, and its progress bar pops when
+            // the match rises, wobbles when it falls and breathes once the session can be finished.
+            {"PhoneUI/HUD/FinishButton",
+             {""},
+             {"ReadyForFinish", false, true},
+             {"ReadyForFinish", false, false},
+             30,
+             [](Transform& t) { return LocalScaleX(t, ""); },
+             1.0f,
+             1.07f},
+            {"PhoneUI/HUD/Progress",
+             {""},
+             {"Positive"},
+             {"Idle"},
+             10,
+             [](Transform& t) { return LocalScaleX(t, ""); },
+             1.0f,
+             1.05f},
+            {"PhoneUI/HUD/Progress",
+             {""},
+             {"Negative"},
+             {"Idle"},
+             12,
+             [](Transform& t) { return Turned(t, ""); },
+             0.0f,
+             2.0f},
+            {"PhoneUI/HUD/Progress",
+             {""},
+             {"Completed"},
+             {"Idle"},
+             36,
+             [](Transform& t) { return LocalScaleX(t, ""); },
+             1.0f,
+             1.03f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
@@ -122,6 +175,10 @@ TEST_F(SalonAnimatorsTest, EachParameterTheCodeSetsMovesItsPartAndTheOppositeOne
         auto* animator = object->GetComponent<engine::Animator>();
         ASSERT_TRUE(animator && animator->Controller());
         Transform& t = *object->GetTransform();
+        if (c.prepare) {
+            c.prepare(*object);
+            Step(c.frames);
+        }
         c.off.Set(*animator);  // the state the code starts it in
         Step(c.frames);
         std::vector<Pose> rest;
