@@ -1,6 +1,8 @@
 // Texture copies, resizes and read-backs beside their references on the same bytes, in one run: a 1024² RGBA
-// bilinear resize to 128² through Graphics::Blit and through OpenCV's cv::resize (INTER_LINEAR, one thread; the
-// outputs are checked byte for byte), a same-size Blit and a ReadPixels of 1024² beside a memcpy of the 4 MiB.
+// bilinear resize to 128² through Graphics::Blit on one core (the job system held to the calling thread) and
+// through OpenCV's cv::resize (INTER_LINEAR, one thread; the outputs are checked byte for byte), the same Blit with
+// its rows on the workers as the game runs it, a same-size Blit and a ReadPixels of 1024² beside a memcpy of the
+// 4 MiB.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ManualClock.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -40,13 +43,15 @@ struct Images {
     }
 };
 
-void BM_BlitResize(benchmark::State& state) {
+void BlitResize(benchmark::State& state, bool oneCore) {
     Images images;
     auto target = std::make_shared<RenderTexture>(kSmall, kSmall);
+    if (oneCore) JobSystem::SetWorkerLimit(0);
     for (auto _ : state) {
         Graphics::Blit(images.source, target);
         benchmark::DoNotOptimize(target->CpuPixels().Bytes().data());
     }
+    JobSystem::SetWorkerLimit(-1);
     // The reference's bytes, to show both sides compute the same picture.
     cv::Mat in(kSource, kSource, CV_8UC4, images.source->EditPixels().Bytes().data()), out;
     cv::resize(in, out, cv::Size(kSmall, kSmall), 0, 0, cv::INTER_LINEAR);
@@ -61,7 +66,10 @@ void BM_BlitResize(benchmark::State& state) {
     state.counters["largestDifference"] = most;
     RenderTexture::SetActive(nullptr);
 }
+void BM_BlitResize(benchmark::State& state) { BlitResize(state, true); }
 BENCHMARK(BM_BlitResize)->Unit(benchmark::kMicrosecond);
+void BM_BlitResizeOnWorkers(benchmark::State& state) { BlitResize(state, false); }
+BENCHMARK(BM_BlitResizeOnWorkers)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_OpenCvResize(benchmark::State& state) {
     Images images;

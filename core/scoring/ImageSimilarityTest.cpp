@@ -270,6 +270,22 @@ void MarkBatch(const Color32* r, const Color32* e, const Color32* m, std::uint8_
         out[i] = Mark(r[i], e[i], skipMask ? Color32() : m[i], skipMask, type, threshold);
 }
 
+// Adds the counted and the similar marks of marks[0, count) to the totals. The sums over a block are narrow, so the
+// loop runs on whole vectors.
+void CountMarks(const std::uint8_t* marks, std::size_t count, std::size_t& counted, std::size_t& similar) {
+    constexpr std::size_t kBlock = 1 << 16;
+    for (std::size_t start = 0; start < count; start += kBlock) {
+        const std::size_t n = std::min(kBlock, count - start);
+        std::uint32_t blockCounted = 0, blockSimilar = 0;
+        for (std::size_t i = start; i < start + n; ++i) {
+            blockCounted += marks[i] != ImageSimilarityTest::NotCounted;
+            blockSimilar += marks[i] == ImageSimilarityTest::Similar;
+        }
+        counted += blockCounted;
+        similar += blockSimilar;
+    }
+}
+
 }  // namespace
 
 engine::Vector3 ImageSimilarityTest::RGB2YUV(const engine::Color& c) {
@@ -354,9 +370,9 @@ engine::JobHandle ImageSimilarityTest::ParallelJob::Schedule(std::size_t length,
     const std::span<std::uint8_t> out = result.AsSpan();
     if (r.size() < length || e.size() < length || (!skipMaskValidation && m.size() < length))
         throw std::invalid_argument("ImageSimilarityTest::ParallelJob: a pixel array is shorter than the job");
-    // Batches go to the workers in groups of at least kPixelsPerTask pixels: a batch of 128 pixels takes a fraction
-    // of a microsecond, far less than handing it to another thread, so a default 128² sample is two tasks. Each
-    // batch is still marked on its own, at the same edges.
+    // Batches are claimed in groups of at least kPixelsPerTask pixels: a batch of 128 pixels takes a fraction of a
+    // microsecond, less than claiming it on another thread, so a default 128² sample is eight claims, most of them
+    // taken by the thread that waits for the job. Each batch is still marked on its own, at the same edges.
     if (batchSize == 0) batchSize = 1;
     const std::size_t group = std::max<std::size_t>(1, kPixelsPerTask / batchSize);
     return engine::JobSystem::ScheduleParallelForBatch(
@@ -386,23 +402,14 @@ void ImageSimilarityTest::Job::Execute() {
         const std::size_t count = std::min(std::size(marks), n - start);
         MarkBatch(r.data() + start, e.data() + start, skipMaskValidation ? nullptr : m.data() + start, marks, count,
                   skipMaskValidation, comparisonType, treshold);
-        std::uint32_t batchCounted = 0, batchSimilar = 0;  // narrow sums: the loop runs on whole vectors
-        for (std::size_t i = 0; i < count; ++i) {
-            batchCounted += marks[i] != NotCounted;
-            batchSimilar += marks[i] == Similar;
-        }
-        counted += batchCounted;
-        similar += batchSimilar;
+        CountMarks(marks, count, counted, similar);
     }
     result = counted == 0 ? 0.0f : static_cast<float>(similar) / static_cast<float>(counted);
 }
 
 float ImageSimilarityTest::ScoreFromMarks(std::span<const std::uint8_t> marks) {
     std::size_t counted = 0, similar = 0;
-    for (std::uint8_t m : marks) {
-        counted += m != NotCounted;
-        similar += m == Similar;
-    }
+    CountMarks(marks.data(), marks.size(), counted, similar);
     return counted == 0 ? 0.0f : static_cast<float>(similar) / static_cast<float>(counted);
 }
 

@@ -60,7 +60,7 @@ public:
         /// Makes the marks array (zeroed) and schedules every pixel in batches of batchSize, handed to the workers
         /// in groups of at least kPixelsPerTask pixels.
         engine::JobHandle Schedule(std::size_t length, std::size_t batchSize = 128);
-        static constexpr std::size_t kPixelsPerTask = 8192;
+        static constexpr std::size_t kPixelsPerTask = 2048;
     };
 
     /// The same test on one thread, counted as it goes.

@@ -1,12 +1,13 @@
 #include "engine/jobs/JobSystem.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-#include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
 #include "engine/io/Log.h"
@@ -20,11 +21,16 @@ struct JobState {
     std::condition_variable finished;
     bool done = false;
     std::vector<std::function<void()>> continuations;
-    // The work, handed over once its dependencies are done (queued); whoever claims it first runs it: a worker,
-    // or a thread that calls Complete before any worker got to it.
-    std::function<void()> work;
-    std::atomic<bool> queued{false}, claimed{false};
-    std::atomic<bool> finishedFlag{false};  ///< done, readable without the mutex (Complete's short look)
+    // The work, as `batches` batches of `batchSize` indices over [0, length) (a single job is one batch of one).
+    // Once its dependencies are done it is queued; from then on workers and any thread in Complete claim batches
+    // from `next` alike, so a batch starts on whichever thread gets to it first and nobody waits for a batch that
+    // no one has begun. The thread that finishes the last batch marks the job done.
+    std::function<void(std::size_t start, std::size_t count)> batch;
+    std::size_t length = 0, batchSize = 1, batches = 0;
+    std::atomic<std::size_t> next{0}, finishedBatches{0};
+    std::atomic<bool> queued{false};
+    std::atomic<std::size_t> helpers{0};    ///< worker tasks asked to claim batches
+    std::atomic<bool> finishedFlag{false};  ///< done, readable without the mutex
 
     void MarkDone() {
         std::vector<std::function<void()>> then;
@@ -48,6 +54,28 @@ struct JobState {
         }
         f();
     }
+
+    // Claims and runs batches until none is left unclaimed. A batch that throws is logged and the batches nobody
+    // has claimed yet are dropped, as a failed loop stops; the job still completes.
+    void RunBatches() {
+        for (;;) {
+            const std::size_t b = next.fetch_add(1, std::memory_order_acq_rel);
+            if (b >= batches) return;
+            const std::size_t start = b * batchSize;
+            const std::size_t count = std::min(batchSize, length - start);
+            std::size_t ended = 1;
+            if (!SafeCall(
+                        nullptr, [&] { batch(start, count); }, "unknown exception in a job")) {
+                const std::size_t unclaimed = next.exchange(batches, std::memory_order_acq_rel);
+                if (unclaimed < batches) ended += batches - unclaimed;
+            }
+            if (finishedBatches.fetch_add(ended, std::memory_order_acq_rel) + ended == batches) {
+                batch = nullptr;  // what it captured goes now, not with the last handle
+                MarkDone();
+            }
+        }
+    }
+    bool Unclaimed() const { return next.load(std::memory_order_relaxed) < batches; }
 };
 
 }  // namespace detail
@@ -56,14 +84,26 @@ namespace {
 
 using detail::JobState;
 
-constexpr int kLooksBeforeSleep = 64;
+// How long Complete looks for the end of batches other threads are running before it sleeps: they are mostly
+// shorter than a sleep and its wake-up.
+constexpr auto kSpinBeforeSleep = std::chrono::microseconds(50);
+constexpr int kYieldsBeforeSleep = 16;
 
-// The arena and a count of jobs not yet finished, so shutdown can wait for them.
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// The arena and a count of the tasks and jobs not yet finished, so shutdown can wait for them.
 struct Workers {
     tbb::task_arena arena;
     std::mutex mutex;
     std::condition_variable idle;
     std::size_t outstanding = 0;
+    std::atomic<int> limit{-1};  ///< SetWorkerLimit
 
     Workers() { arena.initialize(); }
     ~Workers() { WaitIdle(); }
@@ -72,38 +112,58 @@ struct Workers {
         std::unique_lock lock(mutex);
         idle.wait(lock, [&] { return outstanding == 0; });
     }
-
-    void Enqueue(std::shared_ptr<JobState> state, std::function<void()> work) {
-        {
-            std::lock_guard lock(mutex);
-            ++outstanding;
-        }
-        state->work = std::move(work);
-        state->queued.store(true, std::memory_order_release);
-        arena.enqueue([this, state = std::move(state)] {
-            if (!state->claimed.exchange(true)) Run(*state);
-            // Last: after this, shutdown may destroy the arena.
-            Release();
-        });
-    }
-    // Runs a queued job on the calling thread unless a worker has claimed it; counted as outstanding meanwhile,
-    // so CompleteAll waits for it as for a worker's.
-    void RunHere(JobState& state) {
-        {
-            std::lock_guard lock(mutex);
-            ++outstanding;
-        }
-        if (!state.claimed.exchange(true)) arena.execute([&state] { Run(state); });
-        Release();
-    }
-    static void Run(JobState& state) {
-        SafeCall(nullptr, state.work, "unknown exception in a job");
-        state.work = nullptr;  // what it captured goes now, not with the last handle
-        state.MarkDone();
+    void Hold(std::size_t n) {
+        std::lock_guard lock(mutex);
+        outstanding += n;
     }
     void Release() {
         std::lock_guard lock(mutex);
         if (--outstanding == 0) idle.notify_all();
+    }
+
+    // The dependencies are done: hand the batches out. One worker is asked first; each worker that finds more than
+    // one batch unclaimed asks one more before it starts, up to the worker count. So short loops wake few workers
+    // (waking many costs more than the batches, and idle ones spin on the cores the work needs), and a worker that
+    // comes after the batches have all been claimed ends at once.
+    void Enqueue(const std::shared_ptr<JobState>& state) {
+        if (state->batches == 0) {
+            state->batch = nullptr;
+            state->MarkDone();
+            return;
+        }
+        state->queued.store(true, std::memory_order_release);
+        if (limit.load(std::memory_order_relaxed) == 0) {
+            state->RunBatches();
+            return;
+        }
+        AskHelper(state);
+    }
+    std::size_t MaxHelpers() const {
+        const int cap = limit.load(std::memory_order_relaxed);
+        const int count = std::max(1, arena.max_concurrency());
+        return static_cast<std::size_t>(cap > 0 ? std::min(cap, count) : count);
+    }
+    void AskHelper(const std::shared_ptr<JobState>& state) {
+        Hold(1);
+        state->helpers.fetch_add(1, std::memory_order_relaxed);
+        arena.enqueue([this, state] {
+            const std::size_t claimed = state->next.load(std::memory_order_relaxed);
+            if (claimed < state->batches) {
+                if (state->batches - claimed > 1 && state->helpers.load(std::memory_order_relaxed) < MaxHelpers())
+                    AskHelper(state);
+                state->RunBatches();
+            }
+            // Last: after this, shutdown may destroy the arena.
+            Release();
+        });
+    }
+    // Runs unclaimed batches of a queued job on the calling thread; counted as outstanding meanwhile, so
+    // CompleteAll waits for them as for a worker's.
+    void RunHere(JobState& state) {
+        if (!state.Unclaimed()) return;
+        Hold(1);
+        state.RunBatches();
+        Release();
     }
 };
 
@@ -114,37 +174,41 @@ Workers& TheWorkers() {
 
 }  // namespace
 
-JobHandle JobSystem::Launch(JobHandle dependsOn, std::function<void()> work) {
+JobHandle JobSystem::Launch(JobHandle dependsOn, std::function<void(std::size_t, std::size_t)> batch,
+                            std::size_t length, std::size_t batchSize) {
     auto state = std::make_shared<JobState>();
+    state->batch = std::move(batch);
+    state->length = length;
+    state->batchSize = batchSize == 0 ? 1 : batchSize;
+    state->batches = (length + state->batchSize - 1) / state->batchSize;
     // Counted as outstanding from scheduling on, so CompleteAll also waits for jobs still held by a dependency.
     Workers& workers = TheWorkers();
-    {
-        std::lock_guard lock(workers.mutex);
-        ++workers.outstanding;
-    }
-    auto start = [&workers, state, work = std::move(work)]() mutable {
-        workers.Enqueue(state, std::move(work));
-        std::lock_guard lock(workers.mutex);
-        if (--workers.outstanding == 0) workers.idle.notify_all();
-    };
-    dependsOn.OnCompleted(std::move(start));
+    workers.Hold(1);
+    dependsOn.OnCompleted([&workers, state] {
+        workers.Enqueue(state);
+        workers.Release();
+    });
     return JobHandle(std::move(state));
 }
 
-bool JobHandle::IsCompleted() const {
-    if (!_state) return true;
-    std::lock_guard lock(_state->mutex);
-    return _state->done;
-}
+bool JobHandle::IsCompleted() const { return !_state || _state->finishedFlag.load(std::memory_order_acquire); }
 
 void JobHandle::Complete() {
     if (!_state) return;
-    // Waiting for a worker to pick up a job nobody has started only adds the worker's wake-up to the wait.
+    // Batches nobody has begun run here: waiting for a worker to wake up and start them only adds its wake-up.
     if (_state->queued.load(std::memory_order_acquire)) TheWorkers().RunHere(*_state);
-    // A job another thread is running is mostly a short one: look for its end for a while, giving the processor
-    // away each time, before sleeping; a sleep and its wake-up cost more than most jobs here.
-    for (int look = 0; look < kLooksBeforeSleep && !_state->finishedFlag.load(std::memory_order_acquire); ++look)
-        std::this_thread::yield();
+    // What is left runs on other threads and is mostly short: look for its end for a while before sleeping.
+    if (!_state->finishedFlag.load(std::memory_order_acquire)) {
+        const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+        do {
+            for (int i = 0; i < 64; ++i) {
+                if (_state->finishedFlag.load(std::memory_order_acquire)) return;
+                CpuRelax();
+            }
+        } while (std::chrono::steady_clock::now() < until);
+        for (int look = 0; look < kYieldsBeforeSleep && !_state->finishedFlag.load(std::memory_order_acquire); ++look)
+            std::this_thread::yield();
+    }
     std::unique_lock lock(_state->mutex);
     _state->finished.wait(lock, [&] { return _state->done; });
 }
@@ -179,26 +243,13 @@ JobHandle JobHandle::CombineDependencies(const JobHandle& a, const JobHandle& b,
 }
 
 JobHandle JobSystem::Schedule(std::function<void()> job, JobHandle dependsOn) {
-    return Launch(std::move(dependsOn), std::move(job));
+    return Launch(
+            std::move(dependsOn), [job = std::move(job)](std::size_t, std::size_t) { job(); }, 1, 1);
 }
 
 JobHandle JobSystem::ScheduleParallelForBatch(std::size_t length, std::function<void(std::size_t, std::size_t)> job,
                                               std::size_t batchSize, JobHandle dependsOn) {
-    if (batchSize == 0) batchSize = 1;
-    auto work = [length, batchSize, job = std::move(job)] {
-        std::size_t batches = (length + batchSize - 1) / batchSize;
-        // One task per batch (grain 1 with the simple partitioner) keeps batch edges exactly where callers expect them.
-        tbb::parallel_for(
-                tbb::blocked_range<std::size_t>(0, batches, 1),
-                [&](const tbb::blocked_range<std::size_t>& range) {
-                    for (std::size_t b = range.begin(); b != range.end(); ++b) {
-                        std::size_t start = b * batchSize;
-                        job(start, std::min(batchSize, length - start));
-                    }
-                },
-                tbb::simple_partitioner());
-    };
-    return Launch(std::move(dependsOn), std::move(work));
+    return Launch(std::move(dependsOn), std::move(job), length, batchSize);
 }
 
 JobHandle JobSystem::ScheduleParallelFor(std::size_t length, std::function<void(std::size_t)> job,
@@ -214,5 +265,7 @@ JobHandle JobSystem::ScheduleParallelFor(std::size_t length, std::function<void(
 void JobSystem::CompleteAll() { TheWorkers().WaitIdle(); }
 
 int JobSystem::WorkerCount() { return TheWorkers().arena.max_concurrency(); }
+
+void JobSystem::SetWorkerLimit(int limit) { TheWorkers().limit.store(limit < 0 ? -1 : limit); }
 
 }  // namespace engine

@@ -7,8 +7,10 @@
 
 namespace engine {
 
-/// Runs work on the oneTBB worker threads. A job that throws is logged as an exception; its handle still completes.
-/// Jobs start only after their dependency completes, so no worker ever blocks waiting for another job.
+/// Runs work on the oneTBB worker threads. A job that throws is logged as an exception; its handle still completes
+/// (a parallel loop whose batch throws skips the batches not yet begun). Jobs start only after their dependency
+/// completes, so no worker ever blocks waiting for another job. Complete runs batches no thread has begun on the
+/// calling thread, so waiting never includes a worker's wake-up.
 class JobSystem {
 public:
     /// Batch size for image-sized parallel loops.
@@ -27,9 +29,14 @@ public:
     static void CompleteAll();
     /// Number of worker threads jobs may use.
     static int WorkerCount();
+    /// Caps the workers one job may use. 0 runs every job on the thread that makes it ready (in Schedule, or where
+    /// its dependency completes), for one-core measurements and serial debugging; a negative limit lifts the cap
+    /// (the default).
+    static void SetWorkerLimit(int limit);
 
 private:
-    static JobHandle Launch(JobHandle dependsOn, std::function<void()> work);
+    static JobHandle Launch(JobHandle dependsOn, std::function<void(std::size_t start, std::size_t count)> batch,
+                            std::size_t length, std::size_t batchSize);
 };
 
 }  // namespace engine

@@ -106,6 +106,132 @@ TEST(JobSystemTest, CompleteRunsAJobNoWorkerHasStartedOnTheCallingThread) {
     for (JobHandle& h : holders) EXPECT_TRUE(h.IsCompleted());
 }
 
+// Holds every worker thread at a gate until released, so what runs meanwhile can only run on the calling thread.
+// (The worker count includes the slot kept for the calling thread.)
+class HeldWorkers {
+public:
+    HeldWorkers() {
+        const int workers = JobSystem::WorkerCount() - 1;
+        for (int i = 0; i < workers; ++i)
+            _holders.push_back(JobSystem::Schedule([this] {
+                ++_held;
+                while (!_gate.load()) std::this_thread::yield();
+            }));
+        for (int spins = 0; _held.load() < workers && spins < 10000000; ++spins) std::this_thread::yield();
+        allHeld = workers > 0 && _held.load() == workers;
+    }
+    ~HeldWorkers() { Release(); }
+    void Release() {
+        _gate = true;
+        for (JobHandle& h : _holders) h.Complete();
+    }
+    bool allHeld = false;
+
+private:
+    std::atomic<int> _held{0};
+    std::atomic<bool> _gate{false};
+    std::vector<JobHandle> _holders;
+};
+
+// A parallel loop that no worker can start runs whole in Complete, batch by batch on the calling thread, with the
+// batch edges callers rely on; workers that come afterwards find nothing left to do.
+TEST(JobSystemTest, CompleteRunsTheBatchesNobodyHasBegunOnTheCallingThread) {
+    struct Case {
+        std::size_t length, batchSize;
+        std::set<std::pair<std::size_t, std::size_t>> batches;
+    } cases[] = {
+            {0, 128, {}},
+            {1, 128, {{0, 1}}},
+            {300, 128, {{0, 128}, {128, 128}, {256, 44}}},
+            {256, 128, {{0, 128}, {128, 128}}},
+            {5, 1, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+            {7, 0, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}},  // a batch size of 0 counts as 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        HeldWorkers held;
+        if (!held.allHeld) GTEST_SKIP() << "the workers could not all be held";
+        std::mutex mutex;
+        std::set<std::pair<std::size_t, std::size_t>> batches;
+        std::set<std::thread::id> threads;
+        JobHandle job = JobSystem::ScheduleParallelForBatch(
+                c.length,
+                [&](std::size_t start, std::size_t count) {
+                    std::lock_guard lock(mutex);
+                    EXPECT_TRUE(batches.emplace(start, count).second) << "batch run twice";
+                    threads.insert(std::this_thread::get_id());
+                },
+                c.batchSize);
+        job.Complete();
+        EXPECT_TRUE(job.IsCompleted());
+        EXPECT_EQ(batches, c.batches);
+        if (!c.batches.empty()) {
+            EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()});
+        }
+        held.Release();
+        JobSystem::CompleteAll();
+        EXPECT_EQ(batches, c.batches);  // the workers' late tasks ran nothing more
+    }
+}
+
+// A batch that throws is logged once, the batches nobody has begun are dropped, and the loop still completes, so
+// what depends on it runs.
+TEST(JobSystemTest, ThrowingBatchStopsTheLoopAndItStillCompletes) {
+    Log::SetStderrEnabled(false);
+    CapturingLogSink log;
+    std::atomic<int> ran{0};
+    std::atomic<bool> dependentRan{false};
+    JobHandle loop;
+    {
+        HeldWorkers held;
+        loop = JobSystem::ScheduleParallelForBatch(
+                10,
+                [&](std::size_t start, std::size_t) {
+                    ++ran;
+                    if (start == 2) throw std::runtime_error("batch fault");
+                },
+                1);
+        JobHandle after = JobSystem::Schedule([&] { dependentRan = true; }, loop);
+        loop.Complete();
+        if (held.allHeld) {
+            EXPECT_EQ(ran.load(), 3);  // batches 0, 1 and the failing 2, in order on this thread
+        }
+        held.Release();
+        after.Complete();
+    }
+    Log::SetStderrEnabled(true);
+    EXPECT_TRUE(loop.IsCompleted());
+    EXPECT_TRUE(dependentRan.load());
+    EXPECT_LE(ran.load(), 10);
+    EXPECT_TRUE(log.Contains(LogType::Exception, "batch fault"));
+}
+
+// With the workers capped at 0, every job runs where it becomes ready: at Schedule, or where its dependency
+// completes; the cap lifted, workers run jobs again.
+TEST(JobSystemTest, WorkerLimitZeroRunsJobsWhereTheyBecomeReady) {
+    JobSystem::SetWorkerLimit(0);
+    const std::thread::id here = std::this_thread::get_id();
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    std::size_t indices = 0;
+    JobHandle loop = JobSystem::ScheduleParallelFor(1000, [&](std::size_t) {
+        std::lock_guard lock(mutex);
+        ++indices;
+        threads.insert(std::this_thread::get_id());
+    });
+    EXPECT_TRUE(loop.IsCompleted());  // before any Complete
+    EXPECT_EQ(indices, 1000u);
+    EXPECT_EQ(threads, std::set<std::thread::id>{here});
+    std::thread::id ranOn;
+    JobHandle single = JobSystem::Schedule([&] { ranOn = std::this_thread::get_id(); }, loop);
+    EXPECT_TRUE(single.IsCompleted());
+    EXPECT_EQ(ranOn, here);
+    JobSystem::SetWorkerLimit(-1);
+    std::atomic<int> runs{0};
+    JobSystem::ScheduleParallelFor(1000, [&](std::size_t) { ++runs; }).Complete();
+    EXPECT_EQ(runs.load(), 1000);
+}
+
 TEST(JobSystemTest, ThrowingJobIsLoggedAndStillCompletes) {
     Log::SetStderrEnabled(false);
     CapturingLogSink log;

@@ -24,6 +24,10 @@ std::unique_ptr<IRenderBackend>& BackendSlot() {
     return *backend;
 }
 
+// The copy's rows run on the job system from this many target texels on, in batches of about this many.
+constexpr std::size_t kParallelCopyTexels = std::size_t{1} << 14;
+constexpr int kCopyTexelsPerBatch = 2048;
+
 void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& dest,
              const Material& material, int pass, Vector2 scale, Vector2 offset) {
     RenderTexture::SetActive(dest);
@@ -46,8 +50,9 @@ void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<Rende
         // The copy needs no material: a separable sampler gives Texture::Sample's bytes at memory speed.
         const detail::BlitSampler sampler(sampled->CpuPixels(), sampled->GetFilterMode(), sampled->WrapMode(), w, h,
                                           scale, offset);
-        // Rows go to the job system only when there are enough of them to repay waking the workers.
-        if (sampler.IsIdentity() || static_cast<std::size_t>(w) * h < (std::size_t{1} << 18))
+        // Rows go to the job system from a 128² target on: this thread takes batches of rows as the workers do, so
+        // a worker that wakes late costs nothing, and the copy reads its source rows through more cores' caches.
+        if (sampler.IsIdentity() || static_cast<std::size_t>(w) * h < kParallelCopyTexels)
             sampler.Rows(out, 0, h);
         else
             JobSystem::ScheduleParallelForBatch(
@@ -55,7 +60,7 @@ void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<Rende
                     [&](std::size_t first, std::size_t count) {
                         sampler.Rows(out, static_cast<int>(first), static_cast<int>(count));
                     },
-                    std::max<std::size_t>(1, 16384 / std::max(w, 1)))
+                    std::max<std::size_t>(1, kCopyTexelsPerBatch / std::max(w, 1)))
                     .Complete();
         return;
     }

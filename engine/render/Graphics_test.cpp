@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Log.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/GL.h"
 #include "engine/render/Material.h"
@@ -88,6 +89,43 @@ TEST(Graphics, BlitCopyGivesTheBytesOfSamplingEveryTexel) {
                                     << static_cast<int>(wrap) << ", scale " << m.scale.x;
                         }
         }
+    RenderTexture::SetActive(nullptr);
+}
+
+// The copy keeps the sampling geometry of its last few blits: alternating more geometries than it keeps (sources
+// of two sizes, two mappings, both filters), from the calling thread and with the rows on the workers, each blit
+// still gives the bytes of sampling every texel.
+TEST(Graphics, BlitCopyReusedGeometriesGiveTheBytesOfSamplingEveryTexel) {
+    std::uint32_t seed = 99;
+    auto make = [&seed](int side) {
+        auto t = std::make_shared<Texture2D>(side, side, TextureFormat::RGBA32, false);
+        for (auto& b : t->EditPixels().Bytes()) {
+            seed = seed * 1664525u + 1013904223u;
+            b = static_cast<std::uint8_t>(seed >> 24);
+        }
+        return t;
+    };
+    const std::shared_ptr<Texture2D> sources[] = {make(1024), make(520)};
+    auto dst = std::make_shared<RenderTexture>(128, 128, 0, RenderTextureFormat::ARGB32);
+    RenderTexture expected(dst->Descriptor());
+    for (int round = 0; round < 3; ++round)
+        for (const auto& src : sources)
+            for (FilterMode filter : {FilterMode::Bilinear, FilterMode::Point})
+                for (Vector2 offset : {Vector2(0, 0), Vector2(0.01f, -0.02f)})
+                    for (int workers : {-1, 0}) {
+                        JobSystem::SetWorkerLimit(workers);
+                        src->SetFilterMode(filter);
+                        Graphics::Blit(src, dst, Vector2(1, 1), offset);
+                        auto& want = expected.EditPixels();
+                        for (int y = 0; y < 128; ++y)
+                            for (int x = 0; x < 128; ++x)
+                                want.Set(y * 128 + x,
+                                         src->Sample((x + 0.5f) / 128 + offset.x, (y + 0.5f) / 128 + offset.y));
+                        ASSERT_EQ(dst->CpuPixels().Bytes(), want.Bytes())
+                                << "round " << round << ", source " << src->Width() << ", filter "
+                                << static_cast<int>(filter) << ", offset " << offset.x << ", workers " << workers;
+                    }
+    JobSystem::SetWorkerLimit(-1);
     RenderTexture::SetActive(nullptr);
 }
 

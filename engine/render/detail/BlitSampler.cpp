@@ -143,32 +143,69 @@ std::vector<BlitSampler::Tap> BlitSampler::Axis(int targetSize, int sourceSize, 
     return taps;
 }
 
-BlitSampler::BlitSampler(const PixelBuffer& source, FilterMode filter, TextureWrapMode wrap, int width, int height,
-                         Vector2 scale, Vector2 offset)
-    : _source(source), _point(filter == FilterMode::Point), _width(width), _height(height) {
-    if (source.PixelCount() == 0) return;
-    _columns = Axis(width, source.Width(), scale.x, offset.x, filter, wrap);
-    _rows = Axis(height, source.Height(), scale.y, offset.y, filter, wrap);
-    auto straight = [this](const std::vector<Tap>& taps) {
+std::shared_ptr<const BlitSampler::Geometry> BlitSampler::GeometryFor(int sourceWidth, int sourceHeight,
+                                                                      FilterMode filter, TextureWrapMode wrap,
+                                                                      int width, int height, Vector2 scale,
+                                                                      Vector2 offset) {
+    struct Key {
+        int sourceWidth, sourceHeight, width, height;
+        FilterMode filter;
+        TextureWrapMode wrap;
+        float scaleX, scaleY, offsetX, offsetY;
+    };
+    const Key key{sourceWidth, sourceHeight, width, height, filter, wrap, scale.x, scale.y, offset.x, offset.y};
+    // Keys compare as bits, so a mapping that is not finite finds itself again.
+    auto same = [](const Key& a, const Key& b) {
+        return a.sourceWidth == b.sourceWidth && a.sourceHeight == b.sourceHeight && a.width == b.width &&
+               a.height == b.height && a.filter == b.filter && a.wrap == b.wrap &&
+               std::memcmp(&a.scaleX, &b.scaleX, 4 * sizeof(float)) == 0;
+    };
+    struct Entry {
+        Key key{};
+        std::shared_ptr<const Geometry> geometry;
+    };
+    constexpr std::size_t kEntries = 4;
+    thread_local Entry cache[kEntries];
+    thread_local std::size_t nextSlot = 0;
+    for (const Entry& entry : cache)
+        if (entry.geometry && same(entry.key, key)) return entry.geometry;
+
+    auto g = std::make_shared<Geometry>();
+    const bool point = filter == FilterMode::Point;
+    g->columns = Axis(width, sourceWidth, scale.x, offset.x, filter, wrap);
+    g->rows = Axis(height, sourceHeight, scale.y, offset.y, filter, wrap);
+    auto straight = [point](const std::vector<Tap>& taps) {
         for (std::size_t i = 0; i < taps.size(); ++i)
-            if (taps[i].bad || taps[i].a != static_cast<int>(i) || (!_point && taps[i].t != 0.0f)) return false;
+            if (taps[i].bad || taps[i].a != static_cast<int>(i) || (!point && taps[i].t != 0.0f)) return false;
         return true;
     };
-    _identity = width == source.Width() && height == source.Height() && straight(_columns) && straight(_rows) &&
-                (_point || (IsByteLayout(source.Layout()) && BytesRoundTrip()));
-    for (const Tap& col : _columns) _anyBadColumn = _anyBadColumn || col.bad;
-    if (!_point) {
-        _quads.resize(static_cast<std::size_t>(width / 4));
-        for (std::size_t q = 0; q < _quads.size(); ++q) {
-            AdjacentQuad& quad = _quads[q];
+    g->straight = width == sourceWidth && height == sourceHeight && straight(g->columns) && straight(g->rows);
+    for (const Tap& col : g->columns) g->anyBadColumn = g->anyBadColumn || col.bad;
+    if (!point) {
+        g->quads.resize(static_cast<std::size_t>(width / 4));
+        for (std::size_t q = 0; q < g->quads.size(); ++q) {
+            AdjacentQuad& quad = g->quads[q];
             quad.adjacent = true;
             for (std::size_t k = 0; k < 4; ++k) {
-                const Tap& col = _columns[4 * q + k];
+                const Tap& col = g->columns[4 * q + k];
                 quad.adjacent = quad.adjacent && !col.bad && col.b == col.a + 1;
                 std::fill(quad.tx + 4 * k, quad.tx + 4 * k + 4, col.t);
             }
         }
     }
+    Entry& slot = cache[nextSlot];
+    nextSlot = (nextSlot + 1) % kEntries;
+    slot.key = key;
+    slot.geometry = std::move(g);
+    return slot.geometry;
+}
+
+BlitSampler::BlitSampler(const PixelBuffer& source, FilterMode filter, TextureWrapMode wrap, int width, int height,
+                         Vector2 scale, Vector2 offset)
+    : _source(source), _point(filter == FilterMode::Point), _width(width), _height(height) {
+    if (source.PixelCount() == 0) return;
+    _geometry = GeometryFor(source.Width(), source.Height(), filter, wrap, width, height, scale, offset);
+    _identity = _geometry->straight && (_point || (IsByteLayout(source.Layout()) && BytesRoundTrip()));
 }
 
 void BlitSampler::Rows(PixelBuffer& target, int firstRow, int rowCount) const {
@@ -197,7 +234,7 @@ void BlitSampler::Rows(PixelBuffer& target, int firstRow, int rowCount) const {
 }
 
 void BlitSampler::GeneralRow(PixelBuffer& target, int y) const {
-    const Tap& row = _rows[static_cast<std::size_t>(y)];
+    const Tap& row = _geometry->rows[static_cast<std::size_t>(y)];
     const int w = _source.Width();
     const int out = y * _width;
     const Color first = _source.Get(0);
@@ -213,21 +250,21 @@ void BlitSampler::GeneralRow(PixelBuffer& target, int y) const {
             const std::uint8_t* src = _source.Bytes().data();
             std::uint8_t* dst = target.Bytes().data() + static_cast<std::size_t>(out) * bpp;
             for (int x = 0; x < _width; ++x) {
-                const Tap& col = _columns[static_cast<std::size_t>(x)];
+                const Tap& col = _geometry->columns[static_cast<std::size_t>(x)];
                 const int index = col.bad ? 0 : base + col.a;
                 std::memcpy(dst + static_cast<std::size_t>(x) * bpp, src + static_cast<std::size_t>(index) * bpp, bpp);
             }
             return;
         }
         for (int x = 0; x < _width; ++x) {
-            const Tap& col = _columns[static_cast<std::size_t>(x)];
+            const Tap& col = _geometry->columns[static_cast<std::size_t>(x)];
             target.Set(out + x, col.bad ? first : _source.Get(base + col.a));
         }
         return;
     }
     const int ya = row.a * w, yb = row.b * w;
     for (int x = 0; x < _width; ++x) {
-        const Tap& col = _columns[static_cast<std::size_t>(x)];
+        const Tap& col = _geometry->columns[static_cast<std::size_t>(x)];
         if (col.bad) {
             target.Set(out + x, first);
             continue;
@@ -240,7 +277,7 @@ void BlitSampler::GeneralRow(PixelBuffer& target, int y) const {
 
 void BlitSampler::Rgba8Row(PixelBuffer& target, int y) const {
 #if defined(__SSE2__)
-    const Tap& row = _rows[static_cast<std::size_t>(y)];
+    const Tap& row = _geometry->rows[static_cast<std::size_t>(y)];
     if (row.bad) {
         GeneralRow(target, y);
         return;
@@ -267,10 +304,11 @@ void BlitSampler::Rgba8Row(PixelBuffer& target, int y) const {
     std::memcpy(&firstBits, src, 4);
     int x = 0;
 #if SALON_BLIT_AVX2
-    if (!_anyBadColumn && HasAvx2()) x = Rgba8RowAvx2(rowA, rowB, dst, _columns.data(), _width, row.t, _quads.data());
+    if (!_geometry->anyBadColumn && HasAvx2())
+        x = Rgba8RowAvx2(rowA, rowB, dst, _geometry->columns.data(), _width, row.t, _geometry->quads.data());
 #endif
     for (; x < _width; ++x) {
-        const Tap& col = _columns[static_cast<std::size_t>(x)];
+        const Tap& col = _geometry->columns[static_cast<std::size_t>(x)];
         if (col.bad) {
             std::memcpy(dst + static_cast<std::size_t>(x) * 4, &firstBits, 4);
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -41,6 +42,17 @@ private:
     };
     static std::vector<Tap> Axis(int targetSize, int sourceSize, float scale, float offset, FilterMode filter,
                                  TextureWrapMode wrap);
+    // Everything about the sampling that follows from the sizes, filter, wrap and mapping alone. Blits repeat a few
+    // geometries (the same resize every evaluation), so it is made once and kept in a small per-thread cache.
+    struct Geometry {
+        std::vector<Tap> columns, rows;
+        std::vector<AdjacentQuad> quads;  ///< bilinear only: per four columns, for the 8-bit rows
+        bool straight = false;            ///< every texel maps onto the source texel of the same index
+        bool anyBadColumn = false;        ///< some column's coordinate is not finite
+    };
+    static std::shared_ptr<const Geometry> GeometryFor(int sourceWidth, int sourceHeight, FilterMode filter,
+                                                       TextureWrapMode wrap, int width, int height, Vector2 scale,
+                                                       Vector2 offset);
 
     void GeneralRow(PixelBuffer& target, int y) const;
     void Rgba8Row(PixelBuffer& target, int y) const;
@@ -48,10 +60,8 @@ private:
     const PixelBuffer& _source;
     bool _point = false;
     int _width = 0, _height = 0;
-    std::vector<Tap> _columns, _rows;
-    std::vector<AdjacentQuad> _quads;  ///< bilinear only: per four columns, for the 8-bit rows
+    std::shared_ptr<const Geometry> _geometry;
     bool _identity = false;
-    bool _anyBadColumn = false;  // some column's coordinate is not finite
 };
 
 }  // namespace engine::detail
