@@ -547,7 +547,7 @@ def salon_scene(materials):
     sphere = background_sphere(M, m)
     manager = obj("GameManager", [comp("GameManager"), comp("GameTools"), comp("GameSceneAnalyticsController")], [
         obj("TattooScoreCalculator", [comp("TattooScoreCalculator")]),
-        obj("GameToolsUnlockController", [comp("GameToolsUnlockController")]),
+        obj("GameToolsUnlockController", [comp("GameToolsUnlockController", unlockToolsRegistry=UNLOCK_REGISTRY)]),
     ])
     environments = obj("EnvironmentSwitcher", [comp("EnvironmentSwitcher", environments=[
         {"name": "classic", "backgroundMusicClips": ["Audio/Music/Salon_1", "Audio/Music/Salon_2"],
@@ -556,10 +556,49 @@ def salon_scene(materials):
          "environmentSkybox": materials["skyLoft"]}])])
     standing = obj("StandingCharLocation", [comp("StandingCharLocation")], position=(-0.8, 0.9, 0.5))
     return {"name": "Scene_Main", "objects": [
-        obj("SceneRoot", [], [room, chair, lights, standing, photo, salon_tools(tool_sounds())]), *camera, manager,
+        obj("SceneRoot", [], [room, chair, lights, standing, photo, salon_tools(tool_sounds()),
+                              unlocked_tool_container(materials["props"])]), *camera, manager,
         sphere, environments,
         *phone_ui_objects()] + props_scene_objects(materials["props"])}
 
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The tool unlocks: the registry of the tools stars can unlock (the remote progression list names them as "Kind" or
+# "Kind-Variant"), and the holder beside the tray where the newest claimed tool waits to be picked up.
+
+UNLOCK_REGISTRY = "Progression/UnlockTools"
+UNLOCKABLE_TOOLS = {  # asset name: tool id (ToolType Scissors 800, Trimmer 1000 Length2mm 100, ColorSpray 300 DarkRed 80)
+    "Scissors": {"toolType": 800},
+    "Trimmer": {"toolType": 1000, "trimmerType": 100},
+    "SprayCan": {"toolType": 300, "sprayColor": 80},
+}
+
+
+def write_unlock_registry():
+    names = []
+    for name, tool_id in UNLOCKABLE_TOOLS.items():
+        names.append("Progression/Tools/" + name)
+        write_json(os.path.join(ROOT, "Progression", "Tools", name + ".json"),
+                   {"type": "ToolConfig", "fields": {"toolId": tool_id}})
+    write_json(os.path.join(ROOT, UNLOCK_REGISTRY + ".json"), {"type": "UnlockToolsRegistry", "fields": {"tools": names}})
+
+
+def unlocked_tool_container(pm):
+    root = "SceneRoot/UnlockedToolContainer/"
+    x, y, z = TOOL_TRAY
+    return obj("UnlockedToolContainer", [comp(
+        "UnlockedToolContainer", holder=root + "Visible/View/Holder", gameStateVisibilityHolder=root + "Visible",
+        view=root + "Visible/View", invisibleHolder=root + "Invisible")], [
+        obj("Visible", [], [
+            obj("View", [], [
+                mesh("Stand", "Meshes/SalonProps:PropStand", [pm["stand"]]),
+                obj("Holder", [comp("BoxCollider", isTrigger=True, size={"x": 0.16, "y": 0.16, "z": 0.16}),
+                               comp("UnlockedToolGrabber", toolContainer=root[:-1])], position=(0, 0.24, 0)),
+            ]),
+        ], active=False),
+        obj("Invisible", [], active=False),
+    ], position=(x + 0.42, y, z))
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -1750,6 +1789,7 @@ def main():
         sitting = customer_template(name, spec, True, materials)
         standing = customer_template(name, spec, False, materials)
         point_character_at_templates(name, sitting, standing)
+    write_unlock_registry()
     write_json(os.path.join(ROOT, "Scenes", "Scene_Main.json"), add_phone_tools(salon_scene(materials)))
     write_json(os.path.join(ROOT, "Prefabs", "HeadsetRig.json"), headset_rig())
     merge_localization(os.path.join(ROOT, "GameConfig_salon_0.1.0.json"))

@@ -76,15 +76,17 @@ def phone_rig_objects(camera_components, camera_position, camera_euler):
 
 
 # The phone's half of the salon's tools: which phone tool each headset tool of the tray becomes, and the child that is
-# its work point (the part put on the hair). SprayColor DarkRed 80, TrimmerType Length2mm 100. The scissors snip
-# again every 0.3 s while the finger stays down, each snip through the blade animator on the tool (a field given as a
-# function is made from the tool's path).
+# its work point (the part put on the hair), with its kind (ToolType Scissors 800, Trimmer 1000, ColorSpray 300, which
+# the unlock progression matches). SprayColor DarkRed 80, TrimmerType Length2mm 100. The scissors snip again every
+# 0.3 s while the finger stays down, each snip through the blade animator on the tool (a field given as a function is
+# made from the tool's path).
 PHONE_TOOLS = {
-    "Scissors": ("ScissorsActiveTool", "CutHead", {"continuousActivations": True, "continuousActivationDelay": 0.3,
+    "Scissors": ("ScissorsActiveTool", "CutHead", {"toolType": 800, "continuousActivations": True,
+                                                   "continuousActivationDelay": 0.3,
                                                    "animator": lambda here: {"path": here,
                                                                              "component": "ScissorsAnimator"}}),
-    "Trimmer": ("TrimmerActiveTool", "Head", {"trimmerType": 100}),
-    "SprayCan": ("SprayCanActiveTool", "Nozzle", {"color": 80}),
+    "Trimmer": ("TrimmerActiveTool", "Head", {"toolType": 1000, "trimmerType": 100}),
+    "SprayCan": ("SprayCanActiveTool", "Nozzle", {"toolType": 300, "color": 80}),
 }
 
 

@@ -49,6 +49,17 @@ engine::Routine GameToolsUnlockController::StartRoutine() {
     });
 }
 
+void GameToolsUnlockController::SetSceneEffects(IToolUnlockEffects* effects, engine::Object* owner) {
+    _effects = effects;
+    _effectsOwner = effects ? owner : nullptr;
+    if (!effects || !_initialized) return;  // the start applies them
+    for (auto& data : _toolsToUnlock) {
+        effects->InitToolData(*data);
+        data->CurrentState = UnlockToolState::None;
+    }
+    UpdateToolsToUnlock();
+}
+
 void GameToolsUnlockController::InitToolsToUnlock() {
     _toolsToUnlock.clear();
     GameTools* tools = GameTools::Instance();
@@ -57,7 +68,7 @@ void GameToolsUnlockController::InitToolsToUnlock() {
         auto entry = _unlocksConfig->FindUnlockEntry(*tool);
         if (!entry) continue;
         auto data = std::make_shared<ToolUnlockData>(tool, entry);
-        InitToolData(*data);
+        if (IToolUnlockEffects* effects = Effects()) effects->InitToolData(*data);
         _toolsToUnlock.push_back(data);
         if (entry->totalStarsToUnlock == 0) StoreClaimedTool(*entry);
     }
@@ -78,7 +89,7 @@ void GameToolsUnlockController::ShowState(ToolUnlockData& data, UnlockToolState 
     }
     if (state == data.CurrentState) return;
     data.CurrentState = state;
-    ApplyState(data, state);
+    if (IToolUnlockEffects* effects = Effects()) effects->ApplyState(data, state);
 }
 
 void GameToolsUnlockController::UpdateToolsToUnlock() {
@@ -104,9 +115,11 @@ void GameToolsUnlockController::UpdateToolsToUnlock() {
         if (newest) {
             _grabbed.Reset();
             _lastClaimedTool = newest;
-            HighlightAsANewClaimedTool(*newest);
-            if (engine::Event<>* grabbed = GrabbedEventOf(*newest))
-                _grabbed = grabbed->SubscribeScoped([this] { LastClaimedToolGrabbed(); });
+            if (IToolUnlockEffects* effects = Effects()) {
+                effects->HighlightAsANewClaimedTool(*newest);
+                if (engine::Event<>* grabbed = effects->GrabbedEventOf(*newest))
+                    _grabbed = grabbed->SubscribeScoped([this] { LastClaimedToolGrabbed(); });
+            }
         }
         // 5. Every older claimed tool becomes unlocked and is saved so.
         bool metNewest = false;
@@ -118,7 +131,7 @@ void GameToolsUnlockController::UpdateToolsToUnlock() {
                 continue;
             }
             ShowState(data, UnlockToolState::Unlocked);
-            ClearRemoteGrabbables();
+            if (IToolUnlockEffects* effects = Effects()) effects->ClearRemoteGrabbables();
             StorePreviouslyUnlockedTool(data);
         }
         // 6. Unlocked entries leave the list for good.
@@ -137,7 +150,7 @@ void GameToolsUnlockController::UpdateToolsToUnlock() {
 void GameToolsUnlockController::LastClaimedToolGrabbed() {
     if (!_lastClaimedTool) return;
     const std::shared_ptr<ToolUnlockData> data = _lastClaimedTool;
-    OnToolGrabbed(*data);
+    if (IToolUnlockEffects* effects = Effects()) effects->OnToolGrabbed(*data);
     _grabbed.Reset();
     StorePreviouslyUnlockedTool(*data);
     _lastClaimedTool = nullptr;

@@ -32,6 +32,24 @@ public:
     std::string ToString() const;
 };
 
+/// What the unlock states do to the tools in the scene: the edition that locks and presents tools provides it.
+class IToolUnlockEffects {
+public:
+    virtual ~IToolUnlockEffects() = default;
+    /// A new list record was made for its tool.
+    virtual void InitToolData(ToolUnlockData& data) = 0;
+    /// The state was stored; show it in the scene.
+    virtual void ApplyState(ToolUnlockData& data, UnlockToolState state) = 0;
+    /// Present the tool as newly claimed.
+    virtual void HighlightAsANewClaimedTool(ToolUnlockData& data) = 0;
+    /// The presented tool was picked up.
+    virtual void OnToolGrabbed(ToolUnlockData& data) = 0;
+    /// The event raised when the tool is picked up, or null.
+    virtual engine::Event<>* GrabbedEventOf(ToolUnlockData& data) = 0;
+    /// An older claimed tool became unlocked: the grabbers forget remote candidates.
+    virtual void ClearRemoteGrabbables() = 0;
+};
+
 /// Keeps the salon's tool unlocks up to date. Once the session manager is ready it builds the unlock table from the
 /// remote progression list and the authored registry, lists every scene tool that has an entry (sorted by stars) and
 /// derives each tool's state; it re-derives them after every addition of stars and at every new customer. Claimed
@@ -39,8 +57,8 @@ public:
 /// which reaches it through GameManager::UnlockController.
 ///
 /// This class holds the progression itself; what a state does to a tool in the scene (hiding it, locking it behind
-/// an advertisement, presenting the newest claimed tool in its holder) belongs to the edition, which overrides the
-/// scene hooks below. Without them, states are only recorded.
+/// an advertisement, presenting the newest claimed tool in its holder) belongs to the edition, which installs its
+/// scene effects (SetSceneEffects). Without them, states are only recorded.
 class GameToolsUnlockController : public engine::MonoBehaviour {
 public:
     std::shared_ptr<UnlockToolsRegistry> unlockToolsRegistry;
@@ -87,32 +105,24 @@ public:
     /// True once the table and the list are built.
     bool IsInitialized() const { return _initialized; }
 
+    /// Installs the edition's scene effects, owned by owner (forgotten once owner is destroyed); the listed tools are
+    /// initialised for them and every state is applied afresh.
+    void SetSceneEffects(IToolUnlockEffects* effects, engine::Object* owner);
+
     void OnStarted() override;
 
     ENGINE_FIELDS(GameToolsUnlockController, unlockToolsRegistry)
 
-protected:
-    // Scene hooks of the edition.
-    /// A new list record was made for its tool.
-    virtual void InitToolData(ToolUnlockData& /*data*/) {}
-    /// The state was stored; show it in the scene.
-    virtual void ApplyState(ToolUnlockData& /*data*/, UnlockToolState /*state*/) {}
-    /// Present the tool as newly claimed.
-    virtual void HighlightAsANewClaimedTool(ToolUnlockData& /*data*/) {}
-    /// The presented tool was picked up.
-    virtual void OnToolGrabbed(ToolUnlockData& /*data*/) {}
-    /// The event raised when the tool is picked up, or null.
-    virtual engine::Event<>* GrabbedEventOf(ToolUnlockData& /*data*/) { return nullptr; }
-    /// An older claimed tool became unlocked: the grabbers forget remote candidates.
-    virtual void ClearRemoteGrabbables() {}
-
 private:
     engine::Routine StartRoutine();
     void InitToolsToUnlock();
+    IToolUnlockEffects* Effects() const { return _effectsOwner ? _effects : nullptr; }
 
     std::vector<std::shared_ptr<ToolUnlockData>> _toolsToUnlock;
     std::shared_ptr<UnlocksConfig> _unlocksConfig = std::make_shared<UnlocksConfig>();
     std::shared_ptr<ToolUnlockData> _lastClaimedTool;
+    IToolUnlockEffects* _effects = nullptr;
+    engine::Ref<engine::Object> _effectsOwner;
     engine::ScopedSubscription _grabbed;  // the presented tool's grabbed event
     engine::Event<> _onToolsToUnlockUpdated;
     engine::ScopedSubscription _scoreUpdated, _stateChanged;

@@ -11,6 +11,7 @@
 #include "mobile/progression/UnlockProgressBar.h"
 #include "mobile/progression/UnlockScreenTool.h"
 #include "mobile/progression/UnlockToolScreen.h"
+#include "mobile/progression/UnlockedToolContainer.h"
 
 namespace Game::Mobile {
 
@@ -26,6 +27,9 @@ void RegisterProgressionComponents() {
     ComponentRegistry::Register<ClaimToolPopup>("ClaimToolPopup")
             .Method("Claim", &ClaimToolPopup::Claim)
             .Method("Cancel", &ClaimToolPopup::Cancel);
+    ComponentRegistry::Register<UnlockedToolContainer>("UnlockedToolContainer");
+    ComponentRegistry::Register<UnlockedToolGrabber>("UnlockedToolGrabber");
+    ComponentRegistry::Register<JustUnlockedToolPose>("JustUnlockedToolPose");
     ComponentRegistry::Register<ExtraStarsButton>("ExtraStarsButton")
             .Method("HandleClick", &ExtraStarsButton::HandleClick);
 }
