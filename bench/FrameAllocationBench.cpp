@@ -1,5 +1,6 @@
 // Heap allocations per frame in a steady scene: a camera drawing into a render texture, lit and textured meshes, a
-// light, components with frame hooks, a body resting on a floor and physics queries each frame. Every operator new
+// light, components with frame hooks, a body resting on a floor, a pendulum on a hinge joint and physics queries
+// each frame. Every operator new
 // of the process is counted; a steady frame should make none.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -79,6 +81,14 @@ void SteadyFrames(benchmark::State& state, bool skyAndGrading) {
     crate->GetTransform()->SetPosition({0, 3, 0});
     crate->AddComponent<BoxCollider>();
     crate->AddComponent<Rigidbody>();
+    // Joints are stepped every physics step: the pass over them must not allocate either.
+    GameObject* bob = GameObject::Create("Pendulum");
+    bob->GetTransform()->SetPosition({4, 3, 4});
+    bob->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+    bob->AddComponent<Rigidbody>();
+    auto* hinge = bob->AddComponent<HingeJoint>();
+    hinge->SetAnchor({-1, 0, 0});
+    hinge->SetAxis(Vector3(0, 0, 1));
     for (int i = 0; i < 300; ++i) engine.Step(1.0f / 60.0f);  // the crate comes to rest, every list has grown
     long frames = 0, allocations = 0;
     for (auto _ : state) {
