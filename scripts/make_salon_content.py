@@ -849,13 +849,17 @@ def tool_meshes():
     trimmer = Part().add(cylinder(0.018, 0.016, 0.0, 0.15, 14)).add(box((0.04, 0.012, 0.02), (0, 0.156, 0)))
     can = Part().add(cylinder(0.03, 0.03, 0.0, 0.16, 16)).add(cylinder(0.022, 0.012, 0.16, 0.19, 12)).add(
         box((0.012, 0.014, 0.012), (0, 0.196, 0.006)))
+    # The nozzle cap on its own, its hinge (the back of its foot) at the origin, for the press.
+    can_body = Part().add(cylinder(0.03, 0.03, 0.0, 0.16, 16)).add(cylinder(0.022, 0.012, 0.16, 0.19, 12))
+    can_cap = box((0.012, 0.014, 0.012), (0, 0.007, 0.006))
     gun = Part().add(box((0.04, 0.05, 0.16), (0, 0.06, 0.02))).add(box((0.035, 0.1, 0.045), (0, 0.0, -0.04))).add(
         cylinder(0.012, 0.012, 0.06, 0.07, 10, (0, 0.12)))
     window = box((0.03, 0.03, 0.004), (0, 0.0, 0))
     ball = ellipsoid((0.035, 0.035, 0.035), (0, 0, 0), 10, 14)
     bullet = ellipsoid((0.015, 0.015, 0.015), (0, 0, 0), 8, 10)
     return [("ToolTray", [tray]), ("Scissors", [screw]), ("ScissorsOutline", [scissors]), ("ScissorsBladeA", [blade_a]),
-            ("ScissorsBladeB", [blade_b]), ("Trimmer", [trimmer]), ("TrimmerBlade", [trimmer_blade]), ("SprayCan", [can]),
+            ("ScissorsBladeB", [blade_b]), ("Trimmer", [trimmer]), ("TrimmerBlade", [trimmer_blade]), ("SprayCan", [can_body]), ("SprayCanCap", [can_cap]),
+            ("SprayCanOutline", [can]),
             ("SkinColorGun", [gun]), ("GunWindow", [window]), ("Ball", [ball]), ("Bullet", [bullet])]
 
 
@@ -1004,8 +1008,13 @@ def salon_tools(sounds):
                          (0.06, 0.2, 0.06), extra=[
                              comp("AudioSource", clip=sounds["Spray"], loop=True, playOnAwake=False),
                              comp("SpraycanEvents"),
-                             comp("ToolHeadSwitch", heads=[ref(c + "Nozzle", "SprayPaint")])],
-                         children=[nozzle])
+                             comp("ToolHeadSwitch", heads=[ref(c + "Nozzle", "SprayPaint")]),
+                             # The trigger presses the cap down for as long as it is held.
+                             comp("PressTriggerAnimator", sceneEvents=ref(c[:-1], "GrabbableSceneEvents"),
+                                  triggerHolder=c + "Cap", pressedTriggerAngle=20.0,
+                                  rotateAxis={"x": 1, "y": 0, "z": 0}, changeTriggerAngleTime=0.08)],
+                         children=[mesh("Cap", M + "SprayCanCap", [m["can"]], position=(0, 0.189, 0)), nozzle],
+                         outline_mesh="SprayCanOutline")
 
     # Skin-colour gun: fires colour balls; touching the customer with it colours them too.
     g = root + "SkinColorGun/"

@@ -207,6 +207,9 @@ TEST_F(SalonToolsTest, EachToolIsTakenFromTheTrayUsedOnTheSeatedCustomerAndPutBa
         Pose(head + Vector3(0, -0.17f, 0.3f), facingHead);  // the nozzle at the height of the hair
         Trigger(true, 30);
         EXPECT_EQ(PaintSpraysController::Instance()->ActiveSprays().size(), 1u);
+        engine::Transform* cap = can.GetTransform()->Find("Cap");
+        ASSERT_TRUE(cap);
+        EXPECT_NEAR(cap->LocalEulerAngles().x, 20.0f, 0.5f) << "the held trigger presses the nozzle cap down";
         // The print's size follows the distance to the hair: closer in, a smaller brush.
         auto* size = Tool("Nozzle").GetComponent<SpraySizeChange>();
         ASSERT_TRUE(size);
@@ -220,6 +223,7 @@ TEST_F(SalonToolsTest, EachToolIsTakenFromTheTrayUsedOnTheSeatedCustomerAndPutBa
         EXPECT_TRUE(hair.ColorModified()) << "the spray painted the hair colour";
         PutBack(start);
         ExpectBackOnTheTray(can, start);
+        EXPECT_GT(std::abs(Quaternion::Dot(cap->LocalRotation(), Quaternion::Identity())), 1.0f - 1e-6f);
     }
     WaitForEvaluations(hair);
     EXPECT_NE(hair.HeightTextureMatchTargetPercentage(), heightBefore) << "the cut moved the height match";
