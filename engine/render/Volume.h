@@ -14,7 +14,8 @@ struct RecordFields;
 
 /// A post-processing volume: its profile's effects apply with `Weight` (0 to 1), everywhere when global. Enabled
 /// volumes on active objects register themselves for the renderer; content sets the weight, the flag and the
-/// priority, and code gives the profile.
+/// priority, and code gives the profile. Cameras with post-processing blend the global ones (ColorGrading); a local
+/// volume takes no part, as it has no shape or blend distance to say where it applies.
 class Volume : public Behaviour {
 public:
     ~Volume() override;

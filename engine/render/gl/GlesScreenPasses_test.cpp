@@ -265,6 +265,18 @@ TEST_F(ScreenPassTest, ASkyShaderWithoutAGpuProgramClearsToTheBackgroundWithOneW
     Shader::Unregister("Test/CpuOnlySky");
 }
 
+TEST_F(ScreenPassTest, AVolumeAtWeightZeroCostsNoPass) {
+    Volume* volume = MakeVolume(0.0f, 0, Color(1, 0, 0, 1));
+    Step();
+    long before = _backend->DrawCallCount();
+    Step();
+    EXPECT_EQ(_backend->DrawCallCount() - before, 1);  // the quad alone
+    volume->SetWeight(0.01f);
+    before = _backend->DrawCallCount();
+    Step();
+    EXPECT_EQ(_backend->DrawCallCount() - before, 2);  // and the grading
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ScreenPassCases, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ScreenCase>& param) { return param.param.name; });
 
