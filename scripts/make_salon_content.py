@@ -540,6 +540,7 @@ def salon_scene(materials):
     camera = phone_rig_objects([comp("Camera", fieldOfView=40, nearClipPlane=0.05, farClipPlane=100, clearFlags=1,
                                      backgroundColor=colour(0.2, 0.22, 0.26), renderPostProcessing=True)],
                                (0.75, 1.62, 1.75), (10, 203, 0))
+    add_phone_hands(camera, m["phoneHand"])
     photo = obj("TargetPictureGenerator", [comp("TargetPictureGenerator", cam="SceneRoot/TargetPictureGenerator/PhotoCamera")], [
         obj("PhotoCamera", [comp("Camera", fieldOfView=30, clearFlags=2, backgroundColor=colour(0.93, 0.9, 0.86))],
             active=True),
@@ -675,6 +676,7 @@ def prop_object(prop_id, pm, path, position=(0, 0, 0), euler=None, active=True):
         comp("GrabbableSceneEvents"),
         comp("PropGrabStateChecker"),
         kind,
+        prop_head_hitter(),
     ]
     return obj(prop_id, components, children, position=position, euler=euler, active=active)
 
@@ -1093,6 +1095,8 @@ def customer_template(name, spec, sitting, materials):
         parts.append(mesh("Beard", M + "Beard", [materials["beard_" + name]], layer=19))
     if spec.get("ponytail"):
         parts += ponytail(root, M, materials["ponytail_" + name], spec["head"], sitting)
+    if sitting:
+        parts.append(head_hit_trigger(root, radii))
     head_y = HEAD_CENTRE[1]
     parts.append(obj("PhotoPoints", [comp("CharacterPhotoPoints")], [
         obj("Front", [comp("HairstyleCameraPoint", lightAngle=0, cameraFov=24)], position=(0, head_y + 0.08, 0.75),
@@ -1147,6 +1151,8 @@ def ponytail(root, M, material_name, radii, sitting):
 
     def bone(i):
         segment = [comp("MeshFilter", mesh=M + "PonytailSegment"), comp("MeshRenderer", materials=[material_name])]
+        if not sitting:  # the waiting customer's tail can be tapped: the phone's poke ball lands on it
+            segment.append(comp("SphereCollider", isTrigger=True, radius=0.028, center={"x": 0, "y": -PONYTAIL_BONE / 2, "z": 0}))
         children = [bone(i + 1)] if i < 2 else [obj("Tip", position=(0, -PONYTAIL_BONE, 0))]
         return obj("Bone" + str(i), segment, children, position=None if i == 0 else (0, -PONYTAIL_BONE, 0),
                    euler=None if i == 0 else (-15, 0, 0))
@@ -1740,6 +1746,112 @@ def hair_textures(name):
     return hair["headHeightTextures"][0], hair["headColorTextures"][0]
 
 
+# ---------------------------------------------------------------------------------------------------------------
+# The phone player's hitting hands in front of the camera, the poke balls, the customer's head trigger and the head
+# hitters of the props. Positions under the camera are in the camera's axes (+z ahead, +y up); the sitting
+# customer's head is about 1.9 m ahead of the camera between tools.
+
+HIT_SOUNDS = "Audio/Feedback/"
+PHONE_HAND_LAYER = 2  # ignored by the taps' rays, so the raised hands never hide a tool or a prop
+
+
+def phone_hand_meshes():
+    """A cartoon fist pointing along +z: palm, four curled fingers and the thumb."""
+    hand = Part().add(box((0.075, 0.03, 0.07), (0, 0, 0)))
+    for k in range(4):
+        hand.add(box((0.016, 0.026, 0.03), (-0.027 + k * 0.018, -0.004, 0.048)))
+    hand.add(box((0.018, 0.018, 0.045), (-0.045, -0.004, 0.012)))
+    wrist = Part().add(box((0.055, 0.028, 0.06), (0, 0, -0.06)))
+    return [("Hand", [hand.add(wrist)])]
+
+
+def hit_sound_sets():
+    """The punch and slap sound sets the hands hand to the head (clips from make_salon_sounds.py)."""
+    for name in ("Punch", "Slap"):
+        write_json(os.path.join(ROOT, "Audio", "Feedback", name + "Sounds.json"),
+                   {"type": "RandomSoundsConfig", "fields": {
+                       "sounds": [HIT_SOUNDS + name + "_1", HIT_SOUNDS + name + "_2"],
+                       "pitchConfig": {"randomizePitch": True, "minPitch": 0.9, "maxPitch": 1.1}}})
+
+
+def phone_hand(side, cam, material_name):
+    """One hitting hand: the hand slides between its pose and the hidden point below; its body moves in hits."""
+    s = -1 if side == "Left" else 1
+    H = cam + "/Hands/"
+    hand = H + side + "Hand"
+    body = hand + "/Body"
+    slap_points = [H + side + "Slap%d" % k for k in range(3)]
+    return obj(side + "Hand", [
+        comp("MobileHand", invisibilityPoint=H + side + "HandHidden", hitController=ref(body, "MobileHandHitController"),
+             springBonesCollider=ref(body, "SpringBoneCollider")),
+    ], [
+        obj("Body", [
+            comp("Rigidbody", isKinematic=True, useGravity=False),
+            comp("SphereCollider", radius=0.045),
+            comp("HeadHitterComponent"),
+            comp("SpringBoneCollider", shape="Sphere", radius=0.05),
+            comp("MobileHandHitController", body=body, hitCollider=ref(body, "HeadHitterComponent"),
+                 handPoser=ref(body + "/Model", "HandPoser"), punchTargetPoint=H + side + "PunchTarget",
+                 punchPose="Closed", punchSounds=HIT_SOUNDS + "PunchSounds", slapPoints=slap_points,
+                 slapPose="Open", slapSounds=HIT_SOUNDS + "SlapSounds"),
+        ], [
+            mesh("Model", "Meshes/PhoneHands:Hand", [material_name], extra=[comp("HandPoser")],
+                 euler=(0, 0, -20 * s), layer=PHONE_HAND_LAYER),
+        ], layer=PHONE_HAND_LAYER),
+    ], position=(0.15 * s, -0.12, 0.38), euler=(-5, -8 * s, 0), layer=PHONE_HAND_LAYER)
+
+
+def phone_hands(cam, material_name):
+    """The two hands under the camera with their hidden points, punch targets and slap paths (the slap sweeps
+    across the head from the hand's side), the auto-hide, and the poke pool with its ball template."""
+    points = []
+    for side, s in (("Left", -1), ("Right", 1)):
+        points.append(obj(side + "HandHidden", position=(0.16 * s, -0.3, 0.22)))
+        points.append(obj(side + "PunchTarget", position=(0.02 * s, 0.02, 1.86)))
+        for k, (x, y, z) in enumerate(((0.3, 0.05, 1.7), (0.0, 0.04, 1.86), (-0.3, 0.0, 1.75))):
+            points.append(obj(side + "Slap%d" % k, position=(x * s, y, z)))
+    ball = obj("PokeBallTemplate", [comp("SpringBoneCollider", shape="Sphere", radius=0.08),
+                                    comp("PokeBall", springCollider=ref(cam + "/Hands/Poke/PokeBallTemplate",
+                                                                        "SpringBoneCollider"))], active=False)
+    poke = obj("Poke", [comp("PokeController", ballTemplate=ref(cam + "/Hands/Poke/PokeBallTemplate", "PokeBall"))],
+               [ball])
+    return obj("Hands", [
+        comp("MobilePlayerHands", leftHand=ref(cam + "/Hands/LeftHand", "MobileHand"),
+             rightHand=ref(cam + "/Hands/RightHand", "MobileHand"), pokeController=ref(cam + "/Hands/Poke",
+                                                                                       "PokeController")),
+        comp("MobilePlayerHandsActivator", hands=ref(cam + "/Hands", "MobilePlayerHands")),
+    ], [phone_hand("Left", cam, material_name), phone_hand("Right", cam, material_name), poke] + points)
+
+
+def add_phone_hands(rig, material_name):
+    """Puts the hands under the rig's main camera, names them on the player and gives the controller the poke
+    taps."""
+    controller, player = rig[0], rig[1]
+    cam = player["name"] + "/CameraHolder/Main Camera"
+    camera = player["children"][0]["children"][0]
+    camera["children"].append(phone_hands(cam, material_name))
+    player["components"][0]["fields"]["hands"] = ref(cam + "/Hands", "MobilePlayerHands")
+    controller["components"].append(comp("PokeInputHandler", pokeController=ref(cam + "/Hands/Poke",
+                                                                                 "PokeController")))
+
+
+def head_hit_trigger(root, radii):
+    """The seated customer's head trigger: a hitter flying in dazes the customer and plays its hit sound."""
+    return obj("HeadHitTrigger", [
+        comp("SphereCollider", isTrigger=True, radius=max(radii) * 1.1),
+        comp("AudioSource", playOnAwake=False),
+        comp("RandomAudioPlayer"),
+        comp("HeadHitReactor", hitSfx=ref(root + "/HeadHitTrigger", "RandomAudioPlayer")),
+    ], position=HEAD_CENTRE, layer=PHONE_HAND_LAYER)
+
+
+def prop_head_hitter():
+    """Off while the prop stands or is worn; a thrown prop switches it on."""
+    value = comp("HeadHitterComponent", hitSounds=HIT_SOUNDS + "PunchSounds", shouldCry=False)
+    value["enabled"] = False
+    return value
+
+
 def main():
     write_gltf(os.path.join(ROOT, "Meshes", "Salon.gltf"), salon_meshes())
     write_gltf(os.path.join(ROOT, "Meshes", "Tools.gltf"), tool_meshes())
@@ -1776,6 +1888,9 @@ def main():
     }
     material("Outfit_Grey", color=colour(0.45, 0.45, 0.47))
     write_gltf(os.path.join(ROOT, "Meshes", "SalonProps.gltf"), prop_meshes())
+    write_gltf(os.path.join(ROOT, "Meshes", "PhoneHands.gltf"), phone_hand_meshes())
+    materials["phoneHand"] = material("Phone/Hand", color=colour(0.93, 0.74, 0.6))
+    hit_sound_sets()
     materials["props"] = prop_materials()
     standing_customer_animations()
     customer_face_animations()

@@ -79,8 +79,17 @@ def background_music():
     music("Music/Salon_2", [d, bm, em, a])
 
 
+def hit_sounds():
+    """The phone hands' hits on the head: low thumps for punches, bright noisy claps for slaps, two of each."""
+    write_wav("Feedback/Punch_1", tone([90, 140], 0.18, 28, 0.6, 0.002, 0.35, 21))
+    write_wav("Feedback/Punch_2", tone([80, 125], 0.2, 25, 0.6, 0.002, 0.4, 22))
+    write_wav("Feedback/Slap_1", tone([900, 1500], 0.12, 45, 0.5, 0.001, 0.8, 23))
+    write_wav("Feedback/Slap_2", tone([800, 1300], 0.13, 42, 0.5, 0.001, 0.8, 24))
+
+
 def main():
     interface_sounds()
+    hit_sounds()
     background_music()
 
 

@@ -215,6 +215,13 @@ def target_picture_popup():
     ], active=False)
 
 
+def hit_buttons():
+    """The punch and slap side buttons at the right edge (shown only in scene mode; the first tap raises the hands)."""
+    return [button(name + "Button", rect((1, 0.5), pos=(-95, y), size=(150, 84)), name, None, SOFT,
+                   [comp(name + "Button", button=path("HUD", name + "Button"))], caption_size=32)
+            for name, y in (("Punch", 70), ("Slap", -40))]
+
+
 def hud():
     return node("HUD", fill(), [comp("GameplayUI", settingsButton=path("HUD", "SettingsButton"),
                                     watchAdInTimerView=path("HUD", "WatchAdTimer"),
@@ -259,6 +266,7 @@ def hud():
                        SOFT, caption_size=26),
             ]),
         ], active=False),
+        *hit_buttons(),
         target_pictures(),
         target_picture_popup(),
         turn_on_timer(),

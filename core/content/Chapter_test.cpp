@@ -64,8 +64,8 @@ TEST(ChapterTest, ThePackagedChaptersLoadWithEveryLevelJudgeable) {
         EXPECT_TRUE(character->sittingCharacter) << character->Name();
         EXPECT_TRUE(character->standingCharacter) << character->Name();
     }
-    // The customers' prop slots and spring-bone feeders are made of components of the headset framework and the
-    // customer work, which this binary does not register: their skipped components and the references to them are
+    // The customers' prop slots, spring-bone feeders and head hitters are made of components of the headset
+    // framework, the customer work and the phone edition, which this binary does not register: their skipped components and the references to them are
     // the only complaints allowed.
     const std::vector<std::string> slotParts = {"GrabbablesInTriggerImpl",
                                                 "PropSnapZone",
@@ -79,13 +79,17 @@ TEST(ChapterTest, ThePackagedChaptersLoadWithEveryLevelJudgeable) {
                                                 "Glasses",
                                                 "Earring",
                                                 "SpringBonesController",
-                                                "StandingCharacterSpringBonesController"};
+                                                "StandingCharacterSpringBonesController",
+                                                "HeadHitterComponent",
+                                                "HeadHitReactor",
+                                                "RandomAudioPlayer"};
     for (const auto& entry : log.Entries()) {
         if (entry.type != engine::LogType::Warning && entry.type != engine::LogType::Error) continue;
         const bool slotPart = std::any_of(slotParts.begin(), slotParts.end(), [&](const std::string& kind) {
             return entry.message.find("unknown component type \"" + kind + "\"") != std::string::npos ||
                    ((entry.message.find("/PropSlots/") != std::string::npos ||
-                     entry.message.find("/HeadSpringBones\"") != std::string::npos) &&
+                     entry.message.find("/HeadSpringBones\"") != std::string::npos ||
+                     entry.message.find("/HeadHitTrigger\"") != std::string::npos) &&
                     entry.message.find("has no component \"" + kind + "\"") != std::string::npos);
         });
         EXPECT_TRUE(slotPart) << entry.message;

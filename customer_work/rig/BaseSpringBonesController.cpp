@@ -1,5 +1,7 @@
 #include "customer_work/rig/BaseSpringBonesController.h"
 
+#include <algorithm>
+
 #include "core/shell/GlobalManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Wait.h"
@@ -27,7 +29,14 @@ engine::Routine BaseSpringBonesController::Feed() {
         co_return;
     }
     std::optional<SpringBones::ColliderList> colliders = CollectSpringBoneColliders();
-    if (SpringBones* bones = GetSpringBones(); bones && colliders) bones->SetColliders(std::move(*colliders));
+    SpringBones* bones = GetSpringBones();
+    if (!bones || !colliders) co_return;
+    // The authored colliders (a ponytail's head sphere) stay first: the fed ones join them, each collider once.
+    SpringBones::ColliderList list = bones->Colliders();
+    for (auto& collider : *colliders)
+        if (collider && std::find(list.begin(), list.end(), collider) == list.end())
+            list.push_back(std::move(collider));
+    bones->SetColliders(std::move(list));
 }
 
 }  // namespace Game

@@ -11,7 +11,7 @@
 namespace Game {
 
 /// Hands the spring bones of its object the colliders they must respect, once the game is ready and its quality
-/// known; in the Low quality mode it removes its object, bones and all.
+/// known (after the colliders authored on the bones, which stay); in the Low quality mode it removes its object, bones and all.
 class BaseSpringBonesController : public engine::MonoBehaviour, public ISpringBonesController {
 public:
     /// The spring bones of this object, looked up on first use.

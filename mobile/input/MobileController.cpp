@@ -4,9 +4,15 @@
 #include "core/session/EnvironmentSwitcher.h"
 #include "core/session/GameCharactersController.h"
 #include "core/session/GameManager.h"
+#include "core/shell/GlobalManager.h"
+#include "customer_work/feedback/CommonAudioPlayer.h"
 #include "mobile/input/IPhoneTutorials.h"
 #include "mobile/input/MobileInputs.h"
+#include "mobile/input/MobileHand.h"
 #include "mobile/input/MobilePlayer.h"
+#include "mobile/input/MobilePlayerHands.h"
+#include "mobile/input/PokeBall.h"
+#include "mobile/input/PokeController.h"
 #include "mobile/tools/ActivePropHolder.h"
 #include "mobile/tools/ActiveToolHolder.h"
 #include "mobile/ui/MobileStandingCharacterAnimator.h"
@@ -44,6 +50,46 @@ void MobileController::OnStarted() {
         _toolHold = tools->OnHoldToolChanged().SubscribeScoped([this] { RaiseStateChanged(); });
     if (ActivePropHolder* props = p->PropHolder())
         _propHold = props->OnHoldPropChanged().SubscribeScoped([this] { RaiseStateChanged(); });
+}
+
+void MobileController::OnCreated() {
+    Singleton::OnCreated();
+    if (Instance() == this) SpringBonesController::SetColliderSources(this);
+}
+
+void MobileController::OnDestroyed() {
+    if (SpringBonesController::ColliderSources() == this) SpringBonesController::SetColliderSources(nullptr);
+    Singleton::OnDestroyed();
+}
+
+const HapticConfigsSet* MobileController::GetHapticConfigsSet() const {
+    const GlobalManager* global = GlobalManager::Instance();
+    const auto* audio = global ? dynamic_cast<const Game::CommonAudioPlayer*>(global->CommonAudioPlayer()) : nullptr;
+    return audio ? audio->ConfigsSet() : nullptr;
+}
+
+const HapticConfigsSet* MobileController::HapticConfigsSetOrNull() {
+    const MobileController* c = Instance();
+    return c ? c->GetHapticConfigsSet() : nullptr;
+}
+
+void MobileController::AddPlayerHandColliders(SpringBones::ColliderList& list) {
+    const MobilePlayer* p = player.Get();
+    const MobilePlayerHands* hands = p ? p->Hands() : nullptr;
+    if (!hands) return;
+    for (const MobileHand* hand : {hands->LeftHand(), hands->RightHand()})
+        if (engine::SpringBoneCollider* collider = hand ? hand->SpringBonesCollider() : nullptr)
+            list.emplace_back(collider);
+}
+
+SpringBones::ColliderList MobileController::PokeBallColliders() {
+    SpringBones::ColliderList list;
+    const MobilePlayer* p = player.Get();
+    const MobilePlayerHands* hands = p ? p->Hands() : nullptr;
+    PokeController* poke = hands ? hands->GetPokeController() : nullptr;
+    if (!poke) return list;
+    for (const auto& ball : poke->BallsPool()) list.emplace_back(ball ? ball.Get()->SpringCollider() : nullptr);
+    return list;
 }
 
 ControlState MobileController::CurrentStateOrScene() {

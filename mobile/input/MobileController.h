@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/utils/Singleton.h"
+#include "customer_work/rig/SpringBonesController.h"
 #include "engine/content/JsonMapper.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
@@ -12,7 +13,8 @@ class GameObject;
 
 namespace Game {
 class EnvironmentSwitcher;
-}
+class HapticConfigsSet;
+}  // namespace Game
 
 namespace Game::Mobile {
 
@@ -22,8 +24,9 @@ class MobilePlayer;
 
 /// Root of the phone edition in the main scene: the registry through which phone components reach the player, the
 /// inputs and the scene's other phone managers, and the source of the control state, which it derives afresh from
-/// what the player holds and announces on every change of what is held.
-class MobileController final : public Quendal::Utils::Singleton<MobileController> {
+/// what the player holds and announces on every change of what is held. It is where the customers' spring bones
+/// find the player's hitting hands and poke balls.
+class MobileController final : public Quendal::Utils::Singleton<MobileController>, public ISpringBoneColliderSources {
 public:
     engine::Ref<MobilePlayer> player;
     engine::Ref<MobileInputs> inputs;
@@ -51,7 +54,19 @@ public:
     /// True unless the pick-tool tutorial runs and consumer is not the object of its (ready) tool.
     static bool PassesPickToolTutorial(const engine::GameObject* consumer);
 
+    /// The haptic configurations of the global manager's common audio player (null when there are none).
+    const HapticConfigsSet* GetHapticConfigsSet() const;
+    /// The instance's set, null without an instance.
+    static const HapticConfigsSet* HapticConfigsSetOrNull();
+
+    /// The spring-bone colliders of the player's left, then right hitting hand (each only when it exists).
+    void AddPlayerHandColliders(SpringBones::ColliderList& list) override;
+    /// The poke pool's ball colliders in pool order (the pool is made if needed; empty without one).
+    SpringBones::ColliderList PokeBallColliders() override;
+
+    void OnCreated() override;
     void OnStarted() override;
+    void OnDestroyed() override;
 
     ENGINE_FIELDS(MobileController, player, inputs, environmentSwitcher)
 

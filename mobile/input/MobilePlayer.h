@@ -20,13 +20,15 @@ class ActiveToolController;
 class ActiveToolHolder;
 class MobileGrabber;
 class MobilePlayerCamera;
+class MobilePlayerHands;
 
-/// The phone player rig: owns the player camera and the grabber, walks across the floor from the on-screen
+/// The phone player rig: owns the player camera, the grabber and the hitting hands, walks across the floor from the on-screen
 /// joystick and goes back to where it started whenever a session reaches its results.
 class MobilePlayer final : public engine::MonoBehaviour {
 public:
     engine::Ref<MobilePlayerCamera> cam;
     engine::Ref<MobileGrabber> grabber;
+    engine::Ref<MobilePlayerHands> hands;
     engine::Ref<engine::CharacterController> characterController;
     float moveSpeed = 0.95f;  ///< metres per second at full deflection
     engine::AnimationCurve moveEase = engine::AnimationCurve::Linear(0, 0, 1, 1);
@@ -34,6 +36,8 @@ public:
     engine::Transform* Transform() const { return GetTransform(); }
     MobilePlayerCamera* Cam() const { return cam.Get(); }
     MobileGrabber* GetMobileGrabber() const { return grabber.Get(); }
+    /// The hitting hands (null when the rig has none).
+    MobilePlayerHands* Hands() const { return hands.Get(); }
     float MoveSpeed() const { return moveSpeed; }
     engine::Event<>& OnMoved() { return _onMoved; }
     /// The grabber's tool holder (null without a grabber or controller).
@@ -51,7 +55,7 @@ public:
 
     void OnStarted() override;
 
-    ENGINE_FIELDS(MobilePlayer, cam, grabber, characterController, moveSpeed)
+    ENGINE_FIELDS(MobilePlayer, cam, grabber, hands, characterController, moveSpeed)
 
 private:
     engine::Transform* Moved() const;

@@ -23,7 +23,21 @@
 #include "vr_framework/grab/Grabber.h"
 #include "vr_framework/grab/GrabbablesInTrigger.h"
 #include "mobile/ads/ToolAdsLockPanel.h"
+#include "customer_work/feedback/RandomAudioPlayer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "mobile/input/BaseHitButton.h"
+#include "vr_framework/hands/HandPoser.h"
+#include "mobile/input/HeadHitReactor.h"
+#include "mobile/input/HeadHitterComponent.h"
 #include "mobile/input/InputHandlerProxy.h"
+#include "mobile/input/MobileHand.h"
+#include "mobile/input/MobileHandHitController.h"
+#include "mobile/input/MobilePlayerHands.h"
+#include "mobile/input/MobilePlayerHandsActivator.h"
+#include "mobile/input/PokeBall.h"
+#include "mobile/input/PokeController.h"
+#include "mobile/input/PokeInputHandler.h"
 #include "mobile/input/LockUI.h"
 #include "mobile/input/MobileController.h"
 #include "mobile/input/MobileInputs.h"
@@ -57,6 +71,32 @@
 #include "mobile/tools/WalkingVirtualSphereDebugView.h"
 
 namespace Game::Mobile {
+
+namespace {
+
+// The hitting hands, the head's reaction and the poke pool.
+void RegisterHittingHandsComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<HeadHitterComponent>("HeadHitterComponent");
+    ComponentRegistry::Register<HeadHitReactor>("HeadHitReactor");
+    ComponentRegistry::Register<MobileHandHitController>("MobileHandHitController")
+            .Method("TryToPunch", &MobileHandHitController::TryToPunch)
+            .Method("TryToSlap", &MobileHandHitController::TryToSlap);
+    ComponentRegistry::Register<MobileHand>("MobileHand");
+    ComponentRegistry::Register<MobilePlayerHands>("MobilePlayerHands")
+            .Method("Punch", &MobilePlayerHands::Punch)
+            .Method("Slap", &MobilePlayerHands::Slap)
+            .Method("Show", &MobilePlayerHands::Show)
+            .Method("Hide", &MobilePlayerHands::Hide);
+    ComponentRegistry::Register<MobilePlayerHandsActivator>("MobilePlayerHandsActivator");
+    ComponentRegistry::Register<PunchButton>("PunchButton").Method("DoHit", &PunchButton::DoHit);
+    ComponentRegistry::Register<SlapButton>("SlapButton").Method("DoHit", &SlapButton::DoHit);
+    ComponentRegistry::Register<PokeBall>("PokeBall");
+    ComponentRegistry::Register<PokeController>("PokeController");
+    ComponentRegistry::Register<PokeInputHandler>("PokeInputHandler");
+}
+
+}  // namespace
 
 void RegisterPhonePlayComponents() {
     using engine::ComponentRegistry;
@@ -104,6 +144,7 @@ void RegisterPhonePlayComponents() {
     ComponentRegistry::Register<GrowerActiveTool>("GrowerActiveTool");
     ComponentRegistry::Register<TrimmerActiveTool>("TrimmerActiveTool");
     ComponentRegistry::Register<ToolAdsLockPanel>("ToolAdsLockPanel");
+    RegisterHittingHandsComponents();
 }
 
 }  // namespace Game::Mobile

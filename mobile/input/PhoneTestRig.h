@@ -12,6 +12,7 @@
 #include "core/session/SessionHarness.h"
 #include "core/utils/UtilsComponents.h"
 #include "customer_work/props/PropComponents.h"
+#include "customer_work/rig/RigComponents.h"
 #include "customer_work/tools/CustomerWorkToolComponents.h"
 #include "customer_work/tools/GrabStateChecker.h"
 #include "engine/core/ConstructionScope.h"
@@ -138,6 +139,7 @@ inline void RegisterPhonePlayTestComponents() {
     Voq::RegisterVrFrameworkComponents();
     RegisterCustomerWorkToolComponents();
     RegisterCustomerWorkPropComponents();
+    RegisterCustomerWorkRigComponents();
     RegisterPhoneEditComponents(*engine::Engine::Current());
     RegisterPhonePlayComponents();
 }
