@@ -182,8 +182,7 @@ void PhysicsSystem::RemoveBody(Rigidbody& b) {
         Erase(_bodies, &b);
         return;
     }
-    for (Joint* j : _joints)
-        if (j) j->ReleaseConstraint();
+    _joints.ForEach([](Joint& j) { j.ReleaseConstraint(); });
     std::vector<ColliderRec*> attached = b._rec->colliders;
     attached.insert(attached.end(), b._rec->triggers.begin(), b._rec->triggers.end());
     _world.RemoveBody(*b._rec);
@@ -194,42 +193,13 @@ void PhysicsSystem::RemoveBody(Rigidbody& b) {
         if (rec->owner != nullptr && rec->inWorld) AddCollider(*rec->owner);
 }
 
-void PhysicsSystem::AddJoint(Joint& j) {
-    if (std::find(_joints.begin(), _joints.end(), &j) == _joints.end()) _joints.push_back(&j);
-}
+void PhysicsSystem::AddJoint(Joint& j) { _joints.Add(j); }
 void PhysicsSystem::RemoveJoint(Joint& j) {
     j.ReleaseConstraint();
-    if (_jointPasses == 0) {
-        Erase(_joints, &j);
-        return;
-    }
-    // A pass is walking the list by index: clear the slot and close the list up when the pass ends.
-    if (auto it = std::find(_joints.begin(), _joints.end(), &j); it != _joints.end()) {
-        *it = nullptr;
-        _jointSlotsCleared = true;
-    }
+    _joints.Remove(j);
 }
-
-template <class F>
-void PhysicsSystem::ForEachJoint(F&& f) {
-    struct Pass {
-        PhysicsSystem& system;
-        explicit Pass(PhysicsSystem& s) : system(s) { ++system._jointPasses; }
-        ~Pass() {
-            if (--system._jointPasses == 0 && system._jointSlotsCleared) {
-                std::erase(system._joints, nullptr);
-                system._jointSlotsCleared = false;
-            }
-        }
-    } pass(*this);
-    const std::size_t listed = _joints.size();
-    for (std::size_t i = 0; i < listed; ++i)
-        if (Joint* j = _joints[i]) f(*j);
-}
-void PhysicsSystem::AddWheel(WheelCollider& w) {
-    if (std::find(_wheels.begin(), _wheels.end(), &w) == _wheels.end()) _wheels.push_back(&w);
-}
-void PhysicsSystem::RemoveWheel(WheelCollider& w) { Erase(_wheels, &w); }
+void PhysicsSystem::AddWheel(WheelCollider& w) { _wheels.Add(w); }
+void PhysicsSystem::RemoveWheel(WheelCollider& w) { _wheels.Remove(w); }
 
 PhysicsSystem::Watched& PhysicsSystem::Watch(Transform& t) {
     auto [it, fresh] = _watched.try_emplace(&t);
@@ -336,8 +306,8 @@ void PhysicsSystem::Simulate(float dt) {
         b->_movePosition.reset();
         b->_moveRotation.reset();
     }
-    ForEachJoint([dt](Joint& j) { j.PhysicsUpdate(dt); });
-    for (WheelCollider* w : std::vector<WheelCollider*>(_wheels)) w->PhysicsUpdate(dt);
+    _joints.ForEach([dt](Joint& j) { j.PhysicsUpdate(dt); });
+    _wheels.ForEach([dt](WheelCollider& w) { w.PhysicsUpdate(dt); });
     _world.Step(dt);
     for (Rigidbody* b : _bodies) {
         Pose p = _world.BodyPose(*b->_rec);
@@ -346,7 +316,7 @@ void PhysicsSystem::Simulate(float dt) {
         b->_writtenPosition = p.position;
         b->_writtenRotation = p.rotation;
     }
-    ForEachJoint([](Joint& j) { j.CheckBroken(); });
+    _joints.ForEach([](Joint& j) { j.CheckBroken(); });
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/StepList.h"
 
 namespace engine {
 class Collider;
@@ -78,18 +79,12 @@ private:
     void SyncBody(Rigidbody& b);
     /// True when the collider needs rebuilding (a new layer, scale or place in its body).
     bool SyncCollider(Collider& c);
-    /// Calls f on every joint listed when the pass starts, without copying the list: a joint removed meanwhile is
-    /// skipped (its slot cleared, the list closed up when the outermost pass ends), one added waits for the next.
-    template <class F>
-    void ForEachJoint(F&& f);
 
     PhysicsWorld _world;
     std::vector<Collider*> _colliders;
     std::vector<Rigidbody*> _bodies;
-    std::vector<Joint*> _joints;  ///< null where a joint left during a pass
-    int _jointPasses = 0;         ///< ForEachJoint calls under way (a joint's step may start another)
-    bool _jointSlotsCleared = false;
-    std::vector<WheelCollider*> _wheels;
+    StepList<Joint> _joints;
+    StepList<WheelCollider> _wheels;
     struct MeshEntry {
         std::uint64_t version = 0;
         std::weak_ptr<const MeshShapeData> data;
