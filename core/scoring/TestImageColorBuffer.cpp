@@ -36,6 +36,8 @@ void TestImageColorBuffer::Dispose() {
     ++_generation;
     _isLoaded = false;
     Release();
+    _blurScratch = {};  // a running blur keeps its own hold on it
+    _scratchUser = {};
 }
 
 engine::Routine TestImageColorBuffer::LoadFrom(std::shared_ptr<engine::Texture> texture, int targetSize,
@@ -74,14 +76,17 @@ engine::Routine TestImageColorBuffer::LoadFrom(std::shared_ptr<engine::Texture> 
 
     const int radius = BoxBlurColor32Job::ClampRadius(blurRadius, w, h, _name.c_str());
     if (radius > 0) {
+        if (_blurScratch.Length() != count || !_scratchUser.IsCompleted())
+            _blurScratch = engine::NativeArray<engine::Color32>(count, engine::Allocator::Persistent,
+                                                                engine::NativeArrayOptions::UninitializedMemory);
         BoxBlurColor32Job job;
-        job.copy = engine::NativeArray<engine::Color32>(count, engine::Allocator::TempJob,
-                                                        engine::NativeArrayOptions::UninitializedMemory);
+        job.copy = _blurScratch;
         job.w = w;
         job.h = h;
         job.r = radius;
         job.results = pixels;
         _blur = job.Schedule();
+        _scratchUser = _blur;
         co_await engine::Wait::Until([this] { return _blur.IsCompleted(); });
         if (generation != _generation) co_return;
         _blur.Complete();

@@ -52,6 +52,10 @@ private:
     std::string _name;
     engine::NativeArray<engine::Color32> _colorArray;
     engine::JobHandle _blur;
+    // The blur's scratch, kept from load to load of one size (the result is reloaded every evaluation); a load
+    // takes it only once the blur last given it has finished, since a disposed load's blur may still be running.
+    engine::NativeArray<engine::Color32> _blurScratch;
+    engine::JobHandle _scratchUser;
     int _width = 0;
     bool _isLoaded = false;
     std::uint64_t _generation = 0;  // bumped by every load and dispose; a load that sees it move gives up
