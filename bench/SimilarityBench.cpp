@@ -81,10 +81,15 @@ engine::NativeArray<Color32> Sample(const std::shared_ptr<engine::Texture2D>& te
     return pixels;
 }
 
-engine::JobHandle Blur(const engine::NativeArray<Color32>& pixels, int side, int radius) {
+// The blur as a sample load schedules it: each sample keeps its scratch from load to load (scratch is that
+// sample's own).
+engine::JobHandle Blur(const engine::NativeArray<Color32>& pixels, int side, int radius,
+                       engine::NativeArray<Color32>& scratch) {
+    if (scratch.Length() != static_cast<std::size_t>(side) * side)
+        scratch = engine::NativeArray<Color32>(static_cast<std::size_t>(side) * side, engine::Allocator::Persistent,
+                                               engine::NativeArrayOptions::UninitializedMemory);
     BoxBlurColor32Job job;
-    job.copy = engine::NativeArray<Color32>(static_cast<std::size_t>(side) * side, engine::Allocator::TempJob,
-                                            engine::NativeArrayOptions::UninitializedMemory);
+    job.copy = scratch;
     job.w = job.h = side;
     job.r = radius;
     job.results = pixels;
@@ -107,10 +112,12 @@ float Compare(const engine::NativeArray<Color32>& result, const engine::NativeAr
 void Evaluation_Salon(benchmark::State& state) {
     Fixture& f = Data();
     float score = 0;
+    engine::NativeArray<Color32> resultScratch, expectedScratch;
     for (auto _ : state) {
         auto result = Sample(f.painted);
         auto expected = Sample(f.target);
-        engine::JobHandle a = Blur(result, kSample, kRadius), b = Blur(expected, kSample, kRadius);
+        engine::JobHandle a = Blur(result, kSample, kRadius, resultScratch),
+                          b = Blur(expected, kSample, kRadius, expectedScratch);
         a.Complete();
         b.Complete();
         score = Compare(result, expected, f.mask);
@@ -123,11 +130,12 @@ BENCHMARK(Evaluation_Salon)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // What one evaluation of the evaluator costs: the target was sampled once when the session started.
 void Evaluation_SalonPaintedSideOnly(benchmark::State& state) {
     Fixture& f = Data();
+    engine::NativeArray<Color32> resultScratch, expectedScratch;
     auto expected = Sample(f.target);
-    Blur(expected, kSample, kRadius).Complete();
+    Blur(expected, kSample, kRadius, expectedScratch).Complete();
     for (auto _ : state) {
         auto result = Sample(f.painted);
-        Blur(result, kSample, kRadius).Complete();
+        Blur(result, kSample, kRadius, resultScratch).Complete();
         benchmark::DoNotOptimize(Compare(result, expected, f.mask));
     }
 }
