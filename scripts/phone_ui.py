@@ -352,7 +352,7 @@ def result():
     edge = colour(1, 1, 1, 0.6)
     return node("Result", fill(), [comp(
         "ResultScreen", starsPanel=root + "/Stars", continueButton=root + "/ContinueButton",
-        cameraControls=root + "/WorkZone", cameraFrameView=root + "/Frame")], [
+        cameraControls=root + "/WorkZone", cameraFrameView=root + "/Frame", resultMultiplierPanel=root + "/Multiplier")], [
         node("WorkZone", fill(), [comp("Image", color=colour(0, 0, 0, 0)),
                                    comp("CameraResultScreenControls", workZone=root + "/WorkZone")]),
         node("Frame", fill(), [], [
@@ -371,6 +371,68 @@ def result():
         ]),
         button("ContinueButton", rect((0.5, 0), pos=(0, 90), size=(320, 90)), "Continue", "ui.continue", ACCENT,
                [comp("ResultContinueButton", button=root + "/ContinueButton")], caption_size=38),
+        multiplier(),
+    ], active=False)
+
+
+def multiplier():
+    """The bonus offer over the result: a pointer sweeps over five sections; get (the button or the bar) earns the
+    section's bonus for a rewarded advertisement, no thanks shows up later."""
+    root = path("Result", "Multiplier")
+    bar = root + "/Bar"
+    sections = []
+    for i in range(5):
+        s = bar + "/S%d" % i
+        sections.append(node("S%d" % i, rect((0, 0.5), pos=(70 + 140 * i, 0), size=(136, 70)), [
+            comp("Image", color=ACCENT if i == 2 else SOFT, raycastTarget=False),
+            comp("MultiplierSectionView", text=s + "/View/Label", view=s + "/View")], [
+            node("View", rect((0.5, 0.5), size=(136, 70)), [], [label("Label", "+1", 34)]),
+        ]))
+    return node("Multiplier", fill(), [comp(
+        "ResultMultiplierPanel", getButton=root + "/GetButton", noThanksButton=root + "/NoThanksButton",
+        multiplierSlider=bar, resultRanges=[{"maxValue": 0.2 * (i + 1), "sectionView": bar + "/S%d" % i}
+                                            for i in range(5)])], [
+        node("Bar", rect((0.5, 0.5), pos=(0, -60), size=(700, 70)), [
+            image(colour(0, 0, 0, 0.35)), comp("Button"),
+            comp("MultiplierSlider", pointer=bar + "/Pointer", pointerLeftBorder=bar + "/Left",
+                 pointerRightBorder=bar + "/Right")], sections + [
+            node("Left", rect((0, 0.5), size=(0, 0))),
+            node("Right", rect((1, 0.5), size=(0, 0))),
+            label("Pointer", "\u25bc", 44, rect((0, 0.5), pos=(0, 58), size=(50, 50)), color=GOLD),
+        ]),
+        node("GetButton", rect((0.5, 0.5), pos=(0, -170), size=(300, 90)), [
+            comp("ResultMultiplierGetButton", button=root + "/GetButton/Button", tapZoneButton=bar,
+                 extraStarsPointsHolder=root + "/GetButton/Points", text=root + "/GetButton/Button/Label",
+                 rewardHolder=root + "/GetButton")], [
+            button("Button", fill(), "+2", None, ACCENT, caption_size=44),
+            node("Points", rect((0.5, 0.5), pos=(0, 150), size=(0, 0)), [], [
+                node("P%d" % i, rect((0.5, 0.5), pos=(x, y), size=(0, 0))) for i, (x, y) in
+                enumerate(((-120, 0), (-40, 40), (40, 40), (120, 0)))]),
+        ]),
+        button("NoThanksButton", rect((0.5, 0), pos=(0, 55), size=(260, 64)), "No, thanks", "ui.no_thanks", SOFT,
+               caption_size=28),
+    ], active=False)
+
+
+def rate_app():
+    """The in-game rate question (only when the remote configuration allows it): five stars, a five-star button and
+    close buttons."""
+    panel = path("RateApp", "Panel")
+    stars = [node("Star%d" % r, rect((0.5, 0.5), pos=(-200 + 100 * (r - 1), 10), size=(90, 90)), [
+        comp("Image", color=colour(0, 0, 0, 0)), comp("Button"),
+        comp("RateButton", rate=r, button=panel + "/Star%d" % r)], [label("Label", "\u2605", 80, color=GOLD)])
+        for r in range(1, 6)]
+    return node("RateApp", fill(), [comp("RateAppPopup", closeButtons=[path("RateApp", "Shade"),
+                                                                        panel + "/CloseButton"],
+                                         maxRateButton=panel + "/RateButton")], [
+        node("Shade", fill(), [image(colour(0, 0, 0, 0.55)), comp("Button")]),
+        node("Panel", rect((0.5, 0.5), size=(640, 400)), [image(PANEL)], [
+            label("Question", "Do you enjoy the salon?", 36, rect((0.5, 1), pos=(0, -60), size=(600, 60)),
+                  key="ui.rate_question"),
+            *stars,
+            button("RateButton", rect((0.5, 0), pos=(-130, 60), size=(230, 72)), "Rate 5", "ui.rate_five", ACCENT),
+            button("CloseButton", rect((0.5, 0), pos=(130, 60), size=(230, 72)), "Not now", "ui.not_now", SOFT),
+        ]),
     ], active=False)
 
 
@@ -468,8 +530,9 @@ def phone_ui_objects():
         comp("MobileUI", gameplayUI=path("HUD"), targetScreen=path("HUD", "TargetScreen"), lobbyScreen=path("Lobby"),
              settingsScreen=path("Settings"), newCustomerScreen=path("NewCustomer"), infoScreen=path("Info"),
              transitionScreen=path("Transition"), resultScreen=path("Result"), unlockToolScreen=path("Unlock"),
-             starsTransition=path("StarsTransition")),
-    ], [hud(), lobby(), new_customer(), result(), unlock(), stars_transition(), transition(), settings(), info()])
+             starsTransition=path("StarsTransition"), rateAppPopup=path("RateApp")),
+        comp("RateAppController"),
+    ], [hud(), lobby(), new_customer(), result(), unlock(), rate_app(), stars_transition(), transition(), settings(), info()])
     # The canvas's rectangle is the screen; it needs no RectTransform fields of its own.
     canvas["components"] = canvas["components"][1:]
     events = {"name": "EventSystem", "components": [comp("EventSystem"), comp("StandaloneInputModule")],
@@ -572,6 +635,16 @@ TEXTS = {
                             ko="손님이 아주 좋아해요!", zh="顾客很喜欢！", hi="ग्राहक को बहुत पसंद आया!"),
     "ui.continue": dict(en="Continue", de="Weiter", fr="Continuer", sp="Continuar", pt="Continuar", it="Continua",
                         tr="Devam", ru="Далее", ar="متابعة", jp="次へ", ko="계속", zh="继续", hi="आगे बढ़ें"),
+    "ui.no_thanks": dict(en="No, thanks", de="Nein, danke", fr="Non merci", sp="No, gracias", pt="Não, obrigado",
+                         it="No, grazie", tr="Hayır, teşekkürler", ru="Нет, спасибо", ar="لا، شكرًا", jp="いいえ、結構です",
+                         ko="괜찮아요", zh="不用了，谢谢", hi="नहीं, धन्यवाद"),
+    "ui.rate_question": dict(en="Do you enjoy the salon?", de="Gefällt dir der Salon?", fr="Vous aimez le salon ?",
+                             sp="¿Te gusta el salón?", pt="Está a gostar do salão?", it="Ti piace il salone?",
+                             tr="Salonu beğendin mi?", ru="Вам нравится салон?", ar="هل يعجبك الصالون؟",
+                             jp="サロンは楽しいですか？", ko="살롱이 마음에 드나요?", zh="喜欢这家沙龙吗？",
+                             hi="क्या आपको सैलून पसंद है?"),
+    "ui.rate_five": dict(en="Rate 5", de="5 Sterne", fr="Noter 5", sp="Dar 5", pt="Dar 5", it="Vota 5", tr="5 ver",
+                         ru="Оценить на 5", ar="قيّم 5", jp="5つ星", ko="5점 주기", zh="打5分", hi="5 दें"),
     "ui.new_tools": dict(en="New tools", de="Neue Werkzeuge", fr="Nouveaux outils", sp="Herramientas nuevas",
                          pt="Novas ferramentas", it="Nuovi attrezzi", tr="Yeni aletler", ru="Новые инструменты",
                          ar="أدوات جديدة", jp="新しい道具", ko="새 도구", zh="新工具", hi="नए औज़ार"),

@@ -171,14 +171,18 @@ TEST_F(PhoneSessionTest, FromTheLobbyThroughTheResultsToTheNextCustomerWithTouch
     EXPECT_LE(stars, 3);
     EXPECT_EQ(rig.controller->CurrentState(), ControlState::SceneMode);
 
-    // The result screen shows the session's stars; continue leads to the unlock screen, where this result's stars
-    // fly into the bar's counter, and its continue button brings the next customer behind the transition screen.
+    // The result screen shows the session's stars; continue leads past the bonus offer to the unlock screen, where this
+    // result's stars fly into the bar's counter, and its continue button brings the next customer behind the
+    // transition screen.
     MobileUI* ui = MobileUI::Instance();
     ASSERT_TRUE(ui && ui->Result() && ui->UnlockScreen());
     Step(10);
     ASSERT_TRUE(ui->Result()->GetGameObject()->ActiveInHierarchy());
     ASSERT_TRUE(TapButton("PhoneUI/Result/ContinueButton"));
-    ASSERT_TRUE(ui->UnlockScreen()->GetGameObject()->ActiveInHierarchy());
+    // The bonus offer: the player declines once the no-thanks button has scaled in (1 s + 3 s + 0.25 s).
+    StepSeconds(4.4f);
+    ASSERT_TRUE(TapButton("PhoneUI/Result/Multiplier/NoThanksButton"));
+    ASSERT_TRUE(StepUntil([&] { return ui->UnlockScreen()->GetGameObject()->ActiveInHierarchy(); }, 60));
     EXPECT_FALSE(TapButton("PhoneUI/Unlock/ContinueHolder/ContinueButton")) << "it shows only after 3 s";
     StepSeconds(3.1f);
     const ProgressBarStarsCounter* counter = ui->UnlockScreen()->unlockProgressBar->StarsCounter();

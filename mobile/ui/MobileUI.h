@@ -25,6 +25,7 @@ class SettingsScreen;
 class TargetScreen;
 class TransitionScreen;
 class ResultScreen;
+class RateAppPopup;
 class StarsTransitionController;
 class UnlockToolScreen;
 
@@ -45,6 +46,7 @@ public:
     engine::Ref<TransitionScreen> transitionScreen;
     engine::Ref<UnlockToolScreen> unlockToolScreen;
     engine::Ref<StarsTransitionController> starsTransition;
+    engine::Ref<RateAppPopup> rateAppPopup;
 
     GameplayUI* GameplayUi() const { return gameplayUI.Get(); }
     TargetScreen* TargetScreenView() const { return targetScreen.Get(); }
@@ -56,6 +58,7 @@ public:
     ResultScreen* Result() const { return resultScreen.Get(); }
     UnlockToolScreen* UnlockScreen() const { return unlockToolScreen.Get(); }
     StarsTransitionController* StarsTransition() const { return starsTransition.Get(); }
+    RateAppPopup* RateApp() const { return rateAppPopup.Get(); }
 
     /// Hands a customer's target pictures to the new-customer card and the HUD's small and enlarged pictures.
     void SetResultTextures(const std::vector<std::shared_ptr<engine::Texture>>& targetTextures);
@@ -75,7 +78,7 @@ public:
     void OnDestroyed() override;
 
     ENGINE_FIELDS(MobileUI, gameplayUI, targetScreen, resultScreen, lobbyScreen, settingsScreen, newCustomerScreen,
-                  infoScreen, transitionScreen, unlockToolScreen, starsTransition)
+                  infoScreen, transitionScreen, unlockToolScreen, starsTransition, rateAppPopup)
 
 private:
     void InstallHudServices();

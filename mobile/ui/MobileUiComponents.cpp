@@ -45,6 +45,8 @@
 #include "core/shell/LocalizeText.h"
 #include "mobile/progression/ProgressionComponents.h"
 #include "mobile/progression/UnlockToolScreen.h"
+#include "mobile/ui/RateAppPopup.h"
+#include "mobile/ui/ResultMultiplierPanel.h"
 #include "mobile/ui/ResultScreen.h"
 #include "mobile/ui/ResultStarsPanel.h"
 #include "mobile/ui/StarsTransitionController.h"
@@ -86,6 +88,15 @@ void RegisterMobileUiComponents() {
     ComponentRegistry::Register<ResultText>("ResultText");
     ComponentRegistry::Register<StarsTransitionController>("StarsTransitionController");
     ComponentRegistry::Register<TransitionStarView>("TransitionStarView");
+    ComponentRegistry::Register<ResultMultiplierPanel>("ResultMultiplierPanel")
+            .Method("HandleGet", &ResultMultiplierPanel::HandleGet)
+            .Method("HandleNoThanks", &ResultMultiplierPanel::HandleNoThanks);
+    ComponentRegistry::Register<ResultMultiplierGetButton>("ResultMultiplierGetButton");
+    ComponentRegistry::Register<MultiplierSlider>("MultiplierSlider");
+    ComponentRegistry::Register<MultiplierSectionView>("MultiplierSectionView");
+    ComponentRegistry::Register<RateAppController>("RateAppController");
+    ComponentRegistry::Register<RateAppPopup>("RateAppPopup").Method("TryToClose", &RateAppPopup::TryToClose);
+    ComponentRegistry::Register<RateButton>("RateButton");
     RegisterProgressionComponents();
     ComponentRegistry::Register<SwitchEnvironmentButton>("SwitchEnvironmentButton")
             .Method("TryToSwitch", &SwitchEnvironmentButton::TryToSwitch);

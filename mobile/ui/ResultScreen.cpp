@@ -17,6 +17,8 @@
 #include "mobile/progression/UnlockToolScreen.h"
 #include "mobile/ui/HudServices.h"
 #include "mobile/ui/MobileUI.h"
+#include "mobile/ui/RateAppPopup.h"
+#include "mobile/ui/ResultMultiplierPanel.h"
 #include "mobile/ui/ResultStarsPanel.h"
 #include "mobile/ui/StarsTransitionController.h"
 
@@ -120,9 +122,13 @@ void ResultScreen::Show(int stars, int betterLookStars) {
     if (ResultContinueButton* c = continueButton.Get()) c->SetActive(true);
     if (ResultStarsPanel* panel = starsPanel.Get()) panel->SetTitleActive(true);
     if (engine::GameObject* frame = cameraFrameView.Get()) frame->SetActive(true);
-    if (engine::GameObject* multiplier = resultMultiplierPanel.Get()) multiplier->SetActive(false);
+    if (ResultMultiplierPanel* multiplier = resultMultiplierPanel.Get()) multiplier->SetActive(false);
     if (engine::GameObject* better = betterLookStarView.Get()) better->SetActive(betterLookStars > 0);
     _currentStarsReward = stars + betterLookStars;
+    if (ResultMultiplierPanel* multiplier = resultMultiplierPanel.Get()) {
+        multiplier->CurrentStarsReward = _currentStarsReward;
+        multiplier->CurrentExtraStarsReward = 0;
+    }
     SetActive(true);
     if (CameraResultScreenControls* camera = cameraControls.Get()) camera->OnShow();
     if (MobileUI* ui = MobileUI::Instance())
@@ -138,11 +144,22 @@ void ResultScreen::OnContinueClick() {
     if (ResultContinueButton* c = continueButton.Get()) c->SetActive(false);
     if (engine::GameObject* frame = cameraFrameView.Get()) frame->SetActive(false);
     // The rate-app question comes first when the game asks it; then the reward multiplier.
-    ShowMultiplier();
+    engine::Ref<ResultScreen> self(this);
+    auto next = [self] {
+        if (ResultScreen* s = self.Get()) s->ShowMultiplier();
+    };
+    if (RateAppController* rate = RateAppController::Instance())
+        rate->TryToShowRateApp(next);
+    else
+        next();
 }
 
 void ResultScreen::ShowMultiplier() {
     if (ResultStarsPanel* panel = starsPanel.Get()) panel->SetTitleActive(false);
+    if (ResultMultiplierPanel* multiplier = resultMultiplierPanel.Get()) {
+        multiplier->Show();
+        return;
+    }
     // Without a multiplier the earned stars gather and go on to the unlock screen at once.
     if (ResultStarsPanel* panel = starsPanel.Get()) panel->PrepareActiveStarsToTransition();
     if (MobileUI* ui = MobileUI::Instance())

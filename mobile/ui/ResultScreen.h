@@ -18,6 +18,7 @@ class RectTransform;
 namespace Game::Mobile {
 
 class MobilePlayerCamera;
+class ResultMultiplierPanel;
 class ResultStarsPanel;
 class UnlockToolScreen;
 
@@ -79,7 +80,7 @@ public:
     engine::Ref<ResultStarsPanel> starsPanel;
     engine::Ref<ResultContinueButton> continueButton;
     engine::Ref<engine::GameObject> takePhotoButton;
-    engine::Ref<engine::GameObject> resultMultiplierPanel;
+    engine::Ref<ResultMultiplierPanel> resultMultiplierPanel;
     engine::Ref<CameraResultScreenControls> cameraControls;
     engine::Ref<engine::GameObject> cameraFrameView;
     engine::Ref<engine::GameObject> betterLookStarView;
@@ -104,6 +105,7 @@ public:
 private:
     void ShowMultiplier();
     void Bind();
+    engine::ScopedSubscription _beforeStarsTransition;
     int _currentStarsReward = 0;
     bool _bound = false;
     bool _continued = false;
