@@ -15,8 +15,8 @@ namespace {
 // Sets every pixel of the viewport inside the target to the colour of its direction.
 template <class ColorOf>
 void ForEachSkyPixel(PixelBuffer& target, const RectInt& viewport, const SkyRays& rays, ColorOf&& colorOf) {
-    const int x0 = std::max(0, viewport.x), x1 = std::min(target.Width(), viewport.x + viewport.width);
-    const int y0 = std::max(0, viewport.y), y1 = std::min(target.Height(), viewport.y + viewport.height);
+    const RectInt inside = InsideTarget(viewport, target.Width(), target.Height());
+    const int x0 = inside.x, x1 = inside.x + inside.width, y0 = inside.y, y1 = inside.y + inside.height;
     const float sx = 2.0f / static_cast<float>(viewport.width), sy = 2.0f / static_cast<float>(viewport.height);
     for (int y = y0; y < y1; ++y) {
         const float ndcY = (static_cast<float>(y - viewport.y) + 0.5f) * sy - 1.0f;
@@ -34,6 +34,12 @@ RectInt ViewportPixels(const Rect& viewport, int width, int height) {
                    static_cast<int>(std::lround(viewport.y * height)),
                    std::max(1, static_cast<int>(std::lround(viewport.width * width))),
                    std::max(1, static_cast<int>(std::lround(viewport.height * height))));
+}
+
+RectInt InsideTarget(const RectInt& rect, int width, int height) {
+    const int x0 = std::max(0, rect.x), x1 = std::min(width, rect.x + rect.width);
+    const int y0 = std::max(0, rect.y), y1 = std::min(height, rect.y + rect.height);
+    return RectInt(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 SkyRays SkyRays::Of(const CameraView& view) {
@@ -72,10 +78,9 @@ void DrawSky(PixelBuffer& target, const RectInt& viewport, const CameraView& vie
 void ApplyColorGrading(PixelBuffer& target, const RectInt& viewport, const ColorGrading& grading) {
     if (grading.IsIdentity() || target.Depth() < 1) return;
     const ColorGrading::Factors factors = grading.ToFactors();
-    const int x0 = std::max(0, viewport.x), x1 = std::min(target.Width(), viewport.x + viewport.width);
-    const int y0 = std::max(0, viewport.y), y1 = std::min(target.Height(), viewport.y + viewport.height);
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
+    const RectInt inside = InsideTarget(viewport, target.Width(), target.Height());
+    for (int y = inside.y; y < inside.y + inside.height; ++y)
+        for (int x = inside.x; x < inside.x + inside.width; ++x) {
             const int index = y * target.Width() + x;
             target.Set(index, factors.Apply(target.Get(index)));
         }

@@ -14,6 +14,8 @@ namespace engine::detail {
 /// A view's normalised viewport in pixels of a width x height target, rounded as both back ends draw it (at least
 /// one pixel each way; it may reach outside the target).
 RectInt ViewportPixels(const Rect& viewport, int width, int height);
+/// The part of a pixel rectangle inside a width x height target (empty when none).
+RectInt InsideTarget(const RectInt& rect, int width, int height);
 
 /// The world directions through a view's pixels: for a point of the viewport at normalised device coordinates
 /// (x, y), right * x + up * y + forward (not normalised). An orthographic view looks along forward everywhere.

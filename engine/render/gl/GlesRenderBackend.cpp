@@ -565,7 +565,7 @@ struct GlesRenderBackend::Impl {
         ++drawCalls;
     }
 
-    // Grades the viewport of the bound target (or window).
+    // Grades a part of the bound target (or window) inside it.
     void Grade(const ColorGrading& grading, RenderTexture* target, const RectInt& viewport) {
         unsigned framebuffer = 0;
         bool isFloat = false;
@@ -761,7 +761,9 @@ void GlesRenderBackend::RenderCamera(const CameraView& view, const std::vector<D
         g.Draw(*item.mesh, item.subMesh, clipFromWorld * item.localToWorld, item.localToWorld, *item.material, binding,
                lighting, false);
     }
-    if (!view.colorGrading.IsIdentity()) g.Grade(view.colorGrading, target, viewport);
+    const RectInt graded = detail::InsideTarget(viewport, width, height);
+    if (!view.colorGrading.IsIdentity() && graded.width > 0 && graded.height > 0)
+        g.Grade(view.colorGrading, target, graded);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     g.DrawnInto(target);

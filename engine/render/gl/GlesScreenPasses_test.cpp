@@ -277,6 +277,33 @@ TEST_F(ScreenPassTest, AVolumeAtWeightZeroCostsNoPass) {
     EXPECT_EQ(_backend->DrawCallCount() - before, 2);  // and the grading
 }
 
+TEST_F(ScreenPassTest, GradingAFloatTargetKeepsValuesAboveOne) {
+    // The copy the GPU grades from is a float texture too: nothing is clamped to 1 on the way.
+    auto target = std::make_shared<RenderTexture>(8, 8, 24, RenderTextureFormat::ARGBFloat);
+    _camera->SetTargetTexture(target);
+    _camera->SetClearFlags(CameraClearFlags::SolidColor);
+    _camera->SetBackgroundColor(Color(0.75f, 0.5f, 0.25f, 1));
+    Volume* volume = MakeVolume(1.0f, 0, Color(3, 1, 2, 1));
+    volume->Profile()->TryGet<ColorAdjustments>()->postExposure.Override(1);
+    const Color expected(4.5f, 1.0f, 1.0f, 1);
+    for (bool gpu : {true, false}) {
+        std::unique_ptr<IRenderBackend> gl;
+        if (!gpu) gl = Graphics::SetBackend(std::make_unique<NullRenderBackend>());
+        Step();
+        EXPECT_TRUE(ColorNear(target->CpuPixels().GetClamped(1, 1), expected, 1e-4f)) << (gpu ? "GL ES" : "CPU");
+        if (gl) Graphics::SetBackend(std::move(gl));
+    }
+}
+
+TEST_F(ScreenPassTest, AViewportReachingOutOfTheTargetIsGradedWhereItLies) {
+    _camera->SetClearFlags(CameraClearFlags::SolidColor);
+    _camera->SetRect(Rect(0.5f, 0, 1, 1));  // the right half of the target, and as much again beyond it
+    MakeVolume(1.0f, 0, Color(0, 1, 1, 1));
+    Step();
+    EXPECT_TRUE(ColorNear(Pixel(*_target, 30, 20), Color(0, 0.2f, 0.3f, 1), kByte));
+    EXPECT_EQ(Logs().Count(LogType::Warning), 0u);  // no GL error
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ScreenPassCases, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ScreenCase>& param) { return param.param.name; });
 

@@ -25,9 +25,9 @@ public:
     /// Draws the view's sky over the bound framebuffer's viewport (already set); a panoramic sky's texture must be
     /// bound to unit 0. Depth is neither tested nor written.
     void DrawSky(Sky sky, const CameraView& view);
-    /// Grades the viewport of the bound framebuffer (framebuffer: its id, 0 for the window): copies the viewport
+    /// Grades a part (inside it) of the bound framebuffer (framebuffer: its id, 0 for the window): copies the part
     /// into a texture of the same kind (float or 8-bit) and draws it back graded. Leaves the framebuffer bound, the
-    /// viewport and scissor set to the viewport, blending and depth off.
+    /// viewport and scissor set to the part, blending and depth off.
     void ApplyColorGrading(const ColorGrading& grading, unsigned framebuffer, const RectInt& viewport,
                            bool floatTarget);
 
