@@ -273,6 +273,7 @@ def hud():
         node("WatchAdTimer", rect((0.5, 1), pos=(0, -60), size=(520, 60)), [
             image(PANEL), comp("WatchAdInTimerView", timeLeftText=path("HUD", "WatchAdTimer", "Label"))], [
             label("Label", "Advertisement in 05", 30)], active=False),
+        tutorials(),
     ], active=False)
 
 
@@ -522,6 +523,56 @@ def stars_transition():
     ])
 
 
+HINT = colour(0.12, 0.1, 0.2, 0.82)
+HINT_TEXT = colour(1.0, 0.93, 0.55)
+
+
+def tutorial_hint(name, view, r, text, extra=None, content_rect=None, arrow=None):
+    """One tutorial's hint: the view sits on an always-shown holder and shows its content (hidden until the tutorial
+    runs) while the tutorial is active. Nothing here takes touches."""
+    root = path("HUD", "Tutorials", name)
+    fields = dict(content=root + "/Hint", **(extra or {}))
+    children = [label("Label", text, 28, rect((0, 0), (1, 1)), color=HINT_TEXT, wrap=True)]
+    if arrow:
+        children.append(label("Arrow", arrow[0], 44, rect(*arrow[1:]), color=HINT_TEXT))
+    return node(name, r, [comp(view, **fields)], [
+        node("Hint", content_rect or fill(), [comp("Image", color=HINT, raycastTarget=False)], children,
+             active=False),
+    ])
+
+
+def tutorials():
+    """The tutorial layer of the HUD: the camera, pick-tool, edit-mode and job-done hints. The finish hint moves next to
+    the finish button when it starts, so it is drawn right after it."""
+    centre = rect((0.5, 0.5), pos=(0, -150), size=(640, 80))
+    top = rect((0.5, 1), pos=(0, -170), size=(700, 80))
+    return node("Tutorials", fill(), [comp("TutorialScreen")], [
+        tutorial_hint("RotateCamera", "RotateCameraTutorialView", centre, "Drag across the screen to look around",
+                      arrow=("\u2190        \u2192", (0.5, 1), None, (0, 30), (400, 50))),
+        tutorial_hint("PickTool", "PickToolTutorialView", rect((0, 0), size=(0, 0)), "Tap this tool to take it",
+                      extra=dict(targetLevelIndex=1, delayBeforeShow=1.5,
+                                 alignWithToolView=path("HUD", "Tutorials", "PickTool", "Hint")),
+                      content_rect=rect((0, 0), pos=(0, 0), size=(340, 70), pivot=(0.5, -0.6)),
+                      arrow=("\u25bc", (0.5, 0), None, (0, -30), (60, 50))),
+        tutorial_hint("ActivateTool", "ActivateToolTutorialView", top,
+                      "Hold a finger on the hair: the tool switches on"),
+        tutorial_hint("UseEditModeCamera", "UseEditModeCameraTutorialView", top,
+                      "Drag the joystick to turn round the customer"),
+        tutorial_hint("EditModeZoom", "EditModeZoomTutorialView", top, "Use the slider to zoom in and out"),
+        tutorial_hint("EditModeJobIsDone", "EditModeJobIsDoneTutorialView", top,
+                      "The look is done! Put the tool away"),
+        tutorial_hint("GameModeJobIsDone", "GameModeJobIsDoneTutorialView", rect((1, 0), pos=(-170, 170),
+                                                                                   size=(320, 80)),
+                      "The look is done! Tap Finish", extra=dict(placeNextTo=path("HUD", "FinishButton")),
+                      arrow=("\u25bc", (0.5, 0), None, (40, -30), (60, 50))),
+    ])
+
+
+def tutorial_controller():
+    """The scene's tutorials (their tunables keep their defaults)."""
+    return {"name": "PhoneTutorials", "components": [comp("TutorialController")], "children": []}
+
+
 def phone_ui_objects():
     canvas = node(ROOT, rect(), [
         comp("Canvas", renderMode=0, sortingOrder=10, uiScaleMode=1, referenceResolution=v2(1280, 720),
@@ -540,7 +591,7 @@ def phone_ui_objects():
     ads = {"name": "PhoneAds", "components": [
         comp("AdsController"), comp("InterstitialAdsController", watchAdInTimerView=path("HUD", "WatchAdTimer"))],
         "children": []}
-    return [canvas, events, ads]
+    return [canvas, events, ads, tutorial_controller()]
 
 
 # Texts of the screens' keys, one column per language of the localisation table. "{1}" takes the first value.

@@ -11,6 +11,7 @@
 #include "customer_work/rig/RigComponents.h"
 #include "mobile/ui/MobileUiComponents.h"
 #include "mobile/ui/PhoneEditComponents.h"
+#include "mobile/ui/TutorialComponents.h"
 #include "mobile/input/PhonePlayComponents.h"
 #include "vr_framework/VrFrameworkComponents.h"
 
@@ -30,6 +31,7 @@ void RegisterGameComponents(engine::Engine& engine) {
     Game::Mobile::RegisterPhoneEditComponents(engine);
     Game::Mobile::RegisterPhonePlayComponents();
     Game::Mobile::RegisterMobileUiComponents();
+    Game::Mobile::RegisterTutorialComponents();
 }
 
 }  // namespace salon::app

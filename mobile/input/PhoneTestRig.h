@@ -8,6 +8,7 @@
 
 #include "core/customers/SittingCharacter.h"
 #include "core/scoring/Hair.h"
+#include "core/scoring/SculptableHair.h"
 #include "core/session/GameManager.h"
 #include "core/session/SessionHarness.h"
 #include "core/utils/UtilsComponents.h"
@@ -20,6 +21,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputTestDevice.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -126,6 +129,21 @@ struct PhoneRig {
         return go->AddComponent<T>();
     }
 
+    /// A screen point where the camera sees the tool itself (not what lies in front of it), searched over its box.
+    engine::Vector2 VisiblePoint(engine::GameObject& tool) const {
+        const engine::Bounds b = tool.GetComponent<engine::Collider>()->GetBounds();
+        for (float y : {0.0f, 0.35f, -0.35f, 0.7f})
+            for (float x : {0.0f, 0.35f, -0.35f}) {
+                const engine::Vector3 p = b.center + engine::Vector3(b.extents.x * x, b.extents.y * y, b.extents.z * x);
+                const engine::Vector2 at = ScreenOf(p);
+                engine::RaycastHit hit;
+                if (engine::Physics::Raycast(cam->ScreenPointToRay(engine::Vector3(at.x, at.y, 0)), hit) &&
+                    hit.collider && hit.collider->GetGameObject() == &tool)
+                    return at;
+            }
+        return ScreenOf(tool.GetTransform()->Position());
+    }
+
     /// Screen pixel of a world point as the phone camera sees it.
     engine::Vector2 ScreenOf(engine::Vector3 point) const {
         const engine::Vector3 s = cam->WorldToScreenPoint(point);
@@ -147,6 +165,40 @@ inline void RegisterPhonePlayTestComponents() {
 /// The session harness booted into the session with the phone rig in the main scene.
 class PhoneSession : public Game::test::SessionHarness, public engine::test::SimulatedTouches {
 public:
+    /// Taps the centre of a shown UI button; false when the scene has no such button on screen.
+    bool TapButton(const char* name) {
+        engine::GameObject* button = engine::GameObject::Find(name);
+        if (!button || !button->ActiveInHierarchy()) return false;
+        const auto* rect = button->GetComponent<engine::RectTransform>();
+        if (!rect) return false;
+        engine::Vector3 centre;
+        for (const engine::Vector3& c : rect->GetWorldCorners()) centre += c * 0.25f;
+        Tap(engine::Vector2(centre.x, centre.y));
+        return true;
+    }
+    /// The lobby's play button calls the customer; the new-customer card's start button begins the session, whose
+    /// hair is loaded once the camera has arrived. False when a step did not come.
+    bool TapIntoTheSession(const PhoneRig& rig) {
+        GameManager& manager = *GameManager::Instance();
+        if (!TapButton("PlayButton")) return false;
+        if (!StepUntil([&] { return manager.CurrentState() == GameManager::State::NewCustomer; }, 150)) return false;
+        Step(30);
+        if (!TapButton("StartButton")) return false;
+        return StepUntil(
+                [&] {
+                    return manager.CurrentState() == GameManager::State::Session &&
+                           manager.CurrentActiveSculptableHair() && manager.CurrentActiveSculptableHair()->IsLoaded() &&
+                           !rig.camera->IsChangingPose();
+                },
+                300);
+    }
+    /// One finger down for a frame and up again.
+    void Tap(engine::Vector2 at) {
+        Down(0, at);
+        Step();
+        Up(0);
+        Step();
+    }
     /// Boots into the lobby with the scene's rig.
     PhoneRig StartPhoneLobby() {
         AddRegistration(RegisterPhonePlayTestComponents);

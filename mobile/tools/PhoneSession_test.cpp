@@ -46,58 +46,12 @@ protected:
     PhoneSessionTest() { AddRegistration(RegisterMobileUiComponents); }
     ~PhoneSessionTest() override { Stop(); }
 
-    /// Taps the centre of a shown UI button; false when the scene has no such button on screen.
-    bool TapButton(const char* name) {
-        engine::GameObject* button = engine::GameObject::Find(name);
-        if (!button || !button->ActiveInHierarchy()) return false;
-        const auto* rect = button->GetComponent<engine::RectTransform>();
-        if (!rect) return false;
-        Vector3 centre;
-        for (const Vector3& c : rect->GetWorldCorners()) centre += c * 0.25f;
-        Tap(Vector2(centre.x, centre.y));
-        return true;
-    }
-    void Tap(Vector2 at) {
-        Down(0, at);
-        Step();
-        Up(0);
-        Step();
-    }
-    /// The lobby's play button calls the customer; the new-customer card's start button begins the session, whose
-    /// hair is loaded once the camera has arrived.
-    void TapIntoTheSession(const PhoneRig& rig) {
-        GameManager& manager = *GameManager::Instance();
-        ASSERT_TRUE(TapButton("PlayButton"));
-        ASSERT_TRUE(StepUntil([&] { return manager.CurrentState() == State::NewCustomer; }, 150));
-        Step(30);
-        ASSERT_TRUE(TapButton("StartButton"));
-        ASSERT_TRUE(StepUntil(
-                [&] {
-                    return manager.CurrentState() == State::Session && manager.CurrentActiveSculptableHair() &&
-                           manager.CurrentActiveSculptableHair()->IsLoaded() && !rig.camera->IsChangingPose();
-                },
-                300));
-    }
     void WaitForEvaluations(SculptableHair& hair) {
         StepUntil([&] { return !hair.AnyEvalInProcess(); }, 600);
         Step(50);  // at most one evaluation per 1.5 s: let a pending one run
         StepUntil([&] { return !hair.AnyEvalInProcess(); }, 600);
     }
 
-    /// A screen point where the camera sees the tool itself (not what lies in front of it), searched over its box.
-    static Vector2 VisiblePoint(const PhoneRig& rig, engine::GameObject& tool) {
-        const engine::Bounds b = tool.GetComponent<engine::Collider>()->GetBounds();
-        for (float y : {0.0f, 0.35f, -0.35f, 0.7f})
-            for (float x : {0.0f, 0.35f, -0.35f}) {
-                const Vector3 p = b.center + Vector3(b.extents.x * x, b.extents.y * y, b.extents.z * x);
-                const Vector2 at = rig.ScreenOf(p);
-                engine::RaycastHit hit;
-                if (engine::Physics::Raycast(rig.cam->ScreenPointToRay(Vector3(at.x, at.y, 0)), hit) && hit.collider &&
-                    hit.collider->GetGameObject() == &tool)
-                    return at;
-            }
-        return rig.ScreenOf(tool.GetTransform()->Position());
-    }
     /// Texels of a texture that differ from a copy.
     static int Changed(const engine::PixelBuffer& now, const engine::PixelBuffer& before) {
         int n = 0;
@@ -113,7 +67,7 @@ protected:
     void Work(PhoneRig& rig, const char* name, int sweeps) {
         engine::GameObject* tool = engine::GameObject::Find(name);
         ASSERT_TRUE(tool) << name;
-        Tap(VisiblePoint(rig, *tool));
+        Tap(rig.VisiblePoint(*tool));
         ASSERT_EQ(rig.holder->ActiveTool(), tool->GetComponent<MobileActiveTool>()) << name;
         ASSERT_TRUE(StepUntil([&] { return rig.tools->IsCameraReady(); }, 60)) << name;
         Vector2 at(640, 360);
@@ -146,7 +100,7 @@ TEST_F(PhoneSessionTest, FromTheLobbyThroughTheResultsToTheNextCustomerWithTouch
     GameManager& manager = *GameManager::Instance();
     ASSERT_EQ(manager.CurrentState(), State::Lobby);
 
-    ASSERT_NO_FATAL_FAILURE(TapIntoTheSession(rig));
+    ASSERT_TRUE(TapIntoTheSession(rig));
     SculptableHair& hair = *manager.CurrentActiveSculptableHair();
     WaitForEvaluations(hair);
     Step(30);  // the tray's tools come back after the session start
@@ -227,7 +181,7 @@ TEST_F(PhoneSessionTest, AnInterstitialShowsAfterTheSessionThroughTheKitsFacadeA
     BootKit::Set(kit);
     PhoneRig rig = StartPhoneLobby();
     GameManager& manager = *GameManager::Instance();
-    ASSERT_NO_FATAL_FAILURE(TapIntoTheSession(rig));
+    ASSERT_TRUE(TapIntoTheSession(rig));
     Step(30);
 
     // Leaving edit mode after the scissors' work is a placement of its own: shown, then play goes on.

@@ -1,0 +1,213 @@
+// The phone's tutorials played with touches in the booted main scene: the first session shows the steps in order
+// and they advance on the player's actions; saved steps stay done after a restart, come back when no scenario was
+// ever completed, and a corrupt tutorials file loses nothing else.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/analytics/AppAnalytics.h"
+#include "core/analytics/IAnalytics.h"
+#include "core/analytics/TutorialEvents.h"
+#include "core/io/Loaders.h"
+#include "core/session/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "mobile/input/PhoneTestRig.h"
+#include "mobile/tools/MobileActiveTool.h"
+#include "mobile/ui/MobileUiComponents.h"
+#include "mobile/ui/TutorialComponents.h"
+#include "mobile/ui/TutorialController.h"
+
+namespace Game::Mobile {
+namespace {
+
+using engine::Vector2;
+using test::PhoneRig;
+using Loaders = ::IO::Loaders;
+
+/// Keeps the tutorial events as "start:<id>" and "finish:<id>".
+class TutorialEvents final : public Lumbrix::Analytics::IAnalytics {
+public:
+    std::vector<std::string> lines;
+    void TrackEvent(const std::string&, const Lumbrix::Analytics::ParamList&) override {}
+    void TrackTypedEvent(std::type_index, std::shared_ptr<const Services::Analytics::IAnalyticsEvent> e,
+                         Lumbrix::Analytics::EventExtender) override {
+        if (const auto* start = dynamic_cast<const Lumbrix::Analytics::StartTutorialEvent*>(e.get()))
+            lines.push_back("start:" + start->TutorialId);
+        else if (const auto* finish = dynamic_cast<const Lumbrix::Analytics::FinishTutorialEvent*>(e.get()))
+            lines.push_back("finish:" + finish->TutorialId);
+    }
+    int MaxParameterLength() const override { return 1000; }
+    void TrackLevelStart(int, const std::string&, const Lumbrix::Analytics::ParamList&) override {}
+    void TrackLevelComplete(int, const std::string&, float, const Lumbrix::Analytics::ParamList&) override {}
+    void TrackLevelFail(int, const std::string&, const Lumbrix::Analytics::ParamList&) override {}
+};
+
+class TutorialsTest : public ::testing::Test, public test::PhoneSession {
+protected:
+    TutorialsTest() {
+        AddRegistration(RegisterMobileUiComponents);
+        AddRegistration(RegisterTutorialComponents);
+        Lumbrix::Analytics::AppAnalytics::SetBackendsForTests({events});
+    }
+    ~TutorialsTest() override {
+        Stop();
+        Lumbrix::Analytics::AppAnalytics::SetBackendsForTests({});
+    }
+
+    static TutorialController& Tutorials() {
+        TutorialController* c = TutorialController::Current();
+        if (!c) throw std::runtime_error("the scene has no tutorials");
+        return *c;
+    }
+    static bool HintShown(const char* view) {
+        const engine::GameObject* hint =
+                engine::GameObject::Find(("PhoneUI/HUD/Tutorials/" + std::string(view) + "/Hint").c_str());
+        return hint && hint->ActiveInHierarchy();
+    }
+    /// Drags one finger sideways over the empty middle of the screen in steps of 20 pixels until stop() holds (at most
+    /// 60 steps), leaving the finger down.
+    template <class Stop>
+    bool DragUntil(Stop stop) {
+        Vector2 at(700, 300);
+        Down(0, at);
+        Step();
+        for (int i = 0; i < 60; ++i) {
+            if (stop()) return true;
+            at.x += (i / 20) % 2 == 0 ? 20.0f : -20.0f;
+            Move(0, at);
+            Step();
+        }
+        return stop();
+    }
+    /// Takes a tray tool by tapping it; false when it did not come into the hand.
+    bool Take(PhoneRig& rig, const char* name) {
+        engine::GameObject* tool = engine::GameObject::Find(name);
+        if (!tool) return false;
+        Tap(rig.VisiblePoint(*tool));
+        return rig.holder->ActiveTool() == tool->GetComponent<MobileActiveTool>();
+    }
+    /// Holds a finger on the screen past the tool's turn-on, lifts it and puts the tool away.
+    void TurnOnAndPutAway(PhoneRig& rig) {
+        ASSERT_TRUE(StepUntil([&] { return rig.tools->IsCameraReady(); }, 60));
+        Down(1, Vector2(640, 360));
+        Step(32);
+        EXPECT_TRUE(rig.tools->IsTurnedOn());
+        Up(1);
+        Step();
+        rig.grabber->TryToRelease(false);
+        Step(10);
+    }
+    /// Plays the first level's camera and pick-tool steps.
+    void PassTheSceneTutorials(PhoneRig& rig) {
+        TutorialController& t = Tutorials();
+        ASSERT_TRUE(DragUntil([&] { return !t.RotateCamera().IsActive() || !HintShown("RotateCamera"); }));
+        Up(0);
+        Step(2);
+        ASSERT_FALSE(t.RotateCamera().IsActive());
+        if (t.PickTool().IsActive()) {
+            ASSERT_TRUE(StepUntil([&] { return t.PickTool().IsReady(); }, 120));
+            Tap(rig.VisiblePoint(*t.PickTool().TutorialTool()->GetGameObject()));
+            ASSERT_FALSE(t.PickTool().IsActive());
+            rig.grabber->TryToRelease(false);
+            Step(10);
+        }
+    }
+
+    std::shared_ptr<TutorialEvents> events = std::make_shared<TutorialEvents>();
+};
+
+TEST_F(TutorialsTest, TheFirstSessionShowsTheStepsInOrderAndTheyAdvanceOnThePlayersActions) {
+    PhoneRig rig = StartPhoneLobby();
+    ASSERT_TRUE(TapIntoTheSession(rig));
+    TutorialController& t = Tutorials();
+
+    // Level 1: the camera step runs and holds back taps on the tools.
+    Step(30);
+    EXPECT_TRUE(t.RotateCamera().IsActive());
+    EXPECT_TRUE(HintShown("RotateCamera"));
+    EXPECT_FALSE(Take(rig, "Scissors")) << "no tool while the camera step runs";
+    EXPECT_EQ(events->lines, std::vector<std::string>{"start:SceneModeRotateCamera"});
+
+    // The hint goes at 40 degrees while the finger is still down; the step ends when it lifts.
+    ASSERT_TRUE(DragUntil([&] { return !HintShown("RotateCamera"); })) << t.RotateCamera().AccumulatedAngle();
+    EXPECT_GE(t.RotateCamera().AccumulatedAngle(), t.RotateCamera().minCameraAngleToComplete);
+    EXPECT_TRUE(t.RotateCamera().IsActive()) << "the drag has not ended";
+    Up(0);
+    Step(2);
+    EXPECT_FALSE(t.RotateCamera().IsActive());
+    EXPECT_EQ(events->lines.back(), "finish:SceneModeRotateCamera");
+    ASSERT_NO_FATAL_FAILURE(PassTheSceneTutorials(rig));
+
+    // The first edit mode asks for a tool to be turned on; doing it completes the step and saves it at once.
+    ASSERT_TRUE(Take(rig, "Scissors"));
+    EXPECT_TRUE(t.ActivateTool().IsActive());
+    EXPECT_TRUE(HintShown("ActivateTool"));
+    ASSERT_NO_FATAL_FAILURE(TurnOnAndPutAway(rig));
+    EXPECT_FALSE(t.ActivateTool().IsActive());
+    EXPECT_FALSE(HintShown("ActivateTool"));
+    EXPECT_TRUE(Loaders::tutorials->activateToolCompleted);
+    EXPECT_EQ(events->lines.back(), "finish:EditModeActivateTool");
+    Loaders::tutorials->activateToolCompleted = false;
+    Loaders::LoadTutorials();
+    EXPECT_TRUE(Loaders::tutorials->activateToolCompleted) << "saved to its file";
+
+    // Done is done: the next edit mode shows no activate-tool step.
+    ASSERT_TRUE(Take(rig, "Scissors"));
+    EXPECT_FALSE(t.ActivateTool().IsActive());
+    EXPECT_FALSE(HintShown("ActivateTool"));
+}
+
+/// Plays the first session up to the saved activate-tool step and restarts the game.
+class TutorialsRestartTest : public TutorialsTest {
+protected:
+    void CompleteActivateToolAndRestart(bool withCompletedScenario) {
+        PhoneRig rig = StartPhoneLobby();
+        ASSERT_TRUE(TapIntoTheSession(rig));
+        Step(30);
+        ASSERT_NO_FATAL_FAILURE(PassTheSceneTutorials(rig));
+        ASSERT_TRUE(Take(rig, "Scissors"));
+        ASSERT_NO_FATAL_FAILURE(TurnOnAndPutAway(rig));
+        ASSERT_TRUE(Loaders::tutorials->activateToolCompleted);
+        if (withCompletedScenario) {
+            Loaders::progress->chapter1.completedScenarios.push_back("main_1");
+            Loaders::SaveProgression();
+        }
+        Restart();
+    }
+    void Restart() {
+        Stop();
+        restarted = StartPhoneLobby();
+        ASSERT_TRUE(TapIntoTheSession(restarted));
+        Step(30);
+    }
+    PhoneRig restarted;
+};
+
+TEST_F(TutorialsRestartTest, ASavedStepIsNotShownAgainAfterARestart) {
+    ASSERT_NO_FATAL_FAILURE(CompleteActivateToolAndRestart(true));
+    EXPECT_TRUE(Loaders::tutorials->activateToolCompleted);
+    EXPECT_TRUE(Tutorials().RotateCamera().IsActive()) << "the camera step is not saved: level 1 shows it again";
+    ASSERT_NO_FATAL_FAILURE(PassTheSceneTutorials(restarted));
+    ASSERT_TRUE(Take(restarted, "Scissors"));
+    EXPECT_FALSE(Tutorials().ActivateTool().IsActive());
+    EXPECT_FALSE(HintShown("ActivateTool"));
+}
+
+TEST_F(TutorialsRestartTest, WithNoCompletedScenarioTheSavedStepsRunAgainFromTheNextLaunch) {
+    // The launch that finds no completed scenario forgets the saved steps on disk but keeps the flags it has read.
+    ASSERT_NO_FATAL_FAILURE(CompleteActivateToolAndRestart(false));
+    EXPECT_TRUE(Loaders::tutorials->activateToolCompleted);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_FALSE(Loaders::tutorials->activateToolCompleted);
+    ASSERT_NO_FATAL_FAILURE(PassTheSceneTutorials(restarted));
+    ASSERT_TRUE(Take(restarted, "Scissors"));
+    EXPECT_TRUE(Tutorials().ActivateTool().IsActive());
+    EXPECT_TRUE(HintShown("ActivateTool"));
+}
+
+}  // namespace
+}  // namespace Game::Mobile
