@@ -13,6 +13,7 @@
 #include "mobile/progression/UnlockToolScreen.h"
 #include "mobile/ui/HudServices.h"
 #include "mobile/ui/StarsTransitionController.h"
+#include "mobile/ui/UiTweens.h"
 
 namespace Game::Mobile {
 
@@ -80,18 +81,8 @@ void ExtraStarsButton::AddExtraStarsAndContinue(int amount) {
 }
 
 engine::Tween ExtraStarsButton::AnimateFinalResult() {
-    engine::Transform* holder = rewardHolder.Get();
-    if (!holder) return {};
-    engine::Ref<engine::Transform> target(holder);
-    const float peak = scaleRewardHolderValue;
-    return engine::Tween::Value(1.0f, peak, scaleRewardHolderTime,
-                                [target](float s) {
-                                    if (engine::Transform* t = target.Get())
-                                        t->SetLocalScale(engine::Vector3::One() * s);
-                                })
-            .SetEase(scaleRewardHolderEase)
-            .SetCycles(scaleRewardHolderCycles, engine::CycleMode::Yoyo)
-            .SetLink(holder->GetGameObject());
+    return PulseScale(rewardHolder.Get(), scaleRewardHolderValue, scaleRewardHolderTime, scaleRewardHolderEase,
+                      scaleRewardHolderCycles);
 }
 
 engine::Routine ExtraStarsButton::RewardRoutine() {

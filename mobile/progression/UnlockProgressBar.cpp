@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "mobile/progression/ClaimToolPopup.h"
 #include "mobile/progression/UnlockScreenTool.h"
+#include "mobile/ui/UiTweens.h"
 
 namespace Game::Mobile {
 
@@ -49,8 +50,7 @@ void ProgressBarStarsCounter::AnimateStarReceived() {
 }
 
 int UnlockProgressBar::ExtraStarsAmount() {
-    const GlobalManager* global = GlobalManager::Instance();
-    const auto config = global ? global->RemoteConfig() : nullptr;
+    const auto config = RemoteGameConfig();
     return config ? config->extraStarsAmount : 2;
 }
 

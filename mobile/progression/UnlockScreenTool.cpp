@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "mobile/progression/ClaimToolPopup.h"
 #include "mobile/ui/HudServices.h"
+#include "mobile/ui/UiTweens.h"
 
 namespace Game::Mobile {
 
@@ -69,14 +70,7 @@ void UnlockScreenTool::SetClaimButtonAvailable(bool available) {
     b->GetGameObject()->SetActive(available);
     _claimShow.Kill();
     if (!available) return;
-    engine::Ref<engine::Transform> target(b->GetTransform());
-    _claimShow = engine::Tween::Value(0.0f, 1.0f, 0.15f,
-                                      [target](float s) {
-                                          if (engine::Transform* t = target.Get())
-                                              t->SetLocalScale(engine::Vector3::One() * s);
-                                      })
-                         .SetEase(engine::Ease::OutBack)
-                         .SetLink(b->GetGameObject());
+    _claimShow = ScaleTween(b->GetTransform(), 0.0f, 1.0f, 0.15f, engine::Ease::OutBack);
 }
 
 bool UnlockScreenTool::ClaimButtonAvailable() const {

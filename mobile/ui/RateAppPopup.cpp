@@ -12,17 +12,11 @@
 #include "mobile/ui/HudServices.h"
 #include "mobile/ui/InfoScreen.h"
 #include "mobile/ui/MobileUI.h"
+#include "mobile/ui/UiTweens.h"
 #include "services_kit/base/AppStoreService.h"
 #include "services_kit/core/Navrok.h"
 
 namespace Game::Mobile {
-
-namespace {
-std::shared_ptr<HairGameConfig> Config() {
-    const GlobalManager* global = GlobalManager::Instance();
-    return global ? global->RemoteConfig() : nullptr;
-}
-}  // namespace
 
 void RateButton::SetFilled(bool isFilled) {
     if (!isFilled) return;
@@ -54,7 +48,7 @@ void RateAppPopup::Init() {
 }
 
 void RateAppPopup::Show(std::function<void()> onHide) {
-    const auto config = Config();
+    const auto config = RemoteGameConfig();
     if (!config || !config->rateApp.allowInGamePopup) {
         ShowRateUsDialog();
         SaveAppRated();
@@ -131,7 +125,7 @@ bool RateAppController::ShouldAsk(int level, int firstShowAfterLevel, int repeat
 }
 
 void RateAppController::TryToShowRateApp(std::function<void()> onComplete) {
-    const auto config = Config();
+    const auto config = RemoteGameConfig();
     const GameManager* manager = GameManager::Instance();
     const auto scenario = manager ? manager->CurrentScenario() : nullptr;
     if (!GlobalManager::IsReady() || AppRated() || !config || !scenario ||

@@ -21,17 +21,9 @@
 #include "mobile/ui/HudServices.h"
 #include "mobile/ui/MobileUI.h"
 #include "mobile/ui/StarsTransitionController.h"
+#include "mobile/ui/UiTweens.h"
 
 namespace Game::Mobile {
-
-namespace {
-
-std::shared_ptr<HairGameConfig> Config() {
-    const GlobalManager* global = GlobalManager::Instance();
-    return global ? global->RemoteConfig() : nullptr;
-}
-
-}  // namespace
 
 void MultiplierSectionView::SetHighlighted(bool isHighlighted, float dist, float time, engine::Ease ease) {
     engine::Transform* t = view.Get();
@@ -125,21 +117,12 @@ std::string ResultMultiplierGetButton::Text() const {
 }
 
 engine::Tween ResultMultiplierGetButton::AnimateFinalResult() {
-    engine::Transform* holder = rewardHolder.Get();
-    if (!holder) return {};
-    engine::Ref<engine::Transform> target(holder);
-    return engine::Tween::Value(1.0f, scaleRewardHolderValue, scaleRewardHolderTime,
-                                [target](float s) {
-                                    if (engine::Transform* t = target.Get())
-                                        t->SetLocalScale(engine::Vector3::One() * s);
-                                })
-            .SetEase(scaleRewardHolderEase)
-            .SetCycles(scaleRewardHolderCycles, engine::CycleMode::Yoyo)
-            .SetLink(holder->GetGameObject());
+    return PulseScale(rewardHolder.Get(), scaleRewardHolderValue, scaleRewardHolderTime, scaleRewardHolderEase,
+                      scaleRewardHolderCycles);
 }
 
 RewardMultiplierConfig ResultMultiplierPanel::RewardMultiplier() const {
-    const auto config = Config();
+    const auto config = RemoteGameConfig();
     return config ? config->rewardMultiplier : RewardMultiplierConfig{};
 }
 
@@ -149,7 +132,7 @@ std::vector<SectionReward> ResultMultiplierPanel::CurrentSectionsRewards() const
 }
 
 float ResultMultiplierPanel::ShowNoThanksButtonDelay() const {
-    const auto config = Config();
+    const auto config = RemoteGameConfig();
     return config ? config->ui.resultScreen.showNoThanksButtonDelay : 3.0f;
 }
 
@@ -203,15 +186,8 @@ engine::Routine ResultMultiplierPanel::ShowRoutine() {
     }
     co_await engine::Wait::Seconds(ShowNoThanksButtonDelay());
     if (engine::Button* no = noThanksButton.Get()) {
-        engine::Ref<engine::Transform> target(no->GetTransform());
         _noThanksShow.Kill();
-        _noThanksShow = engine::Tween::Value(0.0f, 1.0f, 0.25f,
-                                             [target](float s) {
-                                                 if (engine::Transform* t = target.Get())
-                                                     t->SetLocalScale(engine::Vector3::One() * s);
-                                             })
-                                .SetEase(engine::Ease::OutBack)
-                                .SetLink(no->GetGameObject());
+        _noThanksShow = ScaleTween(no->GetTransform(), 0.0f, 1.0f, 0.25f, engine::Ease::OutBack);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "core/session/GameManager.h"
 #include "core/shell/HairGameConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "mobile/input/PhoneTestRig.h"
 #include "mobile/progression/UnlockToolScreen.h"
 #include "mobile/ui/HudServices.h"
@@ -121,6 +123,8 @@ TEST_F(ResultMultiplierTest, NoReadyAdvertisementKeepsThePointerSweepingAndNoTha
         changed = panel->CurrentResultIndex != index;
     }
     EXPECT_TRUE(changed) << "the section still changes";
+    StepSeconds(3.3f);
+    EXPECT_NEAR(panel->noThanksButton->GetTransform()->LocalScale().x, 1.0f, 1e-3f) << "no thanks scaled in";
 
     const int before = Stars();
     panel->HandleNoThanks();

@@ -21,6 +21,7 @@
 #include "mobile/ui/ResultMultiplierPanel.h"
 #include "mobile/ui/ResultStarsPanel.h"
 #include "mobile/ui/StarsTransitionController.h"
+#include "mobile/ui/UiTweens.h"
 
 namespace Game::Mobile {
 
@@ -28,14 +29,7 @@ void ResultContinueButton::SetActive(bool active) {
     GetGameObject()->SetActive(active);
     if (!active) return;
     _show.Kill();
-    engine::Ref<engine::Transform> target(GetTransform());
-    _show = engine::Tween::Value(0.0f, 1.0f, showTime,
-                                 [target](float s) {
-                                     if (engine::Transform* t = target.Get())
-                                         t->SetLocalScale(engine::Vector3::One() * s);
-                                 })
-                    .SetEase(showEase)
-                    .SetLink(GetGameObject());
+    _show = ScaleTween(GetTransform(), 0.0f, 1.0f, showTime, showEase);
 }
 
 void CameraResultScreenControls::TryToInit() {

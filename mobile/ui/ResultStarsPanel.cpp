@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "mobile/ui/StarsTransitionController.h"
 #include "mobile/ui/MobileUI.h"
+#include "mobile/ui/UiTweens.h"
 
 namespace Game::Mobile {
 
@@ -71,14 +72,7 @@ void ResultText::ForceHideText() {
 void ResultText::PlayTextEffect() {
     engine::Text* t = text.Get();
     if (!t) return;
-    engine::Ref<engine::Transform> target(t->GetTransform());
-    _effect = engine::Tween::Value(0.0f, 1.0f, growTime,
-                                   [target](float k) {
-                                       if (engine::Transform* tt = target.Get())
-                                           tt->SetLocalScale(engine::Vector3::One() * k);
-                                   })
-                      .SetEase(engine::Ease::OutBack)
-                      .SetLink(t->GetGameObject());
+    _effect = ScaleTween(t->GetTransform(), 0.0f, 1.0f, growTime, engine::Ease::OutBack);
 }
 
 void ResultText::PrepareAndPlayTextEffect() {
