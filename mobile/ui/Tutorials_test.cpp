@@ -3,6 +3,7 @@
 // ever completed, and a corrupt tutorials file loses nothing else.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,8 +16,17 @@
 #include "core/session/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/DataFolder.h"
 #include "mobile/input/PhoneTestRig.h"
+#include "core/session/GameTool.h"
 #include "mobile/tools/MobileActiveTool.h"
+#include "mobile/ui/CameraEditModeControls.h"
+#include "mobile/ui/EditModeZoomInput.h"
+#include "mobile/ui/ExitEditModeButton.h"
+#include "mobile/ui/GameplayUI.h"
+#include "mobile/ui/MobileUI.h"
+#include "mobile/ui/SessionProgressView.h"
+#include "mobile/ui/TargetPicturePanel.h"
 #include "mobile/ui/MobileUiComponents.h"
 #include "mobile/ui/TutorialComponents.h"
 #include "mobile/ui/TutorialController.h"
@@ -63,10 +73,16 @@ protected:
         if (!c) throw std::runtime_error("the scene has no tutorials");
         return *c;
     }
+    /// Whether a tutorial view shows its hint (the finish hint moves next to the finish button when it starts).
     static bool HintShown(const char* view) {
-        const engine::GameObject* hint =
-                engine::GameObject::Find(("PhoneUI/HUD/Tutorials/" + std::string(view) + "/Hint").c_str());
-        return hint && hint->ActiveInHierarchy();
+        for (const std::string& at : {"PhoneUI/HUD/Tutorials/" + std::string(view), "PhoneUI/HUD/" + std::string(view)})
+            if (const engine::GameObject* hint = engine::GameObject::Find((at + "/Hint").c_str()))
+                return hint->ActiveInHierarchy();
+        return false;
+    }
+    template <class T>
+    static T* Make(const char* name) {
+        return engine::GameObject::Create(name)->AddComponent<T>();
     }
     /// Drags one finger sideways over the empty middle of the screen in steps of 20 pixels until stop() holds (at most
     /// 60 steps), leaving the finger down.
@@ -139,8 +155,31 @@ TEST_F(TutorialsTest, TheFirstSessionShowsTheStepsInOrderAndTheyAdvanceOnThePlay
     Up(0);
     Step(2);
     EXPECT_FALSE(t.RotateCamera().IsActive());
-    EXPECT_EQ(events->lines.back(), "finish:SceneModeRotateCamera");
-    ASSERT_NO_FATAL_FAILURE(PassTheSceneTutorials(rig));
+    // The tool step starts as the camera step switches off, before the camera step's finish is sent.
+    EXPECT_EQ(events->lines, (std::vector<std::string>{"start:SceneModeRotateCamera", "start:SceneModePickTool",
+                                                       "finish:SceneModeRotateCamera"}));
+
+    // Then the scenario's tutorial tool: its hint waits 1.5 s, only that tool can be taken, and only once the camera
+    // has turned to it.
+    ASSERT_TRUE(t.PickTool().IsActive());
+    GameTool* tool = t.PickTool().TutorialTool();
+    ASSERT_TRUE(tool);
+    StepSeconds(1.3f);
+    EXPECT_FALSE(HintShown("PickTool"));
+    EXPECT_FALSE(t.PickTool().IsReady());
+    EXPECT_FALSE(Take(rig, "Scissors"));
+    ASSERT_TRUE(StepUntil([&] { return t.PickTool().IsReady(); }, 30));
+    EXPECT_TRUE(HintShown("PickTool"));
+    const Vector2 toolOnScreen = rig.VisiblePoint(*tool->GetGameObject());
+    EXPECT_LT(std::abs(toolOnScreen.x - 640.0f), 80.0f) << "the camera turned to the tool";
+    EXPECT_FALSE(Take(rig, "Scissors")) << "another tool is refused";
+    EXPECT_TRUE(t.PickTool().IsActive());
+    Tap(toolOnScreen);
+    EXPECT_FALSE(t.PickTool().IsActive());
+    EXPECT_FALSE(HintShown("PickTool"));
+    EXPECT_EQ(events->lines.back(), "finish:SceneModePickTool");
+    rig.grabber->TryToRelease(false);
+    Step(10);
 
     // The first edit mode asks for a tool to be turned on; doing it completes the step and saves it at once.
     ASSERT_TRUE(Take(rig, "Scissors"));
@@ -161,10 +200,71 @@ TEST_F(TutorialsTest, TheFirstSessionShowsTheStepsInOrderAndTheyAdvanceOnThePlay
     EXPECT_FALSE(HintShown("ActivateTool"));
 }
 
+TEST_F(TutorialsTest, TheEditModeStepsFollowEachOtherAndTheJobDoneHintTakesTheirPlace) {
+    PhoneRig rig = StartPhoneLobby();
+    ASSERT_TRUE(TapIntoTheSession(rig));
+    Step(30);
+    ASSERT_NO_FATAL_FAILURE(PassTheSceneTutorials(rig));
+    TutorialController& t = Tutorials();
+
+    // This HUD has the edit-mode camera, zoom and exit controls; the steps that need them start listening now.
+    GameplayUI& hud = *MobileUI::Instance()->GameplayUi();
+    auto* controls = Make<CameraEditModeControls>("EditCamera");
+    auto* zoom = Make<EditModeZoomInput>("Zoom");
+    auto* exit = Make<ExitEditModeButton>("Exit");
+    hud.cameraEditModeControls = controls->GetGameObject();
+    hud.editModeZoomInput = zoom->GetGameObject();
+    hud.exitEditModeButton = exit->GetGameObject();
+    t.UseEditModeCamera().Init(t.EditModeJobIsDone());
+    t.EditModeZoom().Init(t.UseEditModeCamera(), t.EditModeJobIsDone());
+    t.EditModeJobIsDone().Init();
+
+    ASSERT_TRUE(Take(rig, "Scissors"));
+    ASSERT_NO_FATAL_FAILURE(TurnOnAndPutAway(rig));
+    ASSERT_TRUE(Loaders::tutorials->activateToolCompleted);
+
+    // Turning the edit-mode camera before its hint was shown completes that step silently.
+    events->lines.clear();
+    controls->OnRotateCamera().Invoke();
+    EXPECT_TRUE(Loaders::tutorials->useEditModeCameraCompleted);
+    EXPECT_EQ(events->lines, std::vector<std::string>{"finish:EditModeRotateCamera"});
+
+    // The next edit mode asks for the zoom; a finished look shows the job-done hint in its place.
+    ASSERT_TRUE(Take(rig, "Scissors"));
+    EXPECT_FALSE(HintShown("UseEditModeCamera"));
+    EXPECT_TRUE(HintShown("EditModeZoom"));
+    SessionProgressView& progress = *hud.TargetPicturePanelView()->ProgressView();
+    progress.SetReadyForFinish(true, false);
+    EXPECT_TRUE(HintShown("EditModeJobIsDone"));
+    EXPECT_FALSE(HintShown("EditModeZoom"));
+    exit->OnClicked().Invoke();
+    EXPECT_TRUE(Loaders::tutorials->editModeJobIsDoneCompleted);
+    EXPECT_FALSE(HintShown("EditModeJobIsDone"));
+    EXPECT_TRUE(HintShown("EditModeZoom")) << "back once the job-done step is over";
+    zoom->OnZoom().Invoke();
+    EXPECT_TRUE(Loaders::tutorials->editModeZoomCompleted);
+    EXPECT_FALSE(HintShown("EditModeZoom"));
+
+    // Out of edit mode with the look done, the finish hint sits beside the finish button until it is pressed.
+    rig.grabber->TryToRelease(false);
+    Step(10);
+    EXPECT_TRUE(HintShown("GameModeJobIsDone"));
+    const engine::Transform* hint = engine::GameObject::Find("PhoneUI/HUD/GameModeJobIsDone")->GetTransform();
+    const engine::Transform* finish = engine::GameObject::Find("PhoneUI/HUD/FinishButton")->GetTransform();
+    EXPECT_EQ(hint->GetSiblingIndex(), finish->GetSiblingIndex() + 1);
+    ASSERT_TRUE(TapButton("PhoneUI/HUD/FinishButton"));
+    EXPECT_TRUE(Loaders::tutorials->gameModeJobIsDoneCompleted);
+    EXPECT_FALSE(HintShown("GameModeJobIsDone"));
+    EXPECT_EQ(events->lines,
+              (std::vector<std::string>{"finish:EditModeRotateCamera", "start:EditModeZoom", "start:EditModeJobIsDone",
+                                        "start:EditModeZoom", "finish:EditModeJobIsDone", "finish:EditModeZoom",
+                                        "start:GameModeJobIsDone", "finish:GameModeJobIsDone"}));
+}
+
 /// Plays the first session up to the saved activate-tool step and restarts the game.
 class TutorialsRestartTest : public TutorialsTest {
 protected:
-    void CompleteActivateToolAndRestart(bool withCompletedScenario) {
+    void CompleteActivateTool(bool withCompletedScenario) {
         PhoneRig rig = StartPhoneLobby();
         ASSERT_TRUE(TapIntoTheSession(rig));
         Step(30);
@@ -176,7 +276,10 @@ protected:
             Loaders::progress->chapter1.completedScenarios.push_back("main_1");
             Loaders::SaveProgression();
         }
-        Restart();
+    }
+    void CompleteActivateToolAndRestart(bool withCompletedScenario) {
+        ASSERT_NO_FATAL_FAILURE(CompleteActivateTool(withCompletedScenario));
+        ASSERT_NO_FATAL_FAILURE(Restart());
     }
     void Restart() {
         Stop();
@@ -186,6 +289,23 @@ protected:
     }
     PhoneRig restarted;
 };
+
+TEST_F(TutorialsRestartTest, ACorruptTutorialsFileFallsBackToStepsNotDoneAndLosesNoOtherSavedData) {
+    ASSERT_NO_FATAL_FAILURE(CompleteActivateTool(true));
+    int corrupted = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::DataFolder::Path()))
+        if (entry.path().filename().string().rfind("tutorial", 0) == 0) {
+            std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << "{\"activateToolCompleted\": tru";
+            ++corrupted;
+        }
+    ASSERT_GT(corrupted, 0) << "the tutorials record has a file of its own";
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_FALSE(Loaders::tutorials->activateToolCompleted);
+    EXPECT_EQ(Loaders::progress->CountCompletedScenarios(), 1) << "the progress record is untouched";
+    ASSERT_NO_FATAL_FAILURE(PassTheSceneTutorials(restarted));
+    ASSERT_TRUE(Take(restarted, "Scissors"));
+    EXPECT_TRUE(HintShown("ActivateTool"));
+}
 
 TEST_F(TutorialsRestartTest, ASavedStepIsNotShownAgainAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(CompleteActivateToolAndRestart(true));
