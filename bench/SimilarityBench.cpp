@@ -109,10 +109,11 @@ float Compare(const engine::NativeArray<Color32>& result, const engine::NativeAr
 }
 
 // Both textures through the game's path: resize, read-back, blur as jobs, masked compare as a parallel job.
-void Evaluation_Salon(benchmark::State& state) {
+void Evaluation(benchmark::State& state, bool oneCore) {
     Fixture& f = Data();
     float score = 0;
     engine::NativeArray<Color32> resultScratch, expectedScratch;
+    if (oneCore) engine::JobSystem::SetWorkerLimit(0);
     for (auto _ : state) {
         auto result = Sample(f.painted);
         auto expected = Sample(f.target);
@@ -123,9 +124,14 @@ void Evaluation_Salon(benchmark::State& state) {
         score = Compare(result, expected, f.mask);
         benchmark::DoNotOptimize(score);
     }
+    engine::JobSystem::SetWorkerLimit(-1);
     state.counters["score"] = score;
 }
+void Evaluation_Salon(benchmark::State& state) { Evaluation(state, false); }
 BENCHMARK(Evaluation_Salon)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same steps with every job run on the calling thread, as OpenCV's side runs on one.
+void Evaluation_SalonOneCore(benchmark::State& state) { Evaluation(state, true); }
+BENCHMARK(Evaluation_SalonOneCore)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // What one evaluation of the evaluator costs: the target was sampled once when the session started.
 void Evaluation_SalonPaintedSideOnly(benchmark::State& state) {
