@@ -10,6 +10,7 @@
 #include "core/session/GameManager.h"
 #include "core/session/GameTool.h"
 #include "core/session/SessionFixture.h"
+#include "core/session/TestTools.h"
 #include "core/shell/HairGameConfig.h"
 #include "engine/core/GameObject.h"
 
@@ -17,20 +18,6 @@ namespace Game {
 namespace {
 
 using State = UnlockToolState;
-
-class Panel final : public engine::MonoBehaviour, public IToolAdsLockPanel {
-public:
-    void Init(GameTool&) override {}
-};
-
-class Spray final : public engine::MonoBehaviour, public IGameToolContext {
-public:
-    SprayColor color = SprayColor::None;
-    std::optional<int> Variant(ToolType type) const override {
-        if (type != ToolType::ColorSpray) return std::nullopt;
-        return static_cast<int>(color);
-    }
-};
 
 std::shared_ptr<ToolConfig> Config(const char* name, ToolId id) {
     auto config = std::make_shared<ToolConfig>();
@@ -67,15 +54,8 @@ TEST(UnlocksConfigTest, RecordsNameTheKindAndVariantInAnyCaseAndInvalidOnesAreSk
 
 class UnlockProgressionTest : public test::SessionFixture {
 protected:
-    GameTool* MakeTool(const char* name, ToolType type, SprayColor color = SprayColor::None) {
-        auto* object = engine::GameObject::Create(name);
-        object->SetActive(false);
-        if (color != SprayColor::None) object->AddComponent<Spray>()->color = color;
-        engine::GameObject::Create("Panel", object->GetTransform())->AddComponent<Panel>();
-        auto* tool = object->AddComponent<GameTool>();
-        tool->toolType = type;
-        object->SetActive(true);
-        return tool;
+    static GameTool* MakeTool(const char* name, ToolType type, SprayColor color = SprayColor::None) {
+        return test::MakeTestTool(name, type, color);
     }
     /// Boots with the remote list, makes the tools, then a controller that builds its list from them.
     GameToolsUnlockController& Start(std::vector<ProgressionUnlockEntry> unlocks) {

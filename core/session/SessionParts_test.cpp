@@ -10,6 +10,7 @@
 #include "core/session/HideItem.h"
 #include "core/session/RotatableChair.h"
 #include "core/session/SessionFixture.h"
+#include "core/session/TestTools.h"
 #include "core/shell/GlobalManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
@@ -63,32 +64,10 @@ TEST_F(EnvironmentSwitcherTest, AnEmptyListIsRefused) {
     EXPECT_EQ(EnvironmentSwitcher::Wrap(5, 3), 2);
 }
 
-class Panel final : public engine::MonoBehaviour, public IToolAdsLockPanel {
-public:
-    void Init(GameTool& tool) override { bound = &tool; }
-    GameTool* bound = nullptr;
-};
-
-class Spray final : public engine::MonoBehaviour, public IGameToolContext {
-public:
-    SprayColor color = SprayColor::None;
-    std::optional<int> Variant(ToolType type) const override {
-        if (type != ToolType::ColorSpray) return std::nullopt;
-        return static_cast<int>(color);
-    }
-};
-
 class ToolRegistryTest : public engine::test::EngineFixture {
 protected:
-    GameTool* MakeTool(const char* name, ToolType type, SprayColor color = SprayColor::None) {
-        auto* object = engine::GameObject::Create(name);
-        object->SetActive(false);
-        if (color != SprayColor::None) object->AddComponent<Spray>()->color = color;
-        engine::GameObject::Create("Panel", object->GetTransform())->AddComponent<Panel>();
-        auto* tool = object->AddComponent<GameTool>();
-        tool->toolType = type;
-        object->SetActive(true);
-        return tool;
+    static GameTool* MakeTool(const char* name, ToolType type, SprayColor color = SprayColor::None) {
+        return test::MakeTestTool(name, type, color);
     }
 };
 
@@ -114,7 +93,7 @@ TEST_F(ToolRegistryTest, ToolsEnabledBeforeTheRegistryJoinItAndListsStayFree) {
     EXPECT_EQ(found, blue);
     EXPECT_TRUE(razor->IsSame(ToolId{ToolType::Razor}));  // no context: any razor
     EXPECT_THROW(blue->HasTargetContext(ToolId{ToolType::Razor}), std::out_of_range);
-    EXPECT_EQ(razor->AdsLockPanel(), razor->GetGameObject()->GetComponentInChildren<Panel>());
+    EXPECT_EQ(razor->AdsLockPanel(), razor->GetGameObject()->GetComponentInChildren<test::TestToolPanel>());
 }
 
 TEST_F(ToolRegistryTest, HideItemsKeepRenderersThatWereOffAndTheChairReturnsToTheOrigin) {
