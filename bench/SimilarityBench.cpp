@@ -115,12 +115,13 @@ void Evaluation(benchmark::State& state, bool oneCore) {
     engine::NativeArray<Color32> resultScratch, expectedScratch;
     if (oneCore) engine::JobSystem::SetWorkerLimit(0);
     for (auto _ : state) {
+        // Each sample's blur is scheduled as soon as its pixels are in, as a sample's load does, so the first blur
+        // runs while the second texture is resized; the pair is waited for as one.
         auto result = Sample(f.painted);
+        engine::JobHandle a = Blur(result, kSample, kRadius, resultScratch);
         auto expected = Sample(f.target);
-        engine::JobHandle a = Blur(result, kSample, kRadius, resultScratch),
-                          b = Blur(expected, kSample, kRadius, expectedScratch);
-        a.Complete();
-        b.Complete();
+        engine::JobHandle b = Blur(expected, kSample, kRadius, expectedScratch);
+        engine::JobHandle::CombineDependencies(a, b).Complete();
         score = Compare(result, expected, f.mask);
         benchmark::DoNotOptimize(score);
     }

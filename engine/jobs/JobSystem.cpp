@@ -31,6 +31,10 @@ struct JobState {
     std::atomic<bool> queued{false};
     std::atomic<std::size_t> helpers{0};    ///< worker tasks asked to claim batches
     std::atomic<bool> finishedFlag{false};  ///< done, readable without the mutex
+    // What this job waits for until it is queued (its dependency, or the handles a combined handle joins), so a
+    // thread in Complete can run their unclaimed batches instead of sleeping. Dropped once they are done, so a
+    // chain of jobs keeps no finished state alive. Guarded by mutex.
+    std::vector<std::shared_ptr<JobState>> parts;
 
     void MarkDone() {
         std::vector<std::function<void()>> then;
@@ -38,6 +42,7 @@ struct JobState {
             std::lock_guard lock(mutex);
             done = true;
             then.swap(continuations);
+            parts.clear();
         }
         finishedFlag.store(true, std::memory_order_release);
         finished.notify_all();
@@ -76,6 +81,15 @@ struct JobState {
         }
     }
     bool Unclaimed() const { return next.load(std::memory_order_relaxed) < batches; }
+
+    void DropParts() {
+        std::lock_guard lock(mutex);
+        parts.clear();
+    }
+    std::vector<std::shared_ptr<JobState>> Parts() {
+        std::lock_guard lock(mutex);
+        return parts;
+    }
 };
 
 }  // namespace detail
@@ -126,6 +140,7 @@ struct Workers {
     // (waking many costs more than the batches, and idle ones spin on the cores the work needs), and a worker that
     // comes after the batches have all been claimed ends at once.
     void Enqueue(const std::shared_ptr<JobState>& state) {
+        state->DropParts();
         if (state->batches == 0) {
             state->batch = nullptr;
             state->MarkDone();
@@ -165,6 +180,19 @@ struct Workers {
         state.RunBatches();
         Release();
     }
+    // Runs here what the job still needs that nobody has begun: its own batches once it is queued, else those of
+    // what it waits for, dependencies first (to a small depth: deeper chains are left to the workers).
+    void Help(JobState& state, int depth = 0) {
+        if (state.finishedFlag.load(std::memory_order_acquire)) return;
+        if (state.queued.load(std::memory_order_acquire)) {
+            RunHere(state);
+            return;
+        }
+        if (depth >= kHelpDepth) return;
+        for (const auto& part : state.Parts()) Help(*part, depth + 1);
+        if (state.queued.load(std::memory_order_acquire)) RunHere(state);
+    }
+    static constexpr int kHelpDepth = 8;
 };
 
 Workers& TheWorkers() {
@@ -182,6 +210,7 @@ JobHandle JobSystem::Launch(JobHandle dependsOn, std::function<void(std::size_t,
     state->batchSize = batchSize == 0 ? 1 : batchSize;
     state->batches = (length + state->batchSize - 1) / state->batchSize;
     // Counted as outstanding from scheduling on, so CompleteAll also waits for jobs still held by a dependency.
+    if (dependsOn._state) state->parts.push_back(dependsOn._state);
     Workers& workers = TheWorkers();
     workers.Hold(1);
     dependsOn.OnCompleted([&workers, state] {
@@ -195,8 +224,9 @@ bool JobHandle::IsCompleted() const { return !_state || _state->finishedFlag.loa
 
 void JobHandle::Complete() {
     if (!_state) return;
-    // Batches nobody has begun run here: waiting for a worker to wake up and start them only adds its wake-up.
-    if (_state->queued.load(std::memory_order_acquire)) TheWorkers().RunHere(*_state);
+    // Batches nobody has begun run here, this job's or those of what it waits for: waiting for a worker to wake up
+    // and start them only adds its wake-up.
+    TheWorkers().Help(*_state);
     // What is left runs on other threads and is mostly short: look for its end for a while before sleeping.
     if (!_state->finishedFlag.load(std::memory_order_acquire)) {
         const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
@@ -223,6 +253,8 @@ void JobHandle::OnCompleted(std::function<void()> then) const {
 
 JobHandle JobHandle::CombineDependencies(std::span<const JobHandle> handles) {
     auto state = std::make_shared<JobState>();
+    for (const JobHandle& h : handles)
+        if (h._state && !h.IsCompleted()) state->parts.push_back(h._state);
     auto remaining = std::make_shared<std::atomic<std::size_t>>(handles.size() + 1);
     auto arrive = [state, remaining] {
         if (remaining->fetch_sub(1) == 1) state->MarkDone();

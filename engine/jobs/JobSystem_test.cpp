@@ -6,6 +6,7 @@
 #include <mutex>
 #include <numeric>
 #include <set>
+#include <string>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -132,6 +133,40 @@ private:
     std::atomic<bool> _gate{false};
     std::vector<JobHandle> _holders;
 };
+
+// With no worker free, waiting for a job that waits on others (a dependency, or a combined handle) runs what it waits
+// for here, dependencies first, instead of sleeping until a worker comes back.
+TEST(JobSystemTest, CompleteRunsWhatAJobWaitsForOnTheCallingThread) {
+    for (const bool combined : {false, true}) {
+        SCOPED_TRACE(combined ? "combined handle" : "dependent job");
+        HeldWorkers held;
+        if (!held.allHeld) GTEST_SKIP() << "the workers could not all be held";
+        std::mutex mutex;
+        std::vector<std::string> order;
+        std::set<std::thread::id> threads;
+        auto step = [&](const char* name) {
+            return [&, name] {
+                std::lock_guard lock(mutex);
+                order.emplace_back(name);
+                threads.insert(std::this_thread::get_id());
+            };
+        };
+        JobHandle first = JobSystem::Schedule(step("first"));
+        JobHandle second = JobSystem::Schedule(step("second"), first);
+        JobHandle other = JobSystem::Schedule(step("other"));
+        JobHandle both = JobHandle::CombineDependencies(second, other);
+        JobHandle last = combined ? both : JobSystem::Schedule(step("last"), both);
+        last.Complete();
+        EXPECT_TRUE(last.IsCompleted());
+        std::vector<std::string> expected{"first", "second", "other"};
+        if (!combined) expected.emplace_back("last");
+        EXPECT_EQ(order, expected);
+        EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()});
+        held.Release();
+        JobSystem::CompleteAll();
+        EXPECT_EQ(order.size(), expected.size());  // the workers' late tasks ran nothing twice
+    }
+}
 
 // A parallel loop that no worker can start runs whole in Complete, batch by batch on the calling thread, with the
 // batch edges callers rely on; workers that come afterwards find nothing left to do.
