@@ -30,6 +30,7 @@
 #include "customer_work/tools/Trimmer.h"
 #include "customer_work/tools/TriggerHaptics.h"
 #include "customer_work/tools/UniversalSpraycan.h"
+#include "customer_work/tattoo/TattooComponents.h"
 #include "engine/content/ComponentRegistry.h"
 
 namespace Game {
@@ -82,6 +83,8 @@ void RegisterCustomerWorkToolComponents() {
             .Method("DoContinuousHaptic", &TriggerHaptics::DoContinuousHaptic)
             .Method("StopContinuousHaptic", &TriggerHaptics::StopContinuousHaptic)
             .Method("DoHapticFeedback", &TriggerHaptics::DoHapticFeedback);
+    // The tattoo tools.
+    RegisterCustomerWorkTattooComponents();
 }
 
 }  // namespace Game

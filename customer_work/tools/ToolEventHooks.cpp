@@ -7,6 +7,10 @@ void ToolEventHooks::TakeEvents() {
     particles = GetComponentInChildren<engine::ParticleSystem>();
 }
 
+void ToolEventHooks::TakeEvents(const engine::Ref<Voq::GrabbableSceneEvents>& authored) {
+    events = authored ? authored : engine::Ref<Voq::GrabbableSceneEvents>(GetComponent<Voq::GrabbableSceneEvents>());
+}
+
 void ToolEventHooks::OnDestroyed() {
     if (Voq::GrabbableSceneEvents* e = events.Get())
         for (auto& unhook : _unhook) unhook(*e);

@@ -21,6 +21,8 @@ protected:
     void OnDestroyed() override;
     /// Takes the events and the particle system, for the subclass's hooks.
     void TakeEvents();
+    /// Takes the authored events, or the object's own when none is authored (no particle system).
+    void TakeEvents(const engine::Ref<Voq::GrabbableSceneEvents>& authored);
     template <class Event, class F>
     void Hook(Event Voq::GrabbableSceneEvents::*event, F handler);
 
