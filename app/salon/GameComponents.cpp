@@ -14,6 +14,7 @@
 #include "mobile/ui/TutorialComponents.h"
 #include "mobile/input/PhonePlayComponents.h"
 #include "vr_framework/VrFrameworkComponents.h"
+#include "vr_menus/VrMenusComponents.h"
 
 namespace salon::app {
 
@@ -32,6 +33,7 @@ void RegisterGameComponents(engine::Engine& engine) {
     Game::Mobile::RegisterPhonePlayComponents();
     Game::Mobile::RegisterMobileUiComponents();
     Game::Mobile::RegisterTutorialComponents();
+    Game::RegisterVrMenusComponents();
 }
 
 }  // namespace salon::app
