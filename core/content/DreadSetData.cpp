@@ -5,7 +5,7 @@
 
 namespace Game {
 
-const std::shared_ptr<const DreadSetData>& DreadSetData::Empty() {
+const std::shared_ptr<const DreadSetData>& DreadSetData::EMPTY_DATA() {
     static const auto empty = std::make_shared<const DreadSetData>();
     return empty;
 }
@@ -13,8 +13,8 @@ const std::shared_ptr<const DreadSetData>& DreadSetData::Empty() {
 std::shared_ptr<const DreadSetData> DreadSetData::Capture(const IDreadCharacter& character) {
     auto set = std::make_shared<DreadSetData>(character.LiveDreads());
     if (set->IsEmpty()) {
-        engine::Log::Warning("There are no dreads on the current character.");
-        return Empty();
+        engine::Log::Error("There are no dreads on the current character.");
+        return EMPTY_DATA();
     }
     return set;
 }
@@ -23,7 +23,7 @@ std::shared_ptr<DreadSetDataAsset> DreadSetDataAsset::DeepClone(const std::share
     if (!asset) return nullptr;
     auto clone = std::make_shared<DreadSetDataAsset>();
     clone->SetName(asset->Name());
-    clone->data = asset->data;
+    clone->data = asset->data.DeepClone();
     return clone;
 }
 

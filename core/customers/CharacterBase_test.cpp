@@ -54,7 +54,7 @@ protected:
         auto result = std::make_shared<CharacterResult>();
         if (withDreads) {
             result->startingLook.dreads = std::make_shared<DreadSetDataAsset>();
-            result->startingLook.dreads->data.stems.resize(2);
+            result->startingLook.dreads->data.dreadStems.resize(2);
         }
         scenario.SetExpectedResult(result);
         return scenario;

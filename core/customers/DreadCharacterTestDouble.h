@@ -17,7 +17,7 @@ public:
 
     void RemoveDreads() override {
         calls.emplace_back("RemoveDreads");
-        live.stems.clear();
+        live.dreadStems.clear();
     }
     void CreateDreads(const DreadSetData& set, bool, engine::Transform*) override {
         calls.emplace_back("CreateDreads");
@@ -26,7 +26,7 @@ public:
     void ClearHairOnly(const DreadSetData&) override { calls.emplace_back("ClearHairOnly"); }
     void UpdateDreadColorFromHair(DreadSetData& set) override {
         calls.emplace_back("UpdateDreadColorFromHair");
-        for (auto& stem : set.stems) stem.color = engine::Color(0.5f, 0.25f, 0.125f, 1);
+        for (auto& stem : set.dreadStems) stem.color = engine::Color(0.5f, 0.25f, 0.125f, 1);
     }
     bool CheckHasDreads() const override { return !live.IsEmpty(); }
     DreadSetData LiveDreads() const override { return live; }

@@ -52,14 +52,14 @@ TEST_F(GameCharactersControllerTest, TheWorkedDreadsBecomeTheStandingCustomersPr
     controller.TransferCharacterDreads(*sitting, *standing);
     EXPECT_EQ(to->calls, Calls{"RemovePreview"}) << "no dreads worked: no preview";
 
-    from->live.stems.resize(3);
-    from->live.stems[2].length = 0.3f;
+    from->live.dreadStems.resize(3);
+    from->live.dreadStems[2].expectedLength = 0.3f;
     controller.TransferCharacterDreads(*sitting, *standing);
     ASSERT_NE(to->preview, nullptr);
-    ASSERT_EQ(to->preview->stems.size(), 3u);
-    EXPECT_EQ(to->preview->stems[2].length, 0.3f);
-    from->live.stems.clear();
-    EXPECT_EQ(to->preview->stems.size(), 3u) << "a captured copy, not the live stems";
+    ASSERT_EQ(to->preview->dreadStems.size(), 3u);
+    EXPECT_EQ(to->preview->dreadStems[2].expectedLength, 0.3f);
+    from->live.dreadStems.clear();
+    EXPECT_EQ(to->preview->dreadStems.size(), 3u) << "a captured copy, not the live stems";
 
     auto* bare = MakeCustomer<StandingCharacter>("Bare", nullptr);
     to->calls.clear();
@@ -73,7 +73,7 @@ TEST_F(GameCharactersControllerTest, SandboxDreadColoursGoToALevelCopyAndNeverTo
     auto* sitting = MakeCustomer<SittingCharacter>("Sitting", &rig);
     auto authored = std::make_shared<DreadSetDataAsset>();
     authored->SetName("Dreads/Set1");
-    authored->data.stems.resize(2);
+    authored->data.dreadStems.resize(2);
     Scenario scenario;
     auto result = std::make_shared<CharacterResult>();
     result->targetResult.dreads = authored;
@@ -84,8 +84,8 @@ TEST_F(GameCharactersControllerTest, SandboxDreadColoursGoToALevelCopyAndNeverTo
     ASSERT_TRUE(copy);
     EXPECT_NE(copy, authored);
     EXPECT_EQ(copy->Name(), "Dreads/Set1");
-    EXPECT_EQ(copy->data.stems[1].color, engine::Color(0.5f, 0.25f, 0.125f, 1));
-    EXPECT_EQ(authored->data.stems[1].color, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(copy->data.dreadStems[1].color, engine::Color(0.5f, 0.25f, 0.125f, 1));
+    EXPECT_EQ(authored->data.dreadStems[1].color, engine::Color(1, 1, 1, 1));
     EXPECT_EQ(rig->calls, Calls{"UpdateDreadColorFromHair"});
 
     Scenario plain;
