@@ -37,6 +37,20 @@ KeyCode FromSdl(SDL_Keycode k) {
             return KeyCode::Home;
         case SDLK_END:
             return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_QUOTE:
+            return KeyCode::Quote;
+        case SDLK_BACKQUOTE:
+            return KeyCode::BackQuote;
+        case SDLK_MINUS:
+            return KeyCode::Minus;
+        case SDLK_KP_MINUS:
+            return KeyCode::KeypadMinus;
+        case SDLK_KP_PLUS:
+            return KeyCode::KeypadPlus;
         case SDLK_LSHIFT:
             return KeyCode::LeftShift;
         case SDLK_RSHIFT:

@@ -10,8 +10,10 @@ namespace engine {
 struct Keyframe {
     float time = 0.0f;
     float value = 0.0f;
-    float inTangent = 0.0f;   ///< slope (value per unit time) arriving at the key; infinity makes a step
-    float outTangent = 0.0f;  ///< slope leaving the key; infinity holds the value until the next key
+    float inTangent = 0.0f;         ///< slope (value per unit time) arriving at the key; infinity makes a step
+    float outTangent = 0.0f;        ///< slope leaving the key; infinity holds the value until the next key
+    float inWeight = 1.0f / 3.0f;   ///< tangent weight arriving (kept for authored data; evaluation is unweighted)
+    float outWeight = 1.0f / 3.0f;  ///< tangent weight leaving (kept for authored data; evaluation is unweighted)
 
     constexpr Keyframe() = default;
     constexpr Keyframe(float time_, float value_) : time(time_), value(value_) {}
