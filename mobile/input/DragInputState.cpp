@@ -1,5 +1,10 @@
 #include "mobile/input/DragInputState.h"
 
+#include "engine/render/Camera.h"
+#include "mobile/input/MobileController.h"
+#include "mobile/input/MobilePlayer.h"
+#include "mobile/input/MobilePlayerCamera.h"
+
 namespace Game::Mobile {
 
 DragInputState::DragInputState(MobileInputs& inputs, bool allowInputAboveUI, bool allowInputAboveLockUI)
@@ -7,6 +12,21 @@ DragInputState::DragInputState(MobileInputs& inputs, bool allowInputAboveUI, boo
     _start = inputs.OnClickStart().SubscribeScoped([this](const Finger& f) { Start(f); });
     _drag = inputs.OnDrag().SubscribeScoped([this](int index, engine::Vector2 d) { Drag(index, d); });
     _end = inputs.OnClickEnd().SubscribeScoped([this](const Finger& f) { End(f); });
+}
+
+std::unique_ptr<DragInputState> DragInputState::ForWorldTaps(engine::Ref<engine::Camera>& camera,
+                                                             std::function<void(const Finger&)> onClickStart,
+                                                             std::function<void(const Finger&)> onClickEnd) {
+    MobileController* controller = MobileController::Instance();
+    if (!controller) return nullptr;
+    if (MobilePlayer* p = controller->Player())
+        if (MobilePlayerCamera* c = p->Cam()) camera = c->Camera();
+    MobileInputs* inputs = controller->Inputs();
+    if (!inputs) return nullptr;
+    auto state = std::make_unique<DragInputState>(*inputs, true, false);
+    state->OnClickStart().Subscribe(std::move(onClickStart));
+    state->OnClickEnd().Subscribe(std::move(onClickEnd));
+    return state;
 }
 
 void DragInputState::Start(const Finger& finger) {

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/math/Vector2.h"
 #include "mobile/input/MobileInputs.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace Game::Mobile {
 
@@ -13,6 +20,12 @@ namespace Game::Mobile {
 class DragInputState {
 public:
     DragInputState(MobileInputs& inputs, bool allowInputAboveUI, bool allowInputAboveLockUI);
+    /// A world-tap handler's set-up: the phone player's camera into camera (left as it is without one), and a state
+    /// over the phone's inputs that takes fingers above UI but not above lock UI, its click start and end handed to
+    /// the two callbacks. Null when the scene has no phone controller or inputs.
+    static std::unique_ptr<DragInputState> ForWorldTaps(engine::Ref<engine::Camera>& camera,
+                                                        std::function<void(const Finger&)> onClickStart,
+                                                        std::function<void(const Finger&)> onClickEnd);
     DragInputState(const DragInputState&) = delete;
     DragInputState& operator=(const DragInputState&) = delete;
 

@@ -4,9 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "mobile/input/DragInputState.h"
-#include "mobile/input/MobileController.h"
-#include "mobile/input/MobilePlayer.h"
-#include "mobile/input/MobilePlayerCamera.h"
 #include "mobile/input/PokeController.h"
 
 namespace Game::Mobile {
@@ -19,15 +16,8 @@ bool PokeInputHandler::CanHandle() {
 }
 
 void PokeInputHandler::OnStarted() {
-    MobileController* controller = MobileController::Instance();
-    if (!controller) return;
-    if (MobilePlayer* p = controller->Player())
-        if (MobilePlayerCamera* c = p->Cam()) _camera = c->Camera();
-    MobileInputs* inputs = controller->Inputs();
-    if (!inputs) return;
-    _dragInputState = std::make_unique<DragInputState>(*inputs, true, false);
-    _dragInputState->OnClickStart().Subscribe([this](const Finger& f) { HandleClickStart(f); });
-    _dragInputState->OnClickEnd().Subscribe([this](const Finger& f) { HandleClickEnd(f); });
+    _dragInputState = DragInputState::ForWorldTaps(
+            _camera, [this](const Finger& f) { HandleClickStart(f); }, [this](const Finger& f) { HandleClickEnd(f); });
 }
 
 void PokeInputHandler::HandleClickStart(const Finger&) {

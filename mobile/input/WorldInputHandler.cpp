@@ -8,8 +8,6 @@
 #include "mobile/input/DragInputState.h"
 #include "mobile/input/IMobileInputHandler.h"
 #include "mobile/input/MobileController.h"
-#include "mobile/input/MobilePlayer.h"
-#include "mobile/input/MobilePlayerCamera.h"
 
 namespace Game::Mobile {
 
@@ -22,15 +20,8 @@ bool WorldInputHandler::CanHandle() {
 }
 
 void WorldInputHandler::OnStarted() {
-    MobileController* controller = MobileController::Instance();
-    if (!controller) return;
-    if (MobilePlayer* p = controller->Player())
-        if (MobilePlayerCamera* c = p->Cam()) _camera = c->Camera();
-    MobileInputs* inputs = controller->Inputs();
-    if (!inputs) return;
-    _dragInputState = std::make_unique<DragInputState>(*inputs, true, false);
-    _dragInputState->OnClickStart().Subscribe([this](const Finger& f) { HandleInputStart(f); });
-    _dragInputState->OnClickEnd().Subscribe([this](const Finger& f) { HandleInputEnd(f); });
+    _dragInputState = DragInputState::ForWorldTaps(
+            _camera, [this](const Finger& f) { HandleInputStart(f); }, [this](const Finger& f) { HandleInputEnd(f); });
 }
 
 IMobileInputHandler* WorldInputHandler::RaycastInputHandler(engine::Vector2 screenPosition) const {
