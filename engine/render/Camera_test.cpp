@@ -82,6 +82,33 @@ TEST_F(CameraTest, TheNullBackEndDrawsMeshesIntoTargetsOnTheCpuWithDepth) {
     EXPECT_EQ(_backend->DrawItemCount(), 2);
 }
 
+// A camera with a viewport clears and draws only its own rectangle of the target, as the GPU's viewport and scissor do;
+// the rest keeps what was there.
+TEST_F(CameraTest, TheNullBackEndDrawsACameraInsideItsViewport) {
+    auto target = std::make_shared<RenderTexture>(16, 8);
+    target->EditPixels().Fill(Color(1, 1, 1, 1));
+    _camera->SetTargetTexture(target);
+    _camera->SetClearFlags(CameraClearFlags::SolidColor);
+    _camera->SetBackgroundColor(Color(0, 0, 1, 1));
+    _camera->SetRect(Rect(0.5f, 0, 0.5f, 1));  // the right half
+    _camera->SetFieldOfView(90.0f);
+    GameObject* go = GameObject::Create("Quad");
+    go->GetTransform()->SetPosition(Vector3(0, 0, 2));
+    go->GetTransform()->SetLocalScale(Vector3(1, 1, 1));  // a quarter of the view across, centred
+    go->AddComponent<MeshFilter>()->SetSharedMesh(test::MakeQuadMesh());
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+    material->SetMainColor(Color(0, 1, 0, 1));
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    Step();
+    const auto& px = target->CpuPixels();
+    auto at = [&](int x, int y) { return px.Get(y * 16 + x); };
+    EXPECT_EQ(at(2, 4), Color(1, 1, 1, 1)) << "left half: untouched";
+    EXPECT_EQ(at(7, 4), Color(1, 1, 1, 1)) << "left of the viewport's edge: untouched";
+    EXPECT_EQ(at(12, 4), Color(0, 1, 0, 1)) << "the viewport's centre: the quad";
+    EXPECT_EQ(at(8, 4), Color(0, 0, 1, 1)) << "inside the viewport, beside the quad: cleared";
+    EXPECT_EQ(at(15, 0), Color(0, 0, 1, 1));
+}
+
 TEST_F(CameraTest, ScreenAndWorldConversionsAndRays) {
     _camera->SetTargetTexture(std::make_shared<RenderTexture>(200, 100));
     _camera->GetTransform()->SetPosition(Vector3(1, 2, -10));

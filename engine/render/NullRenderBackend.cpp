@@ -44,17 +44,27 @@ void NullRenderBackend::RenderCamera(const CameraView& view, const std::vector<D
         if (item.mesh && item.material && (view.cullingMask & (1 << (item.layer & 31)))) ++_drawItems;
     if (!target || target->IsDestroyed()) return;
     PixelBuffer& pixels = target->EditPixels();
-    if (view.clearFlags == CameraClearFlags::SolidColor || view.clearFlags == CameraClearFlags::Skybox)
-        pixels.Fill(view.backgroundColor);
-    if (pixels.Depth() != 1) return;
     const RectInt viewport = detail::ViewportPixels(view.viewport, pixels.Width(), pixels.Height());
+    if (view.clearFlags == CameraClearFlags::SolidColor || view.clearFlags == CameraClearFlags::Skybox) {
+        // A camera clears only its own viewport, as the GPU's scissored clear does.
+        const RectInt inside = detail::InsideTarget(viewport, pixels.Width(), pixels.Height());
+        if (pixels.Depth() != 1 || (inside.width == pixels.Width() && inside.height == pixels.Height())) {
+            pixels.Fill(view.backgroundColor);
+        } else {
+            for (int y = inside.y; y < inside.y + inside.height; ++y)
+                for (int x = inside.x; x < inside.x + inside.width; ++x)
+                    pixels.Set(y * pixels.Width() + x, view.backgroundColor);
+        }
+    }
+    if (pixels.Depth() != 1) return;
     if (view.clearFlags == CameraClearFlags::Skybox && view.skybox) detail::DrawSky(pixels, viewport, view);
-    DrawItems(view, items, lights, *target);
+    DrawItems(view, items, lights, *target, viewport);
     detail::ApplyColorGrading(pixels, viewport, view.colorGrading);
 }
 
 void NullRenderBackend::DrawItems(const CameraView& view, const std::vector<DrawItem>& items,
-                                  const std::vector<LightView>& lights, RenderTexture& target) {
+                                  const std::vector<LightView>& lights, RenderTexture& target,
+                                  const RectInt& viewport) {
     PixelBuffer& pixels = target.EditPixels();
     detail::DrawOrder(view, items, _order);
     if (_order.empty()) return;
@@ -80,7 +90,7 @@ void NullRenderBackend::DrawItems(const CameraView& view, const std::vector<Draw
         }
         detail::DepthTarget depthTarget{depth.data(), !program.alphaBlend};
         detail::RasterizeMesh(pixels, *item->mesh, item->subMesh, clipFromWorld * item->localToWorld, *item->material,
-                              false, hasDepth ? &depthTarget : nullptr, program.lit ? &lit : nullptr);
+                              false, hasDepth ? &depthTarget : nullptr, program.lit ? &lit : nullptr, &viewport);
     }
 }
 

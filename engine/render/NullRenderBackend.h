@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/RectInt.h"
 #include "engine/render/IRenderBackend.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ public:
 
 private:
     void DrawItems(const CameraView& view, const std::vector<DrawItem>& items, const std::vector<LightView>& lights,
-                   RenderTexture& target);
+                   RenderTexture& target, const RectInt& viewport);
 
     long _frames = 0, _cameras = 0, _drawItems = 0, _immediateDraws = 0;
     std::vector<const DrawItem*> _order;  // kept between cameras and frames

@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/detail/ScreenPasses.h"
 
 namespace engine::detail {
 
@@ -43,16 +44,19 @@ Color Blend(const Color& src, const Color& dst) {
 }
 
 long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const Material& material,
-                  const ShaderProgram& program, const DepthTarget* depth, const FragmentPost* post) {
+                  const ShaderProgram& program, const DepthTarget* depth, const FragmentPost* post,
+                  const RectInt& scissor) {
     const float area = Edge(v0, v1, v2.x, v2.y);
     if (area == 0.0f || !std::isfinite(area)) return 0;
     if (area < 0.0f) std::swap(v1, v2);
     const float invArea = 1.0f / std::fabs(area);
-    const int w = target.Width(), h = target.Height();
-    const float minX = std::max(0.0f, std::floor(std::min({v0.x, v1.x, v2.x})));
-    const float maxX = std::min(static_cast<float>(w - 1), std::ceil(std::max({v0.x, v1.x, v2.x})));
-    const float minY = std::max(0.0f, std::floor(std::min({v0.y, v1.y, v2.y})));
-    const float maxY = std::min(static_cast<float>(h - 1), std::ceil(std::max({v0.y, v1.y, v2.y})));
+    const int w = target.Width();
+    const float minX = std::max(static_cast<float>(scissor.x), std::floor(std::min({v0.x, v1.x, v2.x})));
+    const float maxX =
+            std::min(static_cast<float>(scissor.x + scissor.width - 1), std::ceil(std::max({v0.x, v1.x, v2.x})));
+    const float minY = std::max(static_cast<float>(scissor.y), std::floor(std::min({v0.y, v1.y, v2.y})));
+    const float maxY =
+            std::min(static_cast<float>(scissor.y + scissor.height - 1), std::ceil(std::max({v0.y, v1.y, v2.y})));
     if (minX > maxX || minY > maxY) return 0;
     const bool tl0 = IsTopLeft(v1, v2), tl1 = IsTopLeft(v2, v0), tl2 = IsTopLeft(v0, v1);
     long written = 0;
@@ -93,7 +97,8 @@ long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenV
 }  // namespace
 
 long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Matrix4x4& clipFromObject,
-                   const Material& material, bool invertCulling, const DepthTarget* depth, const FragmentPost* post) {
+                   const Material& material, bool invertCulling, const DepthTarget* depth, const FragmentPost* post,
+                   const RectInt* viewport) {
     const Shader* shader = material.GetShader();
     if (!shader || !shader->Program().fragment || target.PixelCount() == 0) return 0;
     const ShaderProgram& program = shader->Program();
@@ -101,7 +106,11 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
     const auto& uvs = mesh.GetUVs3(0);
     const auto& colors = mesh.Colors();
     const auto& normals = mesh.Normals();
-    const float w = static_cast<float>(target.Width()), h = static_cast<float>(target.Height());
+    const RectInt view = viewport ? *viewport : RectInt(0, 0, target.Width(), target.Height());
+    const RectInt scissor = InsideTarget(view, target.Width(), target.Height());
+    if (scissor.width <= 0 || scissor.height <= 0) return 0;
+    const float x0 = static_cast<float>(view.x), y0 = static_cast<float>(view.y);
+    const float w = static_cast<float>(view.width), h = static_cast<float>(view.height);
 
     // Scratch kept per thread between draws: drawing a steady scene allocates nothing.
     thread_local std::vector<ScreenVertex> screen;
@@ -114,8 +123,8 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
         usable[i] = c.w > 1e-6f;
         const float iw = usable[i] ? 1.0f / c.w : 0.0f;
         ScreenVertex& s = screen[i];
-        s.x = (c.x * iw * 0.5f + 0.5f) * w;
-        s.y = (c.y * iw * 0.5f + 0.5f) * h;
+        s.x = x0 + (c.x * iw * 0.5f + 0.5f) * w;
+        s.y = y0 + (c.y * iw * 0.5f + 0.5f) * h;
         s.invW = iw;
         s.z = c.z * iw;
         s.uv = i < uvs.size() ? Vector2(uvs[i].x, uvs[i].y) : Vector2(0, 0);
@@ -135,7 +144,7 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
                 const bool clockwise = Edge(screen[a], screen[b], screen[c].x, screen[c].y) < 0.0f;
                 if (clockwise == invertCulling) continue;
             }
-            written += DrawTriangle(target, screen[a], screen[b], screen[c], material, program, depth, post);
+            written += DrawTriangle(target, screen[a], screen[b], screen[c], material, program, depth, post, scissor);
         }
     }
     return written;

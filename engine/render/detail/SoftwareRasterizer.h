@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/RectInt.h"
 
 namespace engine {
 class Material;
@@ -26,9 +27,10 @@ using FragmentPost = std::function<Color(const FragmentInput&, const Color&)>;
 /// Draws a sub-mesh (-1: all) into pixels on the CPU with the material's fragment function: clip-space
 /// transform, perspective-correct attributes, top-left fill rule (pixel centres at i + 0.5). Without a depth
 /// target there is no depth test; with one, pixels outside the near and far planes or behind what is drawn
-/// are skipped. Returns the number of pixels written.
+/// are skipped. A viewport (pixels, row 0 at the bottom; null: the whole target) takes the clip space and bounds
+/// what is drawn, as a GPU's viewport and scissor do. Returns the number of pixels written.
 long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Matrix4x4& clipFromObject,
                    const Material& material, bool invertCulling, const DepthTarget* depth = nullptr,
-                   const FragmentPost* post = nullptr);
+                   const FragmentPost* post = nullptr, const RectInt* viewport = nullptr);
 
 }  // namespace engine::detail
