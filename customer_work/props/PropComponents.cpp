@@ -21,6 +21,8 @@
 #include "customer_work/feedback/Wobble.h"
 #include "customer_work/fixtures/ColliderButton.h"
 #include "customer_work/fixtures/ColliderButtonAnimator.h"
+#include "customer_work/fixtures/ConsoleKey.h"
+#include "customer_work/fixtures/ConsoleKeyboard.h"
 #include "customer_work/fixtures/EnvironmentSelectButton.h"
 #include "customer_work/fixtures/EnvironmentSelectButtonFeedbacks.h"
 #include "customer_work/fixtures/EnvironmentSelectShelf.h"
@@ -32,6 +34,9 @@
 #include "customer_work/fixtures/SelectShelvesButtonsController.h"
 #include "customer_work/fixtures/SpecialEventTrigger.h"
 #include "customer_work/fixtures/TableHeight.h"
+#include "customer_work/fixtures/UnlockConsole.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "customer_work/props/CharacterPropSlot.h"
 #include "customer_work/props/Glasses.h"
 #include "customer_work/props/Prop.h"
@@ -116,6 +121,13 @@ void RegisterCustomerWorkPropComponents() {
             .Method("AddInertiaRotationSpeed", &RotatablePlatform::AddInertiaRotationSpeed)
             .Method("AddInertiaSpeed", &RotatablePlatform::AddInertiaSpeed);
     ComponentRegistry::Register<TableHeight>("TableHeight");
+    // The unlock keyboard.
+    ComponentRegistry::Register<ConsoleKeyboard>("ConsoleKeyboard")
+            .Method("CheckResult", &ConsoleKeyboard::CheckResult)
+            .Method("ChangeUse", &ConsoleKeyboard::ChangeUse);
+    ComponentRegistry::Register<ConsoleKey>("ConsoleKey");
+    ComponentRegistry::Register<ConsoleKeyCollider>("ConsoleKeyCollider");
+    ComponentRegistry::Register<UnlockConsole>("UnlockConsole");
     ComponentRegistry::Register<SpecialEventTrigger>("SpecialEventTrigger");
     // The headset's environment shelf.
     ComponentRegistry::Register<EnvironmentSelectShelf>("EnvironmentSelectShelf");
