@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/MathFields.h"
 #include "engine/io/JsonLimits.h"
 
 namespace {
@@ -290,3 +291,25 @@ TEST(JsonMapper, UnknownKeysWarnWhenAsked) {
 }
 
 }  // namespace
+
+namespace curve_test {
+struct Shaped {
+    engine::AnimationCurve curve;
+    ENGINE_FIELDS(Shaped, curve)
+};
+}  // namespace curve_test
+
+TEST(JsonMapper, CurvesMapToTheirKeysSortedByTime) {
+    curve_test::Shaped s;
+    ASSERT_TRUE(engine::FromJson(
+            R"({"curve": {"keys": [{"time": 1, "value": 0.5}, {"time": 0, "value": 1, "outTangent": -0.5}]}})", s));
+    ASSERT_EQ(s.curve.Length(), 2);
+    EXPECT_EQ(s.curve[0].time, 0.0f);
+    EXPECT_EQ(s.curve[0].outTangent, -0.5f);
+    EXPECT_FLOAT_EQ(s.curve.Evaluate(1.0f), 0.5f);
+    curve_test::Shaped back;
+    ASSERT_TRUE(engine::FromJson(engine::ToJson(s), back));
+    EXPECT_EQ(back.curve, s.curve);
+    EXPECT_FALSE(engine::FromJson(R"({"curve": 3})", back).warnings.empty()) << "a non-curve keeps the value";
+    EXPECT_EQ(back.curve, s.curve);
+}

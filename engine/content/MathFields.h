@@ -2,6 +2,7 @@
 
 // Field lists of the engine maths types, so records holding them map to {"x":..} / {"r":..} objects.
 #include "engine/content/JsonMapper.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
@@ -58,5 +59,31 @@ struct RecordFields<Color> {
     }
 };
 #endif
+
+template <>
+struct RecordFields<Keyframe> {
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("time", &Keyframe::time), Field("value", &Keyframe::value),
+                               Field("inTangent", &Keyframe::inTangent), Field("outTangent", &Keyframe::outTangent));
+    }
+};
+/// A curve is {"keys": [{"time", "value", "inTangent", "outTangent"}, ...]}; keys are sorted by time on reading.
+template <>
+struct JsonCodec<AnimationCurve> {
+    static void Write(Json& out, const AnimationCurve& value, JsonWriteContext& context) {
+        out = Json::object();
+        WriteJsonValue(out["keys"], value.Keys(), context);
+    }
+    static void Read(const Json& in, AnimationCurve& value, JsonReadContext& context) {
+        const auto keys = in.is_object() ? in.find("keys") : in.end();
+        if (!in.is_object() || keys == in.end()) {
+            context.WrongType("a curve object with keys", in);
+            return;
+        }
+        std::vector<Keyframe> read;
+        ReadJsonValue(*keys, read, context);
+        value.SetKeys(std::move(read));
+    }
+};
 
 }  // namespace engine

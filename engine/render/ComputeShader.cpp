@@ -1,6 +1,9 @@
 #include "engine/render/ComputeShader.h"
 
+#include <set>
 #include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/jobs/JobSystem.h"
 #include "engine/render/ComputeBuffer.h"
@@ -12,6 +15,10 @@ namespace {
 std::map<std::string, std::shared_ptr<ComputeShader>, std::less<>>& Registry() {
     static std::map<std::string, std::shared_ptr<ComputeShader>, std::less<>> shaders;
     return shaders;
+}
+std::map<std::string, ComputeKernelFunction, std::less<>>& KernelFunctions() {
+    static std::map<std::string, ComputeKernelFunction, std::less<>> functions;
+    return functions;
 }
 template <class Map, class T>
 T Lookup(const Map* map, std::string_view name, T fallback) {
@@ -41,6 +48,66 @@ std::shared_ptr<ComputeShader> ComputeShader::Register(std::string name, std::ve
 std::shared_ptr<ComputeShader> ComputeShader::Find(std::string_view name) {
     const auto it = Registry().find(name);
     return it == Registry().end() ? nullptr : it->second;
+}
+
+void ComputeShader::RegisterKernelFunction(std::string name, ComputeKernelFunction function) {
+    KernelFunctions().insert_or_assign(std::move(name), std::move(function));
+}
+
+bool ComputeShader::HasKernelFunction(std::string_view name) { return KernelFunctions().contains(name); }
+
+std::shared_ptr<ComputeShader> ComputeShader::FromAsset(std::string name, std::string_view text, std::string& error) {
+    const auto document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        error = "not a JSON object";
+        return nullptr;
+    }
+    const auto kernelsIt = document.find("kernels");
+    if (kernelsIt == document.end() || !kernelsIt->is_array()) {
+        error = "\"kernels\" is missing or not an array";
+        return nullptr;
+    }
+    std::vector<ComputeKernel> kernels;
+    std::set<std::string, std::less<>> names;
+    for (const auto& entry : *kernelsIt) {
+        const auto stringAt = [&](const char* key) -> std::string {
+            const auto it = entry.is_object() ? entry.find(key) : entry.end();
+            return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        ComputeKernel kernel;
+        kernel.name = stringAt("name");
+        if (kernel.name.empty()) {
+            error = "a kernel has no name";
+            return nullptr;
+        }
+        if (!names.insert(kernel.name).second) {
+            error = "kernel \"" + kernel.name + "\" is listed twice";
+            return nullptr;
+        }
+        const std::string function = stringAt("function");
+        const auto found = KernelFunctions().find(function);
+        if (found == KernelFunctions().end()) {
+            error = "kernel \"" + kernel.name + "\" names the unregistered function \"" + function + "\"";
+            return nullptr;
+        }
+        kernel.run = found->second;
+        kernel.threadGroupSize = Vector3Int(1, 1, 1);
+        if (const auto size = entry.find("threadGroupSize"); size != entry.end()) {
+            int* axes[] = {&kernel.threadGroupSize.x, &kernel.threadGroupSize.y, &kernel.threadGroupSize.z};
+            const char* keys[] = {"x", "y", "z"};
+            for (int i = 0; i < 3; ++i) {
+                const auto axis = size->is_object() ? size->find(keys[i]) : size->end();
+                if (axis == size->end()) continue;
+                if (!axis->is_number_integer() || axis->get<long long>() < 1 || axis->get<long long>() > 1024) {
+                    error = "kernel \"" + kernel.name + "\" has a thread-group size outside 1..1024";
+                    return nullptr;
+                }
+                *axes[i] = axis->get<int>();
+            }
+        }
+        kernels.push_back(std::move(kernel));
+    }
+    return std::make_shared<ComputeShader>(std::move(name), std::move(kernels));
 }
 
 ComputeShader::ComputeShader(std::string name, std::vector<ComputeKernel> kernels)
@@ -81,6 +148,9 @@ void ComputeShader::SetVector(std::string_view name, const Vector4& value) {
 void ComputeShader::SetMatrix(std::string_view name, const Matrix4x4& value) {
     _matrices.insert_or_assign(std::string(name), value);
 }
+
+float ComputeShader::GetFloat(std::string_view name) const { return Lookup(&_floats, name, 0.0f); }
+Vector4 ComputeShader::GetVector(std::string_view name) const { return Lookup(&_vectors, name, Vector4(0, 0, 0, 0)); }
 
 void ComputeShader::Dispatch(int kernelIndex, int groupsX, int groupsY, int groupsZ) {
     const ComputeKernel& kernel = Kernel(kernelIndex);

@@ -38,11 +38,14 @@ private:
     const std::map<std::string, Matrix4x4, std::less<>>* _matrices = nullptr;
 };
 
+/// The C++ function of a kernel, run once per thread id.
+using ComputeKernelFunction = std::function<void(const ComputeContext&, Vector3Int id)>;
+
 /// One kernel: its thread-group size and the C++ function run once per thread id.
 struct ComputeKernel {
     std::string name;
     Vector3Int threadGroupSize{8, 8, 1};
-    std::function<void(const ComputeContext&, Vector3Int id)> run;
+    ComputeKernelFunction run;
 };
 
 /// A compute shader whose named kernels are C++ functions. Dispatch runs every thread of every group on the
@@ -54,9 +57,24 @@ public:
     /// The registered shader of that name, or null.
     static std::shared_ptr<ComputeShader> Find(std::string_view name);
 
+    /// Registers a kernel function under a name (replacing one of that name), for shader assets to name.
+    static void RegisterKernelFunction(std::string name, ComputeKernelFunction function);
+    /// True when a kernel function of that name is registered.
+    static bool HasKernelFunction(std::string_view name);
+    /// A shader from the text of its asset:
+    ///   {"kernels": [{"name": "Main", "function": "Effects/Blur", "threadGroupSize": {"x": 64, "y": 1, "z": 1}}]}
+    /// Each kernel binds its name to a registered kernel function. Null, with the reason in error, on bad JSON, a
+    /// kernel without a name or with a repeated one, a thread-group size below 1, or an unregistered function.
+    static std::shared_ptr<ComputeShader> FromAsset(std::string name, std::string_view text, std::string& error);
+
     ComputeShader(std::string name, std::vector<ComputeKernel> kernels);
+    /// A copy has its own bindings and values (as an instantiated shader asset).
+    ComputeShader(const ComputeShader&) = default;
+    ComputeShader& operator=(const ComputeShader&) = default;
     /// Shader name.
     const std::string& Name() const { return _name; }
+    /// Number of kernels.
+    int KernelCount() const { return static_cast<int>(_kernels.size()); }
     /// Index of a kernel; throws std::invalid_argument naming the kernel when there is none.
     int FindKernel(std::string_view name) const;
     /// True when the kernel exists.
@@ -73,6 +91,9 @@ public:
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
     void SetVector(std::string_view name, const Vector4& value);
     void SetMatrix(std::string_view name, const Matrix4x4& value);
+    /// A value as last set (0 or the zero vector when never set), as the kernels read it.
+    float GetFloat(std::string_view name) const;
+    Vector4 GetVector(std::string_view name) const;
     /// Runs groupsX x groupsY x groupsZ groups of the kernel; throws on a bad kernel index or negative counts,
     /// or when a bound texture cannot be written (not random-write) or a bound buffer was released.
     void Dispatch(int kernel, int groupsX, int groupsY, int groupsZ);

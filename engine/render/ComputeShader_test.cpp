@@ -5,6 +5,8 @@
 #include "engine/math/Color32.h"
 #include "engine/render/ComputeBuffer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ComputeShaderResources.h"
+#include "testing/TempDir.h"
 
 namespace engine {
 namespace {
@@ -62,6 +64,54 @@ TEST(ComputeShader, RefusesUnknownKernelsUnwritableTexturesAndMismatchedElements
     EXPECT_THROW(buffer.SetData(std::vector<float>(5)), std::invalid_argument);
     buffer.Release();
     EXPECT_THROW(buffer.As<float>(), std::runtime_error);
+}
+
+TEST(ComputeShader, AnAssetBindsItsKernelNamesToRegisteredFunctionsAndEachCopyHasItsOwnValues) {
+    ComputeShader::RegisterKernelFunction("Test/Add", [](const ComputeContext& c, Vector3Int id) {
+        auto data = c.Buffer("values")->As<int>();
+        if (id.x < static_cast<int>(data.size())) data[id.x] += c.Int("amount");
+    });
+    test::TempDir dir;
+    dir.Write("Shaders/Adder.compute",
+              R"({"kernels": [{"name": "AddAll", "function": "Test/Add", "threadGroupSize": {"x": 4}}]})");
+    Resources::SetRoot(dir.Path());
+    auto proto = Resources::Load<ComputeShader>("Shaders/Adder");
+    Resources::SetRoot({});
+    ASSERT_NE(proto, nullptr);
+    EXPECT_EQ(proto->Name(), "Shaders/Adder");
+    EXPECT_EQ(proto->GetKernelThreadGroupSizes(0), Vector3Int(4, 1, 1));
+
+    auto copy = std::make_shared<ComputeShader>(*proto);
+    auto buffer = std::make_shared<ComputeBuffer>(6, static_cast<int>(sizeof(int)));
+    const int kernel = copy->FindKernel("AddAll");
+    copy->SetBuffer(kernel, "values", buffer);
+    copy->SetInt("amount", 3);
+    copy->Dispatch(kernel, 2, 1, 1);  // 8 threads over 6 elements
+    std::vector<int> values;
+    buffer->GetData(values);
+    EXPECT_EQ(values, std::vector<int>(6, 3));
+}
+
+TEST(ComputeShader, MalformedAssetsAreRefusedWithTheReason) {
+    ComputeShader::RegisterKernelFunction("Test/Nothing", [](const ComputeContext&, Vector3Int) {});
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+            {"not json", "not a JSON object"},
+            {R"({"kernels": 3})", "\"kernels\" is missing"},
+            {R"({"kernels": [{"function": "Test/Nothing"}]})", "has no name"},
+            {R"({"kernels": [{"name": "A", "function": "Test/Missing"}]})", "unregistered function \"Test/Missing\""},
+            {R"({"kernels": [{"name": "A", "function": "Test/Nothing"}, {"name": "A", "function": "Test/Nothing"}]})",
+             "listed twice"},
+            {R"({"kernels": [{"name": "A", "function": "Test/Nothing", "threadGroupSize": {"x": 0}}]})",
+             "outside 1..1024"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(ComputeShader::FromAsset("Bad", c.text, error), nullptr) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " gave: " << error;
+    }
 }
 
 }  // namespace

@@ -165,4 +165,10 @@ void Graphics::SetRenderTarget(std::shared_ptr<RenderTexture> target) { RenderTe
 
 void Graphics::ExecuteCommandBuffer(const CommandBuffer& buffer) { buffer.Execute(); }
 
+namespace {
+ColorSpace g_colorSpace = ColorSpace::Gamma;
+}
+ColorSpace Graphics::ActiveColorSpace() { return g_colorSpace; }
+void Graphics::SetActiveColorSpace(ColorSpace space) { g_colorSpace = space; }
+
 }  // namespace engine

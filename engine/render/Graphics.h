@@ -14,6 +14,9 @@ class Mesh;
 class RenderTexture;
 class Texture;
 
+/// Whether colours are stored and blended in gamma or in linear space.
+enum class ColorSpace { Gamma = 0, Linear = 1 };
+
 /// Drawing outside cameras: blits, immediate mesh draws, texture copies, and the current back end.
 class Graphics {
 public:
@@ -46,6 +49,10 @@ public:
     static void SetScreenSize(int width, int height);
     /// Runs a command buffer's commands now, in order.
     static void ExecuteCommandBuffer(const CommandBuffer& buffer);
+    /// The project's colour space: Gamma (the default) or Linear, where shaders and paint work on linear values.
+    static ColorSpace ActiveColorSpace();
+    /// Switches the colour space (set once by the app or a test, before content loads).
+    static void SetActiveColorSpace(ColorSpace space);
 };
 
 }  // namespace engine
