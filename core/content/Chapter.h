@@ -8,6 +8,7 @@
 #include "core/content/Character.h"
 #include "core/content/Scenario.h"
 #include "core/io/Loaders.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/content/Resources.h"
 
 namespace Game {
@@ -26,9 +27,10 @@ public:
     ResultType chapterResultType = ResultType::Hairstyle;
     int requiredStars = 0;  ///< total stars of all chapters that unlock it
     bool isSpecialEvent = false;
-    std::string unlockIOKey;                   ///< tmp metadata flag marking it as just unlocked; empty: none
-    float sandboxGlassesSpawnChange = 0.5f;    ///< chance that a generated look wears glasses
-    float sandboxEarringsSpawnChange = 0.33f;  ///< chance that a generated look wears earrings
+    std::string unlockIOKey;                       ///< tmp metadata flag marking it as just unlocked; empty: none
+    float sandboxGlassesSpawnChange = 0.5f;        ///< chance that a generated look wears glasses
+    float sandboxEarringsSpawnChange = 0.33f;      ///< chance that a generated look wears earrings
+    std::shared_ptr<engine::AudioClip> finishSFX;  ///< played when the headset's bell ends a session; may be empty
 
     // Run-time memory of the last index drawn from each list; never saved.
     int lastExpectedResultIndex = -1;
@@ -86,7 +88,8 @@ public:
     static engine::Color32 GetRandomSkinColor(const Character& character);
 
     ENGINE_FIELDS(Chapter, scenarios, characters, chapterId, sceneName, analyticsId, l10nNameKey, chapterResultType,
-                  requiredStars, isSpecialEvent, unlockIOKey, sandboxGlassesSpawnChange, sandboxEarringsSpawnChange)
+                  requiredStars, isSpecialEvent, unlockIOKey, sandboxGlassesSpawnChange, sandboxEarringsSpawnChange,
+                  finishSFX)
 };
 
 }  // namespace Game

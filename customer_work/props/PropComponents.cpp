@@ -22,6 +22,7 @@
 #include "customer_work/fixtures/ColliderButton.h"
 #include "customer_work/fixtures/ColliderButtonAnimator.h"
 #include "customer_work/fixtures/ConsoleKey.h"
+#include "customer_work/fixtures/CameraSnapShot.h"
 #include "customer_work/fixtures/ConsoleKeyboard.h"
 #include "customer_work/fixtures/EnvironmentSelectButton.h"
 #include "customer_work/fixtures/EnvironmentSelectButtonFeedbacks.h"
@@ -33,9 +34,12 @@
 #include "customer_work/fixtures/SelectShelfButton.h"
 #include "customer_work/fixtures/SelectShelvesButtonsController.h"
 #include "customer_work/fixtures/SpecialEventTrigger.h"
+#include "customer_work/fixtures/SceneInteractibleButton.h"
 #include "customer_work/fixtures/TableHeight.h"
 #include "customer_work/fixtures/UnlockConsole.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "customer_work/props/CharacterPropSlot.h"
 #include "customer_work/props/Glasses.h"
@@ -128,6 +132,10 @@ void RegisterCustomerWorkPropComponents() {
     ComponentRegistry::Register<ConsoleKey>("ConsoleKey");
     ComponentRegistry::Register<ConsoleKeyCollider>("ConsoleKeyCollider");
     ComponentRegistry::Register<UnlockConsole>("UnlockConsole");
+    // The bell and the menu button, and the camera snapshot.
+    ComponentRegistry::Register<SceneInteractibleButton>("SceneInteractibleButton");
+    ComponentRegistry::Register<CameraSnapShot>("CameraSnapShot")
+            .Method("CallCameraSnapshot", &CameraSnapShot::CallCameraSnapshot);
     ComponentRegistry::Register<SpecialEventTrigger>("SpecialEventTrigger");
     // The headset's environment shelf.
     ComponentRegistry::Register<EnvironmentSelectShelf>("EnvironmentSelectShelf");
