@@ -9,6 +9,7 @@
 #include "customer_work/tools/CustomerWorkToolComponents.h"
 #include "customer_work/props/PropComponents.h"
 #include "customer_work/rig/RigComponents.h"
+#include "dev_tools/debug/DebugToolsComponents.h"
 #include "mobile/ui/MobileUiComponents.h"
 #include "mobile/ui/PhoneEditComponents.h"
 #include "mobile/ui/TutorialComponents.h"
@@ -34,6 +35,7 @@ void RegisterGameComponents(engine::Engine& engine) {
     Game::Mobile::RegisterMobileUiComponents();
     Game::Mobile::RegisterTutorialComponents();
     Game::RegisterVrMenusComponents();
+    DevTools::RegisterDebugToolsComponents();
 }
 
 }  // namespace salon::app

@@ -30,6 +30,7 @@
 #include "engine/render/gl/GlesRenderBackend.h"
 #include "app/salon/DesktopWindow.h"
 #include "app/salon/Screenshot.h"
+#include "dev_tools/console/GameConsole.h"
 
 namespace salon::app {
 
@@ -97,6 +98,9 @@ std::string Usage() {
            "                      write it to FILE as PNG; runs 1 frame unless --frames says otherwise\n"
            "  --tap FRAME:X,Y     tap the screen at pixel X,Y (from the top-left, as in a screenshot) during\n"
            "                      frame FRAME (from 1); repeat it for more taps, two frames apart at least\n"
+           "  --console           place the developer console, shown (the back-quote key hides and shows it)\n"
+           "  --console-run LINE  run LINE in the developer console at start (implies --console); repeat it\n"
+           "                      for more lines, run in the order given\n"
            "  --window            run in a desktop window with sound, at 30 frames a second of the real clock\n"
            "  --size WxH          window size in pixels with --window (default 1280x720)\n"
            "  --version           print the version and exit\n"
@@ -143,6 +147,12 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
             if (!TakeValue(args, i, "--tap", value, result.error)) return result;
             const auto tap = ScriptedTaps::Parse(value, result.error);
             if (!tap || !ScriptedTaps::Add(options.taps, *tap, result.error)) return result;
+        } else if (arg == "--console") {
+            options.console = true;
+        } else if (Matches(arg, "--console-run")) {
+            if (!TakeValue(args, i, "--console-run", value, result.error)) return result;
+            options.console = true;
+            options.consoleLines.push_back(value);
         } else if (arg == "--window") {
             options.window = true;
         } else if (Matches(arg, "--size")) {
@@ -351,9 +361,12 @@ int Main(int argc, char** argv) {
     gSignalled.store(false);
     std::signal(SIGINT, OnTerminationSignal);
     std::signal(SIGTERM, OnTerminationSignal);
+    const bool console = parsed.options->console;
+    const std::vector<std::string> consoleLines = parsed.options->consoleLines;
     SalonApp app(std::move(*parsed.options));
     app.AddStartupStep(Services::NavrokBootstrap::Install);
     app.AddStartupStep(RegisterGameComponents);
+    if (console) app.AddStartupStep([consoleLines](engine::Engine&) { Game::Console::Place(consoleLines); });
     const ExitCode code = app.Run();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

@@ -36,6 +36,10 @@ struct Options {
     int windowWidth = 1280;            ///< window width, pixels
     int windowHeight = 720;            ///< window height, pixels
     std::vector<ScriptedTap> taps;     ///< scripted finger taps (--tap), in the order given
+
+    // The developer console.
+    bool console = false;                   ///< place the developer console, shown (--console)
+    std::vector<std::string> consoleLines;  ///< console lines run at start (--console-run), in order
 };
 
 /// Outcome of ParseArguments: options, or an error message for the user.
