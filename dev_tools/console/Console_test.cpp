@@ -122,11 +122,12 @@ TEST_F(ConsoleOverlayTest, DrawsTheLinesAndThePromptOnAnOverlayCanvas) {
 }
 
 TEST_F(ConsoleOverlayTest, ASecondOverlayRemovesItself) {
-    auto* second = engine::GameObject::Create("Console2")->AddComponent<Console>();
+    engine::Ref<Console> second = engine::GameObject::Create("Console2")->AddComponent<Console>();
     EXPECT_TRUE(Logs().Contains(engine::LogType::Error, "Trying to instantiate a second instance of Console"));
+    EXPECT_EQ(second->Controller(), nullptr);  // it never starts
     Step();
+    EXPECT_FALSE(second);
     EXPECT_EQ(Console::Instance(), console);
-    EXPECT_EQ(second->Controller(), nullptr);
 }
 
 TEST_F(ConsoleOverlayTest, ArgumentReadersReportMissingAndBadValues) {

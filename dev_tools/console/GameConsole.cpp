@@ -35,11 +35,16 @@ std::shared_ptr<Chapter> ChapterById(int id) {
     return chapters ? chapters->GetChapter(static_cast<ChapterId>(id)) : nullptr;
 }
 
-/// The chapter's user record, or null when it has none.
-Loaders::UserData::UserChapterData* UserRecord(const Chapter& chapter) {
+/// The chapter's user record; null, with the console error, when there is no chapter or it has no record.
+Loaders::UserData::UserChapterData* UserRecordOrError(const std::shared_ptr<Chapter>& chapter, int chapterId) {
+    if (!chapter) {
+        ConsoleController::LogError("No chapter with id: " + std::to_string(chapterId));
+        return nullptr;
+    }
     try {
-        return &chapter.GetChapterUserData();
+        return &chapter->GetChapterUserData();
     } catch (const std::out_of_range&) {
+        ConsoleController::LogError("FAILED...");
         return nullptr;
     }
 }
@@ -68,15 +73,8 @@ void SetStars(const Args& args) {
         chapter = manager ? manager->CurrentChapter() : nullptr;
         if (!chapter) chapter = ChapterById(static_cast<int>(ChapterId::Barbershop));
     }
-    if (!chapter) {
-        ConsoleController::LogError("No chapter with id: " + std::to_string(chapterId));
-        return;
-    }
-    auto* record = UserRecord(*chapter);
-    if (!record) {
-        ConsoleController::LogError("FAILED...");
-        return;
-    }
+    auto* record = UserRecordOrError(chapter, chapterId);
+    if (!record) return;
     record->SetCollectedStars(stars);
     Loaders::SaveUser();
     ConsoleController::Log("Set stars to " + std::to_string(stars) + " for chapter " + chapter->Name());
@@ -89,15 +87,8 @@ void GetStars(const Args& args) {
         return;
     }
     const std::shared_ptr<Chapter> chapter = ChapterById(chapterId);
-    if (!chapter) {
-        ConsoleController::LogError("No chapter with id: " + std::to_string(chapterId));
-        return;
-    }
-    auto* record = UserRecord(*chapter);
-    if (!record) {
-        ConsoleController::LogError("FAILED...");
-        return;
-    }
+    auto* record = UserRecordOrError(chapter, chapterId);
+    if (!record) return;
     ConsoleController::Log("Chapter: " + chapter->Name() + " Stars " + std::to_string(record->CollectedStars()));
 }
 

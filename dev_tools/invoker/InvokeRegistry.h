@@ -176,7 +176,13 @@ public:
         _type.methods.push_back(std::move(made));
         return *this;
     }
-    /// A property with a getter and/or a setter (pass nullptr for a missing one).
+    /// A read-only property.
+    template <class V>
+    InvokableTypeBuilder& Property(std::string name, V (T::*getter)() const,
+                                   Visibility getterVisibility = Visibility::Public) {
+        return Property<V>(std::move(name), getter, nullptr, getterVisibility);
+    }
+    /// A property with a getter and a setter (the setter may be null for a read-only one).
     template <class V>
     InvokableTypeBuilder& Property(std::string name, V (T::*getter)() const, void (T::*setter)(V),
                                    Visibility getterVisibility = Visibility::Public,
