@@ -14,9 +14,11 @@ import json
 import math
 import os
 import struct
+import sys
 
 from phone_rig import add_phone_tools, phone_rig_objects
 from phone_ui import merge_localization, phone_ui_objects
+from tattoo_content import write_tattoo_content
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -1917,6 +1919,7 @@ def main():
     write_json(os.path.join(ROOT, "Scenes", "Scene_Main.json"), add_phone_tools(salon_scene(materials)))
     write_json(os.path.join(ROOT, "Prefabs", "HeadsetRig.json"), headset_rig())
     merge_localization(os.path.join(ROOT, "GameConfig_salon_0.1.0.json"))
+    write_tattoo_content(sys.modules[__name__])
 
 
 if __name__ == "__main__":

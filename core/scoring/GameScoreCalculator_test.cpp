@@ -73,13 +73,13 @@ TEST_F(TattooScoreTest, StarsByStencilsAppliedAndHairScore) {
 
     int updates = 0;
     calc->onTatttoUpdated.Subscribe([&] { ++updates; });
-    TattooStencilSticker::OnPresetApplied().Invoke(Stencil("Rose"));
-    TattooStencilSticker::OnPresetApplied().Invoke(Stencil("Rose"));
+    TattooStencilEvents::OnPresetApplied().Invoke(Stencil("Rose"));
+    TattooStencilEvents::OnPresetApplied().Invoke(Stencil("Rose"));
     EXPECT_EQ(calc->appliedTattoos.size(), 2u) << "duplicates are kept";
     EXPECT_EQ(updates, 2);
     for (int hs = 0; hs < 4; ++hs) EXPECT_EQ(calc->CalculateScore(expected, hs), some[hs]) << hs;
 
-    TattooStencilSticker::OnPresetApplied().Invoke(Stencil("Anchor"));
+    TattooStencilEvents::OnPresetApplied().Invoke(Stencil("Anchor"));
     for (int hs = 0; hs < 4; ++hs) EXPECT_EQ(calc->CalculateScore(expected, hs), all[hs]) << hs;
     EXPECT_EQ(calc->CalculateScore(expected, 7), 1) << "any other hair score";
 

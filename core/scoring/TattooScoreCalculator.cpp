@@ -7,7 +7,7 @@
 namespace Game {
 
 void TattooScoreCalculator::OnStarted() {
-    _applied = TattooStencilSticker::OnPresetApplied().SubscribeScoped(
+    _applied = TattooStencilEvents::OnPresetApplied().SubscribeScoped(
             [this](const std::shared_ptr<TattooStencilPreset>& preset) { OnTattooPresetApplied(preset); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/content/Resources.h"
@@ -18,12 +19,15 @@ public:
     std::shared_ptr<engine::Texture2D> coloredStencilTexture;  ///< the coloured design
     std::shared_ptr<engine::Texture2D> tattooSprite;           ///< the picture shown on a tattoo brief
 
+    /// The stencil id of analytics events: the asset's name.
+    const std::string& Id() const { return Name(); }
+
     ENGINE_FIELDS(TattooStencilPreset, packedStencilTexture, coloredStencilTexture, tattooSprite)
 };
 
-/// What the stencil sticker tool tells the game: raised on the main thread each time a stencil is applied to the
-/// skin (the tool raises it; the tattoo score listens).
-class TattooStencilSticker {
+/// What the stencil sticker tells the game: raised on the main thread each time a stencil is applied to the skin
+/// (the sticker raises it as TattooStencilSticker::OnPresetApplied; the tattoo score listens).
+class TattooStencilEvents {
 public:
     /// The applied-stencil event.
     static engine::Event<const std::shared_ptr<TattooStencilPreset>&>& OnPresetApplied() {

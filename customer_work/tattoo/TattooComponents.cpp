@@ -1,5 +1,18 @@
 #include "customer_work/tattoo/TattooComponents.h"
 
+#include "customer_work/tattoo/AnalogueRegulator.h"
+#include "customer_work/tattoo/AnalogueRegulatorSfx.h"
+#include "customer_work/tattoo/ColliderActionNotifier.h"
+#include "customer_work/tattoo/PaintHitTattooStencil.h"
+#include "customer_work/tattoo/SelectStencilSfx.h"
+#include "customer_work/tattoo/SelectStencilsGroupSfx.h"
+#include "customer_work/tattoo/StencilPrinter.h"
+#include "customer_work/tattoo/StencilPrinterSizeRegulator.h"
+#include "customer_work/tattoo/StencilsSelector.h"
+#include "customer_work/tattoo/TattooPracticeSkin.h"
+#include "customer_work/tattoo/TattooStencilSticker.h"
+#include "customer_work/tattoo/TattooStencilStickerAnimator.h"
+#include "customer_work/tattoo/TattooStencilStickerOutline.h"
 #include "customer_work/tattoo/InkContainer.h"
 #include "customer_work/tattoo/InkTabletColorSelector.h"
 #include "customer_work/tattoo/InkToolNeedle.h"
@@ -54,6 +67,30 @@ void RegisterCustomerWorkTattooComponents() {
             .Method("Play", &TattooDirtCleanerSfx::Play)
             .Method("Stop", &TattooDirtCleanerSfx::Stop);
     ComponentRegistry::Register<TattooStencilEraserTool>("TattooStencilEraserTool");
+    ComponentRegistry::Register<ColliderActionNotifier>("ColliderActionNotifier");
+    ComponentRegistry::Register<AnalogueRegulator>("AnalogueRegulator");
+    ComponentRegistry::Register<AnalogueRegulatorSfx>("AnalogueRegulatorSfx");
+    ComponentRegistry::Register<PaintHitTattooStencil>("PaintHitTattooStencil")
+            .Property("IsActive", &PaintHitTattooStencil::IsActive, &PaintHitTattooStencil::SetIsActive);
+    ComponentRegistry::Register<TattooStencilSticker>("TattooStencilSticker")
+            .Method("FadeOutAndDestroy", &TattooStencilSticker::FadeOutAndDestroy)
+            .Method("ForceDropAndDestroy", &TattooStencilSticker::ForceDropAndDestroy)
+            .Method("SetStencilViewVisible", &TattooStencilSticker::SetStencilViewVisible);
+    ComponentRegistry::Register<TattooStencilStickerAnimator>("TattooStencilStickerAnimator");
+    ComponentRegistry::Register<TattooStencilStickerOutline>("TattooStencilStickerOutline");
+    ComponentRegistry::Register<StencilPrinter>("StencilPrinter")
+            .Property("PrintSize", &StencilPrinter::PrintSize, &StencilPrinter::SetPrintSize)
+            .Method("SetVisible", &StencilPrinter::SetVisible);
+    ComponentRegistry::Register<StencilPrinterSizeRegulator>("StencilPrinterSizeRegulator");
+    ComponentRegistry::Register<StencilsSelector>("StencilsSelector");
+    ComponentRegistry::Register<StencilsGroupButton>("StencilsGroupButton")
+            .Method("CancelChangeSelectionAction", &StencilsGroupButton::CancelChangeSelectionAction);
+    ComponentRegistry::Register<StencilSlot>("StencilSlot")
+            .Method("CancelChangeVisibilityAnimation", &StencilSlot::CancelChangeVisibilityAnimation);
+    ComponentRegistry::Register<StencilsPanel>("StencilsPanel").Method("SelectSlot", &StencilsPanel::SelectSlot);
+    ComponentRegistry::Register<SelectStencilSfx>("SelectStencilSfx");
+    ComponentRegistry::Register<SelectStencilsGroupSfx>("SelectStencilsGroupSfx");
+    ComponentRegistry::Register<TattooPracticeSkin>("TattooPracticeSkin");
 }
 
 }  // namespace Game

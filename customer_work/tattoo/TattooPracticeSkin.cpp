@@ -1,0 +1,7 @@
+#include "customer_work/tattoo/TattooPracticeSkin.h"
+
+namespace Game {
+
+void TattooPracticeSkin::OnStarted() { TryToActivatePaintableTexture(); }
+
+}  // namespace Game
