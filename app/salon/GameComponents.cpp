@@ -10,6 +10,8 @@
 #include "customer_work/props/PropComponents.h"
 #include "customer_work/rig/RigComponents.h"
 #include "dev_tools/debug/DebugToolsComponents.h"
+#include "dev_tools/remote_data/RemoteDataComponents.h"
+#include "dev_tools/tuning/TuningComponents.h"
 #include "mobile/ui/MobileUiComponents.h"
 #include "mobile/ui/PhoneEditComponents.h"
 #include "mobile/ui/TutorialComponents.h"
@@ -36,6 +38,8 @@ void RegisterGameComponents(engine::Engine& engine) {
     Game::Mobile::RegisterTutorialComponents();
     Game::RegisterVrMenusComponents();
     DevTools::RegisterDebugToolsComponents();
+    DevTools::Tuning::RegisterDevToolsTuningComponents();
+    DevTools::RemoteData::RegisterDevToolsRemoteDataComponents();
 }
 
 }  // namespace salon::app

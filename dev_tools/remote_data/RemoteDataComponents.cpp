@@ -1,0 +1,15 @@
+#include "dev_tools/remote_data/RemoteDataComponents.h"
+
+#include "dev_tools/remote_data/DrennicRemoteDataProviderFactory.h"
+#include "dev_tools/remote_data/SceneRemoteData.h"
+#include "engine/content/ComponentRegistry.h"
+
+namespace DevTools::RemoteData {
+
+void RegisterDevToolsRemoteDataComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<SceneRemoteData>("SceneRemoteData");
+    ComponentRegistry::Register<DrennicRemoteDataProviderFactory>("DrennicRemoteDataProviderFactory");
+}
+
+}  // namespace DevTools::RemoteData
