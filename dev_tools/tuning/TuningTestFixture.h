@@ -9,7 +9,9 @@
 #include "dev_tools/tuning/AutoConfigManager.h"
 #include "dev_tools/tuning/TuningComponents.h"
 #include "engine/content/Resources.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "testing/TempDir.h"
 
@@ -22,12 +24,15 @@ protected:
         RegisterDevToolsTuningComponents();
         engine::Resources::SetRoot(_content.Path());
         engine::PlayerPrefs::SetStore(std::make_shared<engine::PlayerPrefsStore>(_data / "prefs.json"));
+        engine::DataFolder::SetPath(_data.Path());
         AutoConfigManager::Shutdown();
     }
     ~TuningFixture() override {
         AutoConfigManager::Shutdown();
         engine::Resources::SetRoot({});
         engine::PlayerPrefs::Reset();
+        engine::Application::Reset();
+        engine::DataFolder::ResetPath();
     }
 
     /// Writes the settings asset with the given groups JSON array.

@@ -18,6 +18,10 @@ void UiAccordionSlot::Setup(std::string slotId, SlotCallback onClickAction, Slot
     _onClick = std::move(onClickAction);
     _onExpand = std::move(onExpandAction);
     _onChangeSize = std::move(onChangeSizeAction);
+    if (HeaderButton) {
+        HeaderButton->OnClick().RemoveAllListeners();
+        HeaderButton->OnClick().AddListener([this] { OnClick(); });
+    }
 }
 
 void UiAccordionSlot::AddContent(engine::GameObject* content) {

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -23,6 +24,7 @@ public:
     using SlotCallback = std::function<void(UiAccordionSlot&)>;
 
     engine::Ref<engine::Text> Caption;                          ///< authored
+    engine::Ref<engine::Button> HeaderButton;                   ///< authored: clicking it runs OnClick
     engine::Ref<engine::RectTransform> DataContainer;           ///< authored: where content goes
     std::vector<engine::Ref<engine::Transform>> CollapseIcons;  ///< authored
     float MinSlotHeight = 50.0f;                                ///< height of a collapsed section, units
@@ -50,7 +52,8 @@ public:
 
     void OnFrame() override;
 
-    ENGINE_FIELDS(UiAccordionSlot, Caption, DataContainer, CollapseIcons, MinSlotHeight, CollapseTime, ExpandTime)
+    ENGINE_FIELDS(UiAccordionSlot, Caption, HeaderButton, DataContainer, CollapseIcons, MinSlotHeight, CollapseTime,
+                  ExpandTime)
 
 private:
     engine::RectTransform* Rect() const;
