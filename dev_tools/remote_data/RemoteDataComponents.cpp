@@ -1,6 +1,7 @@
 #include "dev_tools/remote_data/RemoteDataComponents.h"
 
 #include "dev_tools/remote_data/DrennicRemoteDataProviderFactory.h"
+#include "dev_tools/remote_data/ManualTestGetAndSetRemoteData.h"
 #include "dev_tools/remote_data/SceneRemoteData.h"
 #include "engine/content/ComponentRegistry.h"
 
@@ -10,6 +11,7 @@ void RegisterDevToolsRemoteDataComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<SceneRemoteData>("SceneRemoteData");
     ComponentRegistry::Register<DrennicRemoteDataProviderFactory>("DrennicRemoteDataProviderFactory");
+    ComponentRegistry::Register<ManualTestGetAndSetRemoteData>("ManualTestGetAndSetRemoteData");
 }
 
 }  // namespace DevTools::RemoteData

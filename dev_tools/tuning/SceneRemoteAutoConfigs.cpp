@@ -62,53 +62,46 @@ void SceneRemoteAutoConfigs::Initialize() {
                 this);
         return;
     }
+    WireTransfer(
+            PullConfigsButton.Get(), "Are you sure want to pull AutoConfigs from cloud?", 1,
+            [](SceneRemoteAutoConfigs& sync, std::function<void(bool)> done) { sync.PullConfigs(std::move(done)); },
+            [](AutoConfigsController& host, bool success) {
+                if (success && host.WindowController) host.WindowController->Refresh();
+                return success ? "Pull AutoConfigs: SUCCESS" : "Pull AutoConfigs: FAILED";
+            });
+    WireTransfer(
+            PushConfigsButton.Get(), "Are you sure want to push AutoConfigs to cloud?", 2,
+            [](SceneRemoteAutoConfigs& sync, std::function<void(bool)> done) { sync.PushConfigs(std::move(done)); },
+            [](AutoConfigsController&, bool success) {
+                engine::Log::Info(std::string("PushConfigs. Success: ") + (success ? "True" : "False"));
+                return success ? "Push AutoConfigs: SUCCESS" : "Push AutoConfigs: FAILED";
+            });
+}
+
+void SceneRemoteAutoConfigs::WireTransfer(engine::Button* button, const char* question, int place, Transfer transfer,
+                                          Finished finished) {
+    if (!button) return;
     // Callbacks reach this component through a handle: a transfer may finish after it is gone.
     engine::Ref<SceneRemoteAutoConfigs> self = this;
-    auto window = [self]() -> AutoConfigsController* { return self ? self->_controller.Get() : nullptr; };
-    if (PullConfigsButton) {
-        PullConfigsButton->OnClick().AddListener([self, window] {
-            AutoConfigsController* host = window();
-            if (!host || !host->ModalPopup) return;
-            host->ModalPopup->Show(
-                    "Are you sure want to pull AutoConfigs from cloud?",
-                    [self, window] {
-                        if (!self) return;
-                        if (auto* h = window(); h && h->WaitPopup) h->WaitPopup->Show();
-                        self->PullConfigs([self, window](bool success) {
-                            AutoConfigsController* h = window();
-                            if (!h) return;
-                            if (h->WaitPopup) h->WaitPopup->Hide();
-                            if (success && h->WindowController) h->WindowController->Refresh();
-                            self->ShowResult(success ? "Pull AutoConfigs: SUCCESS" : "Pull AutoConfigs: FAILED");
-                        });
-                    },
-                    [] {});
-        });
-        if (_controller->WindowController)
-            _controller->WindowController->AddTool(PullConfigsButton->GetGameObject(), 1);
-    }
-    if (PushConfigsButton) {
-        PushConfigsButton->OnClick().AddListener([self, window] {
-            AutoConfigsController* host = window();
-            if (!host || !host->ModalPopup) return;
-            host->ModalPopup->Show(
-                    "Are you sure want to push AutoConfigs to cloud?",
-                    [self, window] {
-                        if (!self) return;
-                        if (auto* h = window(); h && h->WaitPopup) h->WaitPopup->Show();
-                        self->PushConfigs([self, window](bool success) {
-                            engine::Log::Info(std::string("PushConfigs. Success: ") + (success ? "True" : "False"));
-                            AutoConfigsController* h = window();
-                            if (!h) return;
-                            if (h->WaitPopup) h->WaitPopup->Hide();
-                            self->ShowResult(success ? "Push AutoConfigs: SUCCESS" : "Push AutoConfigs: FAILED");
-                        });
-                    },
-                    [] {});
-        });
-        if (_controller->WindowController)
-            _controller->WindowController->AddTool(PushConfigsButton->GetGameObject(), 2);
-    }
+    auto host = [self]() -> AutoConfigsController* { return self ? self->_controller.Get() : nullptr; };
+    button->OnClick().AddListener([self, host, question, transfer, finished] {
+        AutoConfigsController* window = host();
+        if (!window || !window->ModalPopup) return;
+        window->ModalPopup->Show(
+                question,
+                [self, host, transfer, finished] {
+                    if (!self) return;
+                    if (auto* w = host(); w && w->WaitPopup) w->WaitPopup->Show();
+                    transfer(*self, [self, host, finished](bool success) {
+                        AutoConfigsController* w = host();
+                        if (!w) return;
+                        if (w->WaitPopup) w->WaitPopup->Hide();
+                        self->ShowResult(finished(*w, success));
+                    });
+                },
+                [] {});
+    });
+    if (_controller->WindowController) _controller->WindowController->AddTool(button->GetGameObject(), place);
 }
 
 }  // namespace DevTools::Tuning

@@ -41,6 +41,11 @@ protected:
     void Initialize() override;
 
 private:
+    using Transfer = std::function<void(SceneRemoteAutoConfigs&, std::function<void(bool)>)>;
+    using Finished = std::function<const char*(AutoConfigsController&, bool success)>;
+    /// Puts the button into the tools row at place; a click asks the question, then runs the transfer behind the
+    /// wait popup and shows what finished returns.
+    void WireTransfer(engine::Button* button, const char* question, int place, Transfer transfer, Finished finished);
     void ShowResult(const char* text);
     engine::Ref<AutoConfigsController> _controller;
 };
