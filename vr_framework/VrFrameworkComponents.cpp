@@ -12,7 +12,6 @@
 #include "vr_framework/grab/GrabbableSceneEvents.h"
 #include "vr_framework/grab/GrabbablesInTrigger.h"
 #include "vr_framework/grab/Grabber.h"
-#include "vr_framework/grab/Projectile.h"
 #include "vr_framework/grab/RemoteGrabber.h"
 #include "vr_framework/grab/ReturnToSnapZone.h"
 #include "vr_framework/grab/SnapZone.h"
@@ -92,7 +91,6 @@ void RegisterVrFrameworkComponents() {
     ComponentRegistry::Register<SnapZoneScale>("SnapZoneScale");
     ComponentRegistry::Register<VelocityTracker>("VelocityTracker");
     ComponentRegistry::Register<VRUtils>("VRUtils");
-    ComponentRegistry::Register<Projectile>("Projectile");
     ComponentRegistry::Register<VoqPlayerController>("VoqPlayerController");
 
     ComponentRegistry::Register<HandPoser>("HandPoser").Method("OnPoseChanged", &HandPoser::OnPoseChanged);

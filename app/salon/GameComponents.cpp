@@ -18,6 +18,7 @@
 #include "mobile/input/PhonePlayComponents.h"
 #include "vr_framework/VrFrameworkComponents.h"
 #include "vr_menus/VrMenusComponents.h"
+#include "vr_samples/VrSamplesComponents.h"
 
 namespace salon::app {
 
@@ -29,6 +30,7 @@ void RegisterGameComponents(engine::Engine& engine) {
     Game::Utils::RegisterUtilsComponents();
     Lumbrix::Analytics::RegisterAnalyticsComponents();
     Voq::RegisterVrFrameworkComponents();
+    Voq::Samples::RegisterVrSamplesComponents();
     Game::RegisterCustomerWorkToolComponents();
     Game::RegisterCustomerWorkPropComponents();
     Game::RegisterCustomerWorkRigComponents();
