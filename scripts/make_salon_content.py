@@ -1202,6 +1202,18 @@ def headset_rig():
     ])
 
 
+def sample_arrow():
+    """The sample bow's arrow, the packaged template "Arrow2" that the bow makes at its nock: a light body with a
+    thin shaft collider along its forward axis, grabbed with the trigger, its impact sound on its own source."""
+    return obj("Arrow2", [
+        comp("Rigidbody", mass=0.1),
+        comp("BoxCollider", size={"x": 0.01, "y": 0.01, "z": 0.7}),
+        comp("Grabbable", GrabButton=1, AddControllerVelocityOnDrop=False),
+        comp("AudioSource"),
+        comp("Arrow", ShaftCollider=ref("Arrow2", "BoxCollider")),
+    ], [obj("Model")])
+
+
 # ---------------------------------------------------------------------------------------------------------------
 # Reaction clips of the standing customer: a glTF 2.0 file of animations only (its nodes name the template's
 # parts) and the animator controller that plays them on the customer's triggers.
@@ -1918,6 +1930,7 @@ def main():
     write_unlock_registry()
     write_json(os.path.join(ROOT, "Scenes", "Scene_Main.json"), add_phone_tools(salon_scene(materials)))
     write_json(os.path.join(ROOT, "Prefabs", "HeadsetRig.json"), headset_rig())
+    write_json(os.path.join(ROOT, "Arrow2.json"), sample_arrow())
     merge_localization(os.path.join(ROOT, "GameConfig_salon_0.1.0.json"))
     write_tattoo_content(sys.modules[__name__])
 

@@ -10,6 +10,32 @@
 #include "engine/ui/Text.h"
 #include "vr_framework/grab/Grabbable.h"
 #include "vr_framework/grab/Grabber.h"
+#include "vr_samples/combat/Arrow.h"
+#include "vr_samples/combat/ArrowGrabArea.h"
+#include "vr_samples/combat/Bow.h"
+#include "vr_samples/combat/BowArm.h"
+#include "vr_samples/combat/Flashlight.h"
+#include "vr_samples/combat/GrappleShot.h"
+#include "vr_samples/combat/HandJet.h"
+#include "vr_samples/combat/LaserSword.h"
+#include "vr_samples/combat/Marker.h"
+#include "vr_samples/combat/PunctureCollider.h"
+#include "vr_samples/utilities/CustomCenterOfMass.h"
+#include "vr_samples/utilities/DestroyIfPlayMode.h"
+#include "vr_samples/utilities/DestroyObjectWithDelay.h"
+#include "vr_samples/utilities/FollowRigidbody.h"
+#include "vr_samples/utilities/FollowTransform.h"
+#include "vr_samples/utilities/LookAtTransform.h"
+#include "vr_samples/utilities/RotateTowards.h"
+#include "vr_samples/utilities/ScaleBetweenPoints.h"
+#include "vr_samples/utilities/ScaleMaterialHelper.h"
+#include "vr_samples/utilities/StaticBatch.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialResources.h"
+#include "engine/audio/AudioSource.h"
+#include "vr_framework/locomotion/Climbable.h"
 #include "vr_samples/combat/AmmoDispenser.h"
 #include "vr_samples/combat/AmmoDisplay.h"
 #include "vr_samples/combat/Bullet.h"
@@ -59,6 +85,27 @@ void RegisterVrSamplesComponents() {
     ComponentRegistry::Register<ProjectileLauncher>("ProjectileLauncher")
             .Method("ShootProjectile", &ProjectileLauncher::Shoot)
             .Method("SetForce", &ProjectileLauncher::SetForce);
+    ComponentRegistry::Register<Bow>("Bow").Method("ReleaseArrow", &Bow::ReleaseArrow);
+    ComponentRegistry::Register<BowArm>("BowArm");
+    ComponentRegistry::Register<Arrow>("Arrow");
+    ComponentRegistry::Register<ArrowGrabArea>("ArrowGrabArea");
+    ComponentRegistry::Register<PunctureCollider>("PunctureCollider")
+            .Method("ReleasePuncture", &PunctureCollider::ReleasePuncture);
+    ComponentRegistry::Register<GrappleShot>("GrappleShot");
+    ComponentRegistry::Register<HandJet>("HandJet");
+    ComponentRegistry::Register<LaserSword>("LaserSword");
+    ComponentRegistry::Register<Marker>("Marker");
+    ComponentRegistry::Register<Flashlight>("Flashlight");
+    ComponentRegistry::Register<FollowTransform>("FollowTransform");
+    ComponentRegistry::Register<FollowRigidbody>("FollowRigidbody");
+    ComponentRegistry::Register<LookAtTransform>("LookAtTransform");
+    ComponentRegistry::Register<RotateTowards>("RotateTowards");
+    ComponentRegistry::Register<ScaleBetweenPoints>("ScaleBetweenPoints");
+    ComponentRegistry::Register<CustomCenterOfMass>("CustomCenterOfMass");
+    ComponentRegistry::Register<DestroyObjectWithDelay>("DestroyObjectWithDelay");
+    ComponentRegistry::Register<DestroyIfPlayMode>("DestroyIfPlayMode");
+    ComponentRegistry::Register<ScaleMaterialHelper>("ScaleMaterialHelper");
+    ComponentRegistry::Register<StaticBatch>("StaticBatch");
     ComponentRegistry::Register<TimeController>("TimeController")
             .Method("SlowTime", &TimeController::SlowTime)
             .Method("ResumeTime", &TimeController::ResumeTime);

@@ -19,12 +19,15 @@ void LineRenderer::BakeMesh(Mesh& out, Vector3 viewDirection) const {
     std::vector<Vector2> uvs;
     std::vector<int> tris;
     const std::size_t n = points.size();
+    const Vector3 facing = _alignment == LineAlignment::TransformZ ? GetTransform()->Forward() : viewDirection;
     for (std::size_t i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(n - 1);
         const Vector3 along = (points[std::min(i + 1, n - 1)] - points[i == 0 ? 0 : i - 1]).Normalized();
-        Vector3 side = Vector3::Cross(along, viewDirection).Normalized();
+        Vector3 side = Vector3::Cross(along, facing).Normalized();
         if (side == Vector3::Zero()) side = Vector3::Cross(along, Vector3::Up()).Normalized();
-        const float half = (_startWidth + (_endWidth - _startWidth) * t) * 0.5f;
+        const float width =
+                _widthCurve.Keys().empty() ? _startWidth + (_endWidth - _startWidth) * t : _widthCurve.Evaluate(t);
+        const float half = width * _widthMultiplier * 0.5f;
         const Color c = Color::Lerp(_startColor, _endColor, t);
         verts.push_back(points[i] - side * half);
         verts.push_back(points[i] + side * half);

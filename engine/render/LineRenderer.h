@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
@@ -14,7 +15,11 @@ struct RecordFields;
 
 class Mesh;
 
-/// A polyline drawn as a ribbon facing the rendering camera, with widths and colours blended along it.
+/// Which way a line's ribbon faces: the rendering camera, or its transform's local z axis.
+enum class LineAlignment { View = 0, TransformZ = 1 };
+
+/// A polyline drawn as a ribbon facing the rendering camera (or its transform's z axis), with widths and colours
+/// blended along it.
 class LineRenderer : public Renderer {
 public:
     /// Number of points.
@@ -41,6 +46,18 @@ public:
     float EndWidth() const { return _endWidth; }
     void SetEndWidth(float width) { _endWidth = width; }
     /// Colour at the first and last point.
+    /// Width along the line (time 0 at the first point, 1 at the last); when it has keys it replaces the start and
+    /// end widths.
+    const AnimationCurve& WidthCurve() const { return _widthCurve; }
+    void SetWidthCurve(AnimationCurve curve) { _widthCurve = std::move(curve); }
+    /// Scales every width.
+    float WidthMultiplier() const { return _widthMultiplier; }
+    void SetWidthMultiplier(float multiplier) { _widthMultiplier = multiplier; }
+    /// Extra vertices rounding each end (kept for content; the ribbon is drawn with square ends).
+    int NumCapVertices() const { return _numCapVertices; }
+    void SetNumCapVertices(int count) { _numCapVertices = count < 0 ? 0 : count; }
+    LineAlignment Alignment() const { return _alignment; }
+    void SetAlignment(LineAlignment alignment) { _alignment = alignment; }
     Color StartColor() const { return _startColor; }
     void SetStartColor(Color color) { _startColor = color; }
     Color EndColor() const { return _endColor; }
@@ -58,6 +75,10 @@ private:
     bool _worldSpace = true;
     bool _loop = false;
     float _startWidth = 1.0f, _endWidth = 1.0f;
+    AnimationCurve _widthCurve;
+    float _widthMultiplier = 1.0f;
+    int _numCapVertices = 0;
+    LineAlignment _alignment = LineAlignment::View;
     Color _startColor{1, 1, 1, 1}, _endColor{1, 1, 1, 1};
     mutable std::shared_ptr<Mesh> _mesh;
 };

@@ -67,7 +67,8 @@ struct RecordFields<LineRenderer> {
                 Field("positions", &LineRenderer::_positions), Field("useWorldSpace", &LineRenderer::_worldSpace),
                 Field("loop", &LineRenderer::_loop), Field("startWidth", &LineRenderer::_startWidth),
                 Field("endWidth", &LineRenderer::_endWidth), Field("startColor", &LineRenderer::_startColor),
-                Field("endColor", &LineRenderer::_endColor));
+                Field("endColor", &LineRenderer::_endColor), Field("widthMultiplier", &LineRenderer::_widthMultiplier),
+                Field("numCapVertices", &LineRenderer::_numCapVertices), Field("alignment", &LineRenderer::_alignment));
     }
 };
 template <>
