@@ -12,6 +12,7 @@
 #include "dev_tools/debug/DebugToolsComponents.h"
 #include "dev_tools/remote_data/RemoteDataComponents.h"
 #include "dev_tools/tuning/TuningComponents.h"
+#include "dreads/evaluation/DreadEvaluationComponents.h"
 #include "mobile/ui/MobileUiComponents.h"
 #include "mobile/ui/PhoneEditComponents.h"
 #include "mobile/ui/TutorialComponents.h"
@@ -42,6 +43,7 @@ void RegisterGameComponents(engine::Engine& engine) {
     DevTools::RegisterDebugToolsComponents();
     DevTools::Tuning::RegisterDevToolsTuningComponents();
     DevTools::RemoteData::RegisterDevToolsRemoteDataComponents();
+    Game::RegisterDreadsEvaluationComponents();
 }
 
 }  // namespace salon::app

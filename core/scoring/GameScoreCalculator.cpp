@@ -26,6 +26,15 @@ void GameScoreCalculator::BaldEagleAchievement(bool bald) {
         _achievements->AddCountAchievement(BaldEagleAchievementId);
 }
 
+namespace {
+GameScoreCalculator::DreadScore& DefaultDreadScore() {
+    static GameScoreCalculator::DreadScore score;
+    return score;
+}
+}  // namespace
+
+void GameScoreCalculator::SetDefaultDreadScore(DreadScore score) { DefaultDreadScore() = std::move(score); }
+
 int GameScoreCalculator::CalculateScore(const Chapter& chapter, const Scenario& scenario,
                                         const CharacterResult& expectedResult, CharacterBase* character,
                                         const SculptableHair* hair) {
@@ -49,12 +58,14 @@ int GameScoreCalculator::CalculateScore(const Chapter& chapter, const Scenario& 
         }
         case ResultType::Creative:
             return MaxScore;
-        case ResultType::Dreads:
-            if (!_dreadScore) {
+        case ResultType::Dreads: {
+            const DreadScore& score = _dreadScore ? _dreadScore : DefaultDreadScore();
+            if (!score) {
                 engine::Log::Warning("No dread comparison is set; the dread session scores 0.");
                 return 0;
             }
-            return _dreadScore(character, scenario);
+            return score(character, scenario);
+        }
     }
     throw std::out_of_range("chapterResultType " + std::to_string(static_cast<int>(chapter.chapterResultType)) +
                             " is not a result type");

@@ -45,6 +45,8 @@ public:
     void SetAchievementHub(IAchievementHub* hub) { _achievements = hub; }
     /// Sets the dread comparison used for dread chapters (none: 0 stars with a warning).
     void SetDreadScore(DreadScore score) { _dreadScore = std::move(score); }
+    /// The dread comparison of every calculator that has none of its own (the dreads subsystem installs it).
+    static void SetDefaultDreadScore(DreadScore score);
 
     /// 0 to 3 stars; character is the sitting customer, hair its paintable hair (either may be null). Throws
     /// std::out_of_range for a result type outside 0 to 3.

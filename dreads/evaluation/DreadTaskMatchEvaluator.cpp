@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/content/CharacterResult.h"
+#include "core/content/Scenario.h"
 #include "dreads/evaluation/DreadCompStateRecorder.h"
 
 namespace Game {
@@ -39,12 +41,30 @@ DreadTaskMatchEvaluator::ComparisonData DreadTaskMatchEvaluator::ComparisonDataB
 }
 
 DreadTaskMatchEvaluator::ComparisonData DreadTaskMatchEvaluator::PrepareCompDataFromData(
-        DreadCompStateRecorder& stateRecorder, const engine::Transform& characterFrame, DreadEvalArea& evalArea,
+        DreadCompStateRecorder& stateRecorder, const engine::Transform& characterFrame, const DreadEvalArea& evalArea,
         const DreadSetData& data) {
     ComparisonDataBuilder builder;
     for (const auto& info : data.dreadStems) builder.Add(info.type, info.color, !info.dreadAttachments.empty());
     const int count = stateRecorder.UpdateCurveBufferFromDreadSet(characterFrame, data);
     return builder.Finish(stateRecorder.EvalDreadStateData(evalArea, count));
+}
+
+const DreadSetData* DreadTaskMatchEvaluator::TargetDreads(const Scenario& scenario) {
+    const auto& expected = scenario.ExpectedResult();
+    if (!expected) return nullptr;
+    const auto& dreads = expected->TargetResult().dreads;
+    return dreads ? &dreads->data : nullptr;
+}
+
+DreadTaskMatchEvaluator::MatchResult DreadTaskMatchEvaluator::CompareToScenarioTarget(
+        DreadCompStateRecorder& stateRecorder, const engine::Transform& characterFrame, const DreadEvalArea& evalArea,
+        const DreadSetData& liveDreads, const Scenario& scenario) {
+    const DreadSetData* target = TargetDreads(scenario);
+    if (!target) return liveDreads.IsEmpty() ? FULL_MATCH : NO_MATCH;
+    // Each side's hashes are taken before the next capture overwrites the recorder's state array.
+    const ComparisonData t = PrepareCompDataFromData(stateRecorder, characterFrame, evalArea, *target);
+    const ComparisonData s = PrepareCompDataFromData(stateRecorder, characterFrame, evalArea, liveDreads);
+    return Match(t, s);
 }
 
 float DreadTaskMatchEvaluator::MatchColors(const engine::Color& color0, const engine::Color& color1) {

@@ -54,8 +54,15 @@ public:
 
     /// The comparison data of a stored set posed on the dread character's frame (grid from at most 64 stems).
     static ComparisonData PrepareCompDataFromData(DreadCompStateRecorder& stateRecorder,
-                                                  const engine::Transform& characterFrame, DreadEvalArea& evalArea,
-                                                  const DreadSetData& data);
+                                                  const engine::Transform& characterFrame,
+                                                  const DreadEvalArea& evalArea, const DreadSetData& data);
+    /// The dread set of the scenario's expected target, or null when it has none.
+    static const DreadSetData* TargetDreads(const Scenario& scenario);
+    /// The live dreads (as records in the dread character's frame) against the scenario's target. Without a target
+    /// set: NO_MATCH when there is any live stem, else FULL_MATCH. The target's grid is captured first.
+    static MatchResult CompareToScenarioTarget(DreadCompStateRecorder& stateRecorder,
+                                               const engine::Transform& characterFrame, const DreadEvalArea& evalArea,
+                                               const DreadSetData& liveDreads, const Scenario& scenario);
     /// 1 - mean absolute difference of red, green, blue; alpha is ignored.
     static float MatchColors(const engine::Color& color0, const engine::Color& color1);
     /// Target against the live side.

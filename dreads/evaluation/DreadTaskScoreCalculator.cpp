@@ -2,6 +2,15 @@
 
 #include <cmath>
 
+#include <stdexcept>
+
+#include "core/customers/CharacterBase.h"
+#include "core/customers/IDreadCharacter.h"
+#include "core/scoring/GameScoreCalculator.h"
+#include "dreads/evaluation/DreadCompStateRecorder.h"
+#include "dreads/evaluation/DreadEvalArea.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Log.h"
 
 namespace Game {
@@ -43,6 +52,30 @@ int DreadTaskScoreCalculator::StarsForScore(float score) {
     if (score > DREAD_SCORE_THR_GOOD) return 2;
     if (score > DREAD_SCORE_THR_OK) return 1;
     return 0;
+}
+
+float DreadTaskScoreCalculator::EvalDreadMatch(IDreadCharacter& dreadCharacter, const Scenario& scenario) {
+    auto* component = dynamic_cast<engine::Component*>(&dreadCharacter);
+    if (!component) throw std::runtime_error("The dread character is not a scene component.");
+    auto* area = component->GetGameObject()->GetComponentInChildren<DreadEvalArea>(true);
+    if (!area)
+        throw std::runtime_error("The " + component->GetGameObject()->Name() +
+                                 " dread character has no DreadEvalArea.");
+    auto* recorder = engine::Object::FindObjectOfType<DreadCompStateRecorder>(true);
+    if (!recorder) throw std::runtime_error("There is no DreadCompStateRecorder in the scene.");
+    const DreadSetData live = dreadCharacter.LiveDreads();
+    const auto match = DreadTaskMatchEvaluator::CompareToScenarioTarget(*recorder, *component->GetTransform(), *area,
+                                                                        live, scenario);
+    return ScoreAndLog(match);
+}
+
+int DreadTaskScoreCalculator::CalculateScore(CharacterBase* character, const Scenario& scenario) {
+    if (!character) throw std::invalid_argument("CalculateScore needs the customer.");
+    return StarsForScore(EvalDreadMatch(character->DreadCharacter(), scenario));
+}
+
+void DreadTaskScoreCalculator::InstallAsGameDreadScore() {
+    GameScoreCalculator::SetDefaultDreadScore(&DreadTaskScoreCalculator::CalculateScore);
 }
 
 }  // namespace Game

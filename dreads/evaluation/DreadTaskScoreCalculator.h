@@ -6,6 +6,10 @@
 
 namespace Game {
 
+class CharacterBase;
+class IDreadCharacter;
+class Scenario;
+
 /// Turns a dread match into a score 0..1 and zero to three stars, and writes the dread score line to the log.
 class DreadTaskScoreCalculator {
 public:
@@ -25,6 +29,15 @@ public:
     static float ScoreAndLog(const DreadTaskMatchEvaluator::MatchResult& m);
     /// Stars of a score; each threshold must be exceeded.
     static int StarsForScore(float score);
+
+    /// Compares the dread character's live dreads with the scenario's target in the dread character's evaluation
+    /// area (a DreadEvalArea below it) with the scene's state recorder, logs the score line, returns the score.
+    /// Throws std::runtime_error when the area or the recorder is missing.
+    static float EvalDreadMatch(IDreadCharacter& dreadCharacter, const Scenario& scenario);
+    /// Stars of the customer's dreads; a customer without a dread character throws (CharacterBase's message).
+    static int CalculateScore(CharacterBase* character, const Scenario& scenario);
+    /// Makes the game's score calculators score dread chapters with CalculateScore.
+    static void InstallAsGameDreadScore();
 };
 
 }  // namespace Game

@@ -2,6 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "core/content/Chapter.h"
+#include "core/content/CharacterResult.h"
+#include "core/content/Scenario.h"
+#include "core/customers/DreadCharacterTestDouble.h"
+#include "core/customers/SittingCharacter.h"
+#include "core/scoring/GameScoreCalculator.h"
+#include "dreads/evaluation/DreadCompStateRecorder.h"
+#include "dreads/evaluation/DreadEvalArea.h"
+#include "dreads/evaluation/DreadEvaluationComponents.h"
+#include "engine/core/GameObject.h"
+#include "testing/EngineFixture.h"
+
 namespace Game {
 namespace {
 
@@ -52,6 +64,108 @@ TEST(DreadTaskScoreCalculator, ScoreLineRoundsPercentagesHalfToEven) {
     EXPECT_EQ(Calc::FormatScoreLog(0.0f, DreadTaskMatchEvaluator::NO_MATCH),
               "==== DREAD TASK: 0% ====\nd.classic: 0%\nd.twisted: 0%\nd.hairlock: 0%\ncolor: FAIL (0%)\n"
               "accessories: FAIL");
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+DreadSetData::DreadStemInfo Lock(DreadStemType type, engine::Vector3 root, engine::Vector3 tip) {
+    DreadSetData::DreadStemInfo info;
+    info.type = type;
+    info.color = {0.3f, 0.2f, 0.1f, 1};
+    info.bp0 = root;
+    info.bp1 = (root + tip) * 0.5f;
+    info.bp2 = tip;
+    return info;
+}
+
+class DreadTaskScoreTest : public engine::test::EngineFixture {
+protected:
+    DreadTaskScoreTest() {
+        RegisterDreadsEvaluationComponents();
+        engine::GameObject::Create("Recorder")->AddComponent<DreadCompStateRecorder>();
+        customer = engine::GameObject::Create("Customer")->AddComponent<SittingCharacter>();
+        customer->hasNoDreadSetup = false;
+        auto* dreads = engine::GameObject::Create("Dreads", customer->GetTransform());
+        rig = dreads->AddComponent<test::RecordingDreadCharacter>();
+        engine::GameObject::Create("EvalArea", dreads->GetTransform())->AddComponent<DreadEvalArea>();
+        target.dreadStems = {Lock(DreadStemType::Classic, {-0.1f, 0.1f, 0}, {-0.1f, -0.2f, 0.05f}),
+                             Lock(DreadStemType::HairLock, {0.1f, 0.1f, 0}, {0.15f, -0.15f, 0})};
+    }
+    Scenario ScenarioWith(const DreadSetData* dreads) {
+        Scenario scenario;
+        auto result = std::make_shared<CharacterResult>();
+        if (dreads) {
+            result->targetResult.dreads = std::make_shared<DreadSetDataAsset>();
+            result->targetResult.dreads->data = *dreads;
+        }
+        scenario.SetExpectedResult(result);
+        return scenario;
+    }
+    int ChapterStars(const Scenario& scenario) {
+        Chapter chapter;
+        chapter.chapterResultType = ResultType::Dreads;
+        GameScoreCalculator calc;
+        return calc.CalculateScore(chapter, scenario, *scenario.ExpectedResult(), customer, nullptr);
+    }
+    std::string LastInfo() {
+        const auto entries = Logs().Entries();
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+            if (it->type == engine::LogType::Log) return it->message;
+        return {};
+    }
+    SittingCharacter* customer = nullptr;
+    test::RecordingDreadCharacter* rig = nullptr;
+    DreadSetData target;
+};
+
+TEST_F(DreadTaskScoreTest, DreadChaptersScoreTheLiveDreadsAgainstTheTargetAndLogTheScoreLine) {
+    const Scenario scenario = ScenarioWith(&target);
+    rig->live = target;
+    EXPECT_EQ(ChapterStars(scenario), 3) << "the game's calculator reaches the dread comparison";
+    EXPECT_EQ(LastInfo(),
+              "==== DREAD TASK: 100% ====\nd.classic: 100%\nd.twisted: 100%\nd.hairlock: 100%\ncolor: PASS (100%)\n"
+              "accessories: PASS");
+
+    // The hair lock left out: the position term goes; the colour still passes.
+    rig->live.dreadStems.pop_back();
+    EXPECT_EQ(ChapterStars(scenario), 1);
+    EXPECT_NE(LastInfo().find("d.hairlock: 0%"), std::string::npos) << LastInfo();
+
+    // Repainted far from the target colour: the colour term goes as well.
+    rig->live = target;
+    for (auto& stem : rig->live.dreadStems) stem.color = {1, 1, 1, 1};
+    EXPECT_EQ(ChapterStars(scenario), 2);
+    EXPECT_NE(LastInfo().find("color: FAIL"), std::string::npos);
+}
+
+TEST_F(DreadTaskScoreTest, WithoutATargetSetOnlyABareHeadMatches) {
+    const Scenario noTarget = ScenarioWith(nullptr);
+    rig->live = {};
+    EXPECT_EQ(DreadTaskScoreCalculator::CalculateScore(customer, noTarget), 3);
+    rig->live = target;
+    EXPECT_EQ(DreadTaskScoreCalculator::CalculateScore(customer, noTarget), 0);
+
+    const DreadSetData empty;
+    rig->live = {};
+    EXPECT_EQ(DreadTaskScoreCalculator::CalculateScore(customer, ScenarioWith(&empty)), 3)
+            << "an empty target against a bare head matches fully";
+}
+
+TEST_F(DreadTaskScoreTest, ACustomerWithoutADreadCharacterOrABadStemKindThrows) {
+    auto* bare = engine::GameObject::Create("Bare")->AddComponent<SittingCharacter>();
+    try {
+        DreadTaskScoreCalculator::CalculateScore(bare, ScenarioWith(&target));
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), "The Bare character has no DreadCharacter object. Forgot to set it up?");
+    }
+    rig->live = target;
+    rig->live.dreadStems[0].type = static_cast<DreadStemType>(7);
+    EXPECT_THROW(DreadTaskScoreCalculator::CalculateScore(customer, ScenarioWith(&target)), std::out_of_range);
 }
 
 }  // namespace
