@@ -130,7 +130,7 @@ TEST_F(DreadCompStateRecorderTest, RecordsAtMost64StemsAndNoneGivesAnEmptyGrid) 
 TEST_F(DreadCompStateRecorderTest, AnEvaluationNeedsAFillSinceTheLastOne) {
     DreadSetData set;
     set.dreadStems.push_back(Stem(DreadStemType::Classic, {0, 0, 0}, {0.01f, 0, 0}));
-    const auto first = recorder->EvalDreadStateDataFromDreadSet(*character->GetTransform(), *area, set);
+    recorder->EvalDreadStateDataFromDreadSet(*character->GetTransform(), *area, set);
     const DreadStateGrid::Cells kept(recorder->StateArray());
     try {
         recorder->EvalDreadStateData(*area, 1);
