@@ -8,13 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "core/analytics/AchievementsHub.h"
 #include "core/analytics/AnalyticsTestDoubles.h"
 #include "core/analytics/AppAnalytics.h"
 #include "customer_work/rig/Player.h"
+#include "core/shell/Achievements.h"
 #include "customer_work/rig/RigTestScene.h"
 #include "engine/core/ConstructionScope.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/DataFolder.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/world/WorldComponents.h"
 #include "vr_menus/VrMenusComponents.h"
+#include "testing/TempDir.h"
 #include "vr_menus/pointer/VRUISystem.h"
 
 namespace Game::test {
@@ -22,11 +28,27 @@ namespace Game::test {
 class MenuSceneFixture : public RigSceneFixture {
 protected:
     MenuSceneFixture() {
+        engine::DataFolder::SetPath(_data.Path());
+        engine::RegisterWorldComponents();  // copies of templates need the content types
         RegisterVrMenusComponents();
+        Achievements::MapAchievements<Achievement>();  // every achievement still to be had
         Lumbrix::Analytics::AppAnalytics::ResetForTests();
         Lumbrix::Analytics::AppAnalytics::SetBackendsForTests({analytics});
     }
-    ~MenuSceneFixture() override { Lumbrix::Analytics::AppAnalytics::ResetForTests(); }
+    ~MenuSceneFixture() override {
+        Lumbrix::Analytics::AppAnalytics::ResetForTests();
+        engine::SceneManager::SetSceneBuilder(nullptr);
+        engine::SceneManager::SetBuildScenes({});
+        engine::DataFolder::ResetPath();
+    }
+
+    /// Makes the empty scene `name` of the build list "Scene_Init", "Scene_Menu" (build index 1), "Scene_Salon"
+    /// active; the GlobalManager stays.
+    void LoadEmptyScene(const std::string& name) {
+        engine::SceneManager::SetBuildScenes({"Scene_Init", "Scene_Menu", "Scene_Salon"});
+        engine::SceneManager::SetSceneBuilder([](engine::Scene&, const std::string&, std::string&) { return true; });
+        ASSERT_TRUE(engine::SceneManager::LoadScene(name));
+    }
 
     /// The game's player on the connected rig: a left and a right hand, each with a pointer holder.
     Player* MakeGamePlayer() {
@@ -39,6 +61,8 @@ protected:
         player = engine::GameObject::Create("Player")->AddComponent<Player>();
         player->leftHand = left;
         player->rightHand = right;
+        left->GetTransform()->SetParent(player->GetTransform(), true);
+        right->GetTransform()->SetParent(player->GetTransform(), true);
         return player;
     }
     /// The event system with the game's headset module.
@@ -63,6 +87,7 @@ protected:
         return n;
     }
 
+    engine::test::TempDir _data{"salon-menus"};
     std::shared_ptr<Lumbrix::Analytics::test::RecordingAnalytics> analytics =
             std::make_shared<Lumbrix::Analytics::test::RecordingAnalytics>();
     Player* player = nullptr;

@@ -79,6 +79,12 @@ void GlobalManager::LoadCorrectScenario(const Chapter& chapter) {
     _scenarios.LoadCorrectScenario(chapter, RemoteConfig()->levelDesign);
 }
 
+void GlobalManager::LoadChapter(const std::shared_ptr<Chapter>& chapter) {
+    if (!chapter) return;
+    LoadCorrectScenario(*chapter);
+    LoadScene(chapter->sceneName, false, true);
+}
+
 void GlobalManager::OnCreated() {
     if (!Instance()) {
         Singleton<GlobalManager>::OnCreated();

@@ -76,6 +76,8 @@ public:
     ScenarioSelector& Scenarios() { return _scenarios; }
     /// Re-reads the saves and chooses chapter's current scenario from the remote level order.
     void LoadCorrectScenario(const Chapter& chapter);
+    /// Chooses the chapter's scenario, then loads its scene behind a fade (ignored while a load runs).
+    void LoadChapter(const std::shared_ptr<Chapter>& chapter);
 
     /// Starts a load unless one runs (then the call is ignored).
     void LoadScene(const std::string& sceneName, bool asyncLoad, bool fadeOut);
