@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -21,6 +22,7 @@
 #include "vr_menus/chapter_menu/MenuPortal.h"
 #include "vr_menus/chapter_menu/PromoPanel.h"
 #include "vr_menus/picker/BaseSelectionPanel.h"
+#include "vr_menus/picker/CharacterSelection.h"
 #include "vr_menus/picker/SelectionPanelAnimator.h"
 #include "vr_menus/pointer/VRUIPointer.h"
 #include "vr_menus/pointer/VRUIPointerSwitchSideInput.h"
@@ -159,6 +161,9 @@ void RegisterPickerPanels() {
     ComponentRegistry::Register<SkinColorSelectionPanel>("SkinColorSelectionPanel");
     ComponentRegistry::Register<OutfitSelectionPanel>("OutfitSelectionPanel");
     ComponentRegistry::Register<SelectionPanelAnimator>("SelectionPanelAnimator");
+    ComponentRegistry::Register<CharacterPreviewCamera>("CharacterPreviewCamera");
+    ComponentRegistry::Register<CharacterSelectionPanel>("CharacterSelectionPanel");
+    ComponentRegistry::Register<CharacterSelection>("CharacterSelection");
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ const MenuCardData& MenuChapterPanelView::FrameView::Card() const {
     return _menuCardData ? *_menuCardData : defaults;
 }
 
-void MenuChapterPanelView::FrameView::Init(engine::GameObject* tweenOwner, std::shared_ptr<MenuCardData> menuCardData) {
+void MenuChapterPanelView::FrameView::Init(engine::GameObject* tweenOwner, std::shared_ptr<MenuCardData> cardData) {
     _tweenOwner = tweenOwner;
-    _menuCardData = std::move(menuCardData);
+    _menuCardData = std::move(cardData);
     Paint(placeholderBackground, Card().deselectedBackgroundColor);
     Paint(placeholderGlowOutline, Card().deselectedOutlineColor);
     Paint(placeholderContourLine, Card().deselectedLinesColor);

@@ -51,7 +51,7 @@ public:
         engine::Ref<engine::Image> placeholderContourLine;
 
         /// Stores the owner of its tweens and the colours, and paints the placeholder deselected.
-        void Init(engine::GameObject* tweenOwner, std::shared_ptr<MenuCardData> menuCardData);
+        void Init(engine::GameObject* tweenOwner, std::shared_ptr<MenuCardData> cardData);
         void Destroy();
         /// Follows `visible` until the unlock animation has started.
         void SetLockChainVisible(bool visible);

@@ -111,10 +111,11 @@ void SkinColorSelectionPanel::Setup(const Character& character) {
         if (auto* b = dynamic_cast<SkinColorButton*>(buttons[i].Get())) b->Setup(skinColors[i]);
 }
 
+// The picker hands out tone indices 1 to 4; a customer with fewer tones gets its last one.
 engine::Color SkinColorSelectionPanel::SelectedColor() const {
-    if (SelectedButtonIndex < 0 || SelectedButtonIndex >= static_cast<int>(skinColors.size()))
-        return engine::Color::White();
-    return skinColors[static_cast<std::size_t>(SelectedButtonIndex)];
+    if (skinColors.empty()) return engine::Color::White();
+    const int last = static_cast<int>(skinColors.size()) - 1;
+    return skinColors[static_cast<std::size_t>(std::clamp(SelectedButtonIndex, 0, last))];
 }
 
 void OutfitSelectionPanel::Setup(const Character& character) {
