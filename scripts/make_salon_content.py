@@ -640,7 +640,8 @@ def prop_meshes():
         for z in (-0.16, 0.16):
             table.add(box((0.04, 0.71, 0.04), (x, 0.355, z)))
     button = Part().add(box((0.06, 0.06, 0.02), (0, 0, 0)))
-    return [("ShelfButton", [button]), ("PropTable", [table]), ("Glasses", [rims, lenses]), ("GlassesTemple", [temple]), ("EnvironmentGlobe", [globe]), ("Earring", [earring]), ("PropStand", [stand]), ("ShelfBoard", [board]),
+    marker = Part().add(ellipsoid((0.012, 0.012, 0.012), (0, 0, 0), 8, 10))
+    return [("SlotMarker", [marker]), ("ShelfButton", [button]), ("PropTable", [table]), ("Glasses", [rims, lenses]), ("GlassesTemple", [temple]), ("EnvironmentGlobe", [globe]), ("Earring", [earring]), ("PropStand", [stand]), ("ShelfBoard", [board]),
             ("ShelfFrame", [frame]), ("Jar", [jar]), ("Comb", [comb])]
 
 
@@ -651,13 +652,15 @@ def prop_materials():
          "jar": material("Props/Jar", color=colour(0.3, 0.6, 0.65)),
          "comb": material("Props/Comb", color=colour(0.15, 0.15, 0.18)),
          "globeClassic": material("Props/GlobeClassic", color=colour(0.72, 0.62, 0.5)),
-         "globeLoft": material("Props/GlobeLoft", color=colour(0.62, 0.3, 0.22))}
+         "globeLoft": material("Props/GlobeLoft", color=colour(0.62, 0.3, 0.22)),
+         "slotMarker": material("Props/SlotMarker", shader="Unlit/Color", color=colour(0.95, 0.95, 0.95)),
+         "slotMarkerFocused": material("Props/SlotMarkerFocused", shader="Unlit/Color", color=colour(0.3, 0.9, 0.4))}
     for name, c in list(GLASSES.items()) + list(EARRINGS.items()):
         m[name] = material("Props/" + name, color=c)
     return m
 
 
-def prop_object(prop_id, pm, path, position=(0, 0, 0), euler=None, active=True):
+def prop_object(prop_id, pm, path, position=(0, 0, 0), euler=None, active=True, worn=False):
     """A grabbable prop at scene path `path`: its mesh, collider, grab relay, analytics companion and prop id; glasses
     have two temples hinged at the rim, which fold when the glasses are let go. No rigid body: a held prop follows the
     hand kinematically, and a resting one sits in its zone."""
@@ -679,6 +682,7 @@ def prop_object(prop_id, pm, path, position=(0, 0, 0), euler=None, active=True):
         comp("PropGrabStateChecker"),
         kind,
         prop_head_hitter(),
+        comp("MobileProp", needToSwapWithStandVersion=worn),
     ]
     return obj(prop_id, components, children, position=position, euler=euler, active=active)
 
@@ -691,7 +695,8 @@ def prop_stand(name, position, prop_ids, pm, audio=True):
     props = [prop_object(pid, pm, "PropStands/%s/Slot/%s" % (name, pid)) for pid in prop_ids]
     return obj(name, [], [
         mesh("Base", "Meshes/SalonProps:PropStand", [pm["stand"]]),
-        obj("Slot", zone, props, position=(0, 0.19, 0)),
+        # Taps pass through the zone's sphere to the prop it holds (the phone takes props with a tap).
+        obj("Slot", zone, props, position=(0, 0.19, 0), layer=PHONE_HAND_LAYER),
     ], position=position)
 
 
@@ -707,12 +712,14 @@ def customer_prop_slots(pm, root, sitting):
         slot_path = root + "/PropSlots/" + name + "/Props"
         return obj(name, [comp("GrabbablesInTriggerImpl"), comp("SphereCollider", isTrigger=True, radius=0.05),
                           comp("PropSnapZone"), comp("GrabbableSceneEvents"),
-                          comp("CharacterPropSlot", type=kind, propParent=slot_path)] + list(extra), [
-            obj("Props", [], props)], position=position)
+                          comp("CharacterPropSlot", type=kind, propParent=slot_path),
+                          comp("MobileCharPropSlot", targetProps="AllGlasses" if kind == 1 else "AllEarring")]
+                   + list(extra), [obj("Props", [], props), slot_indication(root + "/PropSlots/" + name, kind, pm)],
+                   position=position)
 
     watchers = [comp("GlassesAchievement")] if sitting else []
     def props(slot_name, ids):
-        return [prop_object(p, pm, root + "/PropSlots/" + slot_name + "/Props/" + p) for p in ids]
+        return [prop_object(p, pm, root + "/PropSlots/" + slot_name + "/Props/" + p, worn=True) for p in ids]
 
     slots.append(slot("GlassesSlot", 1, (cx, cy + 0.012, cz + 0.125), props("GlassesSlot", GLASSES), watchers))
     slots.append(slot("LeftEarSlot", 2, (cx - 0.104, cy - 0.03, cz - 0.01), props("LeftEarSlot", EARRINGS)))
@@ -1766,6 +1773,7 @@ def hair_textures(name):
 # customer's head is about 1.9 m ahead of the camera between tools.
 
 HIT_SOUNDS = "Audio/Feedback/"
+THROW_PITCH = 28  # degrees up from the camera's forward
 PHONE_HAND_LAYER = 2  # ignored by the taps' rays, so the raised hands never hide a tool or a prop
 
 
@@ -1845,8 +1853,43 @@ def add_phone_hands(rig, material_name):
     camera = player["children"][0]["children"][0]
     camera["children"].append(phone_hands(cam, material_name))
     player["components"][0]["fields"]["hands"] = ref(cam + "/Hands", "MobilePlayerHands")
+    camera["children"] += phone_prop_hand(cam, material_name)
+    for component in player["children"][1]["components"]:
+        if component["type"] == "ActivePropHolder":
+            component.setdefault("fields", {}).update(propHand=ref(cam + "/PropHand", "ActivePropHand"),
+                                                      throwDir=cam + "/PropThrowDir")
     controller["components"].append(comp("PokeInputHandler", pokeController=ref(cam + "/Hands/Poke",
                                                                                  "PokeController")))
+
+
+def phone_prop_hand(cam, material_name):
+    """The hand that shows a held prop in front of the camera, and the trigger capsule ahead of the camera that
+    focuses the customer's prop slots."""
+    hand = obj("PropHand", [comp("ActivePropHand", poser=ref(cam + "/PropHand/Model", "HandPoser"),
+                                 holdGlassesPoint=cam + "/PropHoldGlasses", holdEarringPoint=cam + "/PropHoldEarring")],
+               [mesh("Model", "Meshes/PhoneHands:Hand", [material_name], extra=[comp("HandPoser")],
+                     euler=(0, 0, 70), layer=PHONE_HAND_LAYER)], layer=PHONE_HAND_LAYER)
+    focus = obj("PropSlotFocus", [
+        comp("Rigidbody", isKinematic=True, useGravity=False),
+        comp("CapsuleCollider", isTrigger=True, radius=0.05, height=2.6, direction=2, center={"x": 0, "y": 0, "z": 1.3}),
+        comp("MobilePropSlotRaycaster", raycasterCollider=ref(cam + "/PropSlotFocus", "CapsuleCollider"),
+             raycastMask=-5),
+    ], layer=PHONE_HAND_LAYER)
+    # Thrown at 5 m/s from the hand, a prop arcs into the head about 1.9 m ahead.
+    throw = obj("PropThrowDir", euler=(-THROW_PITCH, 0, 0))
+    return [hand, focus, throw, obj("PropHoldGlasses", position=(0.05, -0.09, 0.32), euler=(-10, 0, 0)),
+            obj("PropHoldEarring", position=(0.06, -0.08, 0.3), euler=(-10, 0, 0))]
+
+
+def slot_indication(slot_path, kind, pm):
+    """The marker of a customer's slot while the player holds a prop it wants: white, green once in focus."""
+    P = slot_path + "/Indication"
+    indication = "GlassesSlotIndication" if kind == 1 else "EarringSlotIndication"
+    return obj("Indication", [comp(indication, viewRoot=P + "/View", focusedView=P + "/View/Focused",
+                                   unfocusedView=P + "/View/Unfocused")], [
+        obj("View", [], [mesh("Unfocused", "Meshes/SalonProps:SlotMarker", [pm["slotMarker"]]),
+                         mesh("Focused", "Meshes/SalonProps:SlotMarker", [pm["slotMarkerFocused"]], active=False)],
+            active=False)])
 
 
 def head_hit_trigger(root, radii):

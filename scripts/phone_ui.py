@@ -216,10 +216,14 @@ def target_picture_popup():
 
 
 def hit_buttons():
-    """The punch and slap side buttons at the right edge (shown only in scene mode; the first tap raises the hands)."""
+    """The side buttons at the right edge: punch and slap in scene mode (the first tap raises the hands), throw and
+    wear in props mode (by the focus on the customer's slots)."""
     return [button(name + "Button", rect((1, 0.5), pos=(-95, y), size=(150, 84)), name, None, SOFT,
                    [comp(name + "Button", button=path("HUD", name + "Button"))], caption_size=32)
-            for name, y in (("Punch", 70), ("Slap", -40))]
+            for name, y in (("Punch", 70), ("Slap", -40))] + [
+        button(name + "Button", rect((1, 0.5), pos=(-95, y), size=(150, 84)), name, None, ACCENT,
+               [comp(name + "PropButton", button=path("HUD", name + "Button"))], caption_size=32)
+        for name, y in (("Throw", 70), ("Wear", -40))]
 
 
 def hud():

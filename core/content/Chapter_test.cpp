@@ -82,7 +82,11 @@ TEST(ChapterTest, ThePackagedChaptersLoadWithEveryLevelJudgeable) {
                                                 "StandingCharacterSpringBonesController",
                                                 "HeadHitterComponent",
                                                 "HeadHitReactor",
-                                                "RandomAudioPlayer"};
+                                                "RandomAudioPlayer",
+                                                "MobileProp",
+                                                "MobileCharPropSlot",
+                                                "GlassesSlotIndication",
+                                                "EarringSlotIndication"};
     for (const auto& entry : log.Entries()) {
         if (entry.type != engine::LogType::Warning && entry.type != engine::LogType::Error) continue;
         const bool slotPart = std::any_of(slotParts.begin(), slotParts.end(), [&](const std::string& kind) {

@@ -24,6 +24,7 @@
 #include "vr_framework/grab/GrabbablesInTrigger.h"
 #include "mobile/ads/ToolAdsLockPanel.h"
 #include "customer_work/feedback/RandomAudioPlayer.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "mobile/input/BaseHitButton.h"
@@ -45,7 +46,12 @@
 #include "mobile/input/MobilePlayerCamera.h"
 #include "mobile/input/TestTouchesInput.h"
 #include "mobile/input/WorldInputHandler.h"
+#include "mobile/tools/ActivePropHand.h"
 #include "mobile/tools/ActivePropHolder.h"
+#include "mobile/tools/BasePropButton.h"
+#include "mobile/tools/MobileCharPropSlot.h"
+#include "mobile/tools/MobileProp.h"
+#include "mobile/tools/MobilePropSlotRaycaster.h"
 #include "mobile/tools/ActiveToolController.h"
 #include "mobile/tools/ActiveToolHolder.h"
 #include "mobile/tools/BrushActiveTool.h"
@@ -94,6 +100,19 @@ void RegisterHittingHandsComponents() {
     ComponentRegistry::Register<PokeBall>("PokeBall");
     ComponentRegistry::Register<PokeController>("PokeController");
     ComponentRegistry::Register<PokeInputHandler>("PokeInputHandler");
+}
+
+// The props the phone player takes, throws and puts on the customer.
+void RegisterPhonePropComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<MobileProp>("MobileProp").Method("ReturnBackToAStand", &MobileProp::ReturnBackToAStand);
+    ComponentRegistry::Register<ActivePropHand>("ActivePropHand");
+    ComponentRegistry::Register<MobileCharPropSlot>("MobileCharPropSlot");
+    ComponentRegistry::Register<MobilePropSlotRaycaster>("MobilePropSlotRaycaster");
+    ComponentRegistry::Register<ThrowPropButton>("ThrowPropButton")
+            .Method("DoPropsAction", &ThrowPropButton::DoPropsAction);
+    ComponentRegistry::Register<WearPropButton>("WearPropButton")
+            .Method("DoPropsAction", &WearPropButton::DoPropsAction);
 }
 
 }  // namespace
@@ -145,6 +164,7 @@ void RegisterPhonePlayComponents() {
     ComponentRegistry::Register<TrimmerActiveTool>("TrimmerActiveTool");
     ComponentRegistry::Register<ToolAdsLockPanel>("ToolAdsLockPanel");
     RegisterHittingHandsComponents();
+    RegisterPhonePropComponents();
 }
 
 }  // namespace Game::Mobile
