@@ -9,10 +9,14 @@ def comp(kind, **fields):
     return {"type": kind, "fields": fields} if fields else {"type": kind}
 
 
-def obj(name, components=(), children=(), position=None, euler=None, tag=None):
+def obj(name, components=(), children=(), position=None, euler=None, tag=None, active=True, layer=None):
     value = {"name": name}
+    if not active:
+        value["active"] = False
     if tag:
         value["tag"] = tag
+    if layer is not None:
+        value["layer"] = layer
     transform = {}
     if position:
         transform["position"] = {"x": position[0], "y": position[1], "z": position[2]}
@@ -51,7 +55,13 @@ def phone_rig_objects(camera_components, camera_position, camera_euler):
     C = H + "/Main Camera"
     tool_holder = obj("ToolHolder", [comp("ActiveToolHolder", workOffsetHolder=C + "/ToolHolder/WorkOffset")],
                       [obj("WorkOffset")], position=(0.12, -0.12, 0.35))
-    camera = obj("Main Camera", camera_components, [tool_holder], position=(0, camera_position[1], 0),
+    # The trigger volume ahead of the camera that focuses the rewarded-advertisement locks it touches.
+    ads_focus = obj("AdsLockFocus", [
+        comp("Rigidbody", isKinematic=True, useGravity=False),
+        comp("CapsuleCollider", isTrigger=True, radius=0.05, height=2.6, direction=2, center={"x": 0, "y": 0, "z": 1.3}),
+        comp("AdsLockRaycaster"),
+    ], layer=2)
+    camera = obj("Main Camera", camera_components, [tool_holder, ads_focus], position=(0, camera_position[1], 0),
                  euler=camera_euler, tag="MainCamera")
     holder = obj("CameraHolder", [comp("MobilePlayerCamera", cam=C)], [camera])
     grabber = obj("Grabber", [
@@ -59,7 +69,7 @@ def phone_rig_objects(camera_components, camera_position, camera_euler):
              **turn_on_timer_view()),
         comp("ActivePropHolder"),
         comp("MobileGrabber", activeToolController=P + "/Grabber", propHolder=P + "/Grabber",
-             state=P + "/Grabber"),
+             state=P + "/Grabber", adsLockRaycaster=C + "/AdsLockFocus"),
         comp("MobileGrabberStateController"),
     ])
     player = obj(P, [comp("MobilePlayer", cam=H, grabber=P + "/Grabber")], [holder, grabber],
@@ -100,7 +110,9 @@ def add_phone_tools(scene):
             kind, work, fields = spec
             fields = {k: v(here) if callable(v) else v for k, v in fields.items()}
             node["components"].append(comp(kind, workPoint=here + "/" + work, **fields))
-            node["children"].append(obj("LockPanel", [comp("ToolAdsLockPanel")]))
+            # Hidden until the tool is placed locked; its box is what the advertisement focus touches.
+            node["children"].append(obj("LockPanel", [comp("BoxCollider", size={"x": 0.14, "y": 0.14, "z": 0.14}),
+                                                      comp("AdsLockPanel"), comp("ToolAdsLockPanel")], active=False))
             node["children"].append(obj("Projection", [comp("MobileActiveToolProjection")]))
         for child in node.get("children", []):
             walk(child, here + "/")

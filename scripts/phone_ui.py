@@ -223,7 +223,10 @@ def hit_buttons():
             for name, y in (("Punch", 70), ("Slap", -40))] + [
         button(name + "Button", rect((1, 0.5), pos=(-95, y), size=(150, 84)), name, None, ACCENT,
                [comp(name + "PropButton", button=path("HUD", name + "Button"))], caption_size=32)
-        for name, y in (("Throw", 70), ("Wear", -40))]
+        for name, y in (("Throw", 70), ("Wear", -40))] + [
+        # Clicks the focused rewarded-advertisement lock at once (shown while one is focused).
+        button("UnlockWithAdsButton", rect((1, 0.5), pos=(-95, 180), size=(150, 84)), "Unlock", None, ACCENT,
+               [comp("UnlockWithAdsButton", button=path("HUD", "UnlockWithAdsButton"))], caption_size=32)]
 
 
 def hud():

@@ -22,7 +22,14 @@
 #include "vr_framework/grab/GrabbableSceneEvents.h"
 #include "vr_framework/grab/Grabber.h"
 #include "vr_framework/grab/GrabbablesInTrigger.h"
+#include "mobile/ads/AdsLockPanel.h"
+#include "mobile/ads/AdsLockPanelText.h"
+#include "mobile/ads/AdsLockRaycaster.h"
+#include "mobile/ads/BaseShelfAdsLockPanel.h"
+#include "mobile/ads/ShowAdsTimer.h"
 #include "mobile/ads/ToolAdsLockPanel.h"
+#include "mobile/ads/ToolsAdsLockPanel.h"
+#include "mobile/ads/UnlockWithAdsButton.h"
 #include "customer_work/feedback/RandomAudioPlayer.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -163,6 +170,20 @@ void RegisterPhonePlayComponents() {
     ComponentRegistry::Register<GrowerActiveTool>("GrowerActiveTool");
     ComponentRegistry::Register<TrimmerActiveTool>("TrimmerActiveTool");
     ComponentRegistry::Register<ToolAdsLockPanel>("ToolAdsLockPanel");
+    ComponentRegistry::Register<AdsLockPanel>("AdsLockPanel")
+            .Method("OnFocus", &AdsLockPanel::OnFocus)
+            .Method("OnUnfocus", &AdsLockPanel::OnUnfocus)
+            .Method("Lock", &AdsLockPanel::Lock)
+            .Method("Unlock", &AdsLockPanel::Unlock)
+            .Method("OnClick", &AdsLockPanel::OnClick);
+    ComponentRegistry::Register<ShowAdsTimer>("ShowAdsTimer");
+    ComponentRegistry::Register<AdsLockPanelText>("AdsLockPanelText");
+    ComponentRegistry::Register<AdsLockRaycaster>("AdsLockRaycaster");
+    ComponentRegistry::Register<GlassesAdsLockPanel>("GlassesAdsLockPanel");
+    ComponentRegistry::Register<EarringsAdsLockPanel>("EarringsAdsLockPanel");
+    ComponentRegistry::Register<ToolsAdsLockPanel>("ToolsAdsLockPanel");
+    ComponentRegistry::Register<UnlockWithAdsButton>("UnlockWithAdsButton")
+            .Method("HandleClick", &UnlockWithAdsButton::HandleClick);
     RegisterHittingHandsComponents();
     RegisterPhonePropComponents();
 }

@@ -1,5 +1,7 @@
 #include "mobile/tools/MobileGrabber.h"
 
+#include "mobile/ads/ToolAdsLockPanel.h"
+
 #include "core/session/GameManager.h"
 #include "core/session/GameTools.h"
 #include "mobile/input/MobileController.h"
@@ -33,6 +35,9 @@ bool MobileGrabber::CanGrab() const {
 
 bool MobileGrabber::TryToGrab(MobileActiveTool* tool) {
     if (!CanGrab()) return false;
+    if (const auto* lock = tool ? dynamic_cast<const ToolAdsLockPanel*>(tool->AdsLockPanel()) : nullptr;
+        lock && lock->IsLocked())
+        return false;
     TryToRelease(true);
     ActiveToolHolder* tools = ToolHolder();
     if (!tools || !tools->TryToGrab(tool)) return false;

@@ -14,6 +14,7 @@ class GrabbablesInTrigger;
 namespace Game::Mobile {
 
 class ActivePropHolder;
+class AdsLockRaycaster;
 class ActiveToolController;
 class ActiveToolHolder;
 class IMobileProp;
@@ -31,6 +32,7 @@ public:
     engine::Ref<Voq::GrabbablesInTrigger> grabbablesInTrigger;  ///< its closest remote grabbable is hovered
     engine::Ref<ActiveToolController> activeToolController;
     engine::Ref<ActivePropHolder> propHolder;
+    engine::Ref<AdsLockRaycaster> adsLockRaycaster;  ///< focuses the rewarded-advertisement locks it touches
 
     ActiveToolController* GetActiveToolController() const { return activeToolController.Get(); }
     void SetActiveToolController(ActiveToolController* controller);
@@ -42,7 +44,7 @@ public:
 
     /// False while a tool is held.
     bool CanGrab() const;
-    /// A tapped tool (raises the pick event on success).
+    /// A tapped tool (raises the pick event on success); a tool locked behind an advertisement is not taken.
     bool TryToGrab(MobileActiveTool* tool);
     /// A tapped prop.
     bool TryToGrab(IMobileProp* prop);
@@ -53,7 +55,8 @@ public:
 
     void OnStarted() override;
 
-    ENGINE_FIELDS(MobileGrabber, state, grabber, grabbablesInTrigger, activeToolController, propHolder)
+    ENGINE_FIELDS(MobileGrabber, state, grabber, grabbablesInTrigger, activeToolController, propHolder,
+                  adsLockRaycaster)
 
 private:
     void SetFrameworkGrabberEnabled(bool enabled);

@@ -41,6 +41,7 @@ bool MobileProp::IsEarring() const { return HasBitOf(GetComponent<Prop>(), PropI
 bool MobileProp::AreGlasses() const { return HasBitOf(GetComponent<Prop>(), PropID::AllGlasses); }
 
 void MobileProp::OnMouseDown() {
+    if (const Voq::Grabbable* grabbable = Grabbable(); grabbable && !grabbable->Enabled() && !ReturnPending()) return;
     const MobileController* controller = MobileController::Instance();
     MobilePlayer* player = controller ? controller->Player() : nullptr;
     if (MobileGrabber* grabber = player ? player->GetMobileGrabber() : nullptr) grabber->TryToGrab(this);

@@ -50,8 +50,46 @@
 #include "mobile/ui/ResultScreen.h"
 #include "mobile/ui/ResultStarsPanel.h"
 #include "mobile/ui/StarsTransitionController.h"
+#include "engine/audio/AudioClipResources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "mobile/ui/AutoConfigsViewController.h"
+#include "mobile/ui/CameraBetterLookScreenControls.h"
+#include "mobile/ui/PhotoImageFrame.h"
+#include "mobile/ui/SharePhotoBackgrounds.h"
+#include "mobile/ui/BetterLookScreen.h"
+#include "mobile/ui/DebugAdsScreen.h"
+#include "mobile/ui/DebugRateUsButton.h"
+#include "mobile/ui/MakePhotoEffect.h"
+#include "mobile/ui/ShareResultPopup.h"
+#include "mobile/ui/TakePhotoButton.h"
+#include "mobile/ui/TestAdsScreen.h"
 
 namespace Game::Mobile {
+
+namespace {
+
+/// The result screen's photo and share, the better-look screen and the developer screens.
+void RegisterPhotoAndDebugComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<TakePhotoButton>("TakePhotoButton")
+            .Method("HandleClick", &TakePhotoButton::HandleClick);
+    ComponentRegistry::Register<MakePhotoEffect>("MakePhotoEffect").Method("Show", &MakePhotoEffect::Show);
+    ComponentRegistry::Register<ShareResultPopup>("ShareResultPopup")
+            .Method("OnShareClick", &ShareResultPopup::OnShareClick)
+            .Method("Hide", &ShareResultPopup::Hide);
+    ComponentRegistry::Register<PreviewBgButton>("PreviewBgButton").Method("ApplyBg", &PreviewBgButton::ApplyBg);
+    ComponentRegistry::Register<BackgroundAdsLockPanel>("BackgroundAdsLockPanel")
+            .Method("Unlock", &BackgroundAdsLockPanel::Unlock);
+    ComponentRegistry::Register<BetterLookScreen>("BetterLookScreen");
+    ComponentRegistry::Register<TestAdsScreen>("TestAdsScreen").Method("Refresh", &TestAdsScreen::Refresh);
+    ComponentRegistry::Register<DebugRateUsButton>("DebugRateUsButton");
+    ComponentRegistry::Register<AutoConfigsViewController>("AutoConfigsViewController");
+    ComponentRegistry::Register<DebugAdsScreen>("DebugAdsScreen");
+}
+
+}  // namespace
 
 void RegisterMobileUiComponents() {
     using engine::ComponentRegistry;
@@ -115,6 +153,7 @@ void RegisterMobileUiComponents() {
             .Method("OnMouseDown", &SceneEventMobileInputHandler::OnMouseDown);
     ComponentRegistry::Register<UIWidthDistanceConstraint>("UIWidthDistanceConstraint");
     ComponentRegistry::Register<UIImageOffsetAnim>("UIImageOffsetAnim");
+    RegisterPhotoAndDebugComponents();
 }
 
 }  // namespace Game::Mobile
