@@ -16,13 +16,13 @@ void AdsLockPanelText::OnStarted() {
 engine::Routine AdsLockPanelText::RemoveWhenEmpty(engine::Ref<AdsLockPanelText> self) {
     co_await engine::Wait::Until([self] {
         const AdsLockPanelText* label = self.Get();
-        const LocalizeText* localize = label ? label->localize.Get() : nullptr;
-        return !localize || localize->Localized();
+        const LocalizeText* l10n = label ? label->localize.Get() : nullptr;
+        return !l10n || l10n->Localized();
     });
     AdsLockPanelText* label = self.Get();
     if (!label) co_return;
-    const LocalizeText* localize = label->localize.Get();
-    const engine::Text* text = localize ? localize->GetComponent<engine::Text>() : nullptr;
+    const LocalizeText* l10n = label->localize.Get();
+    const engine::Text* text = l10n ? l10n->GetComponent<engine::Text>() : nullptr;
     if (text && !text->GetText().empty()) co_return;
     for (const auto& ref : label->textObjects)
         if (engine::GameObject* go = ref.Get()) engine::Object::Destroy(go);
