@@ -1,6 +1,8 @@
 // The tattoo machines, the cleaner and the eraser in the hand of the simulated headset rig, over a patch of skin.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "customer_work/tattoo/InkContainer.h"
 #include "customer_work/tattoo/InkTabletColorSelector.h"
 #include "customer_work/tattoo/InkToolNeedle.h"
@@ -60,10 +62,10 @@ protected:
                 tool->hitTattooInkFreeDrawing = hit;
                 tool->colliders.emplace_back(m.GetComponent<engine::BoxCollider>());
             }
-            tool->OnBecomeActive().AddListener([this] { ++becameActive; });
-            tool->OnBecomeInactive().AddListener([this] { ++becameInactive; });
-            tool->OnPaint().AddListener([this](engine::RaycastHit) { ++paints; });
-            tool->OnPaintFailed().AddListener([this] { ++misses; });
+            tool->OnBecomeActive().AddListener([c = _counts] { ++c->becameActive; });
+            tool->OnBecomeInactive().AddListener([c = _counts] { ++c->becameInactive; });
+            tool->OnPaint().AddListener([c = _counts](engine::RaycastHit) { ++c->paints; });
+            tool->OnPaintFailed().AddListener([c = _counts] { ++c->misses; });
         });
         Frames(1);
         return tool;
@@ -77,7 +79,15 @@ protected:
         }
     }
 
-    int becameActive = 0, becameInactive = 0, paints = 0, misses = 0;
+    // Held apart from the fixture: the scene goes after the fixture's own members, and its tools still report then.
+    struct Counts {
+        int becameActive = 0, becameInactive = 0, paints = 0, misses = 0;
+    };
+    std::shared_ptr<Counts> _counts = std::make_shared<Counts>();
+    int& becameActive = _counts->becameActive;
+    int& becameInactive = _counts->becameInactive;
+    int& paints = _counts->paints;
+    int& misses = _counts->misses;
 };
 
 TEST_F(TattooToolsTest, TheHeldMachinePaintsInkAlongTheStrokeOnlyWhileItsTriggerIsHeld) {
