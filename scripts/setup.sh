@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential clang-14 lld cmake ninja-build pkg-config git python3
+  build-essential clang-14 lld ccache cmake ninja-build pkg-config git python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev zlib1g-dev
   libcurl4-openssl-dev libcpp-httplib-dev
