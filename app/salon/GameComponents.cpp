@@ -13,6 +13,10 @@
 #include "dev_tools/remote_data/RemoteDataComponents.h"
 #include "dev_tools/tuning/TuningComponents.h"
 #include "dreads/evaluation/DreadEvaluationComponents.h"
+#include "dreads/render/DreadRenderer.h"
+#include "dreads/set/DreadSetComponents.h"
+#include "dreads/stem/DreadStem.h"
+#include "dreads/tools/DreadToolComponents.h"
 #include "mobile/ui/MobileUiComponents.h"
 #include "mobile/ui/PhoneEditComponents.h"
 #include "mobile/ui/TutorialComponents.h"
@@ -43,6 +47,10 @@ void RegisterGameComponents(engine::Engine& engine) {
     DevTools::RegisterDebugToolsComponents();
     DevTools::Tuning::RegisterDevToolsTuningComponents();
     DevTools::RemoteData::RegisterDevToolsRemoteDataComponents();
+    Game::RegisterDreadRenderComponents();
+    Game::RegisterDreadStemComponents();
+    Game::RegisterDreadToolComponents();
+    Game::RegisterDreadSetComponents();
     Game::RegisterDreadsEvaluationComponents();
 }
 

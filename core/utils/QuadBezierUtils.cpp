@@ -110,8 +110,11 @@ QuadBezierUtils::Roots QuadBezierUtils::SolveQuadratic(float a, float b, float c
     }
     const float disc = b * b - 4.0f * a * c;
     if (disc > 0.0f) {
+        // Each root from the form without cancellation: a nearly straight curve has a tiny squared term, and
+        // (root - b) / 2a would lose every digit of its crossing.
         const float root = std::sqrt(disc);
-        return {(root - b) / (2.0f * a), (-b - root) / (2.0f * a), 2};
+        if (b >= 0.0f) return {2.0f * c / (-b - root), (-b - root) / (2.0f * a), 2};
+        return {(root - b) / (2.0f * a), 2.0f * c / (root - b), 2};
     }
     if (disc == 0.0f) return {-b / (2.0f * a), 0.0f, 1};
     return {};

@@ -95,6 +95,15 @@ TEST(QuadBezierUtils, PlaneCrossingsAndQuadraticRoots) {
     EXPECT_FLOAT_EQ(q.t0, 2.0f);
     EXPECT_FLOAT_EQ(q.t1, 1.0f);
     EXPECT_EQ(QuadBezierUtils::SolveQuadratic(1, 0, 1).count, 0);
+    // A nearly straight curve (squared term from rounding) still crosses where its line does.
+    const auto straight = QuadBezierUtils::EvalPlaneIntersection({0, 1, 0}, {0.2f, 1, 0}, {0.4f, 1, 0}, {0.3f, 1, 0},
+                                                                 {1, 0, 0});
+    const float crossing = straight.count == 1 || std::abs(straight.t0 - 0.75f) < std::abs(straight.t1 - 0.75f)
+                                   ? straight.t0
+                                   : straight.t1;
+    EXPECT_NEAR(crossing, 0.75f, 1e-5f);
+    const auto tiny = QuadBezierUtils::SolveQuadratic(1e-8f, 0.4f, -0.3f);
+    EXPECT_NEAR(tiny.t0, 0.75f, 1e-5f);
     EXPECT_EQ(QuadBezierUtils::SolveQuadratic(std::nanf(""), 0, 1).count, 0);
 }
 

@@ -1,6 +1,7 @@
 // The "CaptureCompState" kernel: one thread per grid cell. Each stem's quadratic Bezier is sampled at fixed
 // steps; a cell's presence field of the stem's kind counts the samples that fall inside it (at most 15), its
 // colour fields hold the mean colour of those samples and its hue field that colour's hue, all on 0..15.
+#include <algorithm>
 #include <cmath>
 
 #include "dreads/evaluation/DreadCompStateRecorder.h"
@@ -14,13 +15,23 @@ namespace Game {
 namespace {
 constexpr int kSamplesPerStem = 32;
 
+// The grid cell of one coordinate, limited to -1..side so the conversion to int is defined for any finite value
+// (-1 and side lie outside the grid and match no cell).
+int CellOf(float p, int side) {
+    const float cell = std::floor(p * static_cast<float>(side));
+    return static_cast<int>(std::clamp(cell, -1.0f, static_cast<float>(side)));
+}
+
+bool IsFinite(const engine::Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
 std::uint32_t Quantise(float v) {
-    v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    v = v >= 0.0f ? (v > 1.0f ? 1.0f : v) : 0.0f;  // NaN counts as 0
     return static_cast<std::uint32_t>(std::lround(v * 15.0f));
 }
 
 void CaptureCompState(const engine::ComputeContext& c, engine::Vector3Int id) {
     const int side = c.Int("_TextureSize");
+    if (side <= 0) return;
     if (id.x >= side || id.y >= side || id.z >= side) return;
     auto dreads = c.Buffer("_DreadBuffer")->As<DreadCompStateRecorder::DreadData>();
     auto state = c.Buffer("_StateDataBuffer")->As<std::uint32_t>();
@@ -40,9 +51,9 @@ void CaptureCompState(const engine::ComputeContext& c, engine::Vector3Int id) {
         for (int k = 0; k < kSamplesPerStem; ++k) {
             const float t = (static_cast<float>(k) + 0.5f) / kSamplesPerStem, u = 1.0f - t;
             const engine::Vector3 p = p0 * (u * u) + p1 * (2.0f * u * t) + p2 * (t * t);
-            if (static_cast<int>(std::floor(p.x * side)) == id.x && static_cast<int>(std::floor(p.y * side)) == id.y &&
-                static_cast<int>(std::floor(p.z * side)) == id.z)
-                ++inCell;
+            // A stored set can carry any number; a sample that is not finite lies in no cell.
+            if (!IsFinite(p)) continue;
+            if (CellOf(p.x, side) == id.x && CellOf(p.y, side) == id.y && CellOf(p.z, side) == id.z) ++inCell;
         }
         if (inCell == 0) continue;
         presence[type] += inCell;

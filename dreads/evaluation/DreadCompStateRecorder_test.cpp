@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "dreads/evaluation/DreadEvalArea.h"
 #include "dreads/evaluation/DreadEvaluationComponents.h"
 #include "dreads/evaluation/DreadSetHashComparator.h"
@@ -125,6 +127,23 @@ TEST_F(DreadCompStateRecorderTest, RecordsAtMost64StemsAndNoneGivesAnEmptyGrid) 
 
     std::vector<DreadCompStateRecorder::DreadData> records(70);
     EXPECT_EQ(recorder->UpdateCurveBuffer(records), 64);
+}
+
+TEST_F(DreadCompStateRecorderTest, CoordinatesThatAreNotFiniteOrHugeFallInNoCell) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    DreadSetData set;
+    set.dreadStems.push_back(Stem(DreadStemType::Classic, {nan, 0, 0}, {nan, nan, nan}, {nan, 0, 0, 1}));
+    set.dreadStems.push_back(Stem(DreadStemType::Twisted, {inf, -inf, 0}, {inf, 0, 0}));
+    set.dreadStems.push_back(Stem(DreadStemType::HairLock, {1.7e38f, -1.7e38f, 1.7e38f}, {1.7e38f, 0, 0}));
+    auto grid = recorder->EvalDreadStateDataFromDreadSet(*character->GetTransform(), *area, set);
+    for (int bit : {Grid::BIT_POS_CLASSIC, Grid::BIT_POS_TWISTED, Grid::BIT_POS_HAIR_LOCK})
+        EXPECT_EQ(FieldSum(grid, bit), 0u) << bit;
+
+    // A cube of side 0 scales every point to infinity or NaN: an empty grid, not a crash.
+    area->cubeSide = 0.0f;
+    set.dreadStems = {Stem(DreadStemType::Classic, {0, 0, 0}, {0.1f, 0, 0})};
+    grid = recorder->EvalDreadStateDataFromDreadSet(*character->GetTransform(), *area, set);
+    EXPECT_EQ(FieldSum(grid, Grid::BIT_POS_CLASSIC), 0u);
 }
 
 TEST_F(DreadCompStateRecorderTest, AnEvaluationNeedsAFillSinceTheLastOne) {

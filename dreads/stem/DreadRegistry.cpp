@@ -5,8 +5,11 @@
 #include <stdexcept>
 
 #include "customer_work/tools/ReadableTexturesCache.h"
+#include "dreads/set/DreadCharacter.h"
 #include "dreads/stem/DreadStem.h"
+#include "dreads/tools/DreadGrowSurface.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Log.h"
 #include "engine/paint/Paintable.h"
 #include "engine/paint/PaintableModel.h"
 #include "engine/paint/PaintableTexture.h"
@@ -51,6 +54,13 @@ void DreadRegistry::DeregisterCollider(DreadSphereCollider* c) { RemoveFirst(_co
 void DreadRegistry::RegisterGrowSurface(DreadGrowSurface* s) { _growSurface.push_back(s); }
 void DreadRegistry::DeregisterGrowSurface(DreadGrowSurface* s) { RemoveFirst(_growSurface, s); }
 
+DreadCharacter* DreadRegistry::FindDreadCharacter(const DreadGrowSurface* surface) const {
+    for (DreadCharacter* character : _characters)
+        if (character->CheckContainsGrowSurface(surface)) return character;
+    throw std::runtime_error("Cannot find a DreadCharacter owner of the " +
+                             (surface ? surface->GetGameObject()->Name() : std::string("(none)")));
+}
+
 std::vector<DreadStem*>& DreadRegistry::TmpStemList() {
     static std::vector<DreadStem*> list = [] {
         std::vector<DreadStem*> l;
@@ -85,8 +95,13 @@ bool DreadRegistry::ReadHairValues(engine::Vector3 position, engine::Vector3 nor
     if (!engine::Physics::Raycast(position + normal * 0.1f, direction, hit, 0.2f, paintHairLayers)) return false;
     engine::GameObject* hitObject = hit.collider->GetGameObject();
     auto* model = hitObject->GetComponentInParent<engine::PaintableModel>();
-    if (!model || !model->GetPaintable())
-        throw std::runtime_error("Cannot find the paintable model of the " + hitObject->Name() + " hit target.");
+    if (!model || !model->GetPaintable()) {
+        // Any collider on the hair layers can be under a posed tip, and the stems ask every frame: a miss, reported
+        // once per collider.
+        if (_reportedNonPaintColliders.insert(hit.collider->GetInstanceID()).second)
+            engine::Log::Error("Cannot find the paintable model of the " + hitObject->Name() + " hit target.");
+        return false;
+    }
     const engine::Vector2 uv = hit.TextureCoord();
     bool hasColor = false, hasHeight = false;
     float h = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/utils/Singleton.h"
@@ -58,6 +59,9 @@ public:
     void DeregisterCollider(DreadSphereCollider* c);
     void RegisterGrowSurface(DreadGrowSurface* s);
     void DeregisterGrowSurface(DreadGrowSurface* s);
+    /// The first registered character that contains the surface; throws "Cannot find a DreadCharacter owner of the
+    /// " and the surface's object name when none does.
+    DreadCharacter* FindDreadCharacter(const DreadGrowSurface* surface) const;
     /// Marks the grow mask for a redraw after this frame's updates.
     void InvalidateDreadMask() { _isDreadGrowMaskDirty = true; }
     bool IsDreadGrowMaskDirty() const { return _isDreadGrowMaskDirty; }
@@ -67,9 +71,9 @@ public:
     /// calling again.
     static const std::vector<DreadStem*>& CollectCharacterDreads(const DreadCharacter* character);
     /// Colour and height of the hair under a scalp point (a ray from 0.1 outside
-    /// along -normal, 0.2 long). False with white and 0 when the ray misses;
-    /// throws when the hit has no paintable model or lacks a colour or height
-    /// texture.
+    /// along -normal, 0.2 long). False with white and 0 when the ray misses or
+    /// hits a collider without a paintable model (logged once per collider);
+    /// throws when the model lacks a colour or height texture.
     bool ReadHairValues(engine::Vector3 position, engine::Vector3 normal, engine::Color& color, float& height) const;
 
     void OnLateFrame() override;
@@ -84,6 +88,7 @@ private:
     std::vector<DreadStem*> _stems;
     std::vector<DreadSphereCollider*> _colliders;
     std::vector<DreadGrowSurface*> _growSurface;
+    mutable std::unordered_set<int> _reportedNonPaintColliders;  // instance ids
     bool _isDreadGrowMaskDirty = false;
     int _growMaskRedraws = 0;
 };

@@ -54,7 +54,7 @@ TEST_F(DreadRegistryTest, CollectingACharactersDreadsReusesOneList) {
     EXPECT_EQ(two, (std::vector<DreadStem*>{b}));
 }
 
-TEST_F(DreadRegistryTest, HairReadingMissesKeepWhiteAndZeroAndAHitWithoutAPaintableModelThrows) {
+TEST_F(DreadRegistryTest, HairReadingMissesKeepWhiteAndZeroAndAHitWithoutAPaintableModelIsAMissLoggedOnce) {
     engine::Color color(0, 0, 0, 0);
     float height = 5.0f;
     EXPECT_FALSE(registry->ReadHairValues(Vector3(0, 0, 0), Vector3::Up(), color, height));
@@ -64,13 +64,15 @@ TEST_F(DreadRegistryTest, HairReadingMissesKeepWhiteAndZeroAndAHitWithoutAPainta
     auto* head = engine::GameObject::Create("Head");
     head->AddComponent<engine::BoxCollider>()->SetSize(Vector3(1, 0.2f, 1));  // top at y = 0.1
     Frames();
-    // Starting 0.1 outside the top: the ray reaches it within 0.2.
-    try {
-        registry->ReadHairValues(Vector3(0, 0.12f, 0), Vector3::Up(), color, height);
-        ADD_FAILURE() << "expected a throw";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("Head hit target."), std::string::npos) << e.what();
+    // Starting 0.1 outside the top: the ray reaches the box, which has no paintable model (a chair, a hand...).
+    Logs().Clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        color = engine::Color(0, 0, 0, 0);
+        EXPECT_FALSE(registry->ReadHairValues(Vector3(0, 0.12f, 0), Vector3::Up(), color, height));
+        EXPECT_EQ(color, engine::Color(1, 1, 1, 1));
     }
+    EXPECT_TRUE(Logs().Contains(engine::LogType::Error, "Cannot find the paintable model of the Head hit target."));
+    EXPECT_EQ(Logs().Count(engine::LogType::Error), 1u) << "once per collider";
     // Starting beyond reach misses.
     EXPECT_FALSE(registry->ReadHairValues(Vector3(0, 0.5f, 0), Vector3::Up(), color, height));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/utils/QuadBezierUtils.h"
 #include "customer_work/feedback/GrabbableFeedback.h"
@@ -16,10 +17,19 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "vr_framework/grab/Grabbable.h"
-#if __has_include("dreads/tools/DreadSphereCollider.h")
+#include "dreads/stem/DreadStemAttachment.h"
+#include "dreads/stem/DreadStemTipCut.h"
 #include "dreads/tools/DreadSphereCollider.h"
-#define DREADS_HAVE_SPHERE_COLLIDER 1
-#endif
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "core/utils/CoroutineUtils.h"
+#include "core/utils/RTUtils.h"
+#include <stdexcept>
 
 namespace Game {
 
@@ -35,7 +45,54 @@ void DreadStem::OnCreated() {
     if (auto* tip = dreadTip.Get()) {
         tip->onStartPosing.Subscribe([this](DreadStemTip::PoserType) { OnTipStartPosing(); });
         tip->onStopPosing.Subscribe([this](DreadStemTip::PoserType, bool allowGlue) { OnTipStopPosing(allowGlue); });
+        tip->onBecomeGrabTarget.Subscribe([this](Voq::ControllerHand hand) {
+            _highlightManager->AddHighlightOwner(DreadStemHighlightManager::KeyOf(hand));
+        });
+        tip->onNoLongerGrabTarget.Subscribe([this](Voq::ControllerHand hand) {
+            _highlightManager->RemoteHighlightOwner(DreadStemHighlightManager::KeyOf(hand));
+        });
     }
+    _highlightManager = std::make_unique<DreadStemHighlightManager>(dreadRenderer.Get());
+}
+
+void DreadStem::OnDestroyed() {
+    // The items fall off; a list copy, since each one's detach may come back here.
+    const auto items = std::move(_attachmentItems);
+    _attachmentItems.clear();
+    for (const auto& ref : items)
+        if (DreadStemAttachment* item = ref.Get()) {
+            item->GetTransform()->SetParent(nullptr, true);
+            if (!item->Enabled()) item->SetEnabled(true);
+            item->HandleOnDetachedFromDread(this);
+        }
+    if (_highlightManager) _highlightManager->Destroy();
+}
+
+void DreadStem::AddAttachmentItem(DreadStemAttachment* item) {
+    if (!item) return;
+    _attachmentItems.emplace_back(item);
+    item->GetTransform()->SetParent(GetTransform(), false);
+    item->HandleOnAttachedToDread(this);
+}
+
+void DreadStem::RemoveAttachmentItem(DreadStemAttachment* item) {
+    const auto it = std::find_if(_attachmentItems.begin(), _attachmentItems.end(),
+                                 [item](const engine::Ref<DreadStemAttachment>& r) { return r.Get() == item; });
+    if (it != _attachmentItems.end()) _attachmentItems.erase(it);
+    if (!item || item->IsDestroyed()) return;
+    item->GetTransform()->SetParent(nullptr, true);
+    item->HandleOnDetachedFromDread(this);
+}
+
+void DreadStem::EvalDreadAttachmentPose(Vector3 bp0, Vector3 bp1, Vector3 bp2, float t, float referenceRadius,
+                                        float minScale, float maxScale, Vector3& position,
+                                        engine::Quaternion& rotation, Vector3& scale) const {
+    position = Curve(bp0, bp1, bp2, t);
+    rotation = engine::Quaternion::LookRotation(QuadBezierUtils::EvalBezierTangent(bp0, bp1, bp2, t), Vector3::Up());
+    const float radius = dreadRenderer ? dreadRenderer->GetThicknessAt(t) : 1.0f;
+    float s = referenceRadius > 0.0f ? baseThickness * radius / referenceRadius : maxScale;
+    s = std::max(std::min(s, maxScale), minScale);
+    scale = Vector3(s, s, s);
 }
 
 void DreadStem::OnEnabled() {
@@ -58,8 +115,8 @@ void DreadStem::OnStarted() {
     _tipSod.UpdateInstant(p2);
     if (auto* renderer = dreadRenderer.Get()) {
         renderer->ConfigureMesh(dreadRendererCurvePoints, dreadRendererSideVertices);
-        renderer->ColorPaintClear(_rootColor);
     }
+    ColorPaintClear(_rootColor);
 }
 
 void DreadStem::SetExpectedLength(float length) {
@@ -178,9 +235,7 @@ void DreadStem::SetTipManualPoser(DreadStemTip::IManualPoser* poser) {
 Voq::Grabbable* DreadStem::TipGrabbable() const { return dreadTip ? dreadTip->Grabbable() : nullptr; }
 GrabbableFeedback* DreadStem::TipGrabFeedback() const { return dreadTip ? dreadTip->GrabFeedback() : nullptr; }
 
-void DreadStem::ResolveCollisions([[maybe_unused]] Vector3 p0, [[maybe_unused]] Vector3& p1,
-                                  [[maybe_unused]] Vector3& p2) {
-#ifdef DREADS_HAVE_SPHERE_COLLIDER
+void DreadStem::ResolveCollisions(Vector3 p0, Vector3& p1, Vector3& p2) {
     const int n = _collisionPointCount;
     for (DreadSphereCollider* collider : _dreadRegistry->Colliders()) {
         const Vector3 centre = collider->GetTransform()->Position();
@@ -198,7 +253,6 @@ void DreadStem::ResolveCollisions([[maybe_unused]] Vector3 p0, [[maybe_unused]] 
             return;
         }
     }
-#endif
 }
 
 void DreadStem::OnLateFrame() {
@@ -231,19 +285,24 @@ void DreadStem::OnLateFrame() {
     }
     if (IsTipBeingPosed()) SetStemGrowDirection(SafeNormalize(GetTipPosition() - GetTransform()->Position()));
     _lastThickness = thickness;
+    const float attachmentFactor = thickness / baseThickness;
+    for (const auto& ref : _attachmentItems) {
+        DreadStemAttachment* item = ref.Get();
+        if (!item) continue;
+        Vector3 position, scale;
+        engine::Quaternion rotation;
+        EvalDreadAttachmentPose(p0, p1, p2, item->AttachedAtT(), item->ReferenceStemRadius(), item->MinScale(),
+                                item->MaxScale(), position, rotation, scale);
+        engine::Transform* t = item->GetTransform();
+        t->SetPosition(position);
+        t->SetRotation(rotation);
+        t->SetLocalScale(scale * attachmentFactor);
+    }
     if (auto* renderer = dreadRenderer.Get()) {
         if (stemGrowRotation) renderer->GetTransform()->SetRotation(stemGrowRotation->Rotation());
         renderer->UpdateMesh(p0, p1, p2, thickness);
     }
-    if (posed && _dreadRegistry) {
-        const bool ok = CheckCanGlueTipToHairSurface(GetTipPosition(), grabbable && grabbable->BeingHeld);
-        if (ok) {
-            _gluedTipLastCheckTime = engine::Time::Now();
-            _gluedTipLastCheckPos = GetTipPosition();
-            _hasPassedGlueCheck = true;
-        }
-        _couldPosedTipBeGlued = ok;
-    }
+    if (posed && _dreadRegistry) UpdateGlueHint(p1, p2);
     if (tear && dreadTip) {
         dreadTip->ForceReleasePoser();
         onTipForceRelease.Invoke();
@@ -263,6 +322,168 @@ void DreadStem::OnTipStopPosing(bool allowGlueTip) {
         engine::Time::Now() - _gluedTipLastCheckTime < _gluedTipLastCheckLifetime)
         GlueTip(_gluedTipLastCheckPos, true);
     _couldPosedTipBeGlued = false;
+    _highlightManager->RemoteHighlightOwner(DreadStemHighlightManager::KeyOf(this));
+}
+
+void DreadStem::UpdateGlueHint(Vector3 p1, Vector3 p2) {
+    const Voq::Grabbable* grabbable = TipGrabbable();
+    const Vector3 tip = GetTipPosition();
+    const bool ok = CheckCanGlueTipToHairSurface(tip, grabbable && grabbable->BeingHeld);
+    if (ok) {
+        const Vector3 along = SafeNormalize((p2 - p1) * 2.0f);
+        const auto rotation = engine::Quaternion::LookRotation(along, Vector3::Up());
+        engine::Graphics::DrawMesh(tipGlueHintMesh, engine::Matrix4x4::TRS(tip, rotation, Vector3::One() * 1.15f),
+                                   tipGlueHintMat, 0);
+        _gluedTipLastCheckTime = engine::Time::Now();
+        _gluedTipLastCheckPos = tip;
+        _hasPassedGlueCheck = true;
+    }
+    if (ok != _couldPosedTipBeGlued) {
+        _couldPosedTipBeGlued = ok;
+        if (ok)
+            _highlightManager->AddHighlightOwner(DreadStemHighlightManager::KeyOf(this));
+        else
+            _highlightManager->RemoteHighlightOwner(DreadStemHighlightManager::KeyOf(this));
+    }
+}
+
+bool DreadStem::TryCutTipWithinSphere(Vector3 centre, float radius, bool canUproot) {
+    const int n = std::max(_colorPaintPointCount, 2);
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+        if ((Curve(_lastBasePoint0, _lastBasePoint1, _lastBasePoint2, t) - centre).SqrMagnitude() <= radius * radius)
+            return CutTipAtT(t, canUproot);
+    }
+    return false;
+}
+
+bool DreadStem::TryCutTipWithPlane(Vector3 cutPosition, Vector3 cutNormal, float maxCutDistance, float maxAbsDot,
+                                   bool canUproot) {
+    const Vector3 p0 = _lastBasePoint0, p1 = _lastBasePoint1, p2 = _lastBasePoint2;
+    const auto roots = QuadBezierUtils::EvalPlaneIntersection(p0, p1, p2, cutPosition, cutNormal);
+    if (roots.count == 0) return false;
+    float best = -1.0f, bestD = std::numeric_limits<float>::max();
+    if (roots.t0 >= 0.0f && roots.t0 <= 1.0f) {
+        best = roots.t0;
+        bestD = (cutPosition - Curve(p0, p1, p2, roots.t0)).SqrMagnitude();
+    }
+    if (roots.count >= 2 && roots.t1 >= 0.0f && roots.t1 <= 1.0f) {
+        const float d = (cutPosition - Curve(p0, p1, p2, roots.t1)).SqrMagnitude();
+        if (d < bestD) {
+            best = roots.t1;
+            bestD = d;
+        }
+    }
+    if (bestD > maxCutDistance * maxCutDistance || best < 0.0f) return false;
+    if (maxAbsDot < 1.0f &&
+        std::abs(Vector3::Dot(cutNormal, QuadBezierUtils::EvalBezierTangent(p0, p1, p2, best))) > maxAbsDot)
+        return false;
+    return CutTipAtT(best, canUproot);
+}
+
+bool DreadStem::CutTipAtT(float cutT, bool canUproot) {
+    const Vector3 p0 = _lastBasePoint0, p1 = _lastBasePoint1, p2 = _lastBasePoint2;
+    float t = Clamp01(cutT);
+    const float kept = QuadBezierUtils::EvalApproxArcLength(p0, p1, p2, 0.0f, t, 16);
+    const float min = GetLengthMin(), max = GetLengthMax();
+    if (kept < min) {
+        if (canUproot) {
+            CreateTipCut(0.0f, true, true);
+            return true;
+        }
+        // Cut farther out so that about the minimum remains; a cut at the root itself, or a lock that is shorter
+        // than the minimum as a whole, keeps the whole rendered curve and only drops what lies beyond.
+        t = kept > 0.0f ? std::min(t * min / kept, 1.0f) : std::min(min / std::max(_dreadLength, min), 1.0f);
+    }
+    const bool piece = QuadBezierUtils::EvalApproxArcLength(p0, p1, p2, t, 1.0f, 16) >= 0.1f * (max - min);
+    CreateTipCut(t, piece, false);
+    return true;
+}
+
+void DreadStem::CreateTipCut(float cutT, bool shouldCreateTipCut, bool shouldUprootStem) {
+    if (!(cutT >= 0.0f && cutT <= 1.0f)) throw std::out_of_range("cutT: T is outside of the [0..1] bounds.");
+    if (dreadTip) dreadTip->ForceReleasePoser();
+    const auto split = QuadBezierUtils::SplitAt(_lastBasePoint0, _lastBasePoint1, _lastBasePoint2, cutT);
+    if (auto* vfx = tipCutVfx.Get()) {
+        auto* vfxTransform = vfx->GetTransform();
+        if (shouldUprootStem) {
+            vfxTransform->SetPosition(GetTransform()->Position());
+            vfxTransform->SetRotation(engine::Quaternion::LookRotation(GetTransform()->Forward(), Vector3::Up()));
+        } else {
+            vfxTransform->SetPosition(split.m);
+            vfxTransform->SetRotation(engine::Quaternion::LookRotation(split.q1 - split.m, Vector3::Up()));
+        }
+        vfx->SetStartColor(_rootColor * 0.75f);
+        vfx->Play();
+    }
+    if (shouldCreateTipCut) CreateTipCutPiece(split.m, split.q1, split.p2, cutT);
+    ShiftColorStrip(cutT);
+    _lastPaintColor = _rootColor;
+    ResetGluedTip();
+    if (stemGrowRotation) {
+        const Vector3 f = GetTransform()->Forward(), g = stemGrowRotation->Forward();
+        const auto from = engine::Quaternion::LookRotation(g, f);
+        const auto to = engine::Quaternion::LookRotation(f, Vector3::Cross(f, Vector3::Cross(f, g)));
+        stemGrowRotation->SetRotation(engine::Quaternion::Slerp(from, to, 0.25f));
+    }
+    _dreadLength *= cutT;
+    RecalculateStemValues();
+    if (shouldUprootStem && !_isUprooted) {
+        _isUprooted = true;
+        for (auto i = static_cast<std::ptrdiff_t>(_attachmentItems.size()) - 1; i >= 0; --i) {
+            DreadStemAttachment* item = _attachmentItems[static_cast<std::size_t>(i)].Get();
+            RemoveAttachmentItem(item);
+            if (item)
+                if (auto* body = item->rigidbody.Get()) body->SetIsKinematic(false);
+        }
+        if (IsActiveAndEnabled())
+            CoroutineUtils::InvokeNextFrame(this, [this] { engine::Object::Destroy(GetGameObject()); });
+    }
+}
+
+void DreadStem::ShiftColorStrip(float cutT) {
+    DreadRenderer* renderer = dreadRenderer.Get();
+    if (!renderer) return;
+    const auto strip = renderer->ColorPaintTexture();
+    if (!strip) return;
+    const float u = Clamp01(std::ceil(_dreadLength * (1.0f - cutT) / lineSegmentMaxLength) / 32.0f);
+    auto copy = engine::RenderTexture::GetTemporary(strip->Descriptor());
+    engine::Graphics::CopyTexture(*strip, *copy);
+    engine::Color clear = _rootColor;
+    if (engine::Graphics::ActiveColorSpace() == engine::ColorSpace::Linear) clear = clear.Linear();
+    auto list = renderer->ObtainColorPaintCmd();
+    list->ClearRenderTarget(false, true, clear);
+    // The shared blit material, drawn at once below.
+    const auto blit = Vessar::Utils::RTUtils::GetBlitMaterial();
+    if (blit) blit->SetTexture("_MainTex", copy);
+    list->DrawMesh(Vessar::Utils::RTUtils::GetQuad(),
+                   engine::Matrix4x4::TRS(Vector3(u, 0, 0), engine::Quaternion::Identity(), Vector3(1, 1, 0)), blit,
+                   0, 0);
+    engine::Graphics::ExecuteCommandBuffer(*list);
+    renderer->ReleaseColorPaintCmd(std::move(list));
+    engine::RenderTexture::ReleaseTemporary(copy);
+}
+
+void DreadStem::CreateTipCutPiece(const Vector3& m, const Vector3& r1, const Vector3& p2, float cutT) {
+    DreadRenderer* renderer = dreadRenderer.Get();
+    if (!renderer) return;
+    engine::GameObject* copy = engine::Object::Instantiate(renderer->GetGameObject(), nullptr, true);
+    copy->SetName(GetGameObject()->Name() + "_TipCut");
+    copy->SetLayer(tipCutLayer);
+    copy->GetTransform()->SetPosition(m);
+    auto* pieceRenderer = copy->GetComponent<DreadRenderer>();
+    pieceRenderer->ConfigureMesh(dreadRendererCurvePoints, dreadRendererSideVertices);
+    copy->AddComponent<engine::Rigidbody>()->SetMass(0.1f);
+    if (const auto strip = renderer->ColorPaintTexture(); strip && pieceRenderer->ColorPaintTexture())
+        engine::Graphics::CopyTexture(*strip, *pieceRenderer->ColorPaintTexture());
+    const float u = renderer->PaintTextureUStart();
+    pieceRenderer->SetPaintTextureUStart(u + (1.0f - u) * cutT);
+    for (const Vector3& end : {m, p2}) {
+        auto* sphere = copy->AddComponent<engine::SphereCollider>();
+        sphere->SetRadius(tipCutColliderRadius);
+        sphere->SetCenter(copy->GetTransform()->InverseTransformPoint(end));
+    }
+    copy->AddComponent<DreadStemTipCut>()->Init(pieceRenderer, m, r1, p2, baseThickness, tipCutLifetime);
 }
 
 bool DreadStem::CheckCanGlueTipToHairSurface(Vector3 tip, bool checkDreadLength) const {
@@ -306,6 +527,66 @@ void DreadStem::PaintDreadGrowMask() {
     if (auto* helper = paintHelper.Get()) helper->PaintDreadGrowMask(GetTransform()->Position(), growMaskRadius);
 }
 
+void DreadStem::ColorPaintClear(engine::Color color) {
+    if (!_hasStarted) {
+        _rootColor = color;
+        return;
+    }
+    const engine::Color opaque(color.r, color.g, color.b, 1.0f);
+    if (auto* renderer = dreadRenderer.Get()) renderer->ColorPaintClear(opaque);
+    _rootColor = _lastPaintColor = opaque;
+}
+
+bool DreadStem::ColorPaintSphereBrush(Vector3 centre, float radius, const std::shared_ptr<engine::Material>& brush) {
+    const int n = _colorPaintPointCount;
+    DreadRenderer* renderer = dreadRenderer.Get();
+    if (n < 1 || !renderer || !brush) return false;
+    const float w = Clamp01(static_cast<float>(n) / 32.0f), uStart = 1.0f - w, c = w / static_cast<float>(n);
+    const engine::Color color = brush->MainColor();
+    std::shared_ptr<engine::CommandBuffer> list;
+    for (int i = 0; i < n; ++i) {
+        const float t = n == 1 ? 1.0f : static_cast<float>(i) / static_cast<float>(n - 1);
+        if ((centre - Curve(_lastBasePoint0, _lastBasePoint1, _lastBasePoint2, t)).SqrMagnitude() > radius * radius)
+            continue;
+        if (!list) list = renderer->ObtainColorPaintCmd();
+        float start = uStart + c * static_cast<float>(i), width = c;
+        if (i == 0) {
+            _rootColor = engine::Color(color.r, color.g, color.b, 1.0f);
+            if (auto* helper = paintHelper.Get())
+                helper->PaintHairColor(GetTransform()->Position(), hairClearRadius, color);
+            start = 0.0f;  // the root column also covers the strip before the stem's first column
+            width = uStart + c;
+        }
+        list->DrawMesh(Vessar::Utils::RTUtils::GetQuad(),
+                       engine::Matrix4x4::TRS(Vector3(start, 0, 0), engine::Quaternion::Identity(),
+                                              Vector3(width, 1, 0)),
+                       brush, 0, 0);
+    }
+    if (!list) return false;
+    engine::Graphics::ExecuteCommandBuffer(*list);
+    renderer->ReleaseColorPaintCmd(std::move(list));
+    renderer->SetPaintTextureUStart(uStart);
+    _lastPaintColor = engine::Color(color.r, color.g, color.b, 1.0f);
+    return true;
+}
+
+void DreadStem::ClearHairAtRootPoint() {
+    if (auto* helper = paintHelper.Get())
+        helper->ClearHair(GetTransform()->Position(), GetTransform()->Forward(), hairClearRadius);
+}
+
+void DreadStem::PaintHairAtRootPoint() {
+    if (auto* helper = paintHelper.Get()) helper->PaintHairColor(GetTransform()->Position(), hairClearRadius, _rootColor);
+}
+
+bool DreadStem::ReadHairValuesAtRootPoint(engine::Color& color, float& height) const {
+    if (auto* helper = paintHelper.Get())
+        return helper->ReadHairValues(GetTransform()->Position(), GetTransform()->Forward(), color, height);
+    color = engine::Color(1, 1, 1, 1);
+    height = 0.0f;
+    return false;
+}
+
 void RegisterDreadStemComponents() {
     using engine::ComponentRegistry;
     engine::SetExecutionOrder<DreadStem>(DreadStem::kExecutionOrder);
@@ -314,6 +595,8 @@ void RegisterDreadStemComponents() {
     ComponentRegistry::Register<DreadStem>("DreadStem");
     ComponentRegistry::Register<DreadStemTip>("DreadStemTip");
     ComponentRegistry::Register<DreadStemPaintHelper>("DreadStemPaintHelper");
+    ComponentRegistry::Register<DreadStemAttachment>("DreadStemAttachment");
+    ComponentRegistry::Register<DreadStemTipCut>("DreadStemTipCut");
     ComponentRegistry::Register<DreadGrowSurface>("DreadGrowSurface");
 }
 

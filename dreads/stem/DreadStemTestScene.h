@@ -7,8 +7,10 @@
 #include "dreads/stem/DreadRegistry.h"
 #include "dreads/stem/DreadStem.h"
 #include "dreads/stem/DreadStemTip.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -24,15 +26,28 @@ namespace Game::test {
 class DreadStemFixture : public Voq::test::GrabRigFixture {
 protected:
     DreadStemFixture() {
+        engine::ContentLoader::Install();  // copies (templates, cut pieces) go through it
         RegisterDreadRenderComponents();
         RegisterDreadStemComponents();
         registry = engine::GameObject::Create("DreadRegistry")->AddComponent<DreadRegistry>();
     }
 
+    ~DreadStemFixture() override { engine::ContentLoader::Uninstall(); }
+
     /// A stem rooted at `at` whose root normal (forward) points along `normal`.
     DreadStem* MakeStem(engine::Vector3 at, engine::Vector3 normal = engine::Vector3::Up(), float length = -1.0f) {
+        return Build(engine::GameObject::Create("Stem"), at, normal, length);
+    }
+    /// A stem template of a kind (held in the template scene, never live).
+    DreadStem* MakeStemTemplate(DreadStemType type, const char* name = "StemTemplate") {
+        auto* stem = Build(engine::GameObject::CreateIn(*engine::SceneManager::TemplateScene(), name),
+                           engine::Vector3::Zero(), engine::Vector3::Forward(), -1.0f);
+        stem->stemType = type;
+        return stem;
+    }
+
+    DreadStem* Build(engine::GameObject* root, engine::Vector3 at, engine::Vector3 normal, float length) {
         engine::ConstructionScope scope;
-        auto* root = engine::GameObject::Create("Stem");
         root->GetTransform()->SetPosition(at);
         root->GetTransform()->SetRotation(engine::Quaternion::LookRotation(normal, engine::Vector3::Forward()));
         auto* grow = engine::GameObject::Create("GrowRotation");

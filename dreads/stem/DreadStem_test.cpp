@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "dreads/stem/DreadStemTestScene.h"
+#include "dreads/stem/DreadStemTipCut.h"
+#include "dreads/tools/DreadToolTestScene.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Mesh.h"
 
 namespace Game {
@@ -108,6 +112,89 @@ TEST_F(DreadStemTest, SphereQueriesSampleTheRenderedCurveFromTheRoot) {
     EXPECT_NEAR((point - Vector3(0.25f, 1, 0)).Magnitude(), 0.0f, 1e-3f);
     EXPECT_GT(t, 0.0f);
     EXPECT_LT(t, 1.0f);
+}
+
+
+class DreadStemCutTest : public test::DreadToolFixture {
+protected:
+    static int Pieces() {
+        int n = 0;
+        for (auto* cut : engine::Object::FindObjectsOfType<DreadStemTipCut>()) n += cut != nullptr;
+        return n;
+    }
+};
+
+TEST_F(DreadStemCutTest, CuttingHalfAStraightLockDropsThePieceAndShiftsTheStrip) {
+    DreadStem* stem = Straight(0.33f);
+    // 8 strip columns (24..31); the root column red.
+    stem->GetDreadRenderer()->ColorPaintTexture()->EditPixels().Set(24, engine::Color(1, 0, 0, 1));
+    ASSERT_TRUE(stem->IsTipGlued());
+    ASSERT_TRUE(stem->CutTipAtT(0.5f, false));
+    EXPECT_NEAR(stem->GetExpectedLength(), 0.165f, 1e-4f);
+    EXPECT_FALSE(stem->IsTipGlued()) << "every cut unglues";
+    EXPECT_EQ(Pieces(), 1) << "0.165 >= a tenth of the length range: a falling piece";
+    auto* piece = engine::GameObject::Find("Stem_TipCut");
+    ASSERT_NE(piece, nullptr);
+    EXPECT_NE(piece->GetComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_EQ(piece->GetComponents<engine::SphereCollider>().size(), 2u);
+    EXPECT_NEAR((piece->GetTransform()->Position() - Vector3(0.165f, 1, 0)).Magnitude(), 0.0f, 1e-3f);
+    // ceil(0.165 / 0.05) = 4 columns moved toward the tip: column 28 now holds what column 24 held.
+    const auto& strip = stem->GetDreadRenderer()->ColorPaintTexture()->CpuPixels();
+    EXPECT_NEAR(strip.GetClamped(28, 0).r, 1.0f, 0.02f);
+    EXPECT_NEAR(strip.GetClamped(28, 0).g, 0.0f, 0.02f);
+    EXPECT_NEAR(strip.GetClamped(24, 0).r, 0.5f, 0.02f) << "the freed root side takes the root colour";
+    EXPECT_FLOAT_EQ(stem->GetDreadRenderer()->PaintTextureUStart(), 1.0f - 5.0f / 32.0f);
+
+    // The piece lives 3 s, shrinks for 0.5 s and is gone.
+    Frames(static_cast<int>(3.6f * 60));
+    EXPECT_EQ(Pieces(), 0);
+}
+
+TEST_F(DreadStemCutTest, CutsNearTheRootUprootOrKeepTheMinimumAndTinyTipsVanish) {
+    DreadStem* kept = Straight(0.4f);
+    DreadStem* tiny = Straight(0.2f, Vector3(0, 2, 0));
+    DreadStem* pulled = Straight(0.3f, Vector3(0, 3, 0));
+    ASSERT_TRUE(kept->CutTipAtT(0.05f, false));  // 0.02 would remain: cut at about 0.05 instead
+    EXPECT_NEAR(kept->GetExpectedLength(), 0.05f, 2e-3f);
+
+    ASSERT_TRUE(tiny->CutTipAtT(0.9f, false));  // 0.02 cut off < 0.045: no piece
+    EXPECT_EQ(Pieces(), 1) << "only the first stem's piece";
+
+    ASSERT_TRUE(pulled->CutTipAtT(0.1f, true));
+    EXPECT_EQ(Pieces(), 2) << "an uprooted stem drops its whole curve";
+    EXPECT_NE(engine::GameObject::Find("Stem_TipCut"), nullptr);
+    const std::size_t before = registry->Stems().size();
+    Frames(2);
+    EXPECT_EQ(registry->Stems().size(), before - 1) << "destroyed on the next frame";
+
+    EXPECT_THROW(kept->CreateTipCut(1.5f, false, false), std::out_of_range);
+}
+
+TEST_F(DreadStemCutTest, PlaneCutsTakeTheCrossingNearerTheCutAndRespectDistanceAndAngle) {
+    DreadStem* stem = Straight(0.4f);
+    // A plane across the lock at x = 0.3, but 0.2 away from the cut point: too far for 0.1.
+    EXPECT_FALSE(stem->TryCutTipWithPlane(Vector3(0.3f, 1.2f, 0), Vector3(1, 0, 0), 0.1f, 1.0f, false));
+    // The angle test takes the curve's derivative as it is (0.4 long here): |dot| 0.4 above 0.3 refuses.
+    EXPECT_FALSE(stem->TryCutTipWithPlane(Vector3(0.3f, 1, 0), Vector3(1, 0, 0), 0.1f, 0.3f, false));
+    EXPECT_TRUE(stem->TryCutTipWithPlane(Vector3(0.3f, 1, 0), Vector3(1, 0, 0), 0.1f, 1.0f, false));
+    EXPECT_NEAR(stem->GetExpectedLength(), 0.3f, 2e-3f);
+
+    // A lock bent back on itself crosses x = 0.1 twice; the cut goes through the crossing nearer the cut point.
+    auto* bent = MakeStem(Vector3(0, 2, 0), Vector3(1, 0, 0), 0.4f);
+    bent->bendPointFromLength = engine::AnimationCurve::Constant(0, 1, 0.5f);
+    Frames();
+    bent->GlueTip(Vector3(0, 2.2f, 0), false);  // root (0, 2), bend (0.2, 2), tip (0, 2.2)
+    Frames(240);
+    // x = 0.05 at t 0.146 (y 2.004) and t 0.854 (y 2.146).
+    ASSERT_TRUE(bent->TryCutTipWithPlane(Vector3(0.05f, 2.14f, 0), Vector3(1, 0, 0), 0.1f, 1.0f, false));
+    EXPECT_GT(bent->GetExpectedLength(), 0.3f) << "the far crossing (t about 0.85) was cut, not the near one";
+}
+
+TEST_F(DreadStemCutTest, SphereCutsAtTheFirstSampleFromTheRootInside) {
+    DreadStem* stem = Straight(0.5f);  // 11 samples, 0.05 apart
+    EXPECT_FALSE(stem->TryCutTipWithinSphere(Vector3(0.25f, 1.5f, 0), 0.1f, false));
+    ASSERT_TRUE(stem->TryCutTipWithinSphere(Vector3(0.42f, 1, 0), 0.06f, false));  // samples at 0.40 and 0.45
+    EXPECT_NEAR(stem->GetExpectedLength(), 0.4f, 1e-4f);
 }
 
 TEST_F(DreadStemTest, EnablingAStemWithoutARegistryThrows) {

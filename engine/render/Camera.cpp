@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
@@ -155,6 +157,12 @@ void Camera::Render() {
     _items.clear();
     for (const Renderer* r : Renderer::ActiveRenderers())
         if (_cullingMask & (1 << (r->GetGameObject()->Layer() & 31))) r->CollectDrawItems(_items);
+    for (const FrameMesh& queued : Graphics::FrameMeshes()) {
+        if (!(_cullingMask & (1 << queued.layer)) || queued.mesh->IsDestroyed() || queued.material->IsDestroyed())
+            continue;
+        for (int sub = 0; sub < std::max(queued.mesh->SubMeshCount(), 1); ++sub)
+            _items.push_back({queued.mesh.get(), sub, queued.material.get(), queued.localToWorld, queued.layer, 0});
+    }
     _lights.clear();
     for (const Light* l : Light::ActiveLights()) _lights.push_back(l->View());
     Graphics::Backend()->RenderCamera(BuildView(), _items, _lights, _target.get());

@@ -82,6 +82,23 @@ TEST_F(CameraTest, TheNullBackEndDrawsMeshesIntoTargetsOnTheCpuWithDepth) {
     EXPECT_EQ(_backend->DrawItemCount(), 2);
 }
 
+TEST_F(CameraTest, MeshesQueuedForTheFrameAreDrawnByEveryCameraOnceAndCulledByLayer) {
+    auto target = std::make_shared<RenderTexture>(8, 8);
+    _camera->SetTargetTexture(target);
+    _camera->SetCullingMask(~(1 << 5));
+    const auto mesh = test::MakeQuadMesh();
+    const auto material = std::make_shared<Material>(Shader::Find("Standard"));
+    Graphics::DrawMesh(mesh, Matrix4x4::Translate(Vector3(0, 0, 3)), material, 0);
+    Graphics::DrawMesh(mesh, Matrix4x4::Translate(Vector3(0, 0, 3)), material, 5);
+    Graphics::DrawMesh(nullptr, Matrix4x4::Identity(), material, 0);  // ignored
+    EXPECT_EQ(Graphics::FrameMeshes().size(), 2u);
+    Step();
+    EXPECT_EQ(_backend->DrawItemCount(), 1) << "layer 5 culled";
+    EXPECT_TRUE(Graphics::FrameMeshes().empty()) << "for one frame only";
+    Step();
+    EXPECT_EQ(_backend->DrawItemCount(), 1) << "nothing more the next frame";
+}
+
 // A camera with a viewport clears and draws only its own rectangle of the target, as the GPU's viewport and scissor do;
 // the rest keeps what was there.
 TEST_F(CameraTest, TheNullBackEndDrawsACameraInsideItsViewport) {

@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/detail/BlitSampler.h"
@@ -139,6 +140,23 @@ void Graphics::Blit(const std::shared_ptr<Texture>& source, const std::shared_pt
                     const Material& material, int pass) {
     RunBlit(source, dest, material, pass, Vector2(1, 1), Vector2(0, 0));
 }
+
+namespace {
+std::vector<FrameMesh>& FrameMeshQueue() {
+    static std::vector<FrameMesh> queue;
+    return queue;
+}
+}  // namespace
+
+void Graphics::DrawMesh(std::shared_ptr<Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,
+                        int layer) {
+    if (!mesh || !material) return;
+    RenderSystem::EnsureInstalled();
+    FrameMeshQueue().push_back({std::move(mesh), std::move(material), matrix, layer & 31});
+}
+
+const std::vector<FrameMesh>& Graphics::FrameMeshes() { return FrameMeshQueue(); }
+void Graphics::ClearFrameMeshes() { FrameMeshQueue().clear(); }
 
 bool Graphics::CopyTexture(const Texture& source, Texture& dest) {
     const auto& s = source.CpuPixels();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
@@ -13,6 +14,14 @@ class Material;
 class Mesh;
 class RenderTexture;
 class Texture;
+
+/// A mesh queued for one frame's cameras by Graphics::DrawMesh.
+struct FrameMesh {
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    Matrix4x4 localToWorld = Matrix4x4::Identity();
+    int layer = 0;  ///< game-object layer 0..31, tested against each camera's culling mask
+};
 
 /// Whether colours are stored and blended in gamma or in linear space.
 enum class ColorSpace { Gamma = 0, Linear = 1 };
@@ -39,6 +48,14 @@ public:
     /// Draws a mesh (sub-mesh -1: all) with the pass chosen by the last Material::SetPass into the active
     /// target, through the GL matrix stack; nothing when no pass is set.
     static void DrawMeshNow(const Mesh& mesh, const Matrix4x4& matrix, int subMesh = -1);
+    /// Queues a mesh (all sub-meshes) for every camera of this frame's rendering, as if a renderer on that layer
+    /// drew it; the queue empties after the frame is rendered. Null meshes or materials are ignored.
+    static void DrawMesh(std::shared_ptr<Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,
+                         int layer = 0);
+    /// The meshes queued for the coming frame's rendering.
+    static const std::vector<FrameMesh>& FrameMeshes();
+    /// Empties the frame's queue (the render facility calls it after the cameras drew).
+    static void ClearFrameMeshes();
     /// Makes a target active (null: the window).
     static void SetRenderTarget(std::shared_ptr<RenderTexture> target);
     /// Width of the window (or of the headless screen) in pixels.

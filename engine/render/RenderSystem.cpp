@@ -36,6 +36,7 @@ void RenderSystem::RenderFrame() {
     // A windowed back end presents in EndFrame, so the overlay has to be drawn before it.
     if (_overlayPass) _overlayPass();
     backend->EndFrame();
+    Graphics::ClearFrameMeshes();
     AsyncGPUReadback::Update();
     RenderTexture::CollectTemporaries();
 }
