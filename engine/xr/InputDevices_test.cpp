@@ -27,7 +27,7 @@ TEST_F(XRTest, RigDevicesFoundByCharacteristics) {
     auto right = InputDevices::GetDevicesWithCharacteristics(C::Right | C::Controller);
     ASSERT_EQ(right.size(), 1u);
     EXPECT_EQ(right[0], rig[2].Device());
-    EXPECT_EQ(right[0].Manufacturer(), "Salon");
+    EXPECT_EQ(right[0].Manufacturer(), "Simulated XR");
     EXPECT_EQ(InputDevices::GetDeviceAtCharacteristics(C::HeadMounted), rig[0].Device());
     EXPECT_EQ(InputDevices::GetDevicesWithCharacteristics(C::Controller).size(), 2u);
     EXPECT_EQ(InputDevices::GetDevicesWithCharacteristics(C::Left | C::Right).size(), 0u);

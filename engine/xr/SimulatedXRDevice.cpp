@@ -30,9 +30,9 @@ std::vector<SimulatedXRDevice> SimulatedXRDevice::ConnectRig() {
     xr.availableRefreshRates = {72.0f, 90.0f};
     xr.refreshRate = 90.0f;
     const C hand = C::HeldInHand | C::TrackedDevice | C::Controller;
-    return {Connect("Simulated Headset", "Salon", C::HeadMounted | C::TrackedDevice),
-            Connect("Simulated Controller - Left", "Salon", hand | C::Left),
-            Connect("Simulated Controller - Right", "Salon", hand | C::Right)};
+    return {Connect("Simulated Headset", "Simulated XR", C::HeadMounted | C::TrackedDevice),
+            Connect("Simulated Controller - Left", "Simulated XR", hand | C::Left),
+            Connect("Simulated Controller - Right", "Simulated XR", hand | C::Right)};
 }
 
 void SimulatedXRDevice::Reset() {
