@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "engine/render/Mesh.h"
@@ -26,6 +28,66 @@ std::size_t TagLength(const std::string& text, std::size_t i) {
     const std::size_t nameEnd = body.find_first_of("= ");
     const std::string_view name = body.substr(0, nameEnd);
     return std::find(kTags.begin(), kTags.end(), name) != kTags.end() ? close - i + 1 : 0;
+}
+
+// The colour a <color=...> value names: #RGB, #RGBA, #RRGGBB, #RRGGBBAA or a name, quoted or not.
+std::optional<Color> ParseTagColor(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    if (!value.empty() && value.front() == '#') {
+        const std::string_view hex = value.substr(1);
+        auto digit = [](char c) -> int {
+            if (c >= '0' && c <= '9') return c - '0';
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        };
+        for (char c : hex)
+            if (digit(c) < 0) return std::nullopt;
+        float channel[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        if (hex.size() == 3 || hex.size() == 4) {
+            for (std::size_t k = 0; k < hex.size(); ++k) channel[k] = static_cast<float>(digit(hex[k]) * 17) / 255.0f;
+        } else if (hex.size() == 6 || hex.size() == 8) {
+            for (std::size_t k = 0; k < hex.size() / 2; ++k)
+                channel[k] = static_cast<float>(digit(hex[2 * k]) * 16 + digit(hex[2 * k + 1])) / 255.0f;
+        } else {
+            return std::nullopt;
+        }
+        return Color(channel[0], channel[1], channel[2], channel[3]);
+    }
+    struct Named {
+        std::string_view name;
+        std::uint32_t rgb;
+    };
+    static constexpr Named kNames[] = {
+            {"aqua", 0x00ffff},   {"black", 0x000000}, {"blue", 0x0000ff},   {"brown", 0xa52a2a},
+            {"cyan", 0x00ffff},   {"darkblue", 0x0000a0}, {"fuchsia", 0xff00ff}, {"green", 0x008000},
+            {"grey", 0x808080},   {"gray", 0x808080},  {"lightblue", 0xadd8e6}, {"lime", 0x00ff00},
+            {"magenta", 0xff00ff}, {"maroon", 0x800000}, {"navy", 0x000080},   {"olive", 0x808000},
+            {"orange", 0xffa500}, {"purple", 0x800080}, {"red", 0xff0000},    {"silver", 0xc0c0c0},
+            {"teal", 0x008080},   {"white", 0xffffff}, {"yellow", 0xffff00},
+    };
+    std::string lower(value);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const Named& n : kNames)
+        if (n.name == lower)
+            return Color(static_cast<float>((n.rgb >> 16) & 0xff) / 255.0f, static_cast<float>((n.rgb >> 8) & 0xff) / 255.0f,
+                         static_cast<float>(n.rgb & 0xff) / 255.0f, 1.0f);
+    return std::nullopt;
+}
+
+// The size a <size=...> value asks for, from the enclosing one: "30" (units) or "150%".
+std::optional<float> ParseTagSize(std::string_view value, float enclosing, float baseSize) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    const bool percent = !value.empty() && value.back() == '%';
+    if (percent) value.remove_suffix(1);
+    if (value.empty() || value.size() > 16) return std::nullopt;
+    char buffer[17] = {};
+    std::copy(value.begin(), value.end(), buffer);
+    char* end = nullptr;
+    const float number = std::strtof(buffer, &end);
+    if (end != buffer + value.size() || !std::isfinite(number) || number <= 0.0f) return std::nullopt;
+    return percent ? enclosing * number / 100.0f : number / baseSize;
 }
 
 std::size_t Utf8Length(unsigned char lead) {
@@ -91,20 +153,33 @@ void Text::BuildMesh() const {
     const int pixelSize = RasterPixelSize();
     std::vector<Vector3> vertices;
     std::vector<Vector2> uv;
+    std::vector<Color> colors;
     std::vector<int> triangles;
     // The atlas may fill up and be cleared while the glyphs are placed: then every glyph is placed again.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const unsigned generation = font.AtlasGeneration();
         vertices.clear();
         uv.clear();
+        colors.clear();
         triangles.clear();
         for (const LaidGlyph& g : _glyphs) {
-            const Font::AtlasGlyph& a = font.Glyph(g.face, g.glyph, pixelSize);
-            const float x0 = g.pen.x + a.bounds.x * size, y0 = g.pen.y + a.bounds.y * size;
-            const float x1 = x0 + a.bounds.width * size, y1 = y0 + a.bounds.height * size;
+            const Style& style = g.style < static_cast<int>(_styles.size()) ? _styles[static_cast<std::size_t>(g.style)]
+                                                                             : Style{};
+            const float glyphSize = size * style.scale;
+            const int glyphPixels = style.scale == 1.0f ? pixelSize
+                                                        : std::clamp(static_cast<int>(std::lround(
+                                                                             static_cast<float>(pixelSize) * style.scale)),
+                                                                     4, 256);
+            const Font::AtlasGlyph& a = font.Glyph(g.face, g.glyph, glyphPixels);
+            const float x0 = g.pen.x + a.bounds.x * glyphSize, y0 = g.pen.y + a.bounds.y * glyphSize;
+            const float x1 = x0 + a.bounds.width * glyphSize, y1 = y0 + a.bounds.height * glyphSize;
+            // Italic without an italic face: the glyph slanted about its baseline.
+            const float slant = style.italic ? 0.2f : 0.0f;
+            const float s0 = (y0 - g.pen.y) * slant, s1 = (y1 - g.pen.y) * slant;
             const int v = static_cast<int>(vertices.size());
-            vertices.insert(vertices.end(),
-                            {Vector3(x0, y0, 0), Vector3(x0, y1, 0), Vector3(x1, y1, 0), Vector3(x1, y0, 0)});
+            vertices.insert(vertices.end(), {Vector3(x0 + s0, y0, 0), Vector3(x0 + s1, y1, 0), Vector3(x1 + s1, y1, 0),
+                                             Vector3(x1 + s0, y0, 0)});
+            colors.insert(colors.end(), 4, style.color);
             const Rect r = a.uv;
             uv.insert(uv.end(), {Vector2(r.x, r.y), Vector2(r.x, r.y + r.height),
                                  Vector2(r.x + r.width, r.y + r.height), Vector2(r.x + r.width, r.y)});
@@ -115,10 +190,9 @@ void Text::BuildMesh() const {
     _mesh->SetTriangles({});
     // Long texts outgrow 16-bit indices.
     if (vertices.size() > 65535) _mesh->SetIndexFormat(IndexFormat::UInt32);
-    const std::size_t n = vertices.size();
     _mesh->SetVertices(std::move(vertices));
     _mesh->SetUV(std::move(uv));
-    _mesh->SetColors(std::vector<Color>(n, Color::White()));
+    _mesh->SetColors(std::move(colors));
     _mesh->SetTriangles(triangles);
     _meshVersion = _layoutVersion;
     _meshPixelSize = pixelSize;
@@ -197,22 +271,67 @@ void Text::Layout() const {
     _parsed.clear();
     _chars.clear();
     _glyphs.clear();
-    // Strip the tags, remembering where each kept byte came from.
+    // Strip the tags, remembering where each kept byte came from and the style the open tags give it.
     std::vector<std::size_t> sourceOf;
-    for (std::size_t i = 0; i < _text.size();) {
-        if (_richText && _text[i] == '<') {
-            if (const std::size_t n = TagLength(_text, i)) {
-                i += n;
-                continue;
+    std::vector<int> styleOf;
+    _styles.assign(1, Style{});
+    {
+        std::vector<std::pair<std::string_view, Style>> open;  // tag name, style inside it
+        int current = 0;
+        auto styleIndex = [&](const Style& style) {
+            for (std::size_t k = 0; k < _styles.size(); ++k) {
+                const Style& known = _styles[k];
+                if (known.color == style.color && known.scale == style.scale && known.bold == style.bold &&
+                    known.italic == style.italic)
+                    return static_cast<int>(k);
             }
+            _styles.push_back(style);
+            return static_cast<int>(_styles.size() - 1);
+        };
+        for (std::size_t i = 0; i < _text.size();) {
+            if (_richText && _text[i] == '<') {
+                if (const std::size_t n = TagLength(_text, i)) {
+                    std::string_view body(_text.data() + i + 1, n - 2);
+                    const bool closing = !body.empty() && body.front() == '/';
+                    if (closing) body.remove_prefix(1);
+                    const std::size_t nameEnd = body.find_first_of("= ");
+                    const std::string_view name = body.substr(0, nameEnd);
+                    const std::string_view value =
+                            nameEnd != std::string_view::npos && body[nameEnd] == '=' ? body.substr(nameEnd + 1)
+                                                                                      : std::string_view{};
+                    if (closing) {
+                        for (auto it = open.rbegin(); it != open.rend(); ++it) {
+                            if (it->first != name) continue;
+                            open.erase(std::next(it).base(), open.end());
+                            break;
+                        }
+                    } else if (name != "material" && name != "quad") {
+                        Style style = open.empty() ? Style{} : open.back().second;
+                        if (name == "b") style.bold = true;
+                        if (name == "i") style.italic = true;
+                        if (name == "color")
+                            if (const auto c = ParseTagColor(value)) style.color = *c;
+                        if (name == "size")
+                            if (const auto scale = ParseTagSize(value, style.scale, static_cast<float>(_fontSize)))
+                                style.scale = std::clamp(*scale, 0.01f, 64.0f);
+                        open.emplace_back(name, style);
+                    }
+                    current = open.empty() ? 0 : styleIndex(open.back().second);
+                    i += n;
+                    continue;
+                }
+            }
+            _parsed += _text[i];
+            sourceOf.push_back(i);
+            styleOf.push_back(current);
+            ++i;
         }
-        _parsed += _text[i];
-        sourceOf.push_back(i);
-        ++i;
     }
+    auto scaleAt = [&](std::size_t parsedByte) {
+        return parsedByte < styleOf.size() ? _styles[static_cast<std::size_t>(styleOf[parsedByte])].scale : 1.0f;
+    };
     const float size = static_cast<float>(_fontSize);
     const float lineHeight = size * _lineSpacing * (font->Ascender() - font->Descender());
-    const float baselineAboveBottom = -font->Descender() * size;
     const bool wrap = _horizontalOverflow == HorizontalWrapMode::Wrap && r.width > 0.0f;
 
     struct Line {
@@ -229,7 +348,7 @@ void Text::Layout() const {
         } else {
             std::vector<float> advance(text.size(), 0.0f);
             for (const Font::ShapedGlyph& g : font->Shape(text))
-                if (g.cluster < advance.size()) advance[g.cluster] += g.advance * size;
+                if (g.cluster < advance.size()) advance[g.cluster] += g.advance * size * scaleAt(paragraph + g.cluster);
             // Greedy: a line ends at its last break chance before it outgrows the width, or inside the word when
             // it has none. Blanks at a break belong to no line.
             constexpr std::size_t kNone = std::string::npos;
@@ -270,9 +389,14 @@ void Text::Layout() const {
     }
 
     std::vector<float> lineWidths;
+    std::vector<float> lineScales;  // the largest size on each line, which sets its height
+    std::vector<std::size_t> parsedOf;  // each character's byte in _parsed
     int visibleCount = 0;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const Line line = lines[l];
+        float lineScale = line.begin < line.end ? 0.0f : scaleAt(line.begin);
+        for (std::size_t b = line.begin; b < line.end; ++b) lineScale = std::max(lineScale, scaleAt(b));
+        lineScales.push_back(lineScale);
         const std::string_view text(_parsed.data() + line.begin, line.end - line.begin);
         const std::size_t firstChar = _chars.size();
         std::vector<int> charAt(text.size() + 1, -1);
@@ -285,6 +409,7 @@ void Text::Layout() const {
             info.position = Vector2(-1.0f, 0.0f);
             charAt[i] = static_cast<int>(_chars.size());
             _chars.push_back(info);
+            parsedOf.push_back(line.begin + i);
             i += len;
         }
         // Place the glyphs; each cluster belongs to the character it starts at.
@@ -299,11 +424,12 @@ void Text::Layout() const {
             for (std::size_t back = cluster; owner < 0 && back > 0; --back) owner = charAt[back - 1];
             if (owner < 0) owner = static_cast<int>(firstChar);
             UICharInfo& c = _chars[static_cast<std::size_t>(owner)];
+            const float glyphSize = size * scaleAt(parsedOf[static_cast<std::size_t>(owner)]);
             if (c.position.x < 0.0f || pen < c.position.x) c.position.x = pen;
-            c.advance += g.advance * size;
+            c.advance += g.advance * glyphSize;
             glyphsOf[static_cast<std::size_t>(owner) - firstChar].push_back(k);
             placed.emplace_back(k, pen);
-            pen += g.advance * size;
+            pen += g.advance * glyphSize;
         }
         lineWidths.push_back(pen);
         for (std::size_t ci = firstChar; ci < _chars.size(); ++ci) {
@@ -315,21 +441,35 @@ void Text::Layout() const {
             c.isVisible = !IsBlank(cp) && !mine.empty();
             if (!c.isVisible) continue;
             c.vertexIndex = 4 * visibleCount;
+            const std::size_t parsedByte = parsedOf[ci];
+            const int style = parsedByte < styleOf.size() ? styleOf[parsedByte] : 0;
+            const float glyphSize = size * _styles[static_cast<std::size_t>(style)].scale;
             for (std::size_t k : mine) {
                 const Font::ShapedGlyph& g = shaped[k];
                 LaidGlyph laid;
                 laid.face = g.face;
                 laid.glyph = g.glyph;
-                laid.pen = Vector2(placed[k].second + g.offsetX * size, g.offsetY * size);
+                laid.pen = Vector2(placed[k].second + g.offsetX * glyphSize, g.offsetY * glyphSize);
                 laid.owner = static_cast<int>(ci);
+                laid.style = style;
                 _glyphs.push_back(laid);
                 ++visibleCount;
+                // Bold without a bold face: the glyph again, a little to the right.
+                if (_styles[static_cast<std::size_t>(style)].bold) {
+                    laid.pen.x += glyphSize * 0.04f;
+                    _glyphs.push_back(laid);
+                    ++visibleCount;
+                }
             }
         }
     }
     _lineCount = static_cast<int>(lines.size());
     _width = *std::max_element(lineWidths.begin(), lineWidths.end());
-    _height = lineHeight * static_cast<float>(lines.size());
+    // Each line's bottom below the top of the text.
+    std::vector<float> lineBottom(lines.size());
+    float below = 0.0f;
+    for (std::size_t l = 0; l < lines.size(); ++l) lineBottom[l] = below += lineHeight * lineScales[l];
+    _height = below;
     // Place the lines in the rectangle by the alignment.
     const int a = static_cast<int>(_alignment);
     const int column = a % 3, row = a / 3;
@@ -339,9 +479,10 @@ void Text::Layout() const {
         return column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.XMax() - w;
     };
     for (UICharInfo& c : _chars)
-        c.position = Vector2(left(c.line) + c.position.x, top - lineHeight * static_cast<float>(c.line + 1));
+        c.position = Vector2(left(c.line) + c.position.x, top - lineBottom[static_cast<std::size_t>(c.line)]);
     for (LaidGlyph& g : _glyphs) {
         const UICharInfo& c = _chars[static_cast<std::size_t>(g.owner)];
+        const float baselineAboveBottom = -font->Descender() * size * lineScales[static_cast<std::size_t>(c.line)];
         g.pen = Vector2(left(c.line) + g.pen.x, c.position.y + baselineAboveBottom + g.pen.y);
     }
 }

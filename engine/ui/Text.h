@@ -44,9 +44,12 @@ struct UICharInfo {
     int vertexIndex = 0;          ///< first of its four quad vertices in GetMesh(), when visible
 };
 
-/// A run of text, shaped and drawn with a real font (Font::Default() unless one is set). Rich-text tags (<b>, <i>,
-/// <color=...>, <size=...>, <material=...>, <quad ...>) are stripped for layout. The font size is the em size in
-/// local units; lines are FontSize()*LineSpacing() times the font's ascender-to-descender height apart. Layout works
+/// A run of text, shaped and drawn with a real font (Font::Default() unless one is set). Rich-text tags are stripped
+/// for layout and applied to what they enclose: <b> (drawn emboldened), <i> (slanted), <color=#RRGGBB[AA]>, <color=#RGB[A]>
+/// or a colour name (the glyphs' vertex colour, times the graphic's colour), <size=N> (N units) or <size=P%> (of the
+/// enclosing size); <material=...> and <quad ...> are stripped and ignored. Tags nest; a closing tag ends the latest
+/// open tag of its name, and tags left open run to the end. The font size is the em size in local units; lines are
+/// FontSize()*LineSpacing() times the font's ascender-to-descender height apart (times the largest size on a line). Layout works
 /// in the font's own units, so positions are the same at every resolution. Lines break at newlines and, with
 /// HorizontalOverflow() Wrap, at spaces (or between CJK characters, or inside a word too long for a line) where a
 /// line would outgrow the rectangle. Without a font every character is a cell half the font size wide drawn as a
@@ -110,8 +113,9 @@ public:
     /// Strips the tags of text (for callers that lay out elsewhere).
     static std::string StripRichText(const std::string& text);
 
-    /// One quad per glyph of each visible character (lower-left, upper-left, upper-right, lower-right, local units)
-    /// with its atlas coordinates and white vertex colours, rebuilt when the layout changes; callers may reshape its
+    /// One quad per glyph of each visible character (lower-left, upper-left, upper-right, lower-right, local units;
+    /// two for a glyph in bold) with its atlas coordinates and its vertex colour (white outside colour tags), rebuilt
+    /// when the layout changes; callers may reshape its
     /// vertices until then. A character shown by several glyphs (or by one glyph with its neighbours, as in a
     /// ligature) owns them all from its vertexIndex.
     Mesh* GetMesh() const;
@@ -126,11 +130,19 @@ public:
 private:
     template <class>
     friend struct RecordFields;  // serialized fields are listed in UiComponents.cpp
+    /// What the tags around a character ask for.
+    struct Style {
+        Color color = Color::White();
+        float scale = 1.0f;  // of the font size
+        bool bold = false;
+        bool italic = false;
+    };
     struct LaidGlyph {
         int face = 0;
         std::uint32_t glyph = 0;
         Vector2 pen;    // on the baseline, local units
         int owner = 0;  // index in _chars
+        int style = 0;  // index in _styles
     };
     void Layout() const;
     void BuildMesh() const;
@@ -143,6 +155,7 @@ private:
     std::shared_ptr<Font> _font;
     mutable std::shared_ptr<Font> _laidFont;
     mutable std::vector<LaidGlyph> _glyphs;
+    mutable std::vector<Style> _styles;  // distinct styles of the text; 0 is the plain one
     mutable int _lineCount = 1;
     mutable int _meshPixelSize = 0;
     mutable unsigned _meshAtlasGeneration = 0;

@@ -34,8 +34,9 @@ TEST_F(TextLayoutTest, RichTextTagsAreStrippedForLayout) {
     EXPECT_EQ(chars[4].line, 1);
     EXPECT_FLOAT_EQ(chars[1].position.x - chars[0].position.x, 10.0f);
     EXPECT_FLOAT_EQ(chars[0].position.x, -100.0f);    // upper-left aligned in a 200-wide rectangle
-    EXPECT_FLOAT_EQ(text->PreferredWidth(), 120.0f);  // the second line, with the unknown tag kept as text
-    EXPECT_FLOAT_EQ(text->PreferredHeight(), 40.0f);
+    // The second line: "ok" at size 30 (cells 15 wide), then the unknown tag kept as text at size 20.
+    EXPECT_FLOAT_EQ(text->PreferredWidth(), 130.0f);
+    EXPECT_FLOAT_EQ(text->PreferredHeight(), 50.0f);  // a line of 20, then one as tall as its largest size, 30
 
     text->SetSupportRichText(false);
     EXPECT_EQ(text->ParsedText(), text->GetText());
@@ -43,6 +44,38 @@ TEST_F(TextLayoutTest, RichTextTagsAreStrippedForLayout) {
     text->SetSupportRichText(true);
     EXPECT_EQ(text->ParsedText(), "unterminated");
     EXPECT_EQ(Text::StripRichText("a<i"), "a<i");
+}
+
+TEST_F(TextLayoutTest, RichTextTagsColourEmboldenSlantAndSizeWhatTheyEnclose) {
+    // Colours are vertex colours, one per quad corner; bold draws each glyph twice; a closing tag ends the latest
+    // open tag of its name, and a bad value keeps the enclosing style.
+    Text* text = MakeText({400, 300}, {400, 40}, 20,
+                          "a<color=red>b<b>c</b><color=#00ff0080>d</color><color=nonsense>e</color></color>"
+                          "<i>f</i><size=50%>g<size=200%>h</size></size><color=#0000FF>i");
+    EXPECT_EQ(text->ParsedText(), "abcdefghi");
+    const Mesh* mesh = text->GetMesh();
+    const auto& colors = mesh->Colors();
+    const auto& chars = text->CharacterInfos();
+    ASSERT_EQ(chars.size(), 9u);
+    auto colorOf = [&](std::size_t c) { return colors[static_cast<std::size_t>(chars[c].vertexIndex)]; };
+    const Color red(1, 0, 0, 1);
+    EXPECT_EQ(colorOf(0), Color::White());
+    EXPECT_EQ(colorOf(1), red);
+    EXPECT_EQ(colorOf(2), red);
+    EXPECT_EQ(chars[3].vertexIndex - chars[2].vertexIndex, 8);  // c is bold: two quads
+    EXPECT_EQ(colorOf(3), Color(0, 1, 0, 128.0f / 255.0f));
+    EXPECT_EQ(colorOf(4), red);  // an unknown colour name keeps the enclosing colour
+    EXPECT_EQ(colorOf(5), Color::White());
+    EXPECT_EQ(colorOf(8), Color(0, 0, 1, 1));  // left open: runs to the end
+    EXPECT_EQ(mesh->Vertices().size(), 4u * 10u);
+    // f is slanted: its top edge sits to the right of its bottom edge.
+    const auto& v = mesh->Vertices();
+    const auto f = static_cast<std::size_t>(chars[5].vertexIndex);
+    EXPECT_GT(v[f + 1].x, v[f].x);
+    // g at half size, h at twice that (the font size again), the rest at the font size.
+    EXPECT_FLOAT_EQ(chars[6].advance, 5.0f);
+    EXPECT_FLOAT_EQ(chars[7].advance, 10.0f);
+    EXPECT_FLOAT_EQ(chars[8].advance, 10.0f);
 }
 
 TEST_F(TextLayoutTest, AlignmentFollowsTheRectangle) {
