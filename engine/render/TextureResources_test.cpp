@@ -53,10 +53,8 @@ TEST(TextureResources, HostileImageFilesAreErrorsNamingTheFileAndNeverDecodedBey
     emptyChunk.insert(emptyChunk.begin() + 33, chunk.begin(), chunk.end());
 
     // Only a header and an empty image-data chunk that the file ends in before its checksum.
-    // (Built from two ranges: GCC 12 at -O3 misreads an initializer-list insert here as an over-read.)
-    const std::vector<std::uint8_t> truncatedChunk = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x60, 0x82};
     std::vector<std::uint8_t> emptyChunkAtTheEnd(png.begin(), png.begin() + 33);
-    emptyChunkAtTheEnd.insert(emptyChunkAtTheEnd.end(), truncatedChunk.begin(), truncatedChunk.end());
+    emptyChunkAtTheEnd.insert(emptyChunkAtTheEnd.end(), {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x60, 0x82});
     // A PNG whose image-data chunk claims 1 GiB in a file of a hundred bytes: the decoder would allocate it.
     auto hugeChunk = png;
     hugeChunk[33] = 0x40, hugeChunk[34] = 0x00, hugeChunk[35] = 0x00, hugeChunk[36] = 0x00;
