@@ -19,6 +19,7 @@ import sys
 from phone_rig import add_phone_tools, phone_rig_objects
 from phone_ui import merge_localization, phone_ui_objects
 from tattoo_content import write_tattoo_content
+from headset_content import write_headset_content
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -1178,37 +1179,6 @@ def ponytail(root, M, material_name, radii, sitting):
     return [head, bones]
 
 
-def headset_rig():
-    """The headset edition's player rig: two hands that follow the controllers and grab, the player's hand
-    components around them, and the tool-usage watcher on both hands. A scene of the headset edition (or a test
-    through the simulated rig) puts it in; the phone's Scene_Main has its own rig."""
-    R = "HeadsetRig/"
-
-    def hand(side):
-        name = side + "Hand"
-        return obj(name, [
-            comp("XRTrackedPoseDriver", Device=side + "Controller"),
-            comp("Rigidbody", isKinematic=True, useGravity=False),
-            comp("SphereCollider", isTrigger=True, radius=0.05),
-            comp("GrabbablesInTriggerImpl"),
-            comp("Grabber", HandSide=side),
-            comp("AudioSource"),
-            comp(name, grabber=ref(R + name, "Grabber"), grabbablesInTrigger=ref(R + name, "GrabbablesInTriggerImpl"),
-                 visualisation=R + name + "/Model"),
-        ], [obj("Model")])
-
-    return obj("HeadsetRig", [
-        comp("VoqPlayerController"),
-        comp("Player", leftHand=ref(R + "LeftHand", "LeftHand"), rightHand=ref(R + "RightHand", "RightHand")),
-    ], [
-        obj("Head", [comp("XRTrackedPoseDriver", Device="HMD")]),
-        hand("Left"),
-        hand("Right"),
-        obj("UsageAchievements", [comp("UsageAchievements", handR=ref(R + "RightHand", "Grabber"),
-                                       handL=ref(R + "LeftHand", "Grabber"))]),
-    ])
-
-
 def sample_arrow():
     """The sample bow's arrow, the packaged template "Arrow2" that the bow makes at its nock: a light body with a
     thin shaft collider along its forward axis, grabbed with the trigger, its impact sound on its own source."""
@@ -1972,7 +1942,7 @@ def main():
         point_character_at_templates(name, sitting, standing)
     write_unlock_registry()
     write_json(os.path.join(ROOT, "Scenes", "Scene_Main.json"), add_phone_tools(salon_scene(materials)))
-    write_json(os.path.join(ROOT, "Prefabs", "HeadsetRig.json"), headset_rig())
+    write_headset_content(sys.modules[__name__], materials)
     write_json(os.path.join(ROOT, "Arrow2.json"), sample_arrow())
     merge_localization(os.path.join(ROOT, "GameConfig_salon_0.1.0.json"))
     write_tattoo_content(sys.modules[__name__])

@@ -53,6 +53,7 @@
 #include "vr_samples/combat/WeaponSlide.h"
 #include "vr_samples/utilities/SceneLoader.h"
 #include "vr_samples/utilities/TimeController.h"
+#include "vr_samples/utilities/VREmulator.h"
 
 namespace Voq::Samples {
 
@@ -110,6 +111,9 @@ void RegisterVrSamplesComponents() {
             .Method("SlowTime", &TimeController::SlowTime)
             .Method("ResumeTime", &TimeController::ResumeTime);
     ComponentRegistry::Register<SceneLoader>("SceneLoader").Method("LoadScene", &SceneLoader::LoadScene);
+    ComponentRegistry::Register<VREmulator>("VREmulator")
+            .Method("ResetHands", &VREmulator::ResetHands)
+            .Method("ResetAll", &VREmulator::ResetAll);
 }
 
 }  // namespace Voq::Samples

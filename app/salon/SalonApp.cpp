@@ -29,6 +29,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlesRenderBackend.h"
 #include "app/salon/DesktopWindow.h"
+#include "app/salon/HeadsetMode.h"
 #include "app/salon/Screenshot.h"
 #include "dev_tools/console/GameConsole.h"
 
@@ -98,6 +99,10 @@ std::string Usage() {
            "                      write it to FILE as PNG; runs 1 frame unless --frames says otherwise\n"
            "  --tap FRAME:X,Y     tap the screen at pixel X,Y (from the top-left, as in a screenshot) during\n"
            "                      frame FRAME (from 1); repeat it for more taps, two frames apart at least\n"
+           "  --headset           play the headset edition: the menu scene, then the chapters with the headset\n"
+           "                      rig, on the simulated headset (headless) or keyboard and mouse (--window)\n"
+           "  --scene NAME        with --headset: open the scene content/Scenes/NAME after start-up instead\n"
+           "                      of the menu\n"
            "  --console           place the developer console, shown (the back-quote key hides and shows it)\n"
            "  --console-run LINE  run LINE in the developer console at start (implies --console); repeat it\n"
            "                      for more lines, run in the order given\n"
@@ -147,6 +152,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
             if (!TakeValue(args, i, "--tap", value, result.error)) return result;
             const auto tap = ScriptedTaps::Parse(value, result.error);
             if (!tap || !ScriptedTaps::Add(options.taps, *tap, result.error)) return result;
+        } else if (arg == "--headset") {
+            options.headset = true;
+        } else if (Matches(arg, "--scene")) {
+            if (!TakeValue(args, i, "--scene", value, result.error)) return result;
+            if (value.find("..") != std::string::npos || value.front() == '/' || value.find('\\') != std::string::npos) {
+                result.error = "--scene needs the name of a scene in content/Scenes, such as Scene_Menu; got \"" +
+                               value + "\"";
+                return result;
+            }
+            options.firstScene = value;
         } else if (arg == "--console") {
             options.console = true;
         } else if (Matches(arg, "--console-run")) {
@@ -177,6 +192,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
     }
     if (sizeGiven && !options.window) {
         result.error = "--size only applies with --window";
+        return result;
+    }
+    if (!options.firstScene.empty() && !options.headset) {
+        result.error = "--scene only applies with --headset";
         return result;
     }
     if (!dataDirGiven) options.dataDir = DefaultDataDir(environment);
@@ -267,6 +286,7 @@ ExitCode SalonApp::Start() {
 
     try {
         for (auto& step : _startupSteps) step(*_engine);
+        if (_options.headset) _headset = std::make_unique<HeadsetMode>(*_engine, _window != nullptr, _options.firstScene);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Start-up failed: ") + e.what());
         return ExitCode::Failure;
@@ -288,6 +308,7 @@ ExitCode SalonApp::Start() {
 
 void SalonApp::Stop() {
     engine::WebRequest::SetSynchronous(false);
+    _headset.reset();
     if (_engine) {
         engine::ContentLoader::Uninstall();
         _engine.reset();

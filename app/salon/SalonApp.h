@@ -22,6 +22,7 @@ class ManualClock;
 namespace salon::app {
 
 class DesktopWindow;
+class HeadsetMode;
 
 /// What the command line asked for.
 struct Options {
@@ -36,6 +37,10 @@ struct Options {
     int windowWidth = 1280;            ///< window width, pixels
     int windowHeight = 720;            ///< window height, pixels
     std::vector<ScriptedTap> taps;     ///< scripted finger taps (--tap), in the order given
+
+    // The headset edition.
+    bool headset = false;    ///< play the headset edition (--headset)
+    std::string firstScene;  ///< with --headset: the scene of content/Scenes to open after start-up (--scene)
 
     // The developer console.
     bool console = false;                   ///< place the developer console, shown (--console)
@@ -89,6 +94,8 @@ public:
     std::int64_t FramesRun() const { return _framesRun; }
     /// The engine while Run is running; null otherwise.
     engine::Engine* GetEngine() const { return _engine.get(); }
+    /// The headset edition while a --headset run is running; null otherwise.
+    HeadsetMode* Headset() const { return _headset.get(); }
 
     /// Game time each headless frame advances: the game's target frame rate of 30.
     static constexpr double kFrameSeconds = 1.0 / 30.0;
@@ -104,6 +111,7 @@ private:
     std::atomic<bool> _quitRequested{false};
     bool _installedGles = false;             // the GL ES back end was installed for a screenshot
     std::unique_ptr<DesktopWindow> _window;  // set in windowed runs
+    std::unique_ptr<HeadsetMode> _headset;   // set in headset runs
     std::int64_t _framesRun = 0;
     std::chrono::steady_clock::time_point _started;  // wall time of the start, for the closing line
 };

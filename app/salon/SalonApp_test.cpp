@@ -55,6 +55,10 @@ TEST(SalonAppArguments, ValidCommandLines) {
     EXPECT_TRUE(ParseArguments({"--help"}, env).options->help);
     EXPECT_TRUE(ParseArguments({"--version"}, env).options->version);
     EXPECT_EQ(ParseArguments({"--frames=0"}, env).options->frames, 0);
+    parsed = ParseArguments({"--headset", "--scene", "Scene_Tattoo"}, env);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->headset);
+    EXPECT_EQ(parsed.options->firstScene, "Scene_Tattoo");
 }
 
 TEST(SalonAppArguments, WindowAndSize) {
@@ -118,6 +122,8 @@ TEST(SalonAppArguments, BadCommandLinesExplainThemselves) {
           Case{{"--window", "--size"}, "option --size needs a value"},
           Case{{"--size", "640x480"}, "--size only applies with --window"},
           Case{{"--window=yes"}, "unknown option"},
+          Case{{"--scene", "Scene_Menu"}, "--scene only applies with --headset"},
+          Case{{"--headset", "--scene", "../../etc/passwd"}, "--scene needs the name of a scene"},
           Case{{"--tap", "40"}, "--tap needs FRAME:X,Y"},
           Case{{"--tap", "0:10,10"}, "--tap needs FRAME:X,Y"},
           Case{{"--tap", "4:10"}, "--tap needs FRAME:X,Y"},

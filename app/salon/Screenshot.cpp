@@ -23,6 +23,7 @@ bool Screenshot::Capture(const std::filesystem::path& file) {
     }
     auto target = camera->TargetTexture();
     if (target && target->IsDestroyed()) target = nullptr;
+    const bool borrowedTarget = !target;
     if (!target) {
         // Stands in for the window: what the camera would show on a screen of the current size.
         target = std::make_shared<engine::RenderTexture>(
@@ -30,7 +31,6 @@ bool Screenshot::Capture(const std::filesystem::path& file) {
                 engine::RenderTextureFormat::ARGB32, engine::RenderTextureReadWrite::Default, "Screenshot");
         camera->SetTargetTexture(target);
         camera->Render();
-        camera->SetTargetTexture(nullptr);
     } else {
         camera->Render();
     }
@@ -40,9 +40,10 @@ bool Screenshot::Capture(const std::filesystem::path& file) {
         if (auto* ui = engine->FindService<engine::UiRenderSystem>()) {
             const auto overlay = engine::UiRenderSystem::OverlayTarget();
             engine::UiRenderSystem::SetOverlayTarget(target);
-            ui->RenderCanvases();
+            ui->RenderCanvases();  // world-space canvases (the headset's menus) draw into the camera's target
             engine::UiRenderSystem::SetOverlayTarget(overlay);
         }
+    if (borrowedTarget) camera->SetTargetTexture(nullptr);
 
     engine::Texture2D picture(target->Width(), target->Height(), engine::TextureFormat::RGBA32, false);
     const auto previous = engine::RenderTexture::Active();

@@ -8,7 +8,23 @@
 #include "engine/io/Log.h"
 #include "engine/routine/Wait.h"
 
+#include <string>
+#include <utility>
+
 namespace Game {
+
+namespace {
+std::string& FirstSceneName() {
+    static std::string name = Scenes::Chapter1;
+    return name;
+}
+}  // namespace
+
+void InitGame::SetFirstScene(std::string sceneName) {
+    FirstSceneName() = sceneName.empty() ? std::string(Scenes::Chapter1) : std::move(sceneName);
+}
+
+const std::string& InitGame::FirstScene() { return FirstSceneName(); }
 
 void InitGame::OnCreated() {
     auto content = engine::Resources::Load<engine::GameObject>("Prefabs/InitSceneContent");
@@ -29,7 +45,7 @@ engine::Routine InitGame::StartRoutine() {
         co_return;
     }
     manager->SetCanSwitchScene(false);
-    manager->LoadScene(Scenes::Chapter1, true, false);
+    manager->LoadScene(FirstScene(), true, false);
     logo->FadeIn();
     co_await engine::Wait::Seconds(sceneLoadDelay);
     for (int i = 0; i < preloadShaders; ++i) co_await engine::Wait::NextFrame();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/content/JsonMapper.h"
 #include "engine/core/MonoBehaviour.h"
 
@@ -14,6 +16,12 @@ public:
 
     void OnCreated() override;
     void OnStarted() override;
+
+    /// The scene the start-up sequence loads behind the logo: the main scene unless an edition set another (the
+    /// headset edition starts in its menu scene). Process-wide; an empty name goes back to the main scene.
+    static void SetFirstScene(std::string sceneName);
+    /// The scene the next start-up loads.
+    static const std::string& FirstScene();
 
     ENGINE_FIELDS(InitGame, sceneLoadDelay, preloadShaders)
 

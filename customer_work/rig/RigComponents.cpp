@@ -9,6 +9,8 @@
 #include "customer_work/rig/HandMimicBehavior.h"
 #include "customer_work/rig/HandSpringBonesController.h"
 #include "customer_work/rig/HeadsetMountFader.h"
+#include "customer_work/rig/HeadsetSessionFlow.h"
+#include "engine/ui/Text.h"
 #include "customer_work/rig/NoHeadsetPopup.h"
 #include "customer_work/rig/Player.h"
 #include "customer_work/rig/PlayerTeleportDestination.h"
@@ -52,6 +54,7 @@ void RegisterCustomerWorkRigComponents() {
             .Method("ChangeHandColor", &Player::ChangeHandColor);
     ComponentRegistry::Register<AdvancedPlayerTeleport>("AdvancedPlayerTeleport");
     ComponentRegistry::Register<PlayerTeleportDestination>("PlayerTeleportDestination");
+    ComponentRegistry::Register<HeadsetSessionFlow>("HeadsetSessionFlow");
     ComponentRegistry::Register<PlayerTeleportation>("PlayerTeleportation");
     ComponentRegistry::Register<SpringBonesController>("SpringBonesController");
     ComponentRegistry::Register<StandingCharacterSpringBonesController>("StandingCharacterSpringBonesController");

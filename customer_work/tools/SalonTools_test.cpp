@@ -106,17 +106,20 @@ protected:
     engine::GameObject& ConnectHeadsetRig() {
         RegisterCustomerWorkRigComponents();
         auto devices = engine::SimulatedXRDevice::ConnectRig();
+        devices[0].Set("DevicePosition", Vector3(0, 1.6f, 0));  // a player standing upright
         _right = devices[2];
         Voq::InputBridge::Instance();
         auto templ = engine::Resources::Load<engine::GameObject>("Prefabs/HeadsetRig");
         if (!templ) throw std::runtime_error("no headset rig");
         engine::GameObject* rig = engine::Object::Instantiate(templ.get());
-        _grabber = rig->GetTransform()->Find("RightHand")->GetGameObject()->GetComponent<Voq::Grabber>();
+        _space = rig->GetTransform()->Find("CameraRig/TrackingSpace");
+        _grabber = _space->Find("RightHand")->GetGameObject()->GetComponent<Voq::Grabber>();
         if (!_grabber) throw std::runtime_error("no right hand");
         return *rig;
     }
+    /// Puts the right controller at a world point (a controller reports its pose in the rig's tracking space).
     void Pose(Vector3 at, Quaternion rotation = Quaternion::Identity(), int frames = 2) {
-        _right->Set("DevicePosition", at);
+        _right->Set("DevicePosition", _space ? _space->InverseTransformPoint(at) : at);
         _right->Set("DeviceRotation", rotation);
         Step(frames);
     }
@@ -158,6 +161,7 @@ protected:
     static Vector3 HeadCentre() { return GameManager::Instance()->GetSittingCharacter()->HeadHair()->Bounds().center; }
 
     Voq::Grabber* _grabber = nullptr;
+    engine::Transform* _space = nullptr;  // the headset rig's tracking space, when the test uses that rig
     std::optional<engine::SimulatedXRDevice> _right;
 };
 

@@ -145,8 +145,10 @@ void UiRenderSystem::DrawCanvas(const Canvas& canvas) {
         GL::LoadProjectionMatrix(Matrix4x4::Ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
         GL::SetModelview(Matrix4x4::Scale(Vector3(1.0f, 1.0f, 0.0f)));
     } else {
-        Camera* camera = canvas.WorldCamera();
-        if (!camera) camera = Camera::Main();
+        // A world-space canvas shows in the view of the main camera; its own camera only casts the pointer's rays
+        // (the headset's pointer camera sits in a hand). A camera-space canvas belongs to its camera.
+        Camera* camera = canvas.GetRenderMode() == RenderMode::WorldSpace ? Camera::Main() : canvas.WorldCamera();
+        if (!camera) camera = canvas.WorldCamera() ? canvas.WorldCamera() : Camera::Main();
         if (!camera) return;
         if (!camera->TargetTexture() && !Graphics::Backend()->HasWindowTarget()) return;
         if (RenderTexture::Active() != camera->TargetTexture()) RenderTexture::SetActive(camera->TargetTexture());

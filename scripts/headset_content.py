@@ -1,0 +1,284 @@
+"""The headset edition's content: the player rig template, the menu scene and the headset variants of the chapter
+scenes, and the input action set of the desktop emulator. Run by make_salon_content.py (which passes itself as `h`
+for its helpers); the salon's room, tools and shelves come from the same functions as the phone's main scene."""
+import copy
+import math
+import os
+
+RIG = "HeadsetRig"
+EYE_HEIGHT = 1.65          # metres; the emulator's camera height when no headset is worn
+HAND_LAYER = 14            # the hand colliders press the salon's hold-to-act buttons
+RIG_LAYER = 8              # the rig's body and hands: the teleport's arc and the pointer's rays pass through them
+GROUND_LAYERS = 1 << 0     # what the rig stands and teleports on (the salon's floor is on the default layer)
+HAND_TONES = [(0.98, 0.84, 0.72), (0.94, 0.76, 0.62), (0.86, 0.66, 0.5), (0.76, 0.56, 0.4), (0.62, 0.44, 0.3),
+              (0.46, 0.32, 0.22), (0.32, 0.22, 0.16)]  # the settings' skin tones 0..6
+EMULATOR_ACTIONS = "Input/HeadsetEmulator"
+
+# The phone edition's objects of the main scene: the headset variant leaves them out.
+PHONE_ONLY = {"MobileController", "MobilePlayer", "ToolSphere", "PhoneUI", "EventSystem", "PhoneAds",
+              "PhoneTutorials"}
+
+
+def emulator_actions(h):
+    """Keyboard and mouse bindings of the desktop emulator (the README's "How to play" lists them)."""
+    def action(name, bindings=(), kind="Button", composite=None):
+        value = {"name": name, "type": kind, "bindings": list(bindings)}
+        if composite:
+            value["composites"] = [dict(zip(("up", "down", "left", "right"), composite))]
+        return value
+
+    h.write_json(os.path.join(h.ROOT, EMULATOR_ACTIONS + ".json"), {"type": "InputActionSet", "fields": {"actions": [
+        action("PlayerUp", ["<Keyboard>/r"]),
+        action("PlayerDown", ["<Keyboard>/f"]),
+        action("LockCamera", ["<Mouse>/rightButton"]),
+        action("LeftGrip", ["<Keyboard>/q"], "Value"),
+        action("LeftTrigger", ["<Keyboard>/z"], "Value"),
+        action("LeftPrimary", ["<Keyboard>/x"]),
+        action("LeftSecondary", ["<Keyboard>/c"]),
+        action("RightGrip", ["<Keyboard>/e", "<Mouse>/middleButton"], "Value"),
+        action("RightTrigger", ["<Mouse>/leftButton", "<Keyboard>/space"], "Value"),
+        action("RightPrimary", ["<Keyboard>/1"]),
+        action("RightSecondary", ["<Keyboard>/2"]),
+        action("LeftThumbstick", kind="Value", composite=["<Keyboard>/w", "<Keyboard>/s", "<Keyboard>/a", "<Keyboard>/d"]),
+        action("RightThumbstick", kind="Value",
+               composite=["<Keyboard>/upArrow", "<Keyboard>/downArrow", "<Keyboard>/leftArrow", "<Keyboard>/rightArrow"]),
+        action("SwitchMouseHand", ["<Keyboard>/tab"]),
+        action("ControllerPosition", ["<Mouse>/position"], "Value"),
+        action("ControllerDepth", ["<Mouse>/scroll"], "Value"),
+    ]}})
+
+
+def hand_materials(h):
+    return [h.material("Headset/Hand_" + str(i), color=h.colour(*tone)) for i, tone in enumerate(HAND_TONES)]
+
+
+def headset_rig(h, materials, marker_material):
+    """The headset player's rig: the body (character controller, the framework's player controller, smooth
+    locomotion, rotation, teleport, gravity and the locomotion manager), the camera rig with the tracked head camera,
+    two tracked hands that grab and press the hold-to-act buttons, the game's player around them, the desktop
+    emulator (active only while no headset is worn) and the tool-usage watcher."""
+    comp, obj, ref = h.comp, h.obj, h.ref
+    R = RIG + "/"
+    space = R + "CameraRig/TrackingSpace/"
+    eye = space + "CenterEyeAnchor"
+
+    def hand(side):
+        name = side + "Hand"
+        path = space + name
+        model = obj("Model", [comp("MeshFilter", mesh="Meshes/PhoneHands:Hand"),
+                              comp("MeshRenderer", materials=[materials[0]])], euler=(20, 0, 0))
+        pointer = obj("PointerHolder", [], [obj("UIPointer", [
+            comp("LineRenderer", startWidth=0.004, endWidth=0.002),
+            comp("Zib.VRUIPointer", ControllerSide=side, lineRenderer=ref(path + "/PointerHolder/UIPointer", "LineRenderer")),
+        ])], position=(0, 0, 0.05))
+        finger = obj("Fingertip", [comp("SphereCollider", isTrigger=True, radius=0.03),
+                                   comp("HandCollider", thisHand=ref(path, name))], position=(0, -0.01, 0.07),
+                     layer=HAND_LAYER)
+        return obj(name, [
+            comp("XRTrackedPoseDriver", Device=side + "Controller"),
+            comp("Rigidbody", isKinematic=True, useGravity=False),
+            comp("SphereCollider", isTrigger=True, radius=0.06),
+            comp("GrabbablesInTriggerImpl"),
+            comp("Grabber", HandSide=side),
+            comp("AudioSource"),
+            comp(name, grabber=ref(path, "Grabber"), grabbablesInTrigger=ref(path, "GrabbablesInTriggerImpl"),
+                 visualisation=path + "/Model", handRenderer=ref(path + "/Model", "MeshRenderer"),
+                 uiPointerHolder=path + "/PointerHolder"),
+        ], [model, pointer, finger, obj("TeleportBegin")], position=(-0.2 if side == "Left" else 0.2, 1.2, 0.3))
+
+    camera = obj("CenterEyeAnchor", [
+        comp("Camera", fieldOfView=90, nearClipPlane=0.03, farClipPlane=100, clearFlags=2,
+             backgroundColor=h.colour(0.2, 0.22, 0.26), renderPostProcessing=True),
+        comp("AudioListener"),
+        comp("XRTrackedPoseDriver", Device="HMD"),
+    ], tag="MainCamera", position=(0, EYE_HEIGHT, 0))
+    marker = obj("TeleportMarker", [], [
+        h.mesh("Ring", "Meshes/Headset:TeleportRing", [marker_material]),
+        obj("TeleportDestination", position=(0, 0.2, 0)),
+        h.mesh("DirectionIndicator", "Meshes/Headset:TeleportArrow", [marker_material]),
+    ], active=False)
+    emulator = comp("VREmulator", EditorOnly=False, EmulatorActionSet=EMULATOR_ACTIONS, PlayerUpAction="PlayerUp",
+                    PlayerDownAction="PlayerDown", LockCameraAction="LockCamera", LeftGripAction="LeftGrip",
+                    LeftTriggerAction="LeftTrigger", LeftPrimaryButtonAction="LeftPrimary",
+                    LeftSecondaryButtonAction="LeftSecondary", RightGripAction="RightGrip",
+                    RightTriggerAction="RightTrigger", RightPrimaryButtonAction="RightPrimary",
+                    RightSecondaryButtonAction="RightSecondary", LeftThumbstickAxisAction="LeftThumbstick",
+                    RightThumbstickAxisAction="RightThumbstick", SwitchHandAction="SwitchMouseHand",
+                    ControllerPositionAction="ControllerPosition", ControllerDepthAction="ControllerDepth")
+    return obj(RIG, [
+        comp("CharacterController", center={"x": 0, "y": -0.25, "z": 0}, radius=0.15, height=1.5, skinWidth=0.001,
+             stepOffset=0.2),
+        comp("VoqPlayerController", TrackingSpace=space[:-1], CameraRig=R + "CameraRig", CenterEyeAnchor=eye,
+             GroundedLayers=GROUND_LAYERS, ElevateCameraHeight=EYE_HEIGHT),
+        comp("SmoothLocomotion"),
+        comp("PlayerRotation"),
+        comp("PlayerGravity"),
+        comp("PlayerTeleport", TeleportBeginTransform=space + "LeftHand/TeleportBegin",
+             TeleportBeginTransformAlt=space + "RightHand/TeleportBegin", TeleportLine=ref(R + "TeleportLine", "LineRenderer"),
+             TeleportMarker=R + "TeleportMarker", TeleportDestination=R + "TeleportMarker/TeleportDestination",
+             DirectionIndicator=R + "TeleportMarker/DirectionIndicator", CollisionLayers=GROUND_LAYERS,
+             ValidLayers=GROUND_LAYERS, FadeScreenOnTeleport=False),
+        comp("LocomotionManager", DefaultLocomotion="Teleport"),
+        comp("AdvancedPlayerTeleport"),
+        comp("Player", handMaterials=materials, leftHand=ref(space + "LeftHand", "LeftHand"),
+             rightHand=ref(space + "RightHand", "RightHand")),
+        emulator,
+    ], [
+        obj("CameraRig", [], [obj("TrackingSpace", [], [camera, hand("Left"), hand("Right")])]),
+        obj("TeleportLine", [comp("LineRenderer", startWidth=0.01, endWidth=0.01)]),
+        marker,
+        obj("UsageAchievements", [comp("UsageAchievements", handR=ref(space + "RightHand", "Grabber"),
+                                       handL=ref(space + "LeftHand", "Grabber"))]),
+    ], position=(0, 1.0, 0), tag="Player", layer=RIG_LAYER)
+
+
+def headset_meshes(h):
+    Part, box = h.Part, h.box
+    ring = Part()
+    for k in range(16):
+        a = 2 * math.pi * k / 16
+        ring.add(box((0.06, 0.01, 0.03), (0.25 * math.cos(a), 0.005, 0.25 * math.sin(a))))
+    arrow = Part().add(box((0.04, 0.01, 0.3), (0, 0.01, 0.15)))
+    panel = Part().add(box((0.8, 0.5, 0.02)))
+    button = Part().add(h.cylinder(0.07, 0.07, 0.0, 0.04))
+    base = Part().add(h.cylinder(0.1, 0.1, -0.05, 0.0))
+    h.write_gltf(os.path.join(h.ROOT, "Meshes", "Headset.gltf"), [
+        ("TeleportRing", [ring]), ("TeleportArrow", [arrow]), ("Panel", [panel]), ("Button", [button]),
+        ("ButtonBase", [base])])
+
+
+def text(h, name, value, size, position, width=0.8, height=0.12, colour=None):
+    """A world-space label: a canvas of `width` x `height` metres whose text fills it."""
+    comp, obj = h.comp, h.obj
+    scale = 0.001
+    return obj(name, [comp("RectTransform", sizeDelta={"x": width / scale, "y": height / scale}),
+                      comp("Canvas", renderMode=2),
+                      comp("Text", text=value, fontSize=int(size / scale), alignment=4,
+                           color=colour or h.colour(0.1, 0.08, 0.06))],
+               position=position, scale=(scale, scale, scale))
+
+
+def chapter_panel(h, chapter, title, m):
+    """A chapter entry on the menu's arc: a board the pointer clicks, the chapter's name, its lock and its play
+    icon, its star progress."""
+    comp, obj = h.comp, h.obj
+    P = "ChapterPanels/" + title
+    view = {"frameAnimator": None, "lockChainRoot": P + "/LockChain", "playIcon": P + "/PlayIcon",
+            "starUnlockRoot": P + "/Stars", "starUnlockStartCount": h.ref(P + "/Stars/Count", "Text")}
+    return obj(title, [
+        comp("BoxCollider", size={"x": 0.8, "y": 0.5, "z": 0.05}),
+        comp("PointerEvents"),
+        comp("AudioSource", playOnAwake=False),
+        comp("Zib.Corvella.MenuChapterPanelView", menuCardData="Menus/ChapterCard", pointerEvents=h.ref(P, "PointerEvents"),
+             sfxHover=h.ref(P, "AudioSource"), sfxChapterSelect=h.ref(P, "AudioSource"),
+             sfxChapterLocked=h.ref(P, "AudioSource"), view={k: v for k, v in view.items() if v}),
+        comp("Zib.Corvella.MenuChapterPanel", chapter=chapter, panelView=h.ref(P, "Zib.Corvella.MenuChapterPanelView"),
+             shouldPlayJustUnlockEffect=False),
+    ], [
+        h.mesh("Board", "Meshes/Headset:Panel", [m["board"]]),
+        text(h, "Title", title.upper(), 0.08, (0, 0.1, -0.02)),
+        obj("LockChain", [], [text(h, "Locked", "LOCKED", 0.06, (0, -0.1, -0.02))], active=False),
+        obj("PlayIcon", [], [text(h, "Play", "PLAY", 0.06, (0, -0.1, -0.02))], active=False),
+        obj("Stars", [], [text(h, "Count", "", 0.05, (0, -0.18, -0.02))], active=False),
+    ])
+
+
+def menu_scene(h):
+    comp, obj = h.comp, h.obj
+    m = {"floor": h.material("Headset/MenuFloor", color=h.colour(0.3, 0.28, 0.34)),
+         "board": h.material("Headset/MenuBoard", shader="Unlit/Color", color=h.colour(0.95, 0.9, 0.8))}
+    h.write_json(os.path.join(h.ROOT, "Menus", "ChapterCard.json"), {"type": "MenuCardData", "fields": {
+        "selectedBackgroundColor": h.colour(1, 0.95, 0.85), "deselectedBackgroundColor": h.colour(0.95, 0.9, 0.8),
+        "selectedOutlineColor": h.colour(0.95, 0.7, 0.2), "lockedOutlineColor": h.colour(0.7, 0.2, 0.2)}})
+    floor = obj("Floor", [comp("BoxCollider", size={"x": 12, "y": 0.2, "z": 12})], [
+        obj("Tiles", [comp("MeshFilter", mesh="Meshes/Salon:Floor"), comp("MeshRenderer", materials=[m["floor"]])],
+            position=(0, 0.1, 0))], position=(0, -0.1, 0))
+    lights = obj("Lights", [], [
+        obj("Sun", [comp("Light", type=1, color=h.colour(1, 0.96, 0.9), intensity=1.0)], euler=(50, 150, 0)),
+        obj("Fill", [comp("Light", type=2, color=h.colour(0.8, 0.8, 1.0), intensity=0.8, range=8)], position=(0, 2.5, 1)),
+    ])
+    destinations = obj("PlayerTeleportation", [
+        comp("PlayerTeleportation", playerTeleportAtBeginning=h.ref("PlayerTeleportation/AtMenu", "PlayerTeleportDestination"),
+             playerTeleportAtMenu=h.ref("PlayerTeleportation/AtMenu", "PlayerTeleportDestination")),
+    ], [obj("AtMenu", [comp("PlayerTeleportDestination", ForcePlayerRotation=True)])])
+    panels = obj("ChapterPanels", [comp("MenuChapterPanelLayout", radius=1.6)],
+                 [chapter_panel(h, "Chapters/Barbershop", "Barbershop", m)], position=(0, 1.45, 0))
+    return {"name": "Scene_Menu", "objects": [
+        obj("SceneRoot", [], [floor, lights]),
+        destinations,
+        obj("PlayerPlacement", [comp("MainMenuPlayerInitialPos"), comp("PlayerInitialPosAfterRecenter"),
+                                comp("PlayerLocomotionAfterRecenter")]),
+        obj("MainMenuManager", [comp("MainMenuManager")]),
+        obj("EventSystem", [comp("EventSystem"), comp("Zib.VRUISystem", AddPhysicsRaycaster=True)]),
+        panels,
+        {"template": "Prefabs/" + RIG},
+    ]}
+
+
+def hold_button(h, name, label, position, opposite, is_menu, m):
+    """A hold-to-act button on a post: a bare hand held on its top for `bellTimer` seconds acts."""
+    comp, obj = h.comp, h.obj
+    return obj(name, [
+        comp("SphereCollider", isTrigger=True, radius=0.08),
+        comp("AudioSource", playOnAwake=False),
+        comp("SceneInteractibleButton", bellTimer=1.5, isMenuButton=is_menu, loadingClip="Audio/UI/Click",
+             interuptClip="Audio/UI/Click", opossiteButton=h.ref("HeadsetButtons/" + opposite, "SceneInteractibleButton"),
+             fillSlider=h.ref("HeadsetButtons/" + name + "/Fill", "Slider")),
+    ], [
+        h.mesh("Cap", "Meshes/Headset:Button", [m["bell"] if not is_menu else m["menu"]]),
+        h.mesh("Base", "Meshes/Headset:ButtonBase", [m["post"]]),
+        obj("Fill", [comp("RectTransform", sizeDelta={"x": 160, "y": 20}), comp("Canvas", renderMode=2),
+                     comp("Slider")], position=(0, 0.12, 0), scale=(0.001, 0.001, 0.001)),
+        obj("LabelFacing", [], [text(h, "Label", label, 0.04, (0, 0, 0), width=0.3, height=0.06)], position=(0, 0.17, 0),
+            euler=(0, 180, 0)),
+    ], position=position)
+
+
+def headset_salon(h, materials, name):
+    """The headset variant of a salon chapter scene: the phone's room, chair, tools, shelves and props without the
+    phone's rig and screens, with the headset rig, its start spot, the bell and the menu button, the stars board
+    and the session flow that calls the customers in."""
+    comp, obj = h.comp, h.obj
+    scene = h.salon_scene(materials)
+    scene["name"] = name
+    scene["objects"] = [o for o in scene["objects"] if o.get("name") not in PHONE_ONLY]
+    m = {"bell": h.material("Headset/Bell", color=h.colour(0.85, 0.7, 0.2)),
+         "menu": h.material("Headset/MenuButton", color=h.colour(0.3, 0.5, 0.85)),
+         "post": h.material("Headset/ButtonPost", color=h.colour(0.25, 0.25, 0.27)),
+         "board": h.material("Headset/StarsBoard", color=h.colour(0.12, 0.12, 0.14))}
+    destinations = obj("PlayerTeleportation", [
+        comp("PlayerTeleportation", playerTeleportAtBeginning=h.ref("PlayerTeleportation/AtChair", "PlayerTeleportDestination"),
+             playerTeleportAfterSession=h.ref("PlayerTeleportation/AtChair", "PlayerTeleportDestination"),
+             playerTeleportAtMenu=h.ref("PlayerTeleportation/AtChair", "PlayerTeleportDestination")),
+    ], [obj("AtChair", [comp("PlayerTeleportDestination", ForcePlayerRotation=True)], position=(0.1, 0, 0.75),
+            euler=(0, 180, 0))])
+    buttons = obj("HeadsetButtons", [], [
+        hold_button(h, "Bell", "FINISH", (0.75, 0.95, 0.25), "MenuButton", False, m),
+        hold_button(h, "MenuButton", "MENU", (0.95, 0.95, 0.45), "Bell", True, m),
+    ])
+    board = obj("StarsBoard", [comp("HeadsetSessionFlow", starsText=h.ref("StarsBoard/Stars", "Text"),
+                                    captionText=h.ref("StarsBoard/Caption", "Text"))], [
+        h.mesh("Board", "Meshes/Headset:Panel", [m["board"]]),
+        text(h, "Caption", "", 0.06, (0, 0.12, -0.02), colour=h.colour(0.95, 0.95, 0.95)),
+        text(h, "Stars", "", 0.14, (0, -0.05, -0.02), colour=h.colour(1.0, 0.82, 0.2)),
+    ], position=(0.0, 1.9, -1.2), euler=(0, 180, 0))
+    scene["objects"] += [
+        destinations,
+        obj("PlayerPlacement", [comp("GamePlayerIntialPos"), comp("PlayerInitialPosAfterRecenter"),
+                                comp("PlayerLocomotionAfterRecenter")]),
+        obj("EventSystem", [comp("EventSystem"), comp("Zib.VRUISystem", AddPhysicsRaycaster=True)]),
+        buttons, board,
+        {"template": "Prefabs/" + RIG},
+    ]
+    return scene
+
+
+def write_headset_content(h, materials):
+    headset_meshes(h)
+    emulator_actions(h)
+    hands = hand_materials(h)
+    marker = h.material("Headset/TeleportMarker", shader="Unlit/Color", color=h.colour(0.3, 0.8, 1.0))
+    h.write_json(os.path.join(h.ROOT, "Prefabs", RIG + ".json"), headset_rig(h, hands, marker))
+    h.write_json(os.path.join(h.ROOT, "Scenes", "Scene_Menu.json"), menu_scene(h))
+    h.write_json(os.path.join(h.ROOT, "Scenes", "Headset", "Scene_Main.json"),
+                 headset_salon(h, copy.deepcopy(materials), "Scene_Main"))
