@@ -4,6 +4,7 @@
 #include "dev_tools/debug/DebugInputAction.h"
 #include "dev_tools/debug/DebugSettingsHolders.h"
 #include "dev_tools/debug/DebugToggleSceneObjectActive.h"
+#include "dev_tools/debug/DreadEvalDebugUi.h"
 #include "dev_tools/debug/FpsMeter.h"
 #include "dev_tools/debug/GameDebugFeatures.h"
 #include "dev_tools/debug/SelfRemovingDebugComponents.h"
@@ -26,6 +27,8 @@ void RegisterDebugToolsComponents() {
             .Method("Toggle", &DebugToggleObjectActive::Toggle);
     ComponentRegistry::Register<DebugInputAction>("DebugInputAction");
     ComponentRegistry::Register<DestroyIfNotDebug>("DestroyIfNotDebug");
+    ComponentRegistry::Register<DreadEvalDebugUi>("DreadEvalDebugUi");
+    ComponentRegistry::Register<DreadPlaygroundInput>("DreadPlaygroundInput");
     ComponentRegistry::Register<DebugHairMaterial>("DebugHairMaterial");
     ComponentRegistry::Register<DebugResults>("DebugResults");
     ComponentRegistry::Register<DebugScenarioName>("DebugScenarioName");

@@ -19,6 +19,7 @@
 #include "vr_framework/grab/Grabbable.h"
 #include "dreads/stem/DreadStemAttachment.h"
 #include "dreads/stem/DreadStemTipCut.h"
+#include "dreads/stem/HiddenDreadChapterHandler.h"
 #include "dreads/tools/DreadSphereCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -597,6 +598,7 @@ void RegisterDreadStemComponents() {
     ComponentRegistry::Register<DreadStemPaintHelper>("DreadStemPaintHelper");
     ComponentRegistry::Register<DreadStemAttachment>("DreadStemAttachment");
     ComponentRegistry::Register<DreadStemTipCut>("DreadStemTipCut");
+    ComponentRegistry::Register<HiddenDreadChapterHandler>("HiddenDreadChapterHandler");
     ComponentRegistry::Register<DreadGrowSurface>("DreadGrowSurface");
 }
 

@@ -6,6 +6,7 @@
 #include "dreads/tools/DreadGrowerTool.h"
 #include "dreads/tools/DreadSphereColorBrush.h"
 #include "dreads/tools/DreadSprayCanTool.h"
+#include "dreads/tools/DreadStand.h"
 #include "dreads/tools/DreadSlicerTool.h"
 #include "dreads/tools/DreadSphereCollider.h"
 #include "dreads/tools/DreadSphereCutter.h"
@@ -33,6 +34,7 @@ void RegisterDreadToolComponents() {
     ComponentRegistry::Register<DreadGrowerTool>("DreadGrowerTool");
     ComponentRegistry::Register<DreadSphereColorBrush>("DreadSphereColorBrush");
     ComponentRegistry::Register<DreadSprayCanTool>("DreadSprayCanTool");
+    ComponentRegistry::Register<DreadStand>("DreadStand");
 }
 
 }  // namespace Game
