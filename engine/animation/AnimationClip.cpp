@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -13,7 +14,10 @@ Vector4 ToVector(const Quaternion& q) { return Vector4(q.x, q.y, q.z, q.w); }
 
 bool TransformCurve::IsValid() const {
     const std::size_t perKey = interpolation == Interpolation::CubicSpline ? 3 : 1;
-    return !times.empty() && values.size() == times.size() * perKey && std::is_sorted(times.begin(), times.end());
+    // NaN compares false both ways, so is_sorted alone would let it through.
+    return !times.empty() && values.size() == times.size() * perKey &&
+           std::all_of(times.begin(), times.end(), [](float t) { return std::isfinite(t); }) &&
+           std::is_sorted(times.begin(), times.end());
 }
 
 Vector4 TransformCurve::Sample(float time) const {
@@ -21,12 +25,15 @@ Vector4 TransformCurve::Sample(float time) const {
     const auto value = [&](std::size_t key) { return values[cubic ? key * 3 + 1 : key]; };
     const bool rotation = property == Property::LocalRotation;
     const auto finish = [rotation](Vector4 v) { return rotation ? ToVector(ToQuaternion(v).Normalized()) : v; };
-    if (times.empty() || values.empty()) return rotation ? Vector4(0, 0, 0, 1) : Vector4();
-    if (time <= times.front()) return finish(value(0));
+    if (times.empty() || values.size() != times.size() * (cubic ? 3 : 1))
+        return rotation ? Vector4(0, 0, 0, 1) : Vector4();
+    if (!(time > times.front())) return finish(value(0));  // a NaN time too
     if (time >= times.back()) return finish(value(times.size() - 1));
     // The key at or before time: upper_bound finds the first key after it.
-    const std::size_t next =
-            static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+    // Clamped, so keys out of order (refused at load, but a curve can be built in code) never read past the end.
+    const std::size_t next = std::clamp<std::size_t>(
+            static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin()), 1,
+            times.size() - 1);
     const std::size_t key = next - 1;
     const float span = times[next] - times[key];
     const float t = span > 0.0f ? (time - times[key]) / span : 0.0f;

@@ -23,9 +23,11 @@ struct TransformCurve {
     /// Per key its value (x, y, z; rotations x, y, z, w); CubicSpline: in-tangent, value, out-tangent per key.
     std::vector<Vector4> values;
 
-    /// The value at time: the first key's before it, the last key's after it. Rotations come normalised.
+    /// The value at time: the first key's before it (and at a NaN time), the last key's after it. Rotations come
+    /// normalised; a curve whose values do not match its times gives the rest value (zero, or no rotation).
     Vector4 Sample(float time) const;
-    /// Keys agree with the interpolation (one value per key, three for CubicSpline) and the times ascend.
+    /// Keys agree with the interpolation (one value per key, three for CubicSpline) and the times are finite and
+    /// ascend.
     bool IsValid() const;
 };
 

@@ -25,19 +25,6 @@ State& GetState() {
     return state;
 }
 
-// A name may not leave the content folder: no absolute paths, no "..", no empty steps.
-bool IsSafeName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        const std::string_view step = name.substr(start, end - start);
-        if (step.empty() || step == "." || step == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 bool IsContentFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     return std::filesystem::is_directory(folder / "Scenes", ec);
@@ -58,6 +45,19 @@ const std::vector<std::string>& TextExtensions() {
 }
 
 }  // namespace
+
+// A name may not leave the content folder: no absolute paths, no "..", no empty steps.
+bool Resources::IsSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view step = name.substr(start, end - start);
+        if (step.empty() || step == "." || step == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 void Resources::SetRoot(const std::filesystem::path& root) {
     auto& state = GetState();

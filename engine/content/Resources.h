@@ -63,6 +63,9 @@ public:
     static std::optional<ResourceFile> Find(std::string_view name, const std::vector<std::string>& extensions);
     /// True when a text resource of this name exists.
     static bool Exists(std::string_view name);
+    /// True when a relative name stays inside the folder it is read from: not absolute, no "\\", no "." or ".."
+    /// steps, no empty steps. Files that name other files (a model's buffers) follow the same rule.
+    static bool IsSafeName(std::string_view name);
     /// Text of a resource (".json", ".txt", ".csv" or an exact file name); logs an error naming the name and the
     /// folder searched, and gives nothing, when it is missing.
     static std::optional<std::string> LoadText(std::string_view name);

@@ -2,49 +2,105 @@
 
 #include <tiny_gltf.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/content/Resources.h"
+#include "engine/io/Files.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
 
 namespace {
 
-// Reads the components of one accessor element as floats; normalised integer types map to 0..1 (or -1..1).
-bool ReadFloats(const tinygltf::Model& model, int accessorIndex, int components, std::vector<float>& out,
-                std::string& error) {
-    if (accessorIndex < 0 || accessorIndex >= static_cast<int>(model.accessors.size())) {
-        error = "accessor " + std::to_string(accessorIndex) + " does not exist";
+std::size_t g_maxFileBytes = 64u * 1024u * 1024u;
+
+std::string AccessorName(int index) { return "accessors[" + std::to_string(index) + "]"; }
+
+// Where the elements of one accessor lie: the first element's bytes and the distance between elements. Every
+// index and range of the file is checked here, with arithmetic that cannot wrap, before any byte is touched.
+struct ElementSpan {
+    const unsigned char* first = nullptr;  ///< null when the accessor has no buffer view (all zeros)
+    std::size_t stride = 0;                ///< bytes
+};
+
+bool FindElements(const tinygltf::Model& model, int accessorIndex, std::size_t elementSize, std::size_t holdBytes,
+                  ElementSpan& span, std::string& error) {
+    const tinygltf::Accessor& accessor = model.accessors[static_cast<std::size_t>(accessorIndex)];
+    const std::string name = AccessorName(accessorIndex);
+    if (accessor.bufferView < 0) {
+        // All zeros, as the format says; still no more of them than the file could hold.
+        if (accessor.count > holdBytes / elementSize) {
+            error = name + ".count " + std::to_string(accessor.count) + " is more than the file holds";
+            return false;
+        }
+        return true;
+    }
+    if (accessor.bufferView >= static_cast<int>(model.bufferViews.size())) {
+        error = name + ".bufferView " + std::to_string(accessor.bufferView) + " does not exist";
         return false;
     }
-    const tinygltf::Accessor& accessor = model.accessors[accessorIndex];
+    const std::string viewName = "bufferViews[" + std::to_string(accessor.bufferView) + "]";
+    const tinygltf::BufferView& view = model.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
+    if (view.buffer < 0 || view.buffer >= static_cast<int>(model.buffers.size())) {
+        error = viewName + ".buffer " + std::to_string(view.buffer) + " does not exist";
+        return false;
+    }
+    const std::vector<unsigned char>& data = model.buffers[static_cast<std::size_t>(view.buffer)].data;
+    if (view.byteOffset > data.size() || view.byteLength > data.size() - view.byteOffset) {
+        error = viewName + " (byteOffset " + std::to_string(view.byteOffset) + ", byteLength " +
+                std::to_string(view.byteLength) + ") reads past its buffer of " + std::to_string(data.size()) +
+                " bytes";
+        return false;
+    }
+    span.stride = view.byteStride ? view.byteStride : elementSize;
+    if (span.stride < elementSize) {
+        error = viewName + ".byteStride " + std::to_string(view.byteStride) + " is less than an element of " + name;
+        return false;
+    }
+    // The last element must end inside the view: offset + stride * (count - 1) + elementSize <= byteLength.
+    const bool fits = accessor.byteOffset <= view.byteLength && elementSize <= view.byteLength - accessor.byteOffset &&
+                      (accessor.count == 0 ||
+                       accessor.count - 1 <= (view.byteLength - accessor.byteOffset - elementSize) / span.stride);
+    if (!fits) {
+        error = name + " (byteOffset " + std::to_string(accessor.byteOffset) + ", count " +
+                std::to_string(accessor.count) + ") reads past " + viewName + " of " + std::to_string(view.byteLength) +
+                " bytes";
+        return false;
+    }
+    span.first = data.data() + view.byteOffset + accessor.byteOffset;
+    return true;
+}
+
+// Reads the components of one accessor element as floats; normalised integer types map to 0..1 (or -1..1).
+bool ReadFloats(const tinygltf::Model& model, int accessorIndex, int components, std::size_t holdBytes,
+                std::vector<float>& out, std::string& error) {
+    if (accessorIndex < 0 || accessorIndex >= static_cast<int>(model.accessors.size())) {
+        error = AccessorName(accessorIndex) + " does not exist";
+        return false;
+    }
+    const tinygltf::Accessor& accessor = model.accessors[static_cast<std::size_t>(accessorIndex)];
     const int have = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
     if (have != components) {
-        error = "accessor " + std::to_string(accessorIndex) + " has " + std::to_string(have) + " components, not " +
+        error = AccessorName(accessorIndex) + ".type has " + std::to_string(have) + " components, not " +
                 std::to_string(components);
         return false;
     }
-    out.assign(accessor.count * static_cast<std::size_t>(components), 0.0f);
-    if (accessor.bufferView < 0) return true;  // all zeros, as the format says
-    const tinygltf::BufferView& view = model.bufferViews.at(static_cast<std::size_t>(accessor.bufferView));
-    const tinygltf::Buffer& buffer = model.buffers.at(static_cast<std::size_t>(view.buffer));
     const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
-    if (componentSize <= 0) {
-        error = "accessor " + std::to_string(accessorIndex) + " has an unknown component type";
+    if (componentSize <= 0 || componentSize > 4 || accessor.componentType == TINYGLTF_COMPONENT_TYPE_INT ||
+        accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) {
+        error = AccessorName(accessorIndex) + ".componentType " + std::to_string(accessor.componentType) +
+                " is not a usable type";
         return false;
     }
     const std::size_t elementSize = static_cast<std::size_t>(componentSize) * static_cast<std::size_t>(components);
-    const std::size_t stride = view.byteStride ? view.byteStride : elementSize;
-    const std::size_t start = view.byteOffset + accessor.byteOffset;
-    if (accessor.count > 0 &&
-        (stride < elementSize || start + stride * (accessor.count - 1) + elementSize >
-                                         std::min(buffer.data.size(), view.byteOffset + view.byteLength))) {
-        error = "accessor " + std::to_string(accessorIndex) + " reads past its buffer";
-        return false;
-    }
+    ElementSpan span;
+    if (!FindElements(model, accessorIndex, elementSize, holdBytes, span, error)) return false;
+    out.assign(accessor.count * static_cast<std::size_t>(components), 0.0f);
+    if (!span.first) return true;
     for (std::size_t i = 0; i < accessor.count; ++i) {
-        const unsigned char* element = buffer.data.data() + start + stride * i;
+        const unsigned char* element = span.first + span.stride * i;
         for (int c = 0; c < components; ++c) {
             const unsigned char* p = element + static_cast<std::size_t>(c * componentSize);
             float value = 0.0f;
@@ -73,8 +129,7 @@ bool ReadFloats(const tinygltf::Model& model, int accessorIndex, int components,
                     break;
                 }
                 default:
-                    error = "accessor " + std::to_string(accessorIndex) + " has an unusable component type";
-                    return false;
+                    break;
             }
             out[i * static_cast<std::size_t>(components) + static_cast<std::size_t>(c)] = value;
         }
@@ -84,28 +139,26 @@ bool ReadFloats(const tinygltf::Model& model, int accessorIndex, int components,
 
 bool ReadIndices(const tinygltf::Model& model, int accessorIndex, std::size_t vertexCount, std::vector<int>& out,
                  std::string& error) {
-    const tinygltf::Accessor& accessor = model.accessors.at(static_cast<std::size_t>(accessorIndex));
-    if (accessor.type != TINYGLTF_TYPE_SCALAR || accessor.bufferView < 0) {
-        error = "index accessor " + std::to_string(accessorIndex) + " is not a list of scalars";
+    if (accessorIndex >= static_cast<int>(model.accessors.size())) {
+        error = AccessorName(accessorIndex) + " (indices) does not exist";
         return false;
     }
-    const tinygltf::BufferView& view = model.bufferViews.at(static_cast<std::size_t>(accessor.bufferView));
-    const tinygltf::Buffer& buffer = model.buffers.at(static_cast<std::size_t>(view.buffer));
+    const tinygltf::Accessor& accessor = model.accessors[static_cast<std::size_t>(accessorIndex)];
+    if (accessor.type != TINYGLTF_TYPE_SCALAR || accessor.bufferView < 0) {
+        error = AccessorName(accessorIndex) + " (indices) is not a list of scalars";
+        return false;
+    }
     const int size = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
     if (size != 1 && size != 2 && size != 4) {
-        error = "index accessor " + std::to_string(accessorIndex) + " has an unusable component type";
+        error = AccessorName(accessorIndex) + ".componentType " + std::to_string(accessor.componentType) +
+                " is not an index type";
         return false;
     }
-    const std::size_t stride = view.byteStride ? view.byteStride : static_cast<std::size_t>(size);
-    const std::size_t start = view.byteOffset + accessor.byteOffset;
-    if (accessor.count > 0 && start + stride * (accessor.count - 1) + static_cast<std::size_t>(size) >
-                                      std::min(buffer.data.size(), view.byteOffset + view.byteLength)) {
-        error = "index accessor " + std::to_string(accessorIndex) + " reads past its buffer";
-        return false;
-    }
+    ElementSpan span;
+    if (!FindElements(model, accessorIndex, static_cast<std::size_t>(size), 0, span, error)) return false;
     out.resize(accessor.count);
     for (std::size_t i = 0; i < accessor.count; ++i) {
-        const unsigned char* p = buffer.data.data() + start + stride * i;
+        const unsigned char* p = span.first + span.stride * i;
         std::uint32_t v = 0;
         if (size == 1) v = *p;
         if (size == 2) {
@@ -123,10 +176,66 @@ bool ReadIndices(const tinygltf::Model& model, int accessorIndex, std::size_t ve
     return true;
 }
 
+// File callbacks of the loader: a file may name buffers beside it or in folders below it, by the same rule as
+// resource names, and nothing else. Everything read is limited to the size cap.
+struct FileAccess {
+    std::string folder;  ///< the model file's folder, absolute, without a trailing '/'
+};
+
+// The name of a file the model refers to, relative to the model's folder; empty when it may not be read.
+std::string NameInFolder(const std::string& path, const FileAccess& access) {
+    const std::string prefix = access.folder + "/";
+    if (path.compare(0, prefix.size(), prefix) != 0) return {};
+    std::string name = path.substr(prefix.size());
+    return Resources::IsSafeName(name) ? name : std::string();
+}
+
+bool ReadCapped(const std::filesystem::path& path, std::vector<unsigned char>& out, std::string& error) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    if (size > g_maxFileBytes) {
+        error = std::to_string(size) + " bytes is over the cap of " + std::to_string(g_maxFileBytes);
+        return false;
+    }
+    auto bytes = Files::ReadAllBytes(path, &error);
+    if (!bytes) return false;
+    out.assign(bytes->begin(), bytes->end());
+    return true;
+}
+
+tinygltf::FsCallbacks ContentFolderCallbacks(FileAccess& access) {
+    tinygltf::FsCallbacks callbacks{};
+    callbacks.FileExists = [](const std::string& path, void* data) {
+        const std::string name = NameInFolder(path, *static_cast<FileAccess*>(data));
+        std::error_code ec;
+        return !name.empty() && std::filesystem::is_regular_file(path, ec);
+    };
+    callbacks.ExpandFilePath = [](const std::string& path, void*) { return path; };
+    callbacks.ReadWholeFile = [](std::vector<unsigned char>* out, std::string* err, const std::string& path,
+                                 void* data) {
+        std::string error = "a model may only name files in its own folder or below, without \"..\"";
+        if (NameInFolder(path, *static_cast<FileAccess*>(data)).empty() || !ReadCapped(path, *out, error)) {
+            if (err) *err += error;
+            return false;
+        }
+        return true;
+    };
+    callbacks.WriteWholeFile = [](std::string* err, const std::string&, const std::vector<unsigned char>&, void*) {
+        if (err) *err += "models are never written";
+        return false;
+    };
+    callbacks.user_data = &access;
+    return callbacks;
+}
+
 // Appends one triangle primitive to the vertex and sub-mesh lists of a mesh being built.
-bool AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primitive, std::vector<Vector3>& vertices,
-                  std::vector<Vector3>& normals, std::vector<Vector2>& uvs, std::vector<std::vector<int>>& subMeshes,
-                  std::string& error) {
+bool AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primitive, std::size_t holdBytes,
+                  std::vector<Vector3>& vertices, std::vector<Vector3>& normals, std::vector<Vector2>& uvs,
+                  std::vector<std::vector<int>>& subMeshes, std::string& error) {
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1) {
         error = "only triangle primitives are read";
         return false;
@@ -137,17 +246,17 @@ bool AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primi
         return false;
     }
     std::vector<float> p, n, t;
-    if (!ReadFloats(model, position->second, 3, p, error)) return false;
+    if (!ReadFloats(model, position->second, 3, holdBytes, p, error)) return false;
     const std::size_t count = p.size() / 3;
     if (auto it = primitive.attributes.find("NORMAL"); it != primitive.attributes.end()) {
-        if (!ReadFloats(model, it->second, 3, n, error)) return false;
+        if (!ReadFloats(model, it->second, 3, holdBytes, n, error)) return false;
         if (n.size() != p.size()) {
             error = "NORMAL and POSITION differ in length";
             return false;
         }
     }
     if (auto it = primitive.attributes.find("TEXCOORD_0"); it != primitive.attributes.end()) {
-        if (!ReadFloats(model, it->second, 2, t, error)) return false;
+        if (!ReadFloats(model, it->second, 2, holdBytes, t, error)) return false;
         if (t.size() / 2 != count) {
             error = "TEXCOORD_0 and POSITION differ in length";
             return false;
@@ -190,7 +299,7 @@ std::string NodePath(const tinygltf::Model& model, const std::vector<int>& paren
 
 // Reads one animation into a clip; false with the reason in error on a broken channel or sampler.
 bool ReadAnimation(const tinygltf::Model& model, const tinygltf::Animation& source, const std::vector<int>& parents,
-                   std::vector<TransformCurve>& curves, std::string& error) {
+                   std::size_t holdBytes, std::vector<TransformCurve>& curves, std::string& error) {
     for (std::size_t c = 0; c < source.channels.size(); ++c) {
         const tinygltf::AnimationChannel& channel = source.channels[c];
         TransformCurve curve;
@@ -216,9 +325,17 @@ bool ReadAnimation(const tinygltf::Model& model, const tinygltf::Animation& sour
                               : sampler.interpolation == "CUBICSPLINE" ? TransformCurve::Interpolation::CubicSpline
                                                                        : TransformCurve::Interpolation::Linear;
         std::vector<float> values;
-        if (!ReadFloats(model, sampler.input, 1, curve.times, error) ||
-            !ReadFloats(model, sampler.output, components, values, error))
+        if (!ReadFloats(model, sampler.input, 1, holdBytes, curve.times, error) ||
+            !ReadFloats(model, sampler.output, components, holdBytes, values, error))
             return false;
+        // Sampling looks keys up by binary search, which needs finite times in order.
+        for (std::size_t k = 0; k < curve.times.size(); ++k)
+            if (!std::isfinite(curve.times[k]) || (k > 0 && curve.times[k] < curve.times[k - 1])) {
+                error = "channel " + std::to_string(c) + ": " + AccessorName(sampler.input) + " key time " +
+                        std::to_string(k) + " is " +
+                        (std::isfinite(curve.times[k]) ? "earlier than the one before" : "not a number");
+                return false;
+            }
         const std::size_t count = values.size() / static_cast<std::size_t>(components);
         curve.values.reserve(count);
         for (std::size_t k = 0; k < count; ++k) {
@@ -247,21 +364,44 @@ bool ReadAnimation(const tinygltf::Model& model, const tinygltf::Animation& sour
 
 }  // namespace
 
+std::size_t Model::MaxFileBytes() { return g_maxFileBytes; }
+void Model::SetMaxFileBytes(std::size_t bytes) { g_maxFileBytes = bytes; }
+
 std::shared_ptr<Model> Model::Load(const std::filesystem::path& file, std::string name, std::string& error) {
+    try {
+        return Read(file, std::move(name), error);
+    } catch (const std::exception& e) {
+        // The checks above every read should leave nothing to throw; a file that still finds a way is refused too.
+        error = std::string("unreadable: ") + e.what();
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Model> Model::Read(const std::filesystem::path& file, std::string name, std::string& error) {
+    std::vector<unsigned char> bytes;
+    if (!ReadCapped(file, bytes, error)) return nullptr;
+    FileAccess access{std::filesystem::absolute(file).lexically_normal().parent_path().string()};
     tinygltf::TinyGLTF loader;
+    loader.SetFsCallbacks(ContentFolderCallbacks(access));
     // Images are the material's business, named resources of their own; the meshes are all that is read here.
     loader.SetImageLoader([](tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*,
                              int, void*) { return true; },
                           nullptr);
     tinygltf::Model gltf;
     std::string warning;
-    const bool binary = file.extension() == ".glb";
-    const bool ok = binary ? loader.LoadBinaryFromFile(&gltf, &error, &warning, file.string())
-                           : loader.LoadASCIIFromFile(&gltf, &error, &warning, file.string());
+    const auto length = static_cast<unsigned int>(bytes.size());
+    const bool ok =
+            file.extension() == ".glb"
+                    ? loader.LoadBinaryFromMemory(&gltf, &error, &warning, bytes.data(), length, access.folder)
+                    : loader.LoadASCIIFromString(&gltf, &error, &warning, reinterpret_cast<const char*>(bytes.data()),
+                                                 length, access.folder);
     if (!ok) {
         if (error.empty()) error = "not a glTF 2.0 file";
         return nullptr;
     }
+    // No accessor may hold more than the file and its buffers: zero-filled ones have no bytes to check against.
+    std::size_t holdBytes = bytes.size();
+    for (const auto& buffer : gltf.buffers) holdBytes += buffer.data.size();
     auto model = std::make_shared<Model>();
     model->_name = name;
     for (std::size_t m = 0; m < gltf.meshes.size(); ++m) {
@@ -272,7 +412,7 @@ std::shared_ptr<Model> Model::Load(const std::filesystem::path& file, std::strin
         std::vector<std::vector<int>> subMeshes;
         bool anyWithoutNormals = false;
         for (const auto& primitive : source.primitives) {
-            if (!AddPrimitive(gltf, primitive, vertices, normals, uvs, subMeshes, error)) {
+            if (!AddPrimitive(gltf, primitive, holdBytes, vertices, normals, uvs, subMeshes, error)) {
                 error = "mesh \"" + meshName + "\": " + error;
                 return nullptr;
             }
@@ -298,7 +438,7 @@ std::shared_ptr<Model> Model::Load(const std::filesystem::path& file, std::strin
         const tinygltf::Animation& source = gltf.animations[a];
         const std::string clipName = source.name.empty() ? "animation" + std::to_string(a) : source.name;
         std::vector<TransformCurve> curves;
-        if (!ReadAnimation(gltf, source, parents, curves, error)) {
+        if (!ReadAnimation(gltf, source, parents, holdBytes, curves, error)) {
             error = "animation \"" + clipName + "\": " + error;
             return nullptr;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,7 +34,13 @@ public:
 
     /// Reads a model file; null with the reason in error when it cannot be read, has a broken mesh or animation, or
     /// holds neither.
+    /// Buffers the file names are read from its own folder or below it, by the resource-name rule; the file, each
+    /// of those buffers and every accessor stay within the size cap and the bytes the file holds. Never throws.
     static std::shared_ptr<Model> Load(const std::filesystem::path& file, std::string name, std::string& error);
+    /// The largest model or buffer file read, in bytes (64 MiB by default; data URIs are inside the file).
+    static std::size_t MaxFileBytes();
+    /// Sets the cap (fuzzing lowers it).
+    static void SetMaxFileBytes(std::size_t bytes);
 
     /// The resource name it was loaded under ("Meshes/Salon").
     const std::string& Name() const { return _name; }
@@ -47,6 +54,8 @@ public:
     std::shared_ptr<const AnimationClip> FindAnimation(std::string_view clipName) const;
 
 private:
+    static std::shared_ptr<Model> Read(const std::filesystem::path& file, std::string name, std::string& error);
+
     std::string _name;
     std::vector<Entry> _meshes;
     std::vector<std::shared_ptr<const AnimationClip>> _animations;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <fstream>
 
 #include "engine/animation/AnimationClip.h"
@@ -139,6 +141,155 @@ TEST(Model, RefusesBrokenFilesWithAReason) {
         EXPECT_FALSE(error.empty()) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     }
+}
+
+// A file around one buffer of three float positions (36 bytes), with the views, accessors and mesh given as JSON,
+// so a case can say exactly which number is hostile. The buffer is embedded unless uri is given.
+std::string HostileGltf(
+        const std::string& views, const std::string& accessors, const std::string& uri = "",
+        const std::string& meshes = R"([{"name": "M", "primitives": [{"attributes": {"POSITION": 0}}]}])",
+        const std::string& more = "") {
+    const float positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    std::vector<std::uint8_t> bytes(sizeof positions);
+    std::memcpy(bytes.data(), positions, sizeof positions);
+    const std::string source = uri.empty() ? "data:application/octet-stream;base64," + Base64::Encode(bytes) : uri;
+    return R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 36, "uri": ")" + source +
+           R"("}], "bufferViews": )" + views + R"(, "accessors": )" + accessors + R"(, "meshes": )" + meshes + more +
+           "}";
+}
+
+TEST(Model, RefusesHostileRangesWithTheFieldAndNeverThrows) {
+    test::TempDir dir;
+    const std::string view = R"([{"buffer": 0, "byteOffset": 0, "byteLength": 36}])";
+    const std::string uvs = R"([{"name": "M", "primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1}}]}])";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+            // count * 2 and stride * (count - 1) both wrap to small numbers in 64 bits.
+            {"a count that wraps",
+             HostileGltf(R"([{"buffer": 0, "byteLength": 36}, {"buffer": 0, "byteLength": 36, "byteStride": 8}])",
+                         R"([{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                                                   {"bufferView": 1, "componentType": 5126, "count": 9223372036854775809,
+                                                    "type": "VEC2"}])",
+                         "", uvs),
+             "accessors[1] (byteOffset 0, count 9223372036854775809) reads past bufferViews[1]"},
+            {"a count of 2^62 with no view",
+             HostileGltf(view, R"([{"componentType": 5126, "count": 4611686018427387904, "type": "VEC3"}])"),
+             "accessors[0].count 4611686018427387904 is more than the file holds"},
+            {"a count the bytes cannot hold",
+             HostileGltf(view, R"([{"componentType": 5126, "count": 30000000, "type": "VEC3"}])"),
+             "accessors[0].count 30000000 is more than the file holds"},
+            {"a view that does not exist",
+             HostileGltf(view, R"([{"bufferView": 5, "componentType": 5126, "count": 3, "type": "VEC3"}])"),
+             "accessors[0].bufferView 5 does not exist"},
+            {"a buffer that does not exist",
+             HostileGltf(R"([{"buffer": 3, "byteLength": 36}])",
+                         R"([{"bufferView": 0, "componentType": 5126, "count": 3,
+                                                             "type": "VEC3"}])"),
+             "bufferViews[0].buffer 3 does not exist"},
+            {"a view whose end wraps",
+             HostileGltf(R"([{"buffer": 0, "byteOffset": 8, "byteLength": 18446744073709551615}])",
+                         R"([{"bufferView": 0, "componentType": 5126, "count": 1, "type": "VEC3"}])"),
+             "bufferViews[0] (byteOffset 8, byteLength 18446744073709551615) reads past its buffer of 36 bytes"},
+            {"an index accessor that does not exist",
+             HostileGltf(view, R"([{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}])", "",
+                         R"([{"primitives": [{"attributes": {"POSITION": 0}, "indices": 9}]}])"),
+             "indices"},
+    };
+    for (const auto& c : cases) {
+        Write(dir.Path() / "bad.gltf", c.text);
+        std::string error;
+        std::shared_ptr<Model> model;
+        EXPECT_NO_THROW(model = Model::Load(dir.Path() / "bad.gltf", "Bad", error)) << c.what;
+        EXPECT_FALSE(model) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(Model, RefusesKeyTimesThatAreNotFiniteOrOutOfOrder) {
+    test::TempDir dir;
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 0.5f}) {
+        // Times 0, 1, bad: the last is NaN, infinite or earlier than the one before.
+        const float keys[] = {0, 1, bad, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        std::vector<std::uint8_t> bytes(sizeof keys);
+        std::memcpy(bytes.data(), keys, sizeof keys);
+        Write(dir.Path() / "anim.gltf",
+              R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 48, "uri": "data:application/octet-stream;base64,)" +
+                      Base64::Encode(bytes) + R"("}],
+              "bufferViews": [{"buffer": 0, "byteLength": 12}, {"buffer": 0, "byteOffset": 12, "byteLength": 36}],
+              "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "SCALAR"},
+                            {"bufferView": 1, "componentType": 5126, "count": 3, "type": "VEC3"}],
+              "nodes": [{"name": "Rig"}],
+              "animations": [{"name": "bad", "samplers": [{"input": 0, "output": 1}],
+                              "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]}]})");
+        std::string error;
+        EXPECT_FALSE(Model::Load(dir.Path() / "anim.gltf", "Animations/Bad", error)) << bad;
+        EXPECT_NE(error.find("animation \"bad\": channel 0: accessors[0] key time 2 is"), std::string::npos) << error;
+    }
+    // A curve built in code with keys out of order, or sampled at a NaN time, stays inside its keys.
+    TransformCurve curve;
+    curve.times = {0.0f, 2.0f, 1.0f, 3.0f};
+    curve.values = {Vector4(0, 0, 0, 0), Vector4(2, 0, 0, 0), Vector4(1, 0, 0, 0), Vector4(3, 0, 0, 0)};
+    EXPECT_FALSE(curve.IsValid());
+    for (const float time : {0.5f, 1.5f, 2.5f, std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_TRUE(std::isfinite(curve.Sample(time).x)) << time;
+    curve.times[2] = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(curve.IsValid()) << "NaN compares false both ways, so it looks sorted";
+}
+
+TEST(Model, ReadsBuffersOnlyFromItsOwnFolderOrBelow) {
+    test::TempDir dir;
+    const float positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::string bin(reinterpret_cast<const char*>(positions), sizeof positions);
+    dir.Write("secret.bin", bin);
+    dir.Write("Meshes/Bin/tri.bin", bin);
+    const std::string view = R"([{"buffer": 0, "byteLength": 36}])";
+    const std::string accessor = R"([{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}])";
+    std::string error;
+    dir.Write("Meshes/Below.gltf", HostileGltf(view, accessor, "Bin/tri.bin"));
+    EXPECT_TRUE(Model::Load(dir / "Meshes/Below.gltf", "Meshes/Below", error)) << error;
+    for (const char* uri :
+         {"../secret.bin", "%2e%2e/secret.bin", "Bin/../../secret.bin", "/etc/hostname", "./Bin/tri.bin"}) {
+        dir.Write("Meshes/Out.gltf", HostileGltf(view, accessor, uri));
+        error.clear();
+        EXPECT_FALSE(Model::Load(dir / "Meshes/Out.gltf", "Meshes/Out", error)) << uri;
+        EXPECT_FALSE(error.empty()) << uri;
+    }
+    // The file itself, and so every data URI in it, stays within the size cap.
+    dir.Write("Meshes/Big.gltf", HostileGltf(view, accessor));
+    const std::size_t cap = Model::MaxFileBytes();
+    Model::SetMaxFileBytes(100);
+    error.clear();
+    EXPECT_FALSE(Model::Load(dir / "Meshes/Big.gltf", "Meshes/Big", error));
+    EXPECT_NE(error.find("over the cap of 100"), std::string::npos) << error;
+    Model::SetMaxFileBytes(cap);
+}
+
+TEST(Model, ReadsBinaryGlbWithItsBinChunk) {
+    const float positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    std::string json = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 36}],
+        "bufferViews": [{"buffer": 0, "byteLength": 36}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+        "meshes": [{"name": "M", "primitives": [{"attributes": {"POSITION": 0}}]}]})";
+    while (json.size() % 4) json += ' ';
+    std::string glb = "glTF";
+    auto u32 = [&glb](std::uint32_t v) { glb.append(reinterpret_cast<const char*>(&v), 4); };
+    u32(2);
+    u32(static_cast<std::uint32_t>(12 + 8 + json.size() + 8 + sizeof positions));
+    u32(static_cast<std::uint32_t>(json.size()));
+    glb += "JSON" + json;
+    u32(sizeof positions);
+    glb += "BIN";
+    glb += '\0';
+    glb.append(reinterpret_cast<const char*>(positions), sizeof positions);
+    test::TempDir dir;
+    dir.Write("tri.glb", glb);
+    std::string error;
+    auto model = Model::Load(dir / "tri.glb", "Meshes/Tri", error);
+    ASSERT_TRUE(model) << error;
+    EXPECT_EQ(model->FindMesh("M")->Vertices()[1], Vector3(-1, 0, 0));
 }
 
 TEST(Model, MeshFieldNamesAMeshOfAModelResource) {
