@@ -16,15 +16,23 @@ ResultEvaluator::ResultEvaluator(engine::MonoBehaviour& owner, const CharacterRe
     const SimilaritySettingsCommon common = characterResult.TargetResult().similaritySettingsCommon;
     _maskPixels = std::make_shared<Zib::ImageProcessing::TestImageColorBuffer>(_name + " mask");
     if (_resTex.settings.maskTexture)
-        _owner->StartCoroutine(_maskPixels->LoadFrom(_resTex.settings.maskTexture, common.resizeSampleSize, 0));
+        _maskLoad =
+                _owner->StartCoroutine(_maskPixels->LoadFrom(_resTex.settings.maskTexture, common.resizeSampleSize, 0));
     if (CanEvaluate()) {
         _tester = std::make_unique<Zib::ImageProcessing::TestImageSimilarity>(_resTex.settings, common, _maskPixels,
                                                                               _name);
-        _owner->StartCoroutine(_tester->LoadExpectedPixelBuffer(_resTex.texture));
+        _expectedLoad = _owner->StartCoroutine(_tester->LoadExpectedPixelBuffer(_resTex.texture));
     }
 }
 
-ResultEvaluator::~ResultEvaluator() { Dispose(); }
+ResultEvaluator::~ResultEvaluator() {
+    // The routines run on the owner, which outlives this evaluator (a new session's target replaces it while its
+    // run may still be scheduled): they read the tester and the samples freed here, so they stop first.
+    _owner->StopCoroutine(_running);
+    _owner->StopCoroutine(_maskLoad);
+    _owner->StopCoroutine(_expectedLoad);
+    Dispose();
+}
 
 bool ResultEvaluator::EvalInProcess() const {
     // A run whose routine was stopped with its host (the customer hidden) is over, whatever the flag says.

@@ -27,7 +27,7 @@ namespace Game {
 /// Keeps one similarity score between a paint texture of the customer and one target texture. Runs one evaluation
 /// at a time (sample, compare, raise OnEvaluationFinished, then wait 1.5 s of game time and one frame); requests
 /// that arrive meanwhile collapse into a single re-run right after it. Its routines run on the owner and end
-/// with it. Main thread only.
+/// with it, or with the evaluator when it goes first. Main thread only.
 class ResultEvaluator {
 public:
     /// Seconds between evaluations.
@@ -81,7 +81,9 @@ private:
     Zib::ImageProcessing::SimilarityResult _similarityResult;
     std::shared_ptr<Zib::ImageProcessing::TestImageColorBuffer> _maskPixels;
     std::unique_ptr<Zib::ImageProcessing::TestImageSimilarity> _tester;
-    engine::Coroutine _running;
+    engine::Coroutine _running;       // the evaluation
+    engine::Coroutine _maskLoad;      // the mask's sampling
+    engine::Coroutine _expectedLoad;  // the target's sampling
     bool _evalInProcess = false;
     // No request recorded yet: far enough back that a first run in the first 1.5 s is not followed by another.
     float _lastEvalReqTime = -std::numeric_limits<float>::infinity();

@@ -74,6 +74,25 @@ TEST_F(SculptableHairTest, MatchPercentagesFollowTheEvaluatorsThatExist) {
     EXPECT_EQ(other->MatchTargetPercentage(), 0.0f);
 }
 
+TEST_F(SculptableHairTest, ANewTargetWhileAnEvaluationIsScheduledStopsTheOldOne) {
+    MakeHair();
+    paintable->Activate();
+    const auto first =
+            Result(Target(test::FlatTexture(kPaintSize, kBlack)), Target(test::FlatTexture(kPaintSize, kRed)));
+    hair->AssignDesiredResult(*first);
+    Step();  // the first runs and the target samples are under way
+    ASSERT_TRUE(hair->AnyEvalInProcess());
+    // A second start of the session assigns again: the old evaluators go while their routines are scheduled.
+    const auto second =
+            Result(Target(test::FlatTexture(kPaintSize, kBlack)), Target(test::FlatTexture(kPaintSize, kBlack)));
+    hair->AssignDesiredResult(*second);
+    int finished = 0;
+    hair->OnEvaluationFinished.Subscribe([&] { ++finished; });
+    StepUntil([&] { return finished >= 2 && !hair->AnyEvalInProcess(); });
+    EXPECT_EQ(hair->HeightEvaluator()->EvaluationCount(), 1);
+    EXPECT_FLOAT_EQ(hair->ColorTextureMatchTargetPercentage(), 1.0f) << "the new target is the one compared";
+}
+
 TEST_F(SculptableHairTest, BothTargetsAverageAndLoadingALookResetsThePaint) {
     MakeHair();
     paintable->Activate();

@@ -127,6 +127,14 @@ void GameManager::SetupNewGameSessionCharacter() {
 }
 
 void GameManager::StartGameSession(float delayBeforeShowCharacter) {
+    if (_state == State::Session) {
+        // A double tap on the play button: the running session keeps its customer, tools and evaluators.
+        if (!_repeatedStartLogged)
+            engine::Log::Warning("StartGameSession: a session is already running; the repeated start is ignored", this);
+        _repeatedStartLogged = true;
+        return;
+    }
+    _repeatedStartLogged = false;
     SetCurrentState(State::Session);
     _sessionScored = false;
     if (auto* sphere = GetBackgroundSphere()) sphere->OnStartGameSession();

@@ -134,7 +134,8 @@ private:
     Cacheable<BackgroundSphere> _backgroundSphere;
     State _state = State::None;
     bool _isReady = false;
-    bool _sessionScored = false;  // EndGameSession ran for the current session
+    bool _sessionScored = false;        // EndGameSession ran for the current session
+    bool _repeatedStartLogged = false;  // a repeated StartGameSession of the current session was logged
     engine::Event<State> _onGameStateChanged;
     engine::Event<int> _onSessionScoreReady;
     engine::Coroutine _nextSessionRoutine;

@@ -162,6 +162,34 @@ TEST_F(GameManagerTest, EndingWithinTheStartDelayKeepsTheCustomerToolsAndChairAw
     EXPECT_EQ(manager.CurrentState(), State::NewCustomer);
 }
 
+TEST_F(GameManagerTest, ARepeatedStartDuringASessionIsIgnoredAndLoggedOnce) {
+    GameManager& manager = Boot();
+    manager.SetupNewGameSession();
+    std::vector<State> states;
+    auto subscription = manager.OnGameStateChanged().SubscribeScoped([&](State s) { states.push_back(s); });
+    manager.StartGameSession(0.1f);
+    Step(4);
+    SculptableHair* hair = manager.CurrentActiveSculptableHair();
+    ASSERT_TRUE(hair && hair->HeightEvaluator());
+    ResultEvaluator* height = hair->HeightEvaluator();
+    // A double tap on the button: twice while the first run's routines are scheduled, once with no delay.
+    manager.StartGameSession(0.1f);
+    manager.StartGameSession(0.0f);
+    Step(6);
+    EXPECT_EQ(hair->HeightEvaluator(), height) << "the running session keeps its evaluators";
+    StepUntil([&] { return height->EvaluationCount() >= 1 && !hair->AnyEvalInProcess(); });
+    EXPECT_EQ(states, std::vector<State>{State::Session});
+    const auto logs = log.Entries();
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const engine::LogEntry& e) {
+                                return e.message.find("a session is already running") != std::string::npos;
+                            }),
+              1);
+
+    manager.EndGameSession();
+    EXPECT_EQ(manager.CurrentState(), State::Results);
+}
+
 TEST_F(GameManagerTest, AStartWithoutDelaySwapsOnTheNextFrameAndThePropsHearOfItOneSecondLater) {
     GameManager& manager = Boot();
     EXPECT_FALSE(GameManager::CanStartGame()) << "in the lobby";
