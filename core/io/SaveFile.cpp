@@ -1,6 +1,10 @@
 #include "core/io/SaveFile.h"
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 #include <system_error>
 
 #include "engine/io/DataFolder.h"
@@ -31,28 +35,64 @@ std::filesystem::path TempOf(const std::filesystem::path& path) { return WithSuf
 
 enum class PairState { Missing, Valid, Invalid };
 
-/// Renames both files of a rejected pair to the first free "<name>.bad<n>", so nothing is lost and a person can
-/// look at them; returns the new name of the save file (or of the hash file when only that one was there).
-std::string KeepAside(const std::filesystem::path& data, const std::filesystem::path& hash) {
-    for (int n = 1;; ++n) {
-        const std::string suffix = ".bad" + std::to_string(n);
-        const auto dataAside = WithSuffix(data, suffix);
-        const auto hashAside = WithSuffix(hash, suffix);
-        std::error_code ec;
-        if (std::filesystem::exists(dataAside, ec) || std::filesystem::exists(hashAside, ec)) continue;
-        std::string shown;
-        if (engine::Files::Exists(data)) {
-            std::filesystem::rename(data, dataAside, ec);
-            if (ec) engine::Log::Error("Could not move " + data.string() + " aside: " + ec.message());
-            shown = dataAside.filename().string();
-        }
-        if (engine::Files::Exists(hash)) {
-            std::filesystem::rename(hash, hashAside, ec);
-            if (ec) engine::Log::Error("Could not move " + hash.string() + " aside: " + ec.message());
-            if (shown.empty()) shown = hashAside.filename().string();
-        }
-        return shown;
+/// Set-aside pairs kept per save file: enough to look at what went wrong, bounded however often a pair is rejected.
+constexpr std::size_t kKeptAside = 5;
+
+/// The numbers n of the files "<prefix><n>" in folder, in any order.
+std::vector<unsigned long long> AsideNumbers(const std::filesystem::path& folder, const std::string& prefix) {
+    std::vector<unsigned long long> numbers;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.size() > prefix.size() + 18 || name.compare(0, prefix.size(), prefix))
+            continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.find_first_not_of("0123456789") == std::string::npos) numbers.push_back(std::stoull(digits));
     }
+    return numbers;
+}
+
+/// Renames both files of a rejected pair to "<name>.bad<n>", n one past the highest there, so nothing is lost and a
+/// person can look at them; then removes all but the newest kKeptAside pairs. Returns the new name of the save file
+/// (or of the hash file when only that one was there).
+std::string KeepAside(const std::filesystem::path& data, const std::filesystem::path& hash) {
+    const auto folder = data.parent_path();
+    const std::string dataPrefix = data.filename().string() + ".bad", hashPrefix = hash.filename().string() + ".bad";
+    auto numbers = AsideNumbers(folder, dataPrefix);
+    const auto hashNumbers = AsideNumbers(folder, hashPrefix);
+    numbers.insert(numbers.end(), hashNumbers.begin(), hashNumbers.end());
+    std::sort(numbers.begin(), numbers.end(), std::greater<>());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    const unsigned long long n = numbers.empty() ? 1 : numbers.front() + 1;
+    const std::string suffix = ".bad" + std::to_string(n);
+    const auto dataAside = WithSuffix(data, suffix);
+    const auto hashAside = WithSuffix(hash, suffix);
+    std::error_code ec;
+    std::string shown;
+    if (engine::Files::Exists(data)) {
+        std::filesystem::rename(data, dataAside, ec);
+        if (ec) engine::Log::Error("Could not move " + data.string() + " aside: " + ec.message());
+        shown = dataAside.filename().string();
+    }
+    if (engine::Files::Exists(hash)) {
+        std::filesystem::rename(hash, hashAside, ec);
+        if (ec) engine::Log::Error("Could not move " + hash.string() + " aside: " + ec.message());
+        if (shown.empty()) shown = hashAside.filename().string();
+    }
+    // The pair just set aside is the newest; of the older ones kKeptAside - 1 stay.
+    if (numbers.size() >= kKeptAside) {
+        std::size_t removed = 0;
+        for (std::size_t i = kKeptAside - 1; i < numbers.size(); ++i) {
+            const std::string old = ".bad" + std::to_string(numbers[i]);
+            bool any = std::filesystem::remove(WithSuffix(data, old), ec);
+            any |= std::filesystem::remove(WithSuffix(hash, old), ec);
+            removed += any ? 1 : 0;
+        }
+        engine::Log::Info("Removed " + std::to_string(removed) + " older set-aside pairs of " +
+                          data.filename().string() + "; the newest " + std::to_string(kKeptAside) + " stay");
+    }
+    return shown;
 }
 
 }  // namespace

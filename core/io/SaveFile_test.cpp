@@ -202,6 +202,30 @@ TEST_F(SaveFileTest, AValidHashOverBadJsonIsKeptAsideToo) {
     EXPECT_TRUE(Files::Exists(_dir / "rec.crv.d.bad5"));
 }
 
+TEST_F(SaveFileTest, OnlyTheNewestFiveSetAsidePairsStay) {
+    for (int i = 1; i <= 8; ++i) {
+        Files::WriteAllText(_packer.SaveFilePath(), "torn " + std::to_string(i));
+        Files::WriteAllText(_packer.HashFilePath(), "0");
+        std::unique_ptr<Sample> loaded;
+        ASSERT_EQ(_packer.TryLoad(loaded), LoadOutcome::Rejected);
+    }
+    for (int n = 1; n <= 8; ++n) {
+        const std::string suffix = ".bad" + std::to_string(n);
+        EXPECT_EQ(Files::Exists(_dir / ("rec.crv.d" + suffix)), n > 3) << n;
+        EXPECT_EQ(Files::Exists(_dir / ("rec.crv.d.hsh" + suffix)), n > 3) << n;
+    }
+    EXPECT_EQ(Read(_dir / "rec.crv.d.bad8"), "torn 8") << "numbers go on past the removed ones";
+    EXPECT_TRUE(_log.Contains(engine::LogType::Log, "Removed 1 older set-aside pairs of rec.crv.d; the newest 5 stay"));
+    // A lone hash file set aside counts as a pair too; other files beside them are left alone.
+    Files::WriteAllText(_dir / "rec.crv.d.bad9.note", "mine");
+    Files::WriteAllText(_packer.HashFilePath(), "0");
+    std::unique_ptr<Sample> loaded;
+    ASSERT_EQ(_packer.TryLoad(loaded), LoadOutcome::Rejected);
+    EXPECT_TRUE(Files::Exists(_dir / "rec.crv.d.hsh.bad9"));
+    EXPECT_FALSE(Files::Exists(_dir / "rec.crv.d.bad4"));
+    EXPECT_TRUE(Files::Exists(_dir / "rec.crv.d.bad9.note"));
+}
+
 TEST_F(SaveFileTest, ASaveAfterARejectedPairDoesNotOverwriteTheGoodBackup) {
     ASSERT_TRUE(_packer.Save(Sample{1}));
     ASSERT_TRUE(_packer.Save(Sample{2}));
