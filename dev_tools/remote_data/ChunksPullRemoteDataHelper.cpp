@@ -18,8 +18,9 @@ struct PullOperation : std::enable_shared_from_this<PullOperation> {
     ChunksPullRemoteDataHelper::PullAction pull;
     DescriptorKeyGenerator descriptorKey;
     ChunkKeyGenerator chunkKey;
-    int count = -1;  // chunks the descriptor announces; -1 until it is read
-    int next = -1;   // -1: the descriptor, then the chunk index
+    int maxChunks = 0;  // the most chunks a descriptor may announce
+    int count = -1;     // chunks the descriptor announces; -1 until it is read
+    int next = -1;      // -1: the descriptor, then the chunk index
     std::string joined;
     bool done = false;
     detail::SequentialSteps steps{[this] { Step(); }};
@@ -52,12 +53,18 @@ struct PullOperation : std::enable_shared_from_this<PullOperation> {
                 // A descriptor that does not read fails the pull here rather than escaping from the callback, so
                 // the caller always hears back.
                 try {
-                    self->count = ChunksDataDescriptor::FromJson(response.Data).DataChunksAmount;
+                    self->count = ChunksDataDescriptor::FromJson(response.Data, self->maxChunks).DataChunksAmount;
                 } catch (const RemoteDataFormatError& e) {
                     self->Finish(false, std::string("Pull descriptor error => ") + e.what());
                     return;
                 }
             } else {
+                if (response.Data.size() > ChunksDataDescriptor::MaxJoinedLength - self->joined.size()) {
+                    self->Finish(false, "Pull data chunk #" + std::to_string(index) +
+                                                " error => the value grows past " +
+                                                std::to_string(ChunksDataDescriptor::MaxJoinedLength) + " characters");
+                    return;
+                }
                 self->joined += response.Data;
             }
             ++self->next;
@@ -69,8 +76,11 @@ struct PullOperation : std::enable_shared_from_this<PullOperation> {
 }  // namespace
 
 ChunksPullRemoteDataHelper::ChunksPullRemoteDataHelper(PullAction pull, DescriptorKeyGenerator descriptorKey,
-                                                       ChunkKeyGenerator chunkKey)
-    : _pull(std::move(pull)), _descriptorKey(std::move(descriptorKey)), _chunkKey(std::move(chunkKey)) {}
+                                                       ChunkKeyGenerator chunkKey, std::size_t chunkSize)
+    : _pull(std::move(pull)),
+      _descriptorKey(std::move(descriptorKey)),
+      _chunkKey(std::move(chunkKey)),
+      _maxChunks(ChunksDataDescriptor::MaxDataChunksAmount(chunkSize)) {}
 
 void ChunksPullRemoteDataHelper::PullAsChunks(const PullRemoteDataRequest& request, PullCompletion onComplete) const {
     auto op = std::make_shared<PullOperation>();
@@ -79,6 +89,7 @@ void ChunksPullRemoteDataHelper::PullAsChunks(const PullRemoteDataRequest& reque
     op->pull = _pull;
     op->descriptorKey = _descriptorKey;
     op->chunkKey = _chunkKey;
+    op->maxChunks = _maxChunks;
     op->steps.Next();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "dev_tools/remote_data/ChunkKeys.h"
@@ -12,7 +13,9 @@ class ChunksPullRemoteDataHelper {
 public:
     using PullAction = std::function<void(const PullRemoteDataRequest&, PullCompletion)>;
 
-    ChunksPullRemoteDataHelper(PullAction pull, DescriptorKeyGenerator descriptorKey, ChunkKeyGenerator chunkKey);
+    /// chunkSize (characters) bounds the chunks a descriptor may announce (ChunksDataDescriptor::MaxDataChunksAmount).
+    ChunksPullRemoteDataHelper(PullAction pull, DescriptorKeyGenerator descriptorKey, ChunkKeyGenerator chunkKey,
+                               std::size_t chunkSize);
     /// Pulls the descriptor, then chunks 0 .. n-1, and completes once with the joined text. Failures:
     /// "Pull descriptor error => ..." (also for a descriptor that does not read) or "Pull data chunk #i error => ...".
     void PullAsChunks(const PullRemoteDataRequest& request, PullCompletion onComplete) const;
@@ -21,6 +24,7 @@ private:
     PullAction _pull;
     DescriptorKeyGenerator _descriptorKey;
     ChunkKeyGenerator _chunkKey;
+    int _maxChunks;
 };
 
 }  // namespace DevTools::RemoteData

@@ -5,7 +5,7 @@ namespace DevTools::RemoteData {
 ChunksRemoteDataHelper::ChunksRemoteDataHelper(std::size_t dataChunkSizeInBytes,
                                                ChunksPullRemoteDataHelper::PullAction pullAction,
                                                ChunksPushRemoteDataHelper::PushAction pushAction)
-    : _pull(std::move(pullAction), DescriptorKey, ChunkKey),
+    : _pull(std::move(pullAction), DescriptorKey, ChunkKey, dataChunkSizeInBytes),
       _push(dataChunkSizeInBytes, std::move(pushAction), DescriptorKey, ChunkKey) {}
 
 }  // namespace DevTools::RemoteData

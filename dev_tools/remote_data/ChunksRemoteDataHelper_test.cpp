@@ -109,6 +109,26 @@ TEST_F(ChunksTest, PullFailuresAndDescriptorsThatDoNotReadAreReportedToTheCaller
     }
 }
 
+TEST_F(ChunksTest, AHostileDescriptorOrChunksFailThePullInsteadOfAskingForEver) {
+    store.values["H_Descriptor"] = R"({"DataChunksAmount":2147483647})";
+    auto pulled = Pull("H");
+    EXPECT_FALSE(pulled.Success);
+    EXPECT_EQ(pulled.ErrorMessage,
+              "Pull descriptor error => The chunk descriptor announces 2147483647 chunks, more than the 2001 a value "
+              "may have");
+    EXPECT_EQ(store.pulled.size(), 1u) << "no chunk is asked for";
+    store.values["H_Descriptor"] = R"({"DataChunksAmount":18446744073709551615})";
+    EXPECT_FALSE(Pull("H").Success);
+
+    // Within the count, chunks far larger than the chunk size: the joined value is capped.
+    store.values["H_Descriptor"] = R"({"DataChunksAmount":3})";
+    for (int i = 0; i < 3; ++i) store.values["H_Chunk" + std::to_string(i)] = std::string(8'000'000, 'h');
+    pulled = Pull("H");
+    EXPECT_FALSE(pulled.Success);
+    EXPECT_EQ(pulled.ErrorMessage, "Pull data chunk #2 error => the value grows past 20000000 characters");
+    EXPECT_EQ(pulled.Data, "");
+}
+
 TEST_F(ChunksTest, ASynchronousProviderDoesNotNestOneFramePerChunk) {
     ChunksRemoteDataHelper tiny{1, [this](const auto& r, auto c) { store.Pull(r, c); },
                                 [this](const auto& r, auto c) { store.Push(r, c); }};

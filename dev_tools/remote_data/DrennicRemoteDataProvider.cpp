@@ -108,6 +108,15 @@ void DrennicRemoteDataProvider::PullDataFromDrennic(const PullRemoteDataRequest&
                 PullRemoteDataResponse response;
                 engine::JsonReadContext context;
                 engine::ReadJsonValue(json, response, context);
+                // The function itself may answer that it failed; an answer that does not say is a success.
+                const auto success = json.find("Success");
+                if (success != json.end() && success->is_boolean() && !success->get<bool>()) {
+                    onComplete(PullRemoteDataResponse::GenerateFromRequest(
+                            request, false,
+                            "getData failed => " + (response.ErrorMessage.empty() ? std::string("no reason given")
+                                                                                  : response.ErrorMessage)));
+                    return;
+                }
                 response.Success = true;
                 onComplete(response);
             },

@@ -31,8 +31,8 @@ public:
 
     /// Completes with true at once when the client is logged in, else sets the title and logs in.
     void LoginToDrennic(std::function<void(bool)> onComplete);
-    /// Runs "getData" for one key; failures: "Null result", "Drennic error => " + the service's message, or why the
-    /// answer does not read.
+    /// Runs "getData" for one key; failures: "Null result", "Drennic error => " + the service's message,
+    /// "getData failed => " + the answer's ErrorMessage when it says "Success": false, or why the answer does not read.
     void PullDataFromDrennic(const PullRemoteDataRequest& request, PullCompletion onComplete);
     /// Runs "setData" for one key; a failure carries the service's message alone.
     void PushDataToDrennic(const PushRemoteDataRequest& request, PushCompletion onComplete);

@@ -119,6 +119,55 @@ TEST_F(DrennicProviderTest, RemoteDataRoundTripsAValueAndReportsStoredTextThatDo
     testing::internal::GetCapturedStdout();
 }
 
+// A service whose "getData" answers as given for one key, as a back end reporting its own failure would; the
+// rest goes to the simulated service.
+class AnsweringClient : public IDrennicClient {
+public:
+    explicit AnsweringClient(std::shared_ptr<SimulatedDrennicClient> inner) : _inner(std::move(inner)) {}
+    std::string answer;
+    bool IsClientLoggedIn() const override { return _inner->IsClientLoggedIn(); }
+    void SetTitleId(const std::string& titleId) override { _inner->SetTitleId(titleId); }
+    void LoginWithCustomId(const std::string& customId, bool createAccount, std::function<void()> onSuccess,
+                           std::function<void(const DrennicError&)> onError) override {
+        _inner->LoginWithCustomId(customId, createAccount, std::move(onSuccess), std::move(onError));
+    }
+    void ExecuteFunction(const std::string& functionName, const std::string& argument, bool generatePlayStreamEvent,
+                         std::function<void(const DrennicFunctionResult&)> onSuccess,
+                         std::function<void(const DrennicError&)> onError) override {
+        if (functionName == "getData" && argument.find("Refused_Descriptor") != std::string::npos)
+            onSuccess = [this, onSuccess](const DrennicFunctionResult&) { onSuccess({answer}); };
+        _inner->ExecuteFunction(functionName, argument, generatePlayStreamEvent, std::move(onSuccess),
+                                std::move(onError));
+    }
+    void Update(float deltaTime) override { _inner->Update(deltaTime); }
+
+private:
+    std::shared_ptr<SimulatedDrennicClient> _inner;
+};
+
+TEST_F(DrennicProviderTest, AnAnswerThatSaysItFailedFailsThePullWithItsMessage) {
+    testing::internal::CaptureStdout();
+    auto answering = std::make_shared<AnsweringClient>(client);
+    provider = DrennicRemoteDataProvider::Create("AB12C", "device-1", answering);
+    struct Case {
+        const char* answer;
+        const char* message;
+    } cases[] = {
+            {R"({"Success":false,"ErrorMessage":"title AB12C is closed","Data":"{\"DataChunksAmount\":0}"})",
+             "Pull descriptor error => getData failed => title AB12C is closed"},
+            {R"({"Success":false,"Data":"{\"DataChunksAmount\":0}"})",
+             "Pull descriptor error => getData failed => no reason given"},
+            {R"({"Data":"{\"DataChunksAmount\":0}"})", ""},  // an answer that does not say is a success
+    };
+    for (const auto& c : cases) {
+        answering->answer = c.answer;
+        const auto pulled = Pull("Refused");
+        EXPECT_EQ(pulled.Success, std::string(c.message).empty()) << c.answer;
+        EXPECT_EQ(pulled.ErrorMessage, c.message) << c.answer;
+    }
+    testing::internal::GetCapturedStdout();
+}
+
 TEST_F(DrennicProviderTest, AnOperationOutlivingItsProviderFailsInsteadOfTouchingIt) {
     testing::internal::CaptureStdout();
     bool called = false, success = true;

@@ -54,7 +54,7 @@ void AutoConfigManager::TryInit() {
             return;
         }
     }
-    ResetCache();  // a default that does not read throws from here and leaves the flag unset
+    ResetCache();  // an entry whose default does not read is left out with a warning
     state.initialized = true;
 }
 
@@ -65,7 +65,14 @@ void AutoConfigManager::ResetCache() {
     for (const auto& group : state.settings->groups) {
         for (const auto& declaration : group.entries) {
             std::string key = MakeKey(group.name, declaration.description);
-            AutoConfigValue value = ReadValue(key, declaration);
+            AutoConfigValue value;
+            try {
+                value = ReadValue(key, declaration);
+            } catch (const std::exception& e) {
+                // One authored mistake must not hide the entries after it (the debug screen lists them all).
+                engine::Log::Warning("Tuning entry '" + key + "' is skipped: " + e.what());
+                continue;
+            }
             state.entries.push_back(std::make_shared<AutoConfigEntryData>(
                     AutoConfigEntryData{declaration, group.name, std::move(key), std::move(value)}));
         }
@@ -145,41 +152,45 @@ void AutoConfigManager::SaveConfig(const AutoConfigEntryData& entry) {
     State().onChanged.Invoke(entry);
 }
 
-void AutoConfigManager::ApplyConfig(std::string_view key, std::string_view text) {
+std::optional<AutoConfigValue> AutoConfigManager::ReadConfigText(std::string_view key, std::string_view text,
+                                                                 std::shared_ptr<AutoConfigEntryData>& entry) {
     TryInit();
-    std::shared_ptr<AutoConfigEntryData> found;
+    entry.reset();
     for (const auto& live : State().entries)
         if (live->Key == key) {
-            found = live;
+            entry = live;
             break;
         }
-    if (!found) {
+    if (!entry) {
         engine::Log::Warning("Config '" + std::string(key) + "' not found");
-        return;
+        return std::nullopt;
     }
-    const AutoConfigEntrySettings& settings = found->Settings;
+    const AutoConfigEntrySettings& settings = entry->Settings;
     CheckType(settings.type);
     switch (settings.type) {
         case AutoConfigType::Int:
-            found->Value = AutoConfigTypeHelper::ToInt(text);
-            break;
+            return AutoConfigTypeHelper::ToInt(text);
         case AutoConfigType::Float:
-            found->Value = AutoConfigTypeHelper::ToFloat(text);
-            break;
+            return AutoConfigTypeHelper::ToFloat(text);
         case AutoConfigType::Bool:
-            found->Value = AutoConfigTypeHelper::ToBool(text);
-            break;
+            return AutoConfigTypeHelper::ToBool(text);
         case AutoConfigType::String:
-            found->Value = std::string(text);
-            break;
+            return std::string(text);
         case AutoConfigType::Enum:
             if (auto type = AutoConfigTypeHelper::GetEnumType(settings.enumType))
-                found->Value = AutoConfigTypeHelper::ToEnum(*type, text);
-            else
-                engine::Log::Warning("Enum type '" + settings.enumType + "' not found. Config value not applied.");
-            break;
+                return AutoConfigTypeHelper::ToEnum(*type, text);
+            engine::Log::Warning("Enum type '" + settings.enumType + "' not found. Config value not applied.");
+            return entry->Value;
     }
-    SaveConfig(*found);
+    return std::nullopt;
+}
+
+void AutoConfigManager::ApplyConfig(std::string_view key, std::string_view text) {
+    std::shared_ptr<AutoConfigEntryData> entry;
+    auto value = ReadConfigText(key, text, entry);
+    if (!value) return;
+    entry->Value = std::move(*value);
+    SaveConfig(*entry);
 }
 
 void AutoConfigManager::ResetAutoConfigs() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,8 @@ namespace DevTools::Tuning {
 class IAutoConfigRepository;
 
 /// The tuning values of the process: the entries declared by the "AutoConfigSettings" resource, read through the
-/// preferences store (or the declared defaults while they are forced), saved, applied from text and reset.
+/// preferences store (or the declared defaults while they are forced), saved, applied from text and reset. An
+/// entry whose declared default does not read is left out, with a warning naming it.
 /// Every operation initialises on first use; until the settings asset is found each call tries again.
 /// Main thread only, except subscribing to and unsubscribing from OnChanged.
 class AutoConfigManager {
@@ -35,6 +37,11 @@ public:
     /// Converts text by the type of the first entry with that key and saves it; a warning when no entry has the
     /// key. AutoConfigFormatError (nothing changed, nothing stored) when the text does not read.
     static void ApplyConfig(std::string_view key, std::string_view text);
+    /// The value text converts to for the first entry with that key (set in entry), changing nothing; nothing, with
+    /// a warning, when no entry has the key; the entry's current value when its enum type is unknown.
+    /// AutoConfigFormatError when the text does not read.
+    static std::optional<AutoConfigValue> ReadConfigText(std::string_view key, std::string_view text,
+                                                         std::shared_ptr<AutoConfigEntryData>& entry);
     /// Deletes every entry's stored value and reads the declared defaults back into the cache.
     static void ResetAutoConfigs();
     /// Rebuilds the live list from the loaded settings asset (nothing without one); the list object stays.

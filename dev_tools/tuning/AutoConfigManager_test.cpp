@@ -166,14 +166,20 @@ TEST_F(AutoConfigManagerTest, UnknownEnumTypeReadsZeroAndApplyKeepsTheValue) {
     EXPECT_EQ(PlayerPrefs::GetInt("palwen.autoconfig.G.E", -1), 0);
 }
 
-TEST_F(AutoConfigManagerTest, BadDefaultFailsInitialisationAndTheNextCallStartsOver) {
+TEST_F(AutoConfigManagerTest, AnEntryWithABadDefaultIsSkippedWithAWarningAndTheOthersStay) {
     WriteSettings(R"([{"name":"G","entries":[{"description":"Ok","type":0,"defaultValue":"1"},
-                                             {"description":"Bad","type":0,"defaultValue":"one"}]}])");
-    EXPECT_THROW(AutoConfigManager::GetConfigs(), AutoConfigFormatError);
-    EXPECT_THROW(AutoConfigManager::GetConfigs(), AutoConfigFormatError);
-    AutoConfigManager::Shutdown();
-    WriteSettings(R"([{"name":"G","entries":[{"description":"T","type":9,"defaultValue":"1"}]}])");
-    EXPECT_THROW(AutoConfigManager::GetConfigs(), std::out_of_range);
+                                             {"description":"Bad","type":0,"defaultValue":"lots"},
+                                             {"description":"Odd","type":9,"defaultValue":"1"},
+                                             {"description":"After","type":3,"defaultValue":"kept"}]}])");
+    const auto& entries = AutoConfigManager::GetConfigs();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]->Key, "palwen.autoconfig.G.Ok");
+    EXPECT_EQ(entries[1]->Key, "palwen.autoconfig.G.After");
+    EXPECT_EQ(std::get<std::string>(entries[1]->Value), "kept");
+    EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "Tuning entry 'palwen.autoconfig.G.Bad' is skipped"));
+    EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "Tuning entry 'palwen.autoconfig.G.Odd' is skipped"));
+    AutoConfigManager::GetConfigs();
+    EXPECT_EQ(_log.Count(engine::LogType::Warning), 2u) << "built once, warned once";
 }
 
 }  // namespace

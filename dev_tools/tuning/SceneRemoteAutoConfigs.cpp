@@ -1,5 +1,8 @@
 #include "dev_tools/tuning/SceneRemoteAutoConfigs.h"
 
+#include <utility>
+#include <vector>
+
 #include "dev_tools/remote_data/SceneRemoteData.h"
 #include "dev_tools/tuning/AutoConfigManager.h"
 #include "engine/io/Log.h"
@@ -18,7 +21,18 @@ SerializableAppConfigs SceneRemoteAutoConfigs::GenerateSerializableConfigs() {
 }
 
 void SceneRemoteAutoConfigs::ApplyConfigs(const SerializableAppConfigs& configs) {
-    for (const auto& item : configs.Configs) AutoConfigManager::ApplyConfig(item.Key, item.Value);
+    // All or nothing: every value is read before the first is applied, so a snapshot with one bad value changes
+    // nothing and the pull that reports failure leaves the tuning as it was.
+    std::vector<std::pair<std::shared_ptr<AutoConfigEntryData>, AutoConfigValue>> values;
+    for (const auto& item : configs.Configs) {
+        std::shared_ptr<AutoConfigEntryData> entry;
+        if (auto value = AutoConfigManager::ReadConfigText(item.Key, item.Value, entry))
+            values.emplace_back(std::move(entry), std::move(*value));
+    }
+    for (auto& [entry, value] : values) {
+        entry->Value = std::move(value);
+        AutoConfigManager::SaveConfig(*entry);
+    }
 }
 
 void SceneRemoteAutoConfigs::PullConfigs(std::function<void(bool)> onComplete) {

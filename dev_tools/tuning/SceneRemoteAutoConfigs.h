@@ -30,7 +30,8 @@ public:
     void PushConfigs(std::function<void(bool)> onComplete);
     /// One item per live entry, in list order.
     static SerializableAppConfigs GenerateSerializableConfigs();
-    /// Applies each item in order; AutoConfigFormatError from the first that does not convert.
+    /// Reads every item, then applies them in order; AutoConfigFormatError from the first that does not convert,
+    /// and then nothing is applied.
     static void ApplyConfigs(const SerializableAppConfigs& configs);
 
     void OnCreated() override;

@@ -133,14 +133,19 @@ TEST_F(CloudSyncTest, AFailedOrUnreadablePullEndsTheWaitAndSaysItFailed) {
     EXPECT_EQ(_host->ModalPopup->InfoText->GetText(), "Pull AutoConfigs: FAILED");
     EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "Pull configs failed: Pull descriptor error => Null result"));
 
-    // An item that does not convert stops the apply there: items before it stay applied.
+    // An item that does not convert fails the whole snapshot: nothing before or after it is applied or stored.
+    int changes = 0;
+    const auto token = AutoConfigManager::OnChanged().Subscribe([&](const AutoConfigEntryData&) { ++changes; });
     StoreSnapshot(R"({"Configs":[{"Key":"palwen.autoconfig.COMMON.Lives","Group":"COMMON","Value":"5"},)"
                   R"({"Key":"palwen.autoconfig.COMMON.Speed","Group":"COMMON","Value":"fast"},)"
                   R"({"Key":"palwen.autoconfig.COMMON.Greeting","Group":"COMMON","Value":"late"}]})");
     ClickAndConfirm(*sync->PullConfigsButton);
     EXPECT_EQ(_host->ModalPopup->InfoText->GetText(), "Pull AutoConfigs: FAILED");
-    EXPECT_EQ(PlayerPrefs::GetInt("palwen.autoconfig.COMMON.Lives"), 5);
+    EXPECT_FALSE(PlayerPrefs::HasKey("palwen.autoconfig.COMMON.Lives"));
     EXPECT_FALSE(PlayerPrefs::HasKey("palwen.autoconfig.COMMON.Greeting"));
+    EXPECT_EQ(std::get<int>(AutoConfigManager::GetConfigs()[0]->Value), 3) << "the live value stays too";
+    EXPECT_EQ(changes, 0);
+    AutoConfigManager::OnChanged().Unsubscribe(token);
 
     for (const char* bad : {"not json", "[1,2]", R"({"Configs":"none"})"}) {
         StoreSnapshot(bad);

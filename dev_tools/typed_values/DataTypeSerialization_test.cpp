@@ -98,7 +98,7 @@ TEST_F(TypedValuesTest, ReadsAndWritesEveryValueTypeAndFallsBackOnBadText) {
             {S::LayerMask(), "x", "0"},
             {S::AnimationCurve(), "", "0:0:0:1:0.33333334:0.33333334|1:1:1:0:0.33333334:0.33333334"},
             {S::AnimationCurve(), "0:1:2:3:4|0.5:1:0:0:0.1:0.2|", "0.5:1:0:0:0.1:0.2"},
-            {S::AnimationCurve(), "|", ""},
+            {S::AnimationCurve(), "|", "|"},  // no keys, not the default curve
             {S::Gradient(), "1\n1;0;0;1|0#0;0;1;1|1\n0.5|0#bad#1|1", "1\n1;0;0;1|0#0;0;1;1|1\n0.5|0#1|1"},
     };
     for (const Case& c : cases) EXPECT_EQ(RoundTrip(c.type, c.text), c.written) << c.type.Name() << " <- " << c.text;
@@ -117,6 +117,24 @@ TEST_F(TypedValuesTest, GradientWithTwoLinesReadsAsTheDefaultGradient) {
     GradientDataTypeSerializer serializer;
     EXPECT_EQ(serializer.DeserializeAndCast("0\n1;0;0;1|0"), engine::Gradient());
     EXPECT_EQ(serializer.DefaultSerializedValue(), serializer.Serialize(engine::Gradient()));
+}
+
+TEST_F(TypedValuesTest, ACurveWithoutKeysAndAGradientWithNaNTimesRoundTrip) {
+    AnimationCurveDataTypeSerializer curves;
+    const engine::AnimationCurve none(std::vector<engine::Keyframe>{});
+    const std::string written = curves.Serialize(none);
+    EXPECT_TRUE(curves.DeserializeAndCast(written).Keys().empty()) << "not the default straight curve: " << written;
+    EXPECT_EQ(curves.Serialize(curves.DeserializeAndCast(written)), written);
+
+    GradientDataTypeSerializer gradients;
+    const std::string withNaN = "0\n1;0;0;1|NaN#0;1;0;1|0.5#0;0;1;1|1\n1|nan#0.5|1";
+    const engine::Gradient read = gradients.DeserializeAndCast(withNaN);
+    ASSERT_EQ(read.ColorKeys().size(), 2u) << "the key at a NaN time is refused";
+    EXPECT_EQ(read.ColorKeys()[0].time, 0.5f);
+    ASSERT_EQ(read.AlphaKeys().size(), 1u);
+    const std::string text = gradients.Serialize(read);
+    EXPECT_EQ(gradients.Serialize(gradients.DeserializeAndCast(text)), text);
+    EXPECT_EQ(gradients.DeserializeAndCast(text), read);
 }
 
 TEST_F(TypedValuesTest, EmptyValueWritesTheEmptyText) {
@@ -151,7 +169,9 @@ TEST_F(TypedValuesTest, AssetsReadOnlyTheEmptyTextOutsideTheEditor) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->DeserializeAndCastObject(""), nullptr);
     EXPECT_THROW(s->Deserialize("guid-1"), std::logic_error);
-    EXPECT_THROW(s->Serialize(AssetReference()), std::logic_error);
+    EXPECT_EQ(s->Serialize(AssetReference()), "") << "no asset is the empty text";
+    EXPECT_EQ(s->Serialize(std::any()), "");
+    EXPECT_THROW(s->Serialize(AssetReference(std::make_shared<Carried>())), std::logic_error);
     EXPECT_EQ(DataTypeSerialization::GetDefaultSerializedValue("Tests::Carried"), "");
 }
 

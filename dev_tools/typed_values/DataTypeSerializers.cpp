@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -338,6 +339,8 @@ engine::AnimationCurve AnimationCurveDataTypeSerializer::DefaultValue() const {
 }
 
 std::string AnimationCurveDataTypeSerializer::SerializeValue(const engine::AnimationCurve& curve) {
+    // The empty text reads as the default straight curve; a lone bar is a list of no keys and reads back as one.
+    if (curve.Keys().empty()) return "|";
     SingleDataTypeSerializer single;
     std::string text;
     for (const engine::Keyframe& key : curve.Keys()) {
@@ -371,7 +374,9 @@ std::string GradientDataTypeSerializer::SerializeValue(const engine::Gradient& g
     SingleDataTypeSerializer single;
     std::string text = Int32DataTypeSerializer().SerializeValue(static_cast<int>(gradient.Mode())) + "\n";
     bool first = true;
+    // A key without a finite time has no place on the gradient: it is neither written nor read.
     for (const auto& key : gradient.ColorKeys()) {
+        if (!std::isfinite(key.time)) continue;
         if (!first) text += '#';
         first = false;
         text += color.SerializeValue(key.color) + "|" + single.SerializeValue(key.time);
@@ -379,6 +384,7 @@ std::string GradientDataTypeSerializer::SerializeValue(const engine::Gradient& g
     text += '\n';
     first = true;
     for (const auto& key : gradient.AlphaKeys()) {
+        if (!std::isfinite(key.time)) continue;
         if (!first) text += '#';
         first = false;
         text += single.SerializeValue(key.alpha) + "|" + single.SerializeValue(key.time);
@@ -398,7 +404,7 @@ engine::Gradient GradientDataTypeSerializer::DeserializeAndCast(std::string_view
         engine::GradientColorKey k;
         k.color = color.DeserializeAndCast(parts[0]);
         k.time = single.DeserializeAndCast(parts[1]);
-        colorKeys.push_back(k);
+        if (std::isfinite(k.time)) colorKeys.push_back(k);
     }
     std::vector<engine::GradientAlphaKey> alphaKeys;
     for (const std::string_view key : Split(lines[2], '#')) {
@@ -407,7 +413,7 @@ engine::Gradient GradientDataTypeSerializer::DeserializeAndCast(std::string_view
         engine::GradientAlphaKey k;
         k.alpha = single.DeserializeAndCast(parts[0]);
         k.time = single.DeserializeAndCast(parts[1]);
-        alphaKeys.push_back(k);
+        if (std::isfinite(k.time)) alphaKeys.push_back(k);
     }
     const int mode = Int32DataTypeSerializer().DeserializeAndCast(lines[0]);
     return engine::Gradient(std::move(colorKeys), std::move(alphaKeys),
@@ -453,7 +459,10 @@ std::string EnumDataTypeSerializer::GetDefaultSerializedValue(std::string_view e
     return Serialize(EnumValue{std::string(enumTypeName), first->second});
 }
 
-std::string AssetDataTypeSerializer::Serialize(const std::any&) {
+std::string AssetDataTypeSerializer::Serialize(const std::any& value) {
+    // No asset is the empty text, as for every other type; only a real asset needs the editor.
+    const auto* asset = std::any_cast<AssetReference>(&value);
+    if (!value.has_value() || (asset && !*asset)) return {};
     throw std::logic_error("Asset type is supported only in the editor");
 }
 

@@ -197,7 +197,8 @@ public:
     std::string GetDefaultSerializedValue(std::string_view enumTypeName);
 };
 
-/// Authored-asset references: only the empty text (no asset) can be read; everything else is editor-only.
+/// Authored-asset references: only no asset (the empty text) can be written and read; everything else is
+/// editor-only.
 class AssetDataTypeSerializer final : public IDataTypeSerializer {
 public:
     std::string DefaultSerializedValue() override { return {}; }
