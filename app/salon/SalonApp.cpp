@@ -246,7 +246,8 @@ ExitCode SalonApp::Start() {
     std::error_code ec;
     if (!std::filesystem::is_directory(contentRoot, ec)) {
         engine::Log::Error("Content folder " + contentRoot.string() +
-                           " does not exist; pass --content-dir or set SALON_CONTENT_DIR");
+                           (std::filesystem::exists(contentRoot, ec) ? " is not a folder" : " does not exist") +
+                           "; pass --content-dir or set SALON_CONTENT_DIR");
         return ExitCode::Failure;
     }
 
@@ -260,11 +261,11 @@ ExitCode SalonApp::Start() {
     engine::Log::Info("salon " + Version() + ", data folder " + engine::DataFolder::Path().string() +
                       ", content folder " + contentRoot.string());
 
-    // A counted headless run is reproducible: web requests finish inside the frame that sent them and are
-    // delivered on the next one, whatever the network's timing, and the SDK stand-ins answer one at a time at
+    // A counted headless run is reproducible: web requests run in the background and are delivered on the frame
+    // their time limit ends on, whatever the network's timing, and the SDK stand-ins answer one at a time at
     // the start of a frame, in the order their answers fell due.
     const bool reproducible = _options.frames.has_value() && !_options.window;
-    engine::WebRequest::SetSynchronous(reproducible);
+    engine::WebRequest::SetSynchronous(reproducible, kFrameSeconds);
     Services::Standins::StandinClock::SetStepped(reproducible);
 
     auto clock = std::make_unique<engine::ManualClock>();

@@ -252,6 +252,12 @@ TEST_F(SalonAppRun, MissingSceneOrContentFailsWithAMessage) {
         salon::app::SalonApp app(_options);
         EXPECT_EQ(app.Run(), salon::app::ExitCode::Failure);
         EXPECT_TRUE(_log.Contains(engine::LogType::Error, "does not exist; pass --content-dir"));
+        _log.Clear();
+        std::ofstream(_content / "a-file") << "x";
+        _options.contentDir = _content / "a-file";
+        salon::app::SalonApp onAFile(_options);
+        EXPECT_EQ(onAFile.Run(), salon::app::ExitCode::Failure);
+        EXPECT_TRUE(_log.Contains(engine::LogType::Error, "a-file is not a folder; pass --content-dir"));
         _options.contentDir = content;
     }
     _log.Clear();

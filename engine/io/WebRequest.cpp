@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -34,6 +35,13 @@ struct WebTransfer {
 
     std::atomic<bool> cancelled{false};
 
+    // Reproducible runs, main thread only: the pump that delivers the outcome (-1: the first after it finished),
+    // whether the transfer thread has handed it back, and whether its outcome was delivered.
+    bool held = false;
+    long long duePump = -1;
+    bool finished = false;
+    bool delivered = false;
+
     // Owner link: cleared by the owner's destructor so a late completion is dropped, not delivered.
     std::mutex ownerMutex;
     std::condition_variable deliveryEnded;
@@ -41,7 +49,8 @@ struct WebTransfer {
     std::thread::id deliveringThread;
     bool delivering = false;
 
-    static void DeliverTo(const std::shared_ptr<WebTransfer>& transfer) {
+    // Delivers the transfer's own outcome, or replacement when given (a reproducible run's time-out).
+    static void DeliverTo(const std::shared_ptr<WebTransfer>& transfer, WebResponse* replacement = nullptr) {
         WebRequest* owner = nullptr;
         {
             std::lock_guard lock(transfer->ownerMutex);
@@ -50,7 +59,9 @@ struct WebTransfer {
             transfer->delivering = true;
             transfer->deliveringThread = std::this_thread::get_id();
         }
-        const auto deliver = [&] { owner->Deliver(std::move(transfer->response)); };  // may destroy owner
+        const auto deliver = [&] {  // may destroy owner
+            owner->Deliver(std::move(replacement ? *replacement : transfer->response));
+        };
         SafeCall(nullptr, deliver, "unknown exception in a web request callback");
         {
             std::lock_guard lock(transfer->ownerMutex);
@@ -86,6 +97,11 @@ class TransferThread;
 // Set once the first request made the transfer machinery; until then a pump has nothing to look at.
 std::atomic<TransferThread*> gTransferThread{nullptr};
 std::atomic<bool> gSynchronous{false};
+std::atomic<double> gSynchronousFrameSeconds{1.0 / 30.0};
+// Reproducible runs, main thread only: pumps so far, and the transfers sent in that mode, in the order sent,
+// until their outcome is delivered.
+long long gPumps = 0;
+std::vector<std::shared_ptr<WebTransfer>> gHeld;
 
 // One thread drives every transfer through a curl multi handle; results queue up for PumpCompleted.
 // The thread starts with the first asynchronous request.
@@ -104,17 +120,6 @@ public:
             if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
         }
         curl_multi_wakeup(_multi);
-    }
-
-    // Runs the transfer to its end on the calling thread; the outcome is delivered by the next PumpCompleted.
-    void RunNow(const std::shared_ptr<WebTransfer>& t) {
-        {
-            std::lock_guard lock(_mutex);
-            ++_pending;
-        }
-        if (!Configure(t)) return;
-        const CURLcode code = curl_easy_perform(t->easy);
-        Finish(t, code);
     }
 
     void Wake() { curl_multi_wakeup(_multi); }
@@ -213,6 +218,10 @@ private:
         } else if (code == CURLE_OPERATION_TIMEDOUT) {
             r.result = WebRequestResult::ConnectionError;
             r.error = "Request timeout";
+        } else if (code == CURLE_TOO_MANY_REDIRECTS) {
+            // Named here: the error buffer may still hold a text of one of the hops (a reset connection).
+            r.result = WebRequestResult::ConnectionError;
+            r.error = "too many redirects";
         } else if (code != CURLE_OK) {
             r.result = WebRequestResult::ConnectionError;
             r.error = t->errorBuffer[0] != '\0' ? std::string(t->errorBuffer) : std::string(curl_easy_strerror(code));
@@ -336,10 +345,16 @@ void WebRequest::Send(CompletedCallback onCompleted) {
     _transfer->timeoutSeconds = _timeoutSeconds;
     _transfer->maxBodyBytes = _maxBodyBytes;
     _transfer->owner = this;
-    if (gSynchronous.load())
-        TransferThread::Instance().RunNow(_transfer);
-    else
-        TransferThread::Instance().Submit(_transfer);
+    if (gSynchronous.load()) {
+        // Its outcome lands on the pump its time limit ends on at the run's frame rate: the frame loop never waits
+        // for the network, and a run sees every answer on the same frame whatever the network's timing.
+        const double frames = _timeoutSeconds / gSynchronousFrameSeconds.load();
+        _transfer->duePump =
+                _timeoutSeconds > 0 ? gPumps + std::max(1LL, static_cast<long long>(std::ceil(frames - 1e-9))) : -1;
+        _transfer->held = true;
+        gHeld.push_back(_transfer);
+    }
+    TransferThread::Instance().Submit(_transfer);
 }
 
 void WebRequest::Abort() {
@@ -362,17 +377,52 @@ void WebRequest::Deliver(WebResponse response) {
 void WebRequest::PumpCompleted() {
     TransferThread* transfers = gTransferThread.load();
     if (transfers == nullptr) return;
+    ++gPumps;
     std::vector<std::shared_ptr<WebTransfer>> done;
     transfers->TakeCompleted(done);
-    for (auto& transfer : done) WebTransfer::DeliverTo(transfer);
+    for (auto& transfer : done) {
+        if (transfer->held)
+            transfer->finished = true;  // delivered below on its pump, or dropped when its time-out was delivered
+        else
+            WebTransfer::DeliverTo(transfer);
+    }
+    if (gHeld.empty()) return;
+    // Walk a copy: a callback may send further requests.
+    const auto held = gHeld;
+    for (const auto& transfer : held) {
+        const bool due = transfer->duePump >= 0 ? transfer->duePump <= gPumps : transfer->finished;
+        if (!due || transfer->delivered) continue;
+        transfer->delivered = true;
+        gHeld.erase(std::find(gHeld.begin(), gHeld.end(), transfer));
+        if (transfer->finished) {
+            WebTransfer::DeliverTo(transfer);
+            continue;
+        }
+        // Still running when its time is up: it ends as a time-out now, and its late outcome is dropped.
+        transfer->cancelled.store(true);
+        transfers->Wake();
+        WebResponse timedOut;
+        timedOut.result = WebRequestResult::ConnectionError;
+        timedOut.error = "Request timeout";
+        WebTransfer::DeliverTo(transfer, &timedOut);
+        std::lock_guard lock(transfer->ownerMutex);
+        transfer->owner = nullptr;
+    }
 }
 
 std::size_t WebRequest::PendingCount() {
     TransferThread* transfers = gTransferThread.load();
-    return transfers == nullptr ? 0 : transfers->Pending();
+    if (transfers == nullptr) return 0;
+    // Held outcomes that the transfer thread has handed back are still to be delivered.
+    const auto waiting = static_cast<std::size_t>(
+            std::count_if(gHeld.begin(), gHeld.end(), [](const auto& t) { return t->finished && !t->delivered; }));
+    return transfers->Pending() + waiting;
 }
 
-void WebRequest::SetSynchronous(bool synchronous) { gSynchronous.store(synchronous); }
+void WebRequest::SetSynchronous(bool synchronous, double frameSeconds) {
+    gSynchronous.store(synchronous);
+    if (frameSeconds > 0) gSynchronousFrameSeconds.store(frameSeconds);
+}
 
 bool WebRequest::Synchronous() { return gSynchronous.load(); }
 

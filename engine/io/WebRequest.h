@@ -81,10 +81,14 @@ public:
     static void PumpCompleted();
     /// Number of requests sent and not yet delivered.
     static std::size_t PendingCount();
-    /// Synchronous mode (reproducible headless runs): Send runs the transfer to its end on the calling thread, and
-    /// its outcome is delivered by the next PumpCompleted, so it lands on a fixed frame whatever the network does.
-    static void SetSynchronous(bool synchronous);
-    /// Whether Send runs transfers on the calling thread.
+    /// Reproducible mode (counted headless runs): a request sent in it still runs in the background, and its
+    /// outcome is delivered by the PumpCompleted on which its time limit ends, counted in frames of frameSeconds
+    /// (a 5 s limit at 1/30 s: the 150th pump after Send); one still running then ends as "Request timeout". So an
+    /// answer lands on a fixed frame whatever the network's timing, and no request ever holds the frame loop.
+    /// Outcomes due on the same pump are delivered in the order sent. Without a time limit a request is delivered
+    /// on the first pump after it finished.
+    static void SetSynchronous(bool synchronous, double frameSeconds = 1.0 / 30.0);
+    /// Whether requests sent now are delivered on fixed frames.
     static bool Synchronous();
 
 private:

@@ -71,25 +71,51 @@ TEST_F(WebRequestTest, SuccessDeliversBodyOnPumpWithHeadersSent) {
     EXPECT_EQ(requests[0].query.at("x"), "1");
 }
 
-TEST_F(WebRequestTest, SynchronousRequestsLandOnTheNextPumpInTheOrderSent) {
-    // The slow answer comes first: run asynchronously it would finish last.
+TEST_F(WebRequestTest, ReproducibleRequestsLandOnTheFrameTheirTimeLimitEndsInTheOrderSent) {
+    // The slow answer comes first: delivered as they finish it would come last.
     _server.Get("/slow",
                 [](const test::HttpRequestRecord&) { return HttpReply{200, "slow", "text/plain", {}, 0.2, false}; });
     _server.Get("/fast",
                 [](const test::HttpRequestRecord&) { return HttpReply{200, "fast", "text/plain", {}, 0.0, false}; });
-    WebRequest::SetSynchronous(true);
+    // A silent endpoint: it answers long after the 2 s limit (the server cuts the wait short when it stops).
+    _server.Get("/silent",
+                [](const test::HttpRequestRecord&) { return HttpReply{200, "late", "text/plain", {}, 60.0, false}; });
+    WebRequest::SetSynchronous(true, 0.1);
     std::vector<std::string> order;
-    WebRequest slow(_server.Url("/slow"));
-    WebRequest fast(_server.Url("/fast"));
+    WebRequest slow(_server.Url("/slow")), fast(_server.Url("/fast")), silent(_server.Url("/silent"));
+    for (WebRequest* request : {&slow, &fast}) request->SetTimeout(100.0);  // the 1000th pump
+    silent.SetTimeout(2.0);                                                 // the 20th
     slow.Send([&](const WebResponse& r) { order.push_back(r.body); });
     fast.Send([&](const WebResponse& r) { order.push_back(r.body); });
+    silent.Send([&](const WebResponse& r) { order.push_back(r.error); });
     WebRequest::SetSynchronous(false);
-    EXPECT_FALSE(slow.IsDone());  // finished, but delivered only by the frame's pump
+    // The silent one never holds a pump: it ends as a time-out on its own frame.
+    for (int pump = 1; pump < 20; ++pump) WebRequest::PumpCompleted();
+    EXPECT_FALSE(silent.IsDone());
     WebRequest::PumpCompleted();
-    EXPECT_TRUE(slow.IsDone());
-    EXPECT_TRUE(fast.IsDone());
-    EXPECT_EQ(order, (std::vector<std::string>{"slow", "fast"}));
+    ASSERT_TRUE(silent.IsDone());
+    EXPECT_EQ(silent.Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(order, std::vector<std::string>{"Request timeout"});
+    // The answers arrive in real time long before their frame (loopback), and still wait for it.
+    for (int pump = 21; pump < 1000; ++pump) {
+        WebRequest::PumpCompleted();
+        ASSERT_FALSE(slow.IsDone() || fast.IsDone()) << pump;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    WebRequest::PumpCompleted();
+    EXPECT_EQ(slow.Text(), "slow");
+    EXPECT_EQ(fast.Text(), "fast");
+    EXPECT_EQ(order, (std::vector<std::string>{"Request timeout", "slow", "fast"}));
     EXPECT_EQ(WebRequest::PendingCount(), 0u);
+}
+
+TEST_F(WebRequestTest, ARedirectLoopSaysTooManyRedirects) {
+    _server.Get("/loop", HttpReply{302, "", "text/plain", {{"Location", "/loop"}}, 0.0, false});
+    WebRequest request(_server.Url("/loop"));
+    request.Send();
+    ASSERT_TRUE(PumpUntilDone(request));
+    EXPECT_EQ(request.Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(request.Error(), "too many redirects");
 }
 
 TEST_F(WebRequestTest, HttpErrorIsProtocolErrorWithCodeAndBody) {

@@ -282,6 +282,8 @@ engine::Routine Navrok::StartupRoutine() {
         Logger()->Log(LoggerOrigin, "Initializing @ " + F2(initStartTime) + "s");
         _buildInfoService = std::make_shared<Services::BuildInfoService>(*Logger());
     });
+    // Settings that are missing or do not read are reported now, not after the waits of the steps below.
+    RunStep("loading the kit settings", [] { Settings(); });
     // A service that failed to start is replaced by one answering the documented defaults, so no reader of the
     // kit ever meets a missing service.
     if (!_buildInfoService) _buildInfoService = Services::BuildInfoService::Unavailable();

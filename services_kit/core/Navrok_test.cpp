@@ -3,6 +3,7 @@
 #include "services_kit/ads/AdsService.h"
 #include "services_kit/analytics/KitEvents.h"
 #include "services_kit/analytics/StoreOnlyAnalyticsService.h"
+#include "services_kit/base/AppRegistrySettingsResolver.h"
 #include "services_kit/base/AppStoreService.h"
 #include "services_kit/base/BuildInfoService.h"
 #include "services_kit/base/UAService.h"
@@ -151,6 +152,32 @@ TEST_F(NavrokTest, HangingAdvertisingIdLookupTimesOutAndStartUpGoesOn) {
     EXPECT_TRUE(log_.Contains(engine::LogType::Warning,
                               "[Skelvar] Advertising id not available after 10 s, going on without it"));
     EXPECT_EQ(RemoteConfig::Skelvar::deviceIDFA(), "");
+}
+
+TEST_F(NavrokTest, SettingsThatDoNotReadAreCalledUnreadableWithTheReasonAtOnce) {
+    struct NoLog : ILoggerService {
+        void Log(const std::string&, const std::string&) override {}
+        void LogWarning(const std::string&, const std::string&) override {}
+        void LogError(const std::string&, const std::string&, std::exception_ptr) override {}
+        void SetCustomKey(const std::string&, const std::string&) override {}
+        void AddOutput(std::shared_ptr<Logging::ILoggerOutput>) override {}
+    } quiet;
+    for (const char* text : {R"({"version": 1e400})", "[1]"}) {
+        WriteContent("NavrokSettings.json", text);
+        try {
+            AppRegistrySettingsResolver::Load(quiet);
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Failed to load App Registry Settings : unreadable (", 0), 0u)
+                    << e.what();
+        }
+    }
+    WriteContent("NavrokSettings.json", R"({"version": 7, "config": )");
+    CreateKit();
+    // Before any frame: nobody waits out the start-up timeouts to learn why.
+    EXPECT_TRUE(log_.Contains("Failed to load App Registry Settings : unreadable ("));
+    EXPECT_FALSE(log_.Contains("not found"));
+    ASSERT_TRUE(StartUp(1.0f));
 }
 
 TEST_F(NavrokTest, MissingSettingsAreLoggedAndEveryLaterStepStillRuns) {
