@@ -2,17 +2,22 @@
 scenes, and the input action set of the desktop emulator. Run by make_salon_content.py (which passes itself as `h`
 for its helpers); the salon's room, tools and shelves come from the same functions as the phone's main scene."""
 import copy
+import json
 import math
 import os
 
 RIG = "HeadsetRig"
 EYE_HEIGHT = 1.65          # metres; the emulator's camera height when no headset is worn
 HAND_LAYER = 14            # the hand colliders press the salon's hold-to-act buttons
+POINTER_HOLDER = RIG + "/CameraRig/TrackingSpace/{}Hand/PointerHolder"
 RIG_LAYER = 8              # the rig's body and hands: the teleport's arc and the pointer's rays pass through them
 GROUND_LAYERS = 1 << 0     # what the rig stands and teleports on (the salon's floor is on the default layer)
 HAND_TONES = [(0.98, 0.84, 0.72), (0.94, 0.76, 0.62), (0.86, 0.66, 0.5), (0.76, 0.56, 0.4), (0.62, 0.44, 0.3),
               (0.46, 0.32, 0.22), (0.32, 0.22, 0.16)]  # the settings' skin tones 0..6
 EMULATOR_ACTIONS = "Input/HeadsetEmulator"
+START_SPOT = (0.1, 0, 0.75)     # where the rig stands in a salon: in front of the chair, facing it
+BELL = (-0.3, 1.05, 0.5)        # the hold-to-act buttons stand at the player's right hand, clear of the tray
+MENU_BUTTON = (-0.5, 1.05, 0.7)
 
 # The phone edition's objects of the main scene: the headset variant leaves them out.
 PHONE_ONLY = {"MobileController", "MobilePlayer", "ToolSphere", "PhoneUI", "EventSystem", "PhoneAds",
@@ -67,10 +72,12 @@ def headset_rig(h, materials, marker_material):
         path = space + name
         model = obj("Model", [comp("MeshFilter", mesh="Meshes/PhoneHands:Hand"),
                               comp("MeshRenderer", materials=[materials[0]])], euler=(20, 0, 0))
-        pointer = obj("PointerHolder", [], [obj("UIPointer", [
+        # One UI pointer, held by the hand the settings choose (it moves between the hands' holders).
+        ui = [obj("UIPointer", [
             comp("LineRenderer", startWidth=0.004, endWidth=0.002),
             comp("Zib.VRUIPointer", ControllerSide=side, lineRenderer=ref(path + "/PointerHolder/UIPointer", "LineRenderer")),
-        ])], position=(0, 0, 0.05))
+        ])] if side == "Right" else []
+        pointer = obj("PointerHolder", [], ui, position=(0, 0, 0.05))
         finger = obj("Fingertip", [comp("SphereCollider", isTrigger=True, radius=0.03),
                                    comp("HandCollider", thisHand=ref(path, name))], position=(0, -0.01, 0.07),
                      layer=HAND_LAYER)
@@ -96,7 +103,7 @@ def headset_rig(h, materials, marker_material):
         h.mesh("Ring", "Meshes/Headset:TeleportRing", [marker_material]),
         obj("TeleportDestination", position=(0, 0.2, 0)),
         h.mesh("DirectionIndicator", "Meshes/Headset:TeleportArrow", [marker_material]),
-    ], active=False)
+    ])
     emulator = comp("VREmulator", EditorOnly=False, EmulatorActionSet=EMULATOR_ACTIONS, PlayerUpAction="PlayerUp",
                     PlayerDownAction="PlayerDown", LockCameraAction="LockCamera", LeftGripAction="LeftGrip",
                     LeftTriggerAction="LeftTrigger", LeftPrimaryButtonAction="LeftPrimary",
@@ -118,7 +125,7 @@ def headset_rig(h, materials, marker_material):
              TeleportMarker=R + "TeleportMarker", TeleportDestination=R + "TeleportMarker/TeleportDestination",
              DirectionIndicator=R + "TeleportMarker/DirectionIndicator", CollisionLayers=GROUND_LAYERS,
              ValidLayers=GROUND_LAYERS, FadeScreenOnTeleport=False),
-        comp("LocomotionManager", DefaultLocomotion="Teleport"),
+        comp("LocomotionManager", DefaultLocomotion="Teleport", locomotionToggleInput=["LeftThumbstickDown"]),
         comp("AdvancedPlayerTeleport"),
         comp("Player", handMaterials=materials, leftHand=ref(space + "LeftHand", "LeftHand"),
              rightHand=ref(space + "RightHand", "RightHand")),
@@ -183,6 +190,36 @@ def chapter_panel(h, chapter, title, m):
     ])
 
 
+SETTINGS = [("MusicToggleButton", "MUSIC"), ("SoundToggleButton", "SOUNDS"), ("LocomotionToggleButton", "STICK MOVES"),
+            ("RotationTypeToggleButton", "SNAP TURN")]
+
+
+def settings_panel(h, m):
+    """The settings board beside the chapters: a pointer click on a row flips its saved setting, and the row
+    shows ON or OFF as the setting holds it."""
+    comp, obj = h.comp, h.obj
+    root = "Settings/"
+    rows = []
+    for i, (kind, label) in enumerate(SETTINGS):
+        path = root + kind
+        shown = {"onSetOn": [{"target": path + "/On", "method": "SetActive", "argument": True},
+                             {"target": path + "/Off", "method": "SetActive", "argument": False}],
+                 "onSetOff": [{"target": path + "/On", "method": "SetActive", "argument": False},
+                              {"target": path + "/Off", "method": "SetActive", "argument": True}]}
+        rows.append(obj(kind, [comp("BoxCollider", size={"x": 0.7, "y": 0.09, "z": 0.03}), comp("PointerEvents"),
+                               comp(kind, events=shown)], [
+            text(h, "Label", label, 0.045, (-0.1, 0, -0.02), width=0.45, height=0.08),
+            obj("On", [], [text(h, "Text", "ON", 0.045, (0.25, 0, -0.02), width=0.15, height=0.08,
+                                colour=h.colour(0.1, 0.5, 0.15))]),
+            obj("Off", [], [text(h, "Text", "OFF", 0.045, (0.25, 0, -0.02), width=0.15, height=0.08,
+                                 colour=h.colour(0.55, 0.15, 0.1))], active=False),
+        ], position=(0, 0.12 - i * 0.11, 0)))
+    return obj("Settings", [], [
+        h.mesh("Board", "Meshes/Headset:Panel", [m["board"]]),
+        text(h, "Title", "SETTINGS", 0.06, (0, 0.2, -0.02)),
+    ] + rows, position=(0.9, 1.4, 1.2), euler=(0, 37, 0), scale=(1, 1.3, 1))
+
+
 def menu_scene(h):
     comp, obj = h.comp, h.obj
     m = {"floor": h.material("Headset/MenuFloor", color=h.colour(0.3, 0.28, 0.34)),
@@ -209,10 +246,18 @@ def menu_scene(h):
         obj("PlayerPlacement", [comp("MainMenuPlayerInitialPos"), comp("PlayerInitialPosAfterRecenter"),
                                 comp("PlayerLocomotionAfterRecenter")]),
         obj("MainMenuManager", [comp("MainMenuManager")]),
-        obj("EventSystem", [comp("EventSystem"), comp("Zib.VRUISystem", AddPhysicsRaycaster=True)]),
+        event_system(h),
         panels,
+        settings_panel(h, m),
         {"template": "Prefabs/" + RIG},
     ]}
+
+
+def event_system(h):
+    """The headset's UI input: the pointer's rays from the hand that holds it, clicked with the trigger."""
+    return h.obj("EventSystem", [h.comp("EventSystem"), h.comp(
+        "Zib.VRUISystem", AddPhysicsRaycaster=True, PhysicsRaycasterEventMask=-1,
+        LeftPointerTransform=POINTER_HOLDER.format("Left"), RightPointerTransform=POINTER_HOLDER.format("Right"))])
 
 
 def hold_button(h, name, label, position, opposite, is_menu, m):
@@ -234,7 +279,7 @@ def hold_button(h, name, label, position, opposite, is_menu, m):
     ], position=position)
 
 
-def headset_salon(h, materials, name):
+def headset_salon(h, materials, name, spot=START_SPOT, extra=()):
     """The headset variant of a salon chapter scene: the phone's room, chair, tools, shelves and props without the
     phone's rig and screens, with the headset rig, its start spot, the bell and the menu button, the stars board
     and the session flow that calls the customers in."""
@@ -250,11 +295,11 @@ def headset_salon(h, materials, name):
         comp("PlayerTeleportation", playerTeleportAtBeginning=h.ref("PlayerTeleportation/AtChair", "PlayerTeleportDestination"),
              playerTeleportAfterSession=h.ref("PlayerTeleportation/AtChair", "PlayerTeleportDestination"),
              playerTeleportAtMenu=h.ref("PlayerTeleportation/AtChair", "PlayerTeleportDestination")),
-    ], [obj("AtChair", [comp("PlayerTeleportDestination", ForcePlayerRotation=True)], position=(0.1, 0, 0.75),
+    ], [obj("AtChair", [comp("PlayerTeleportDestination", ForcePlayerRotation=True)], position=spot,
             euler=(0, 180, 0))])
     buttons = obj("HeadsetButtons", [], [
-        hold_button(h, "Bell", "FINISH", (0.75, 0.95, 0.25), "MenuButton", False, m),
-        hold_button(h, "MenuButton", "MENU", (0.95, 0.95, 0.45), "Bell", True, m),
+        hold_button(h, "Bell", "FINISH", BELL, "MenuButton", False, m),
+        hold_button(h, "MenuButton", "MENU", MENU_BUTTON, "Bell", True, m),
     ])
     board = obj("StarsBoard", [comp("HeadsetSessionFlow", starsText=h.ref("StarsBoard/Stars", "Text"),
                                     captionText=h.ref("StarsBoard/Caption", "Text"))], [
@@ -266,10 +311,11 @@ def headset_salon(h, materials, name):
         destinations,
         obj("PlayerPlacement", [comp("GamePlayerIntialPos"), comp("PlayerInitialPosAfterRecenter"),
                                 comp("PlayerLocomotionAfterRecenter")]),
-        obj("EventSystem", [comp("EventSystem"), comp("Zib.VRUISystem", AddPhysicsRaycaster=True)]),
+        event_system(h),
         buttons, board,
         {"template": "Prefabs/" + RIG},
     ]
+    scene["objects"][0]["children"] += list(extra)
     return scene
 
 
@@ -282,3 +328,8 @@ def write_headset_content(h, materials):
     h.write_json(os.path.join(h.ROOT, "Scenes", "Scene_Menu.json"), menu_scene(h))
     h.write_json(os.path.join(h.ROOT, "Scenes", "Headset", "Scene_Main.json"),
                  headset_salon(h, copy.deepcopy(materials), "Scene_Main"))
+    # The tattoo salon: the same room with the tattoo station of the phone's tattoo scene, the rig beside it.
+    with open(os.path.join(h.ROOT, "Scenes", "Scene_Tattoo.json")) as f:
+        station = [o for o in json.load(f)["objects"][0]["children"] if o.get("name") == "TattooStation"]
+    h.write_json(os.path.join(h.ROOT, "Scenes", "Headset", "Scene_Tattoo.json"),
+                 headset_salon(h, copy.deepcopy(materials), "Scene_Tattoo", spot=(0.5, 0, 0.95), extra=station))

@@ -1942,10 +1942,10 @@ def main():
         point_character_at_templates(name, sitting, standing)
     write_unlock_registry()
     write_json(os.path.join(ROOT, "Scenes", "Scene_Main.json"), add_phone_tools(salon_scene(materials)))
-    write_headset_content(sys.modules[__name__], materials)
     write_json(os.path.join(ROOT, "Arrow2.json"), sample_arrow())
     merge_localization(os.path.join(ROOT, "GameConfig_salon_0.1.0.json"))
     write_tattoo_content(sys.modules[__name__])
+    write_headset_content(sys.modules[__name__], materials)  # after the tattoo scene, whose station it shares
 
 
 if __name__ == "__main__":

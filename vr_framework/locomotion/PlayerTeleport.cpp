@@ -208,8 +208,10 @@ bool PlayerTeleport::teleportClear() {
         }
         if (engine::GameObject* marker = TeleportMarker.Get()) {
             engine::Transform* m = marker->GetTransform();
-            if (engine::Physics::Raycast(m->Position(), m->Up(), cc->Height(), CollisionLayers,
-                                         engine::QueryTriggerInteraction::Ignore)) {
+            // From just above the landing point: a ray that starts on a mesh floor's surface hits that floor.
+            constexpr float kLift = 0.01f;
+            if (engine::Physics::Raycast(m->Position() + m->Up() * kLift, m->Up(), cc->Height() - kLift,
+                                         CollisionLayers, engine::QueryTriggerInteraction::Ignore)) {
                 return false;
             }
         }

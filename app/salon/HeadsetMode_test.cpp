@@ -1,0 +1,303 @@
+// The headset edition on the shipped content, played through the simulated headset and controllers only: the
+// menu's chapter opens the headset salon, a customer sits down, the rig's hand takes a tool from the tray.
+
+#include "app/salon/HeadsetMode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/salon/GameComponents.h"
+#include "core/analytics/AchievementsHub.h"
+#include "core/customers/SittingCharacter.h"
+#include "core/scoring/Hair.h"
+#include "core/scoring/SculptableHair.h"
+#include "core/session/GameManager.h"
+#include "core/shell/Achievements.h"
+#include "engine/ui/Text.h"
+#include "core/session/SessionHarness.h"
+#include "core/shell/InitGame.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "vr_framework/grab/Grabbable.h"
+#include "vr_framework/grab/Grabber.h"
+#include "vr_framework/locomotion/VoqPlayerController.h"
+
+namespace salon::app {
+namespace {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+class HeadsetEditionTest : public ::testing::Test {
+protected:
+    ~HeadsetEditionTest() override { mode.reset(); }
+
+    void Start(std::string firstScene = "") {
+        harness.AddRegistration([this, firstScene] {
+            RegisterGameComponents(harness.GetEngine());
+            mode = std::make_unique<HeadsetMode>(harness.GetEngine(), false, firstScene);
+        });
+        harness.StartEngine();
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Init"));
+    }
+    static std::string ActiveScene() {
+        engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        return scene ? scene->Name() : "";
+    }
+    static engine::Transform* Space() {
+        for (auto* rig : engine::Object::FindObjectsOfType<Voq::VoqPlayerController>())
+            if (rig->TrackingSpace) return rig->TrackingSpace.Get();
+        return nullptr;
+    }
+    const engine::SimulatedXRDevice& Right() const { return mode->Devices()[2]; }
+    /// Turns the right controller, where it is, toward a world point.
+    void Aim(Vector3 world) {
+        engine::Transform* hand = engine::GameObject::Find("RightHand")->GetTransform();
+        const Vector3 from = Space()->InverseTransformPoint(hand->Position());
+        Right().Set("DeviceRotation", Quaternion::LookRotation(Space()->InverseTransformPoint(world) - from));
+        harness.Step(2);
+    }
+    /// Puts the right controller at a world point.
+    void Reach(Vector3 world, int frames = 3) {
+        Right().Set("DevicePosition", Space()->InverseTransformPoint(world));
+        harness.Step(frames);
+    }
+
+    /// Boots into the menu, picks the barbershop with the pointer, and waits until the customer sits in the chair.
+    void OpenTheBarbershop() {
+        Start();
+        ASSERT_TRUE(harness.StepUntil([] { return ActiveScene() == "Scene_Menu"; }, 600)) << "boots into the menu";
+        harness.Step(10);
+        engine::GameObject* panel = engine::GameObject::Find("ChapterPanels/Barbershop");
+        ASSERT_NE(panel, nullptr);
+        Aim(panel->GetTransform()->Position());
+        Right().Set("Trigger", 1.0f);
+        harness.Step(2);
+        Right().Set("Trigger", 0.0f);
+        ASSERT_TRUE(harness.StepUntil([] { return ActiveScene() == "Scene_Main"; }, 120)) << "the chapter opens";
+        ASSERT_TRUE(harness.StepUntil(
+                [] {
+                    auto* manager = Game::GameManager::Instance();
+                    auto* hair = manager ? manager->CurrentActiveSculptableHair() : nullptr;
+                    return manager && manager->CurrentState() == Game::GameManager::State::Session && hair &&
+                           hair->IsLoaded();
+                },
+                300))
+                << "a customer sits down";
+        harness.Step(30);
+    }
+    Voq::Grabber* RightGrabber() const {
+        return engine::GameObject::Find("RightHand")->GetComponent<Voq::Grabber>();
+    }
+    bool Holds(engine::GameObject& tool) const {
+        return RightGrabber()->HeldGrabbable.Get() == tool.GetComponent<Voq::Grabbable>();
+    }
+    void Grip(bool on, int frames = 3) {
+        Right().Set("Grip", on ? 1.0f : 0.0f);
+        harness.Step(frames);
+    }
+    /// Takes a tool where it lies; returns where that was.
+    Vector3 Take(engine::GameObject& tool) {
+        const Vector3 at = tool.GetTransform()->Position();
+        Reach(at);
+        Grip(true);
+        return at;
+    }
+    /// Brings the held tool back to where it was taken and lets go.
+    void PutBack(Vector3 at) {
+        Reach(at, 4);
+        Grip(false);
+    }
+
+    Game::test::SessionHarness harness;
+    std::unique_ptr<HeadsetMode> mode;
+};
+
+TEST_F(HeadsetEditionTest, TheMenusChapterOpensTheHeadsetSalonWhereACustomerSitsDownAndTheHandTakesATool) {
+    Start();
+    ASSERT_TRUE(harness.StepUntil([] { return ActiveScene() == "Scene_Menu"; }, 600)) << "boots into the menu";
+    harness.Step(10);
+    ASSERT_NE(Space(), nullptr) << "the menu has the headset rig";
+    EXPECT_EQ(engine::Camera::Main()->GetGameObject()->Name(), "CenterEyeAnchor") << "the view is the headset's";
+
+    // Point at the barbershop's panel and pull the trigger.
+    engine::GameObject* panel = engine::GameObject::Find("ChapterPanels/Barbershop");
+    ASSERT_NE(panel, nullptr);
+    Aim(panel->GetTransform()->Position());
+    Right().Set("Trigger", 1.0f);
+    harness.Step(2);
+    Right().Set("Trigger", 0.0f);
+    ASSERT_TRUE(harness.StepUntil([] { return ActiveScene() == "Scene_Main"; }, 120)) << "the chapter opens";
+    EXPECT_NE(engine::GameObject::Find("HeadsetButtons/Bell"), nullptr) << "the headset variant of the salon";
+    EXPECT_EQ(engine::GameObject::Find("PhoneUI"), nullptr) << "without the phone's screens";
+
+    // A customer comes in and sits down without anyone calling them.
+    ASSERT_TRUE(harness.StepUntil(
+            [] {
+                auto* manager = Game::GameManager::Instance();
+                return manager && manager->CurrentState() == Game::GameManager::State::Session &&
+                       manager->GetSittingCharacter() != nullptr;
+            },
+            300));
+    harness.Step(30);
+
+    // The rig stands at its start spot before the chair, and its right hand takes the scissors from the tray.
+    engine::Transform* head = engine::Camera::Main()->GetTransform();
+    EXPECT_NEAR(head->Position().x, 0.1f, 0.05f);
+    EXPECT_NEAR(head->Position().z, 0.75f, 0.05f);
+    EXPECT_NEAR(head->Position().y, HeadsetMode::kHeadHeight, 0.1f) << "standing on the floor";
+    engine::GameObject* scissors = engine::GameObject::Find("Scissors");
+    ASSERT_NE(scissors, nullptr);
+    Aim(scissors->GetTransform()->Position() + Vector3(0, -1, 0));
+    Reach(scissors->GetTransform()->Position());
+    Right().Set("Grip", 1.0f);
+    harness.Step(3);
+    auto* grabber = engine::GameObject::Find("RightHand")->GetComponent<Voq::Grabber>();
+    EXPECT_EQ(grabber->HeldGrabbable.Get(), scissors->GetComponent<Voq::Grabbable>());
+}
+
+TEST_F(HeadsetEditionTest, ABarbershopSessionFromTheToolsToTheBellAndTheStarsToTheNextCustomer) {
+    OpenTheBarbershop();
+    Game::GameManager& manager = *Game::GameManager::Instance();
+    Game::Achievements::MapAchievements<Game::Achievement>();
+    ASSERT_TRUE(Game::AchievementsHub::IsAchievable(Game::Achievement::ACHIEVEMENT_20));
+
+    // Five of the tray's tools taken and put back unused within five seconds: the rig's usage watcher sees them.
+    for (const char* name : {"Scissors", "Trimmer", "SprayCan", "SkinColorGun", "ColorBall"}) {
+        engine::GameObject* tool = engine::GameObject::Find(name);
+        ASSERT_NE(tool, nullptr) << name;
+        const Vector3 at = Take(*tool);
+        ASSERT_TRUE(Holds(*tool)) << name;
+        PutBack(at);
+        EXPECT_FALSE(Holds(*tool)) << name;
+    }
+    EXPECT_FALSE(Game::AchievementsHub::IsAchievable(Game::Achievement::ACHIEVEMENT_20));
+
+    // The scissors snip round the top of the head (each pull of the trigger cuts where they are), then go back on
+    // the tray.
+    engine::GameObject& scissors = *engine::GameObject::Find("Scissors");
+    engine::GameObject& cutHead = *engine::GameObject::Find("Scissors/CutHead");
+    Game::SculptableHair& hair = *manager.CurrentActiveSculptableHair();
+    const Vector3 tray = Take(scissors);
+    ASSERT_TRUE(Holds(scissors));
+    const engine::Bounds head = manager.GetSittingCharacter()->HeadHair()->Bounds();
+    for (int ring = 0; ring < 4; ++ring)
+        for (int step = 0; step < 16; ++step) {
+            const float around = 6.2831853f * static_cast<float>(step) / 16.0f;
+            const float up = 0.25f + 0.2f * static_cast<float>(ring);
+            const Vector3 onHair = head.center + Vector3(std::cos(around) * head.extents.x * (1.0f - up),
+                                                         head.extents.y * up * 1.6f,
+                                                         std::sin(around) * head.extents.z * (1.0f - up));
+            // The hand goes where the cutting head reaches that point.
+            const Vector3 hand = RightGrabber()->GetTransform()->Position();
+            Reach(onHair + (hand - cutHead.GetTransform()->Position()), 2);
+            Right().Set("Trigger", 1.0f);
+            harness.Step(3);
+            Right().Set("Trigger", 0.0f);
+            harness.Step();
+        }
+    harness.Step(60);  // the last evaluation comes in
+    // The snips shorten the hair; how far that goes toward the brief's look is the barbershop's scoring, which
+    // this test reads from the stars below rather than pins here.
+    EXPECT_TRUE(hair.HeightModified()) << "the snips cut the hair";
+    PutBack(tray);
+    EXPECT_FALSE(Holds(scissors));
+    EXPECT_LT(Vector3::Distance(scissors.GetTransform()->Position(), tray), 0.05f) << "back on the tray";
+
+    // A bare hand held on the bell ends the session; the board shows the stars, and the next customer comes.
+    int scored = -1;
+    auto subscription = manager.OnSessionScoreReady().SubscribeScoped([&](int stars) { scored = stars; });
+    engine::Transform* bell = engine::GameObject::Find("HeadsetButtons/Bell")->GetTransform();
+    engine::Transform* fingertip = engine::GameObject::Find("RightHand/Fingertip")->GetTransform();
+    const Vector3 hand = RightGrabber()->GetTransform()->Position();
+    Reach(bell->Position() + (hand - fingertip->Position()), 2);
+    ASSERT_TRUE(harness.StepUntil([&] { return manager.CurrentState() == Game::GameManager::State::Results; }, 90))
+            << "the bell rang after its hold";
+    ASSERT_GE(scored, 0);
+    Reach(bell->Position() + Vector3(0, 0.4f, 0.3f), 2);  // the hand comes away
+    auto* stars = engine::GameObject::Find("StarsBoard/Stars")->GetComponent<engine::Text>();
+    std::string expected;
+    for (int i = 0; i < 3; ++i) expected += i < scored ? "\u2605" : "\u2606";
+    EXPECT_EQ(stars->GetText(), expected) << scored << " stars";
+    // Three stars need the barbershop's scoring of a finished cut; this cut is checked to score what it scored.
+    ASSERT_TRUE(harness.StepUntil([&] { return manager.CurrentState() == Game::GameManager::State::Session; }, 400))
+            << "the next customer sits down";
+}
+
+TEST_F(HeadsetEditionTest, TheMenuTurnsStickMovingOnAndThePlayerWalksTurnsAndTeleportsOnTheSalonFloor) {
+    Start();
+    ASSERT_TRUE(harness.StepUntil([] { return ActiveScene() == "Scene_Menu"; }, 600));
+    harness.Step(10);
+    // The settings board's row turns the stick's smooth movement on (it is off at first).
+    auto* row = engine::GameObject::Find("Settings/LocomotionToggleButton");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(engine::GameObject::Find("Settings/LocomotionToggleButton/Off") != nullptr);
+    Aim(row->GetTransform()->Position());
+    Right().Set("Trigger", 1.0f);
+    harness.Step(2);
+    Right().Set("Trigger", 0.0f);
+    harness.Step(2);
+    EXPECT_NE(engine::GameObject::Find("Settings/LocomotionToggleButton/On"), nullptr) << "the row shows ON";
+    Aim(engine::GameObject::Find("ChapterPanels/Barbershop")->GetTransform()->Position());
+    Right().Set("Trigger", 1.0f);
+    harness.Step(2);
+    Right().Set("Trigger", 0.0f);
+    ASSERT_TRUE(harness.StepUntil([] { return ActiveScene() == "Scene_Main"; }, 120));
+    harness.Step(60);
+
+    auto* rig = engine::Object::FindObjectOfType<Voq::VoqPlayerController>();
+    engine::Transform* head = engine::Camera::Main()->GetTransform();
+    const auto& left = mode->Devices()[1];
+    auto flat = [](Vector3 v) { return Vector3(v.x, 0, v.z); };
+
+    // Teleport, the salon's way of moving at first: the left hand aims down at the open floor behind the player,
+    // the stick pushed ahead and let go.
+    left.Set("DeviceRotation", Quaternion::Euler(30, 180, 0));
+    harness.Step(2);
+    const Vector3 before = head->Position();
+    for (float y : {0.8f, 0.3f, 0.25f}) {
+        left.Set("Primary2DAxis", engine::Vector2(0, y));
+        harness.Step();
+    }
+    left.Set("Primary2DAxis", engine::Vector2(0, 0));
+    harness.Step(45);
+    const Vector3 landed = head->Position();
+    EXPECT_GT(Vector3::Distance(flat(landed), flat(before)), 0.5f) << "teleported";
+    EXPECT_NEAR(landed.y, before.y, 0.05f) << "not through the floor";
+
+    // A click of the left stick switches to smooth movement (the menu turned the stick's movement on): a second
+    // of the stick pushed ahead walks.
+    left.Set("Primary2DAxisClick", true);
+    harness.Step(2);
+    left.Set("Primary2DAxisClick", false);
+    harness.Step(2);
+    const Vector3 start = head->Position();
+    left.Set("Primary2DAxis", engine::Vector2(0, 1));
+    harness.Step(30);
+    left.Set("Primary2DAxis", engine::Vector2(0, 0));
+    harness.Step(10);
+    const Vector3 walked = head->Position();
+    EXPECT_GT(Vector3::Distance(flat(walked), flat(start)), 0.2f) << "walked";
+    EXPECT_NEAR(walked.y, start.y, 0.05f) << "on the floor";
+
+    // Turn: the right stick flicked right.
+    const float yaw = rig->GetTransform()->EulerAngles().y;
+    Right().Set("Primary2DAxis", engine::Vector2(1, 0));
+    harness.Step(3);
+    Right().Set("Primary2DAxis", engine::Vector2(0, 0));
+    harness.Step(60);
+    EXPECT_GT(std::abs(std::remainder(rig->GetTransform()->EulerAngles().y - yaw, 360.0f)), 10.0f) << "turned";
+    EXPECT_NEAR(head->Position().y, before.y, 0.05f) << "still standing on the floor a while later";
+    EXPECT_TRUE(rig->IsGrounded());
+}
+
+}  // namespace
+}  // namespace salon::app
