@@ -1914,6 +1914,8 @@ def main():
         "lips": material("Customers/Lips", color=colour(0.7, 0.35, 0.35)),
     }
     material("Outfit_Grey", color=colour(0.45, 0.45, 0.47))
+    # The common material of batched sprites: copied per batch, its texture the batch's atlas.
+    material("M_UnlitTransparent", shader="Unlit/Transparent")
     write_gltf(os.path.join(ROOT, "Meshes", "SalonProps.gltf"), prop_meshes())
     write_gltf(os.path.join(ROOT, "Meshes", "PhoneHands.gltf"), phone_hand_meshes())
     materials["phoneHand"] = material("Phone/Hand", color=colour(0.93, 0.74, 0.6))

@@ -128,6 +128,7 @@ void RegisterSettings() {
     ComponentRegistry::Register<LocomotionToggleButton>("LocomotionToggleButton");
     ComponentRegistry::Register<RotationTypeToggleButton>("RotationTypeToggleButton");
     ComponentRegistry::Register<MRModeToggleButton>("MRModeToggleButton");
+    ComponentRegistry::Register<ChairHeightToggleButton>("ChairHeightToggleButton");
     ComponentRegistry::Register<UIPointerSideToggleButton>("UIPointerSideToggleButton");
     ComponentRegistry::Register<SelectLanguageButton>("SelectLanguageButton");
     ComponentRegistry::Register<SelectLanguagePanel>("SelectLanguagePanel");

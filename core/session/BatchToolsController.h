@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -13,32 +12,32 @@ class Material;
 
 namespace Game {
 
-/// Draws the small sprites on the salon's tools (the grower cans' labels and the like) through one shared unlit
-/// transparent material, so that they batch: each sprite renderer below the tools gets a child "BatchedRenderer"
-/// with a quad of its sprite and the common material, and the sprite renderer itself is switched off. Renderers
-/// that show the same sprite share one quad. The sprites are taken to share one texture (an atlas); a sprite of
-/// another texture keeps drawing as a sprite, with a warning. Without sprites it makes no material.
+class BatchSpriteRenderer;
+class BatchSpriteRenderersController;
+
+/// Draws the small sprites on the salon's tools (the grower cans' labels and the like) in one batch: every
+/// BatchSpriteRenderer placed below the tools goes through one common material and atlas.
 class BatchToolsController {
 public:
     /// The name part of the common material.
     static constexpr const char* MaterialNamePart = "GrowerCans";
 
-    /// Batches the sprite renderers below tools (inactive ones included).
+    /// Batches the batch sprite renderers below tools (inactive ones included).
     explicit BatchToolsController(const std::vector<engine::GameObject*>& tools);
     ~BatchToolsController();
     BatchToolsController(const BatchToolsController&) = delete;
     BatchToolsController& operator=(const BatchToolsController&) = delete;
 
-    /// Destroys the common material; safe to call twice.
+    /// Destroys the atlases and the common material; safe to call twice.
     void OnDestroyed();
 
     /// "CustomBatchMat GrowerCans (Instance)", or null when nothing was batched.
-    const std::shared_ptr<engine::Material>& CommonMaterial() const { return _material; }
+    std::shared_ptr<engine::Material> CommonMaterial() const;
     /// Sprite renderers now drawn through the common material.
     int BatchedCount() const { return _batched; }
 
 private:
-    std::shared_ptr<engine::Material> _material;
+    std::unique_ptr<BatchSpriteRenderersController> _controller;
     int _batched = 0;
 };
 

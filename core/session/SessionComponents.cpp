@@ -2,6 +2,7 @@
 
 #include "core/session/ActivateToolButton.h"
 #include "core/session/BackgroundSphere.h"
+#include "core/session/BatchSpriteRenderer.h"
 #include "core/session/CreativeModeManager.h"
 #include "core/session/EnvironmentObject.h"
 #include "core/session/EnvironmentSwitcher.h"
@@ -57,6 +58,7 @@ void RegisterSessionComponents(engine::Engine&) {
             .Method("EndGameSession", &GameManager::EndGameSession)
             .Method("SetupNextGameSession", &GameManager::SetupNextGameSession);
     ComponentRegistry::Register<GameTools>("GameTools");
+    ComponentRegistry::Register<BatchSpriteRenderer>("BatchSpriteRenderer");
     ComponentRegistry::Register<GameTool>("GameTool");
     ComponentRegistry::Register<GameToolsUnlockController>("GameToolsUnlockController");
     ComponentRegistry::Register<GameToolsUsagesSample>("GameToolsUsagesSample");

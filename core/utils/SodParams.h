@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/content/JsonMapper.h"
+
 /// Parameters of a second-order follower: how fast, how damped and how eager it is.
 struct SodParams {
     float f = 1.0f;  ///< natural frequency, cycles per second (above 0)
@@ -14,6 +16,14 @@ struct SodParams {
     static SodParams Lerp(const SodParams& params0, const SodParams& params1, float t) {
         return {params0.f + (params1.f - params0.f) * t, params0.z + (params1.z - params0.z) * t,
                 params0.r + (params1.r - params0.r) * t};
+    }
+};
+
+/// Serialized as {"f", "z", "r"}.
+template <>
+struct engine::RecordFields<SodParams> {
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("f", &SodParams::f), Field("z", &SodParams::z), Field("r", &SodParams::r));
     }
 };
 

@@ -36,6 +36,21 @@
 #include "customer_work/fixtures/SpecialEventTrigger.h"
 #include "customer_work/fixtures/SceneInteractibleButton.h"
 #include "customer_work/fixtures/TableHeight.h"
+#include "customer_work/fixtures/ChairButtonController.h"
+#include "customer_work/fixtures/ChairHeight.h"
+#include "customer_work/fixtures/HandPressButton.h"
+#include "customer_work/fixtures/DebugBatchSpriteRendererTester.h"
+#include "customer_work/fixtures/DebugHapticEditor.h"
+#include "customer_work/fixtures/DeviceInfoPanel.h"
+#include "customer_work/fixtures/EditHapticPanel.h"
+#include "customer_work/fixtures/EditPredefinedClipPanel.h"
+#include "customer_work/fixtures/EditPresetPanel.h"
+#include "customer_work/fixtures/EditVibrationPanel.h"
+#include "customer_work/feedback/HapticConfigsSet.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "customer_work/fixtures/UnlockConsole.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -49,6 +64,12 @@
 #include "customer_work/props/PropSnapZone.h"
 #include "customer_work/props/PropsManager.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "vr_framework/ui/Lever.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "vr_framework/grab/Grabbable.h"
 
 namespace Game {
@@ -125,6 +146,33 @@ void RegisterCustomerWorkPropComponents() {
             .Method("AddInertiaRotationSpeed", &RotatablePlatform::AddInertiaRotationSpeed)
             .Method("AddInertiaSpeed", &RotatablePlatform::AddInertiaSpeed);
     ComponentRegistry::Register<TableHeight>("TableHeight");
+    ComponentRegistry::Register<ChairHeight>("ChairHeight")
+            .Method("ChangeChairHeight", &ChairHeight::ChangeChairHeight)
+            .Method("StopHeight", &ChairHeight::StopHeight)
+            .Method("ToggleButton", &ChairHeight::ToggleButton)
+            .Method("ToggleLeverAction", &ChairHeight::ToggleLeverAction);
+    ComponentRegistry::Register<ChairButtonController>("ChairButtonController")
+            .Method("RaiseChair", &ChairButtonController::RaiseChair)
+            .Method("OnReleaseFromHand", &ChairButtonController::OnReleaseFromHand)
+            .Method("ForceRelease", &ChairButtonController::ForceRelease);
+    ComponentRegistry::Register<HandPressButton>("HandPressButton")
+            .Method("SimulateVisualPress", &HandPressButton::SimulateVisualPress)
+            .Method("SetForcePressedDown", &HandPressButton::SetForcePressedDown);
+    ComponentRegistry::Register<DebugHapticEditor>("DebugHapticEditor")
+            .Method("SetPanelActive", &DebugHapticEditor::SetPanelActive);
+    ComponentRegistry::Register<DeviceInfoPanel>("DeviceInfoPanel");
+    ComponentRegistry::Register<EditHapticPanel>("EditHapticPanel")
+            .Method("Play", &EditHapticPanel::Play)
+            .Method("Stop", &EditHapticPanel::Stop);
+    ComponentRegistry::Register<EditPredefinedClipPanel>("EditPredefinedClipPanel")
+            .Method("SetPrevClip", &EditPredefinedClipPanel::SetPrevClip)
+            .Method("SetNextClip", &EditPredefinedClipPanel::SetNextClip);
+    ComponentRegistry::Register<EditPresetPanel>("EditPresetPanel")
+            .Method("SetPrevPreset", &EditPresetPanel::SetPrevPreset)
+            .Method("SetNextPreset", &EditPresetPanel::SetNextPreset);
+    ComponentRegistry::Register<EditVibrationPanel>("EditVibrationPanel");
+    ComponentRegistry::Register<DebugBatchSpriteRendererTester>("DebugBatchSpriteRendererTester")
+            .Method("ToggleBatchRenderers", &DebugBatchSpriteRendererTester::ToggleBatchRenderers);
     // The unlock keyboard.
     ComponentRegistry::Register<ConsoleKeyboard>("ConsoleKeyboard")
             .Method("CheckResult", &ConsoleKeyboard::CheckResult)

@@ -6,6 +6,9 @@
 #include "customer_work/rig/GrabbersGripOverride.h"
 #include "customer_work/rig/Hand.h"
 #include "customer_work/rig/HandCollider.h"
+#include "customer_work/rig/HandInteractionPainter.h"
+#include "customer_work/rig/HandInteractionPaintersController.h"
+#include "customer_work/rig/HandPoseZone.h"
 #include "customer_work/rig/HandMimicBehavior.h"
 #include "customer_work/rig/HandSpringBonesController.h"
 #include "customer_work/rig/HeadsetMountFader.h"
@@ -25,6 +28,7 @@
 #include "vr_framework/grab/GrabbablesInTrigger.h"
 #include "vr_framework/grab/Grabber.h"
 #include "vr_framework/grab/RemoteGrabber.h"
+#include "vr_framework/hands/HandPose.h"
 #include "vr_framework/hands/HandPoser.h"
 
 namespace Game {
@@ -35,6 +39,9 @@ void RegisterCustomerWorkRigComponents() {
     ComponentRegistry::Register<LeftHand>("LeftHand");
     ComponentRegistry::Register<RightHand>("RightHand");
     ComponentRegistry::Register<HandCollider>("HandCollider");
+    ComponentRegistry::Register<HandPoseZone>("HandPoseZone");
+    ComponentRegistry::Register<HandInteractionPainter>("HandInteractionPainter");
+    ComponentRegistry::Register<HandInteractionPaintersController>("HandInteractionPaintersController");
     ComponentRegistry::Register<Finger>("Finger");
     ComponentRegistry::Register<FingerEnd>("FingerEnd");
     ComponentRegistry::Register<GrabbersGripOverride>("GrabbersGripOverride")

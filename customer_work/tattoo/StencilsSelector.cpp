@@ -1,8 +1,13 @@
 #include "customer_work/tattoo/StencilsSelector.h"
 
+#include "customer_work/tattoo/BatchTattooButtonsController.h"
+#include "customer_work/tattoo/BatchTattooStencilsPanelController.h"
 #include "engine/routine/Wait.h"
 
 namespace Game {
+
+StencilsSelector::StencilsSelector() = default;
+StencilsSelector::~StencilsSelector() = default;
 
 void StencilsSelector::OnStarted() {
     engine::Ref<StencilsSelector> self(this);
@@ -14,6 +19,7 @@ void StencilsSelector::OnStarted() {
             if (auto* s = self.Get()) s->OnGroupButtonPressed(pressed);
         }));
     }
+    _batchTattooButtons = std::make_unique<BatchTattooButtonsController>(groupButtons, batchWithButtonsSprites);
     if (StencilsPanel* panel = stencilsPanel.Get()) {
         _listenedPanel = panel;
         _slotListener = panel->onStencilSlotPressed.Subscribe([self](StencilSlot& slot) {
@@ -29,6 +35,8 @@ void StencilsSelector::OnDestroyed() {
     _tabListeners.clear();
     if (StencilsPanel* panel = _listenedPanel.Get()) panel->onStencilSlotPressed.Unsubscribe(_slotListener);
     StopCoroutine(_waitUntilStencilsPanelReadyAction);
+    if (_batchTattooButtons) _batchTattooButtons->OnDestroyed();
+    if (_batchTattooStencilsPanel) _batchTattooStencilsPanel->OnDestroyed();
 }
 
 StencilsGroupButton* StencilsSelector::SelectedGroup() const {
@@ -52,12 +60,23 @@ void StencilsSelector::SelectStencilsGroup(int groupIndex, bool instant) {
         panel->ShowSlots(selected->StencilsGroupPreset()->stencils, instant);
     StopCoroutine(_waitUntilStencilsPanelReadyAction);
     _waitUntilStencilsPanelReadyAction = {};
-    if (!instant) _waitUntilStencilsPanelReadyAction = StartCoroutine(WaitUntilStencilsPanelReady());
+    if (instant)
+        BatchStencilsPanel();
+    else
+        _waitUntilStencilsPanelReadyAction = StartCoroutine(WaitUntilStencilsPanelReady());
 }
 
 engine::Routine StencilsSelector::WaitUntilStencilsPanelReady() {
     while (stencilsPanel && !stencilsPanel->AreAllIconsReady()) co_await engine::Wait::NextFrame();
     _waitUntilStencilsPanelReadyAction = {};
+    BatchStencilsPanel();
+}
+
+void StencilsSelector::BatchStencilsPanel() {
+    StencilsPanel* panel = stencilsPanel.Get();
+    if (!panel) return;
+    if (!_batchTattooStencilsPanel) _batchTattooStencilsPanel = std::make_unique<BatchTattooStencilsPanelController>(*panel);
+    _batchTattooStencilsPanel->OnUpdateActiveGroup();
 }
 
 void StencilsSelector::OnGroupButtonPressed(StencilsGroupButton& button) {

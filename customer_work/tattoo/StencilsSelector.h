@@ -10,6 +10,9 @@
 
 namespace Game {
 
+class BatchTattooButtonsController;
+class BatchTattooStencilsPanelController;
+
 /// The stencil selector panel: bookmark tabs choose a group of designs, the panel's slots show it, and a pressed
 /// slot raises OnStencilPresetSelected with its design (the printer prints it).
 class StencilsSelector : public engine::MonoBehaviour {
@@ -30,6 +33,12 @@ public:
     void SelectStencilsGroup(int groupIndex, bool instant);
     /// Whether the panel's icons of the last group change are all in place (the panel is then settled).
     bool IsPanelSettled() const { return !_waitUntilStencilsPanelReadyAction.IsRunning(); }
+    /// The batches of the tabs (from start) and of the panel (from its first batching); null before.
+    BatchTattooButtonsController* ButtonsBatch() const { return _batchTattooButtons.get(); }
+    BatchTattooStencilsPanelController* PanelBatch() const { return _batchTattooStencilsPanel.get(); }
+
+    StencilsSelector();
+    ~StencilsSelector() override;
 
     ENGINE_FIELDS(StencilsSelector, groupButtons, stencilsPanel, batchWithButtonsSprites, onStencilPresetSelected,
                   onStencilsGroupSelected)
@@ -41,12 +50,15 @@ protected:
 private:
     void OnGroupButtonPressed(StencilsGroupButton& button);
     engine::Routine WaitUntilStencilsPanelReady();
+    void BatchStencilsPanel();
 
     int _selectedTabIndex = -1;
     engine::Coroutine _waitUntilStencilsPanelReadyAction;
     std::vector<std::pair<engine::Ref<StencilsGroupButton>, engine::SubscriptionId>> _tabListeners;
     engine::Ref<StencilsPanel> _listenedPanel;
     engine::SubscriptionId _slotListener = 0;
+    std::unique_ptr<BatchTattooButtonsController> _batchTattooButtons;
+    std::unique_ptr<BatchTattooStencilsPanelController> _batchTattooStencilsPanel;
 };
 
 }  // namespace Game

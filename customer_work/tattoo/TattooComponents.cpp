@@ -28,12 +28,25 @@
 #include "customer_work/tattoo/TattooInkToolEngineSfx.h"
 #include "customer_work/tattoo/TattooInkToolFreeDrawing.h"
 #include "customer_work/tattoo/TattooStencilEraserTool.h"
+#include "customer_work/tattoo/PathAutoEndPoints.h"
+#include "customer_work/tattoo/PowerCord.h"
+#include "customer_work/tattoo/PowerCordWaterAnimator.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/PathCreator.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 
 namespace Game {
 
 void RegisterCustomerWorkTattooComponents() {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<PathAutoEndPoints>("PathAutoEndPoints");
+    ComponentRegistry::Register<PowerCord>("PowerCord");
+    ComponentRegistry::Register<PowerCordWaterAnimator>("PowerCordWaterAnimator")
+            .Method("Activate", &PowerCordWaterAnimator::Activate)
+            .Method("Deactivate", &PowerCordWaterAnimator::Deactivate)
+            .Method("SetAmplitude", &PowerCordWaterAnimator::SetAmplitude);
     ComponentRegistry::Register<PaintHitTattooInk>("PaintHitTattooInk")
             .Property("IsActive", &PaintHitTattooInk::IsActive, &PaintHitTattooInk::SetIsActive)
             .Property("IsPreview", &PaintHitTattooInk::IsPreview, &PaintHitTattooInk::SetIsPreview)

@@ -5,7 +5,11 @@
 #include <cmath>
 
 #include "customer_work/rig/Finger.h"
+#include "core/session/BatchSpriteRenderer.h"
+#include "core/session/BatchSpriteRenderersController.h"
 #include "customer_work/tattoo/AnalogueRegulator.h"
+#include "customer_work/tattoo/BatchTattooButtonsController.h"
+#include "customer_work/tattoo/BatchTattooStencilsPanelController.h"
 #include "customer_work/tattoo/StencilPrinter.h"
 #include "customer_work/tattoo/StencilPrinterSizeRegulator.h"
 #include "customer_work/tattoo/StencilsSelector.h"
@@ -252,6 +256,38 @@ TEST_F(StencilSelectorTest, TabsShowTheirGroupAndAPressedSlotSelectsItsDesign) {
     EXPECT_EQ(selected.size(), 1u) << "only index fingertips press";
     PressSlot(0);
     EXPECT_EQ(selected.back(), "Heart");
+}
+
+TEST_F(StencilSelectorTest, ThePanelIsBatchedAtStartAndAgainOnlyOnceANewGroupHasSettled) {
+    ASSERT_TRUE(selector->ButtonsBatch());
+    EXPECT_FALSE(selector->ButtonsBatch()->Controller().CommonMaterial()) << "tabs without icons: nothing to batch";
+    ASSERT_TRUE(selector->PanelBatch());
+    EXPECT_FALSE(selector->PanelBatch()->Controller().CommonMaterial()) << "designs without pictures: none either";
+
+    // Designs with pictures: the next group shown is batched once its slots are in place.
+    auto picture = [](float red) {
+        auto t = std::make_shared<engine::Texture2D>(8, 8);
+        t->SetPixels(std::vector<engine::Color>(64, engine::Color(red, 0, 0, 1)));
+        return t;
+    };
+    for (auto& design : groupA->stencils) design->tattooSprite = picture(1.0f);
+    for (auto& design : groupB->stencils) design->tattooSprite = picture(0.5f);
+    PressTab(1);
+    Frames(2);
+    EXPECT_FALSE(selector->PanelBatch()->Controller().CommonMaterial()) << "still changing";
+    Frames(40);
+    const auto& batch = selector->PanelBatch()->Controller();
+    ASSERT_TRUE(batch.CommonMaterial());
+    EXPECT_EQ(batch.CommonMaterial()->Name(), "CustomBatchMat TattooStencilsPanel (Instance)");
+    EXPECT_EQ(batch.CommonMaterial()->RenderQueue(), 3001);
+    auto* image = Slot(0)->IconRenderer()->GetGameObject()->GetComponent<BatchSpriteRenderer>();
+    ASSERT_TRUE(image && image->BatchRenderer());
+    EXPECT_FALSE(Slot(0)->IconRenderer()->Enabled()) << "the batch draws in its place";
+    EXPECT_TRUE(Logs().Contains(engine::LogType::Warning, "Creating custom atlas texture"));
+    const auto atlas = batch.TemporaryTextures().at(0);
+    PressTab(0);
+    Frames(40);
+    EXPECT_NE(batch.TemporaryTextures().at(0), atlas) << "another first design: a new atlas";
 }
 
 // ---------------------------------------------------------------------------------------------------------------

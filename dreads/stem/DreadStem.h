@@ -22,13 +22,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
-template <>
-struct engine::RecordFields<SodParams> {
-    static constexpr auto Fields() {
-        return std::make_tuple(Field("f", &SodParams::f), Field("z", &SodParams::z), Field("r", &SodParams::r));
-    }
-};
-
 namespace engine {
 class Material;
 class Mesh;

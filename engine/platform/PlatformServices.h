@@ -63,10 +63,21 @@ std::string_view HapticPresetName(HapticPreset preset);
 /// All presets in ascending order of their numbers taken as unsigned (so None comes last).
 const std::vector<HapticPreset>& HapticPresetsInOrder();
 
+/// What the device's haptic motor can do, as the haptics library reports it.
+struct HapticCapabilities {
+    bool advancedRequirementsSupported = false;  ///< plays clips (else only presets)
+    bool amplitudeModulation = false;
+    bool frequencyModulation = false;
+};
+
 /// The phone haptics library: one clip player, presets and constant vibration behind a global switch.
 class IPhoneHaptics {
 public:
     virtual ~IPhoneHaptics() = default;
+    /// Starts the library's controller; safe to call again (it re-reads the device).
+    virtual void Initialize() {}
+    /// The device's capabilities (read by Initialize).
+    virtual HapticCapabilities DeviceCapabilities() const { return {}; }
     /// Global switch; while off, nothing plays.
     virtual void SetEnabled(bool enabled) = 0;
     /// Global switch.

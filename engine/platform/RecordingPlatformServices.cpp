@@ -101,6 +101,13 @@ void RecordingPhoneHaptics::PlayConstant(float amplitude, float frequency, float
     Record("PlayConstant(" + Number(amplitude) + ", " + Number(frequency) + ", " + Number(durationSeconds) + ")");
 }
 
+void RecordingPhoneHaptics::Initialize() { Record("Initialize"); }
+
+HapticCapabilities RecordingPhoneHaptics::DeviceCapabilities() const {
+    std::lock_guard lock(_mutex);
+    return capabilities;
+}
+
 void RecordingVideoPlayer::Play() {
     ++playCalls;
     if (prepared)

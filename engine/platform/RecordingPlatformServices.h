@@ -55,6 +55,8 @@ public:
     void SetClipFrequencyShift(float shift) override;
     void PlayPreset(HapticPreset preset) override;
     void PlayConstant(float amplitude, float frequency, float durationSeconds) override;
+    void Initialize() override;
+    HapticCapabilities DeviceCapabilities() const override;
 
     /// Copy of the journal.
     std::vector<std::string> Calls() const;
@@ -68,6 +70,7 @@ public:
     HapticPreset fallback = HapticPreset::Selection;  ///< fallback preset
     float clipLevel = 1.0f;                           ///< amplitude multiplier
     float frequencyShift = 0.0f;                      ///< frequency shift
+    HapticCapabilities capabilities;                  ///< what DeviceCapabilities reports
 
 private:
     void Record(std::string call);

@@ -39,7 +39,17 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     if (_indexFormat == IndexFormat::UInt16 && vertices.size() > kMaxUInt16Vertices)
         throw std::invalid_argument("Mesh has more vertices than 16-bit indices reach; set IndexFormat::UInt32 first");
     _vertices = std::move(vertices);
-    // Per-vertex arrays of another length cannot describe the new vertices.
+    DropMismatchedVertexArrays();
+}
+
+void Mesh::CopyVertices(std::span<const Vector3> vertices) {
+    if (_indexFormat == IndexFormat::UInt16 && vertices.size() > kMaxUInt16Vertices)
+        throw std::invalid_argument("Mesh has more vertices than 16-bit indices reach; set IndexFormat::UInt32 first");
+    _vertices.assign(vertices.begin(), vertices.end());
+    DropMismatchedVertexArrays();
+}
+
+void Mesh::DropMismatchedVertexArrays() {
     if (_normals.size() != _vertices.size()) _normals.clear();
     if (_tangents.size() != _vertices.size()) _tangents.clear();
     if (_colors.size() != _vertices.size()) _colors.clear();
@@ -171,7 +181,9 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
-    std::vector<Vector3> normals(_vertices.size(), Vector3::Zero());
+    // Rewrites the normals in place: a mesh rebuilt every frame keeps its storage.
+    std::vector<Vector3>& normals = _normals;
+    normals.assign(_vertices.size(), Vector3::Zero());
     for (std::size_t i = 0; i + 2 < _indices.size(); i += 3) {
         const auto a = _indices[i], b = _indices[i + 1], c = _indices[i + 2];
         // Unnormalised cross product: larger triangles weigh more. Clockwise winding faces the viewer
@@ -182,7 +194,6 @@ void Mesh::RecalculateNormals() {
         normals[c] += n;
     }
     for (auto& n : normals) n = n.Normalized();
-    _normals = std::move(normals);
     Touch();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     const std::vector<Vector3>& Vertices() const { return _vertices; }
     /// Replaces the positions; per-vertex arrays of another length are dropped on the next index set.
     void SetVertices(std::vector<Vector3> vertices);
+    /// As SetVertices, copying into the mesh's own storage: a mesh rebuilt every frame with the same vertex count
+    /// allocates nothing.
+    void CopyVertices(std::span<const Vector3> vertices);
     /// Number of vertices.
     int VertexCount() const { return static_cast<int>(_vertices.size()); }
 
@@ -130,6 +134,8 @@ protected:
 
 private:
     void Touch() { ++_version; }
+    // After a vertex change: per-vertex arrays of another length cannot describe the new vertices.
+    void DropMismatchedVertexArrays();
     void CheckPerVertex(std::size_t count, const char* what) const;
 
     std::vector<Vector3> _vertices;

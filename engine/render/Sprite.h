@@ -31,6 +31,9 @@ public:
     Vector2 Pivot() const { return _pivot; }
     /// Texels per world unit.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// True when the sprite sits in a packed sprite atlas (its texture is the atlas, its rect its place there).
+    bool Packed() const { return _packed; }
+    void SetPacked(bool packed) { _packed = packed; }
     /// World size of the sprite.
     Vector2 Size() const { return Vector2(_rect.width / _pixelsPerUnit, _rect.height / _pixelsPerUnit); }
 
@@ -39,6 +42,7 @@ private:
     Rect _rect;
     Vector2 _pivot;
     float _pixelsPerUnit;
+    bool _packed = false;
 };
 
 }  // namespace engine

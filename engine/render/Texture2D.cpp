@@ -125,6 +125,60 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const s
         for (int i = 0; i < blockWidth; ++i) p.Set((y + j) * Width() + x + i, colors[j * blockWidth + i]);
 }
 
+std::vector<Rect> Texture2D::PackTextures(const std::vector<const Texture*>& textures, int padding) {
+    CheckReadable();
+    padding = std::max(padding, 0);
+    struct Place {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < textures.size(); ++i)
+        if (textures[i]) order.push_back(i);
+    // Tallest first along shelves: simple, and tight enough for the handfuls of icons this serves.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return textures[a]->Height() > textures[b]->Height(); });
+    std::vector<Place> places(textures.size());
+    int scale = 1;  // divisor of every source size
+    for (;; scale *= 2) {
+        int x = 0, y = 0, shelf = 0;
+        bool fits = true;
+        for (std::size_t i : order) {
+            const int w = std::max(1, textures[i]->Width() / scale), h = std::max(1, textures[i]->Height() / scale);
+            if (x > 0 && x + w > Width()) {
+                x = 0;
+                y += shelf + padding;
+                shelf = 0;
+            }
+            if (x + w > Width() || y + h > Height()) {
+                fits = false;
+                break;
+            }
+            places[i] = {x, y, w, h};
+            x += w + padding;
+            shelf = std::max(shelf, h);
+        }
+        if (fits || scale >= (1 << 20)) break;
+    }
+    auto& pixels = EditPixels();
+    pixels.Fill(Color(0, 0, 0, 0));
+    std::vector<Rect> rects(textures.size());
+    const float width = static_cast<float>(Width()), height = static_cast<float>(Height());
+    for (std::size_t i : order) {
+        const Place& p = places[i];
+        const PixelBuffer& source = textures[i]->CpuPixels();
+        for (int j = 0; j < p.h; ++j)
+            for (int k = 0; k < p.w; ++k) {
+                const Color c = scale == 1 ? source.GetClamped(k, j)
+                                           : source.SampleBilinear((static_cast<float>(k) + 0.5f) / p.w,
+                                                                   (static_cast<float>(j) + 0.5f) / p.h, false);
+                pixels.Set((p.y + j) * Width() + p.x + k, c);
+            }
+        rects[i] = Rect(p.x / width, p.y / height, p.w / width, p.h / height);
+    }
+    MarkChanged();
+    return rects;
+}
+
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
     CheckReadable();
     if (colors.size() != static_cast<std::size_t>(Width()) * Height())

@@ -69,6 +69,11 @@ public:
     /// The stored bytes.
     const std::vector<std::uint8_t>& GetRawTextureData() const { return CpuPixels().Bytes(); }
 
+    /// Packs the textures into this one, each padding texels from its neighbours, and returns each one's
+    /// rectangle in 0..1 units (in the order given; empty for a null entry). Everything is scaled down by the same
+    /// power of two when the textures do not fit at their own size. The rest of this texture is cleared.
+    std::vector<Rect> PackTextures(const std::vector<const Texture*>& textures, int padding);
+
     /// Rows of RGBA8 bytes of any texture, top row first, for image files and comparisons.
     static std::vector<std::uint8_t> ToRgba8TopDown(const Texture& texture);
 

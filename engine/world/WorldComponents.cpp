@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/navigation/NavigationComponents.h"
 #include "engine/paint/PaintComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -18,6 +19,7 @@ void RegisterWorldComponents() {
     RegisterPaintComponents();
     RegisterUiComponents();
     RegisterAnimationComponents();
+    RegisterNavigationComponents();
 }
 
 }  // namespace engine

@@ -32,6 +32,9 @@ class LocomotionToggleButton
 /// Snap (on) or smooth turning.
 class RotationTypeToggleButton
     : public GlobalSettingToggleButton<&GlobalManager::SnapRotation, &GlobalManager::SetSnapRotation> {};
+/// The headset salon's chair-height control kept enabled (on) or not, read when the table-height control starts.
+class ChairHeightToggleButton : public GlobalSettingToggleButton<&GlobalManager::ChairHeightControlActive,
+                                                                 &GlobalManager::SetChairHeightControlActive> {};
 
 /// The mixed-reality switch: a flag of its own that nothing else reads.
 class MRModeToggleButton : public ToggleButton {

@@ -69,6 +69,8 @@ TEST_F(SettingToggleButtonsTest, EachToggleFlipsItsOwnSetting) {
              &IO::Loaders::Settings::extraControls},
             {"rotation", [](auto& t) { return t.template MakeToggle<RotationTypeToggleButton>(); },
              &IO::Loaders::Settings::snapRotate},
+            {"chair height", [](auto& t) { return t.template MakeToggle<ChairHeightToggleButton>(); },
+             &IO::Loaders::Settings::chairControlOn},
     };
     Ready();
     for (const Case& c : cases) {
