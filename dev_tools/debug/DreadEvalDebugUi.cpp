@@ -1,7 +1,5 @@
 #include "dev_tools/debug/DreadEvalDebugUi.h"
 
-#include <cmath>
-
 #include "core/session/GameManager.h"
 #include "dreads/evaluation/DreadCompStateRecorder.h"
 #include "dreads/evaluation/DreadEvalArea.h"
@@ -17,8 +15,7 @@
 namespace DevTools {
 
 namespace {
-// value x 100 to the nearest integer, halves to the even neighbour.
-std::string Percent(float value) { return std::to_string(static_cast<long>(std::nearbyintf(value * 100.0f))); }
+std::string Percent(float value) { return Game::DreadTaskScoreCalculator::FormatPercent(value); }
 }  // namespace
 
 void DreadEvalDebugUi::OnStarted() {

@@ -16,12 +16,14 @@
 namespace Game {
 
 namespace {
-// value x 100 in single precision, to the nearest integer with halves to the even neighbour.
-std::string Percent(float value) {
+std::string Percent(float value) { return DreadTaskScoreCalculator::FormatPercent(value); }
+}  // namespace
+
+// In single precision, as the score line always printed it.
+std::string DreadTaskScoreCalculator::FormatPercent(float value) {
     const float scaled = value * 100.0f;
     return std::to_string(static_cast<long>(std::nearbyintf(scaled)));
 }
-}  // namespace
 
 float DreadTaskScoreCalculator::Score(const DreadTaskMatchEvaluator::MatchResult& m) {
     const float pos = m.posClassic * m.posTwisted * m.posHair * SCORE_WEIGHT_DREAD_POS;

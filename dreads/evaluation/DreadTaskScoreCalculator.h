@@ -23,6 +23,8 @@ public:
 
     /// (positions multiplied x 1.5 + colour pass + accessories x 0.5) / 3.
     static float Score(const DreadTaskMatchEvaluator::MatchResult& m);
+    /// value x 100 rounded to the nearest integer, halves to the even neighbour ("38" for 0.375).
+    static std::string FormatPercent(float value);
     /// The dread score line of one evaluation.
     static std::string FormatScoreLog(float score, const DreadTaskMatchEvaluator::MatchResult& m);
     /// Logs the score line and returns the score.
