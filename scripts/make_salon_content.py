@@ -1879,7 +1879,19 @@ def prop_head_hitter():
     return value
 
 
+# The customer's hair, beard and eyebrow meshes on their layers.
+HAIR_MESH_LAYERS = (11, 19, 20, 28)
+
+
+def physics_settings():
+    """The layer collision matrix. The phone hand's layer holds the camera's two focus volumes (2.6 m trigger capsules
+    that reach into the customer), the raised hands, the head-hit trigger and the stands' slots: none of them needs to
+    meet the hair meshes, whose pairs with the capsules would otherwise be searched every physics step."""
+    return {"ignoredLayerCollisions": [{"a": PHONE_HAND_LAYER, "b": layer} for layer in HAIR_MESH_LAYERS]}
+
+
 def main():
+    write_json(os.path.join(ROOT, "PhysicsSettings.json"), physics_settings())
     write_gltf(os.path.join(ROOT, "Meshes", "Salon.gltf"), salon_meshes())
     write_gltf(os.path.join(ROOT, "Meshes", "Tools.gltf"), tool_meshes())
     materials = {

@@ -153,6 +153,24 @@ std::optional<std::string> Packer::ReadSaveText() const {
     return engine::Files::ReadAllText(SaveFilePath());
 }
 
+bool Packer::PairOnDiskValidates() const {
+    if (_validPair) {
+        const auto data = engine::Files::StampOf(SaveFilePath());
+        const auto hash = engine::Files::StampOf(HashFilePath());
+        if (data && hash && *data == _validPair->first && *hash == _validPair->second) return true;
+    }
+    return IsHashValid();
+}
+
+void Packer::RememberValidPair() {
+    const auto data = engine::Files::StampOf(SaveFilePath());
+    const auto hash = engine::Files::StampOf(HashFilePath());
+    if (data && hash)
+        _validPair.emplace(*data, *hash);
+    else
+        _validPair.reset();
+}
+
 bool Packer::SaveText(std::string_view json) {
     if (SaveFileSerializationType() != SerializationType::JSON)
         throw std::logic_error("Only JSON save files are implemented");
@@ -165,38 +183,38 @@ bool Packer::SaveText(std::string_view json) {
         engine::Log::Error("Could not save " + FileNameWithExtension() + " (" + std::string(what) + "): " + error);
         return false;
     };
+    if (!engine::Files::CreateDirectories(dataPath.parent_path(), &error)) return fail("making the data folder");
 
     // Order matters: at every instant either the save pair or the backup pair validates, so a crash loses at
-    // most this one change.
-    if (!engine::Files::WriteAllTextAtomic(dataTemp, json, &error)) return fail("writing the data");
+    // most this one change. The new files are durable before any rename names them; the renames and links are
+    // made durable together by one sync of the folder at the end.
+    engine::Files::Stamp dataStamp, hashStamp;
+    if (!engine::Files::WriteAllTextDurable(dataTemp, json, &dataStamp, &error)) return fail("writing the data");
     Reached(SaveStep::TempDataWritten);
-    if (!engine::Files::WriteAllTextAtomic(hashTemp, GetHash(json), &error)) return fail("writing the hash");
+    if (!engine::Files::WriteAllTextDurable(hashTemp, GetHash(json), &hashStamp, &error))
+        return fail("writing the hash");
     Reached(SaveStep::TempHashWritten);
 
-    // Only a pair that validates becomes the backup: an invalid one would overwrite a good backup.
-    if (IsHashValid()) {
-        auto oldData = engine::Files::ReadAllText(dataPath, &error);
-        auto oldHash = engine::Files::ReadAllText(hashPath, &error);
-        if (!oldData || !oldHash) return fail("reading the previous pair");
-        if (!engine::Files::WriteAllTextAtomic(BackupFilePath(), *oldData, &error)) return fail("writing the backup");
+    // Only a pair that validates becomes the backup: an invalid one would overwrite a good backup. Its files
+    // become the backup's by a second name each, without copying: the renames below then give the save's names
+    // to the new files and leave the old ones to the backup. Where the file system has no links, they are copied.
+    if (PairOnDiskValidates()) {
+        auto backUp = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
+            if (engine::Files::LinkReplacing(from, to)) return true;
+            auto text = engine::Files::ReadAllText(from, &error);
+            return text && engine::Files::WriteAllTextAtomic(to, *text, &error);
+        };
+        if (!backUp(dataPath, BackupFilePath())) return fail("writing the backup");
         Reached(SaveStep::BackupDataWritten);
-        if (!engine::Files::WriteAllTextAtomic(BackupHashFilePath(), *oldHash, &error))
-            return fail("writing the backup hash");
+        if (!backUp(hashPath, BackupHashFilePath())) return fail("writing the backup hash");
         Reached(SaveStep::BackupHashWritten);
     }
 
-    std::error_code ec;
-    std::filesystem::rename(dataTemp, dataPath, ec);
-    if (ec) {
-        error = ec.message();
-        return fail("replacing the data");
-    }
+    if (!engine::Files::Rename(dataTemp, dataPath, &error)) return fail("replacing the data");
     Reached(SaveStep::DataRenamed);
-    std::filesystem::rename(hashTemp, hashPath, ec);
-    if (ec) {
-        error = ec.message();
-        return fail("replacing the hash");
-    }
+    if (!engine::Files::Rename(hashTemp, hashPath, &error)) return fail("replacing the hash");
+    engine::Files::SyncFolder(dataPath.parent_path());
+    _validPair.emplace(dataStamp, hashStamp);
     Reached(SaveStep::HashRenamed);
     return true;
 }
@@ -237,6 +255,7 @@ LoadOutcome Packer::TryLoadWith(const std::function<bool(const std::string&, std
             } else {
                 std::string parseError;
                 if (parse(*data, parseError)) {
+                    if (!pair.backup) RememberValidPair();
                     if (pair.backup)
                         engine::Log::Warning("Save file " + FileNameWithExtension() +
                                              " could not be used; loaded its backup " + name);

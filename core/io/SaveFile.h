@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/content/JsonMapper.h"
+#include "engine/io/Files.h"
 
 // The generic save-file framework: one JSON file per record with a ".hsh" side file holding a salted SHA-256 of
 // the JSON text. Saves are crash-safe: both files are written to temporary files first and renamed into place, and
@@ -153,6 +154,14 @@ public:
 private:
     std::optional<std::string> ReadSaveText() const;
     LoadOutcome TryLoadWith(const std::function<bool(const std::string&, std::string&)>& parse);
+    /// Whether the pair on disk validates: at once when both files still carry the stamps of the pair this packer
+    /// last wrote or loaded, else by reading and hashing them (IsHashValid).
+    bool PairOnDiskValidates() const;
+    /// Takes the stamps of the save pair on disk as those of a pair known to validate.
+    void RememberValidPair();
+
+    /// Stamps of the save and hash files of the last pair known to validate.
+    std::optional<std::pair<engine::Files::Stamp, engine::Files::Stamp>> _validPair;
 };
 
 /// Front of a packer that the game's record holders expose.

@@ -127,6 +127,19 @@ TEST_F(SaveFileTest, ASecondSaveKeepsThePreviousValidPairAsBackup) {
     EXPECT_EQ(LoadedValue(), 2);
 }
 
+TEST_F(SaveFileTest, TheBackupSharesNoBytesWithTheSaveFileItWasTakenFrom) {
+    // The backup takes the previous files without copying them: an edit of the save file in place afterwards must
+    // still leave the backup as it was.
+    ASSERT_TRUE(_packer.Save(Sample{1}));
+    ASSERT_TRUE(_packer.Save(Sample{2}));
+    ASSERT_TRUE(_packer.Save(Sample{3}));
+    Files::WriteAllText(_packer.SaveFilePath(), R"({"value":999,"text":"x"})");
+    Files::WriteAllText(_packer.HashFilePath(), "edited");
+    EXPECT_EQ(Read(_packer.BackupFilePath()), R"({"value":2,"text":"x"})");
+    EXPECT_EQ(Read(_packer.BackupHashFilePath()), _packer.GetHash(R"({"value":2,"text":"x"})"));
+    EXPECT_EQ(LoadedValue(), 2);
+}
+
 TEST_F(SaveFileTest, ACrashAtAnyStepLosesAtMostTheLastChange) {
     // Each row: where the third save (value 3) dies, and what the next load must find.
     struct Case {

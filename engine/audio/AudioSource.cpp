@@ -93,8 +93,7 @@ void AudioSource::SetTime(float seconds) {
     _position = std::clamp(static_cast<double>(seconds), 0.0, length);
 }
 
-float AudioSource::DistanceGain() const {
-    AudioListener* listener = AudioListener::Current();
+float AudioSource::DistanceGain(const AudioListener* listener) const {
     if (listener == nullptr || _spatialBlend <= 0) return 1.0f;
     float d = (GetTransform()->Position() - listener->GetTransform()->Position()).Magnitude();
     d = std::min(d, std::max(_maxDistance, _minDistance));
@@ -109,12 +108,14 @@ float AudioSource::DistanceGain() const {
     return 1.0f + (attenuation - 1.0f) * _spatialBlend;
 }
 
-float AudioSource::EffectiveGain() const {
+float AudioSource::EffectiveGain() const { return EffectiveGain(AudioListener::Current()); }
+
+float AudioSource::EffectiveGain(const AudioListener* listener) const {
     if (_mute) return 0.0f;
     auto* system = detail::AudioSystem::Find();
     float gain = _volume * (system != nullptr ? system->listenerVolume : 1.0f);
     if (_group) gain *= _group->EffectiveGain();
-    return gain * DistanceGain();
+    return gain * DistanceGain(listener);
 }
 
 void AudioSource::Advance(double dt, double dspNow) {

@@ -10,6 +10,7 @@
 namespace engine {
 
 class AudioClip;
+class AudioListener;
 class AudioMixerGroup;
 namespace detail {
 class AudioSystem;
@@ -109,7 +110,9 @@ private:
         float volumeScale = 1;
     };
     void Advance(double dt, double dspNow);
-    float DistanceGain() const;
+    /// The gains as heard by listener (null: none, so no distance applies); the mix looks the listener up once.
+    float EffectiveGain(const AudioListener* listener) const;
+    float DistanceGain(const AudioListener* listener) const;
 
     std::shared_ptr<AudioClip> _clip;
     std::shared_ptr<AudioMixerGroup> _group;

@@ -234,6 +234,77 @@ bool Files::CreateDirectories(const std::filesystem::path& path, std::string* er
     return true;
 }
 
+namespace {
+Files::Stamp StampFrom(const struct stat& st) {
+    return Files::Stamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                        static_cast<std::uint64_t>(st.st_size),
+                        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+}  // namespace
+
+std::optional<Files::Stamp> Files::StampOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return StampFrom(st);
+}
+
+bool Files::WriteAllTextDurable(const std::filesystem::path& path, std::string_view text, Stamp* stamp,
+                                std::string* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, ErrnoText("cannot create", path, errno));
+        return false;
+    }
+    int err = 0;
+    bool ok = WriteFully(fd, text.data(), text.size(), err);
+    if (ok && ::fsync(fd) != 0) {
+        err = errno;
+        ok = false;
+    }
+    struct stat st {};
+    if (ok && stamp != nullptr && ::fstat(fd, &st) == 0) *stamp = StampFrom(st);
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(path.c_str());
+        SetError(error, ErrnoText("cannot write", path, err));
+    }
+    return ok;
+}
+
+bool Files::Rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    SetError(error, ErrnoText("cannot rename", from, errno) + " to '" + to.string() + "'");
+    return false;
+}
+
+bool Files::LinkReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+    // link() never replaces, so the new name is made beside the target and renamed over it.
+    std::filesystem::path temp = to;
+    temp += std::string(TempMarker) + std::to_string(::getpid()) + "-" + std::to_string(g_tempCounter.fetch_add(1));
+    if (::link(from.c_str(), temp.c_str()) != 0) {
+        SetError(error, ErrnoText("cannot link", from, errno));
+        return false;
+    }
+    if (::rename(temp.c_str(), to.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        SetError(error, ErrnoText("cannot replace", to, err));
+        return false;
+    }
+    return true;
+}
+
+bool Files::SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 namespace detail {
 void SetAtomicWriteFailAfterBytes(std::optional<std::size_t> bytes) {
     g_failAfterBytes.store(bytes ? static_cast<long long>(*bytes) : -1);

@@ -40,6 +40,29 @@ public:
                                                           std::string* error = nullptr);
     /// Creates the folder and its parents; true when it exists afterwards.
     static bool CreateDirectories(const std::filesystem::path& path, std::string* error = nullptr);
+
+    /// What tells one version of a file from another: its identity, size and last change.
+    struct Stamp {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t changedNs = 0;  ///< nanoseconds since the epoch
+        bool operator==(const Stamp&) const = default;
+    };
+    /// The file's stamp; nullopt when there is no regular file at path.
+    static std::optional<Stamp> StampOf(const std::filesystem::path& path);
+    /// Writes text to path (replacing it in place) and fsyncs it, for a caller that renames the file into place
+    /// itself; stamp, when given, receives the written file's stamp. False with error on failure (the partial
+    /// file is removed). Honours the atomic-write fault hook.
+    static bool WriteAllTextDurable(const std::filesystem::path& path, std::string_view text, Stamp* stamp = nullptr,
+                                    std::string* error = nullptr);
+    /// Renames from over to in one step; false with error on failure.
+    static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                       std::string* error = nullptr);
+    /// Makes to a second name of the file at from, replacing any file at to in one step (readers see the old
+    /// or the new file), without copying a byte; false when the file system has no hard links or refuses.
+    static bool LinkReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                              std::string* error = nullptr);
+    /// Makes the renames and links done in a folder durable (fsync of the folder); false when it cannot.
+    static bool SyncFolder(const std::filesystem::path& folder);
 };
 
 namespace detail {

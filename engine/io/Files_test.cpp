@@ -85,5 +85,26 @@ TEST(FilesTest, AtomicWriteIntoUnwritableFolderFailsAndKeepsOldFile) {
     EXPECT_EQ(Files::ReadAllText(path), "old");
 }
 
+TEST(FilesTest, ALinkedNameKeepsTheFileWhenTheFirstNameIsReplacedAndStampsTellVersionsApart) {
+    test::TempDir dir;
+    const auto first = dir / "a.txt", second = dir / "b.txt", next = dir / "a.txt.new";
+    Files::Stamp written;
+    ASSERT_TRUE(Files::WriteAllTextDurable(first, "one", &written));
+    EXPECT_EQ(Files::StampOf(first), written);
+    ASSERT_TRUE(Files::WriteAllText(second, "old"));
+    ASSERT_TRUE(Files::LinkReplacing(first, second));
+    EXPECT_EQ(Files::ReadAllText(second), "one");
+    ASSERT_TRUE(Files::WriteAllTextDurable(next, "two"));
+    ASSERT_TRUE(Files::Rename(next, first));
+    EXPECT_EQ(Files::ReadAllText(first), "two");
+    EXPECT_EQ(Files::ReadAllText(second), "one") << "the second name still holds the first file";
+    EXPECT_NE(Files::StampOf(first), written);
+    EXPECT_EQ(Files::StampOf(second), written);
+    EXPECT_FALSE(Files::StampOf(dir / "missing.txt"));
+    EXPECT_FALSE(Files::LinkReplacing(dir / "missing.txt", second));
+    EXPECT_TRUE(Files::SyncFolder(dir.Path()));
+}
+
+
 }  // namespace
 }  // namespace engine

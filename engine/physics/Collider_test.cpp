@@ -126,6 +126,46 @@ TEST_F(ContactCallsTest, KinematicSolidsAmongStaticCollidersCostNoContactSearchU
     EXPECT_THAT(toolCalls->calls, ::testing::Contains("CollisionEnter:Post"));
 }
 
+TEST_F(ContactCallsTest, TriggerCapsuleEntersAndLeavesAMeshWallAtTheStepsItsShapeTouches) {
+    // A thin trigger capsule across a closed mesh cube's wall (x = -1), carried 4 cm a step along x by a kinematic
+    // body from x = -2. Capsules are exact in the search (the radius is the margin), so the capsule touches the wall
+    // while its axis is within 5 cm of it: at x = -1.04, -1.0 and -0.96, the body's poses after steps 24 to 26; a
+    // trigger on a body is searched at the pose its body had before the step, so the enter comes with step 25. Then
+    // it is inside the hollow cube, touching no triangle, and leaves with step 28 (the full contact search kept a
+    // point of the wall in its manifold and reported the capsule inside the wall to the end). The mesh stands alone
+    // or is a part of a body.
+    for (bool meshOnBody : {false, true}) {
+        GameObject* head = GameObject::Create("Head");
+        head->AddComponent<MeshCollider>()->SetSharedMesh(engine::test::MakeCubeMesh(2.0f));
+        if (meshOnBody) head->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        GameObject* focus = GameObject::Create("Focus");
+        focus->GetTransform()->SetPosition({-2, 0, 0});
+        auto* body = focus->AddComponent<Rigidbody>();
+        body->SetIsKinematic(true);
+        auto* capsule = focus->AddComponent<CapsuleCollider>();
+        capsule->SetIsTrigger(true);
+        capsule->SetRadius(0.05f);
+        capsule->SetHeight(0.8f);
+        capsule->SetDirection(2);
+        auto* calls = focus->AddComponent<ContactRecorder>();
+        std::vector<std::pair<std::string, int>> events;
+        int stays = 0;
+        for (int step = 1; step <= 40; ++step) {
+            body->MovePosition({-2 + 0.04f * static_cast<float>(step), 0, 0});
+            const std::size_t before = calls->calls.size();
+            Step(1, kStep);
+            for (std::size_t i = before; i < calls->calls.size(); ++i) events.emplace_back(calls->calls[i], step);
+            stays = calls->stays;
+        }
+        EXPECT_THAT(events, ElementsAre(std::pair<std::string, int>{"TriggerEnter:Head", 25},
+                                        std::pair<std::string, int>{"TriggerExit:Head", 28}))
+                << (meshOnBody ? "mesh on a body" : "static mesh");
+        EXPECT_EQ(stays, 2) << (meshOnBody ? "mesh on a body" : "static mesh");
+        Object::DestroyImmediate(head);
+        Object::DestroyImmediate(focus);
+    }
+}
+
 TEST_F(ContactCallsTest, CollisionRecordDescribesTheOtherSide) {
     BoxCollider* ground = MakeBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
     auto* groundCalls = ground->GetGameObject()->AddComponent<ContactRecorder>();

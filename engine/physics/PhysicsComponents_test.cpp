@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/Physics.h"
 #include "testing/PhysicsTestScene.h"
 #include "testing/EngineFixture.h"
 #include "testing/TempDir.h"
@@ -107,6 +108,19 @@ TEST_F(PhysicsComponentsTest, JointTemplateKeepsConnectedBodyInCopies) {
     EXPECT_FLOAT_EQ(leaf->GetComponent<Rigidbody>()->Mass(), 4.0f);
     EXPECT_TRUE(copy->GetComponent<Rigidbody>()->IsKinematic());
     EXPECT_FALSE(Logs().Contains(LogType::Warning, "HingeJoint")) << "copying warns about nothing";
+}
+
+TEST_F(PhysicsComponentsTest, TheContentsLayerMatrixKeepsIgnoredLayersApart) {
+    Write("PhysicsSettings.json", R"({"ignoredLayerCollisions": [{"a": 2, "b": 11}, {"a": 40, "b": 1}]})");
+    LoadScene(R"([{"name": "Floor", "layer": 11, "components": [
+                     {"type": "BoxCollider", "fields": {"size": {"x": 10, "y": 1, "z": 10}}}]},
+                  {"name": "Ball", "layer": 2, "transform": {"position": {"x": 0, "y": 2, "z": 0}},
+                   "components": [{"type": "SphereCollider"}, {"type": "Rigidbody"}]}])");
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(11, 2));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(2, 0));
+    EXPECT_TRUE(Logs().Contains(LogType::Warning, "ignoredLayerCollisions entry"));
+    Step(60, kStep);
+    EXPECT_LT(GameObject::Find("Ball")->GetTransform()->Position().y, 0.0f) << "the ball falls through the floor";
 }
 
 TEST_F(PhysicsComponentsTest, UnknownOrMistypedFieldsWarnAndKeepDefaults) {

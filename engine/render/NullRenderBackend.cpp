@@ -89,8 +89,11 @@ void NullRenderBackend::DrawItems(const CameraView& view, const std::vector<Draw
             };
         }
         detail::DepthTarget depthTarget{depth.data(), !program.alphaBlend};
+        // Large targets (the target pictures, 512 x 512) draw their rows in bands on the job system: the fragment
+        // functions and the lighting only read.
         detail::RasterizeMesh(pixels, *item->mesh, item->subMesh, clipFromWorld * item->localToWorld, *item->material,
-                              false, hasDepth ? &depthTarget : nullptr, program.lit ? &lit : nullptr, &viewport);
+                              false, hasDepth ? &depthTarget : nullptr, program.lit ? &lit : nullptr, &viewport,
+                              true);
     }
 }
 

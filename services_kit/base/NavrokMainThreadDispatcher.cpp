@@ -28,12 +28,28 @@ void MainThreadHandle::Detach() {
 
 void NavrokMainThreadDispatcher::OnCreated() { engine::Object::DontDestroyOnLoad(GetGameObject()); }
 
+void NavrokMainThreadDispatcher::Push(std::function<void()> action) {
+    {
+        std::lock_guard guard(_queueMutex);
+        _queued.push_back(std::move(action));
+    }
+    _queuedCount.fetch_add(1, std::memory_order_relaxed);
+}
+
 void NavrokMainThreadDispatcher::Drain() {
-    std::function<void()> action;
-    while (_executionQueue.try_pop(action)) {
-        auto run = std::move(action);
-        action = nullptr;
-        run();  // a failure ends this frame's drain on purpose
+    for (;;) {
+        // What a failure left of the last batch runs first, so every producer's actions keep their order.
+        while (_nextToRun < _running.size()) {
+            auto run = std::move(_running[_nextToRun]);
+            ++_nextToRun;
+            _queuedCount.fetch_sub(1, std::memory_order_relaxed);
+            run();  // a failure ends this frame's drain on purpose
+        }
+        _running.clear();  // keeps its storage, as the queue keeps its own: the swap trades them
+        _nextToRun = 0;
+        std::lock_guard guard(_queueMutex);
+        if (_queued.empty()) return;
+        _running.swap(_queued);
     }
 }
 
@@ -47,7 +63,7 @@ void NavrokMainThreadDispatcher::ExecuteOnMainThread(std::function<void()> actio
     if (!action) return;
     if (delay <= 0) {
         // Same effect as starting the wrapper at dequeue: the action runs in the dequeuing frame.
-        _executionQueue.push(std::move(action));
+        Push(std::move(action));
         return;
     }
     ExecuteOnMainThread(std::function<engine::Routine()>(
@@ -56,7 +72,7 @@ void NavrokMainThreadDispatcher::ExecuteOnMainThread(std::function<void()> actio
 
 void NavrokMainThreadDispatcher::ExecuteOnMainThread(std::function<engine::Routine()> routine) {
     if (!routine) return;
-    _executionQueue.push([this, routine = std::move(routine)] { StartCoroutine(routine()); });
+    Push([this, routine = std::move(routine)] { StartCoroutine(routine()); });
 }
 
 std::future<bool> NavrokMainThreadDispatcher::ExecuteOnMainThreadAsync(std::function<void()> action, float delay) {

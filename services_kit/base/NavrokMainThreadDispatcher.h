@@ -3,10 +3,12 @@
 
 #include "engine/core/MonoBehaviour.h"
 
-#include <oneapi/tbb/concurrent_queue.h>
-
+#include <atomic>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Services {
 
@@ -29,6 +31,9 @@ private:
 /// The kit's one bridge to the main thread: any thread queues, the frame update drains the queue.
 /// Work queued while the drain runs (by running actions or other threads) runs in the same frame.
 /// A failing action ends this frame's drain; the engine logs it and the rest run next frame.
+/// Queuing takes a lock only for one append; the drain takes it once a batch, to take the whole batch, and runs the
+/// actions outside it. So a producer thread that the system stops mid-queue delays the drain by at most its own
+/// append (the lock sleeps, it never spins), and the producers of one batch cost the main thread one lock.
 class NavrokMainThreadDispatcher final : public engine::MonoBehaviour, public IThreadingService {
 public:
     /// Name of the dispatcher's scene object.
@@ -45,9 +50,7 @@ public:
     /// Runs every queued entry, including those queued meanwhile; the frame update calls it.
     void Drain();
     /// Entries waiting (approximate while other threads queue).
-    size_t QueuedCount() const {
-        return static_cast<size_t>(std::max<std::ptrdiff_t>(0, _executionQueue.unsafe_size()));
-    }
+    size_t QueuedCount() const { return _queuedCount.load(std::memory_order_relaxed); }
 
     void OnCreated() override;
     void OnDestroyed() override { _handle->Detach(); }
@@ -59,7 +62,13 @@ private:
     /// Runs the action now (delay <= 0) or after `delay` real seconds, then yields one more frame.
     static engine::Routine ActionWrapper(std::function<void()> action, float delay);
 
-    tbb::concurrent_queue<std::function<void()>> _executionQueue;
+    void Push(std::function<void()> action);
+
+    std::mutex _queueMutex;
+    std::vector<std::function<void()>> _queued;   ///< guarded by _queueMutex, in queuing order
+    std::vector<std::function<void()>> _running;  ///< main thread: the batch being drained
+    std::size_t _nextToRun = 0;                   ///< main thread: the first entry of _running not yet run
+    std::atomic<std::size_t> _queuedCount{0};
     std::shared_ptr<MainThreadHandle> _handle = std::make_shared<MainThreadHandle>(this);
 };
 

@@ -57,10 +57,17 @@ void AudioSystem::Mix(double dt) {
     auto frames = static_cast<std::size_t>(exact);
     _frameCarry = exact - static_cast<double>(frames);
     _buffer.assign(frames * 2, 0.0f);
+    // The listener is looked up once a mix (a walk of the scene), and only when something plays.
+    const AudioListener* listener = nullptr;
+    bool listenerFound = false;
     for (AudioSource* s : _sources) {
         if (!s->IsActiveAndEnabled() || s->_paused) continue;
-        if (!s->_playing && s->_oneShots.empty()) continue;  // silent: no gain to work out (it looks up the listener)
-        float gain = s->EffectiveGain();
+        if (!s->_playing && s->_oneShots.empty()) continue;  // silent: no gain to work out
+        if (!listenerFound) {
+            listener = AudioListener::Current();
+            listenerFound = true;
+        }
+        float gain = s->EffectiveGain(listener);
         if (gain <= 0) continue;
         float pan = std::clamp(s->_panStereo, -1.0f, 1.0f);
         float left = gain * std::min(1.0f, 1.0f - pan), right = gain * std::min(1.0f, 1.0f + pan);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ScratchVector.h"
@@ -56,9 +57,35 @@ void Erase(std::vector<T*>& v, T* x) {
     v.erase(std::remove(v.begin(), v.end(), x), v.end());
 }
 
+// The content's layer collision matrix ("PhysicsSettings": {"ignoredLayerCollisions": [{"a": 2, "b": 11}, ...]}),
+// when it has one; every pair of layers collides otherwise.
+void ApplyPhysicsSettings(PhysicsWorld& world) {
+    if (!Resources::Exists("PhysicsSettings")) return;
+    const auto text = Resources::LoadText("PhysicsSettings");
+    const Json settings = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!settings.is_object()) {
+        Log::Warning("PhysicsSettings is not a JSON object; every layer collides with every layer");
+        return;
+    }
+    const auto pairs = settings.find("ignoredLayerCollisions");
+    if (pairs == settings.end() || !pairs->is_array()) return;
+    for (const Json& pair : *pairs) {
+        const auto a = pair.find("a"), b = pair.find("b");
+        if (!pair.is_object() || a == pair.end() || b == pair.end() || !a->is_number_integer() ||
+            !b->is_number_integer() || a->get<int>() < 0 || a->get<int>() > 31 || b->get<int>() < 0 ||
+            b->get<int>() > 31) {
+            Log::Warning("PhysicsSettings: ignoredLayerCollisions entry " + pair.dump() +
+                         " is not {\"a\": layer, \"b\": layer} with layers 0..31; skipped");
+            continue;
+        }
+        world.IgnoreLayerCollision(a->get<int>(), b->get<int>(), true);
+    }
+}
+
 }  // namespace
 
 PhysicsSystem::PhysicsSystem() : _engine(Engine::Current()) {
+    ApplyPhysicsSettings(_world);
     if (_engine == nullptr) return;
     g_current = this;
     g_currentEngine = _engine;

@@ -12,6 +12,7 @@
 
 #include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/TriggerMeshOverlap.h"
 
 namespace engine::detail {
 
@@ -52,6 +53,7 @@ struct WorldImpl : btOverlapFilterCallback {
     PhysicsWorld* owner;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
+    TriggerMeshOverlap triggerMeshes{dispatcher, config};  // trigger pairs with meshes stop at the first triangle
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};

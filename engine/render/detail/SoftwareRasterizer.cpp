@@ -1,8 +1,11 @@
 #include "engine/render/detail/SoftwareRasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/jobs/JobSystem.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -13,6 +16,10 @@
 namespace engine::detail {
 
 namespace {
+
+// Targets from this many pixels on are drawn in bands of rows on the job system when the caller allows it.
+constexpr long kParallelPixels = 128 * 128;
+constexpr std::size_t kRowsPerBand = 16;
 
 struct ScreenVertex {
     float x, y, invW;  // pixels, 1 / clip w
@@ -98,7 +105,7 @@ long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenV
 
 long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Matrix4x4& clipFromObject,
                    const Material& material, bool invertCulling, const DepthTarget* depth, const FragmentPost* post,
-                   const RectInt* viewport) {
+                   const RectInt* viewport, bool parallelRows) {
     const Shader* shader = material.GetShader();
     if (!shader || !shader->Program().fragment || target.PixelCount() == 0) return 0;
     const ShaderProgram& program = shader->Program();
@@ -132,7 +139,9 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
         s.normal = i < normals.size() ? normals[i] : Vector3(0, 0, -1);
     }
     const int first = subMesh < 0 ? 0 : subMesh, last = subMesh < 0 ? mesh.SubMeshCount() - 1 : subMesh;
-    long written = 0;
+    // The triangles to draw, in mesh order: projectable and facing the right way.
+    thread_local std::vector<std::uint32_t> drawn;
+    drawn.clear();
     const auto& indices = mesh.Indices();
     for (int s = first; s <= last && s < mesh.SubMeshCount(); ++s) {
         const SubMeshDescriptor d = mesh.GetSubMesh(s);
@@ -144,10 +153,32 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
                 const bool clockwise = Edge(screen[a], screen[b], screen[c].x, screen[c].y) < 0.0f;
                 if (clockwise == invertCulling) continue;
             }
-            written += DrawTriangle(target, screen[a], screen[b], screen[c], material, program, depth, post, scissor);
+            drawn.push_back(static_cast<std::uint32_t>(t));
         }
     }
-    return written;
+    // The per-thread scratch is this thread's: the bands below reach it through these references.
+    const std::vector<ScreenVertex>& vertices = screen;
+    const std::vector<std::uint32_t>& triangles = drawn;
+    auto drawRows = [&](const RectInt& rows) {
+        long count = 0;
+        for (const std::uint32_t t : triangles)
+            count += DrawTriangle(target, vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]],
+                                  material, program, depth, post, rows);
+        return count;
+    };
+    if (!parallelRows || static_cast<long>(scissor.width) * scissor.height < kParallelPixels || triangles.empty())
+        return drawRows(scissor);
+    std::atomic<long> written{0};
+    JobSystem::ScheduleParallelForBatch(
+            static_cast<std::size_t>(scissor.height),
+            [&](std::size_t start, std::size_t count) {
+                const RectInt band(scissor.x, scissor.y + static_cast<int>(start), scissor.width,
+                                   static_cast<int>(count));
+                written.fetch_add(drawRows(band), std::memory_order_relaxed);
+            },
+            kRowsPerBand)
+            .Complete();
+    return written.load();
 }
 
 }  // namespace engine::detail
