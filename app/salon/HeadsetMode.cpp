@@ -1,5 +1,6 @@
 #include "app/salon/HeadsetMode.h"
 
+#include "app/salon/XrRecorder.h"
 #include "core/shell/InitGame.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/Resources.h"
@@ -11,12 +12,23 @@
 
 namespace salon::app {
 
+namespace {
+HeadsetMode* gCurrent = nullptr;
+}  // namespace
+
+HeadsetMode* HeadsetMode::Current() { return gCurrent; }
+
+void HeadsetMode::Record(engine::Engine& engine, std::filesystem::path file) {
+    _recorder = std::make_unique<XrRecorder>(engine, std::move(file));
+}
+
 std::string HeadsetMode::SceneFile(const std::string& name) {
     const std::string variant = "Headset/" + name;
     return engine::Resources::Find("Scenes/" + variant, {".json"}) ? variant : name;
 }
 
 HeadsetMode::HeadsetMode(engine::Engine&, bool windowed, std::string firstScene) {
+    gCurrent = this;
     engine::SceneManager::SetSceneBuilder([](engine::Scene& scene, const std::string& name, std::string& error) {
         return engine::ContentLoader::BuildScene(scene, SceneFile(name), error);
     });
@@ -40,6 +52,8 @@ HeadsetMode::HeadsetMode(engine::Engine&, bool windowed, std::string firstScene)
 }
 
 HeadsetMode::~HeadsetMode() {
+    _recorder.reset();  // writes the recording
+    if (gCurrent == this) gCurrent = nullptr;
     Voq::Samples::VREmulator::SetDesktopActive(false);
     Game::InitGame::SetFirstScene("");
     if (!_devices.empty()) engine::SimulatedXRDevice::Reset();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace salon::app {
 /// --scene), opens the headset variants of the chapter scenes (content/Scenes/Headset/<name>.json where there is
 /// one) and puts a headset on the player: the simulated headset and controllers in a headless run, the desktop
 /// emulator's keyboard and mouse in a window.
+class XrRecorder;
+
 class HeadsetMode {
 public:
     /// Height of the simulated headset of a headless run, standing.
@@ -32,11 +35,17 @@ public:
     /// The simulated headset, left and right controllers of a headless run; empty in a window.
     const std::vector<engine::SimulatedXRDevice>& Devices() const { return _devices; }
 
+    /// Records the player's input into file until the edition goes (--record-xr).
+    void Record(engine::Engine& engine, std::filesystem::path file);
+    /// The edition of the running app; null outside a --headset run.
+    static HeadsetMode* Current();
+
     /// The name a chapter scene is read under in the headset edition: "Headset/<name>" when that file exists.
     static std::string SceneFile(const std::string& name);
 
 private:
     std::vector<engine::SimulatedXRDevice> _devices;
+    std::unique_ptr<XrRecorder> _recorder;
 };
 
 }  // namespace salon::app

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/salon/GameComponents.h"
+#include "app/salon/XrRecording.h"
+#include "testing/TempDir.h"
 #include "core/analytics/AchievementsHub.h"
 #include "core/customers/SittingCharacter.h"
 #include "core/scoring/Hair.h"
@@ -297,6 +299,26 @@ TEST_F(HeadsetEditionTest, TheMenuTurnsStickMovingOnAndThePlayerWalksTurnsAndTel
     EXPECT_GT(std::abs(std::remainder(rig->GetTransform()->EulerAngles().y - yaw, 360.0f)), 10.0f) << "turned";
     EXPECT_NEAR(head->Position().y, before.y, 0.05f) << "still standing on the floor a while later";
     EXPECT_TRUE(rig->IsGrounded());
+}
+
+TEST_F(HeadsetEditionTest, ARecordingTakesTheHeadAndHandsAsTheHeadsetReportedThemAFrameAStep) {
+    engine::test::TempDir dir("salon-xr");
+    Start();
+    ASSERT_TRUE(harness.StepUntil([] { return ActiveScene() == "Scene_Menu"; }, 600));
+    mode->Record(harness.GetEngine(), dir / "play.xr");
+    Right().Set("Grip", 0.75f);
+    Right().Set("DevicePosition", Vector3(0.1f, 1.3f, 0.5f));
+    harness.Step(20);
+    mode.reset();  // the edition goes: the file is written
+    std::string error;
+    auto recording = XrRecording::Load(dir / "play.xr", error);
+    ASSERT_TRUE(recording) << error;
+    ASSERT_EQ(recording->Steps().size(), 20u);
+    const XrRecording::Step& last = recording->Steps().back();
+    ASSERT_TRUE(last.headPosition && last.right);
+    EXPECT_LT(Vector3::Distance(*last.headPosition, Vector3(0, HeadsetMode::kHeadHeight, 0)), 1e-4f);
+    EXPECT_LT(Vector3::Distance(last.right->position, Vector3(0.1f, 1.3f, 0.5f)), 1e-4f);
+    EXPECT_FLOAT_EQ(last.right->grip, 0.75f);
 }
 
 }  // namespace

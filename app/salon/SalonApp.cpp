@@ -103,6 +103,8 @@ std::string Usage() {
            "                      rig, on the simulated headset (headless) or keyboard and mouse (--window)\n"
            "  --scene NAME        with --headset: open the scene content/Scenes/NAME after start-up instead\n"
            "                      of the menu\n"
+           "  --record-xr FILE    with --headset: record the headset player's input (head, hands, controller\n"
+           "                      values, a line a frame) into FILE, for the scripted player's replay\n"
            "  --console           place the developer console, shown (the back-quote key hides and shows it)\n"
            "  --console-run LINE  run LINE in the developer console at start (implies --console); repeat it\n"
            "                      for more lines, run in the order given\n"
@@ -162,6 +164,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
                 return result;
             }
             options.firstScene = value;
+        } else if (Matches(arg, "--record-xr")) {
+            if (!TakeValue(args, i, "--record-xr", value, result.error)) return result;
+            options.xrRecording = value;
         } else if (arg == "--console") {
             options.console = true;
         } else if (Matches(arg, "--console-run")) {
@@ -194,8 +199,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
         result.error = "--size only applies with --window";
         return result;
     }
-    if (!options.firstScene.empty() && !options.headset) {
-        result.error = "--scene only applies with --headset";
+    if ((!options.firstScene.empty() || !options.xrRecording.empty()) && !options.headset) {
+        result.error = std::string(options.firstScene.empty() ? "--record-xr" : "--scene") +
+                       " only applies with --headset";
         return result;
     }
     if (!dataDirGiven) options.dataDir = DefaultDataDir(environment);
@@ -287,7 +293,10 @@ ExitCode SalonApp::Start() {
 
     try {
         for (auto& step : _startupSteps) step(*_engine);
-        if (_options.headset) _headset = std::make_unique<HeadsetMode>(*_engine, _window != nullptr, _options.firstScene);
+        if (_options.headset) {
+            _headset = std::make_unique<HeadsetMode>(*_engine, _window != nullptr, _options.firstScene);
+            if (!_options.xrRecording.empty()) _headset->Record(*_engine, _options.xrRecording);
+        }
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Start-up failed: ") + e.what());
         return ExitCode::Failure;

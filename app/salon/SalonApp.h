@@ -41,6 +41,7 @@ struct Options {
     // The headset edition.
     bool headset = false;    ///< play the headset edition (--headset)
     std::string firstScene;  ///< with --headset: the scene of content/Scenes to open after start-up (--scene)
+    std::filesystem::path xrRecording;  ///< with --headset: where to record the headset player's input (--record-xr)
 
     // The developer console.
     bool console = false;                   ///< place the developer console, shown (--console)

@@ -123,6 +123,7 @@ TEST(SalonAppArguments, BadCommandLinesExplainThemselves) {
           Case{{"--size", "640x480"}, "--size only applies with --window"},
           Case{{"--window=yes"}, "unknown option"},
           Case{{"--scene", "Scene_Menu"}, "--scene only applies with --headset"},
+          Case{{"--record-xr", "play.xr"}, "--record-xr only applies with --headset"},
           Case{{"--headset", "--scene", "../../etc/passwd"}, "--scene needs the name of a scene"},
           Case{{"--tap", "40"}, "--tap needs FRAME:X,Y"},
           Case{{"--tap", "0:10,10"}, "--tap needs FRAME:X,Y"},
