@@ -98,7 +98,7 @@ def headset_rig(h, materials, marker_material):
              backgroundColor=h.colour(0.2, 0.22, 0.26), renderPostProcessing=True),
         comp("AudioListener"),
         comp("XRTrackedPoseDriver", Device="HMD"),
-    ], tag="MainCamera", position=(0, EYE_HEIGHT, 0))
+    ], tag="MainCamera")  # at the tracking space's origin: the headset's pose, or the emulator's raised rig
     marker = obj("TeleportMarker", [], [
         h.mesh("Ring", "Meshes/Headset:TeleportRing", [marker_material]),
         obj("TeleportDestination", position=(0, 0.2, 0)),
