@@ -17,7 +17,7 @@ import struct
 import sys
 
 from phone_rig import add_phone_tools, phone_rig_objects
-from phone_ui import merge_localization, phone_ui_objects
+from phone_ui import merge_localization, phone_ui_objects, write_tool_icons
 from tattoo_content import write_tattoo_content
 from headset_content import write_headset_content
 
@@ -581,10 +581,11 @@ UNLOCKABLE_TOOLS = {  # asset name: tool id (ToolType Scissors 800, Trimmer 1000
 
 def write_unlock_registry():
     names = []
+    icons = write_tool_icons(ROOT)
     for name, tool_id in UNLOCKABLE_TOOLS.items():
         names.append("Progression/Tools/" + name)
         write_json(os.path.join(ROOT, "Progression", "Tools", name + ".json"),
-                   {"type": "ToolConfig", "fields": {"toolId": tool_id}})
+                   {"type": "ToolConfig", "fields": {"toolId": tool_id, "toolIcon": icons[name]}})
     write_json(os.path.join(ROOT, UNLOCK_REGISTRY + ".json"), {"type": "UnlockToolsRegistry", "fields": {"tools": names}})
 
 
@@ -1683,14 +1684,20 @@ def tool_animations():
 
 FINISH_BUTTON_CONTROLLER = "Animations/FinishButton"
 SESSION_PROGRESS_CONTROLLER = "Animations/SessionProgress"
+EXIT_EDIT_MODE_CONTROLLER = "Animations/ExitEditMode"
 
 
 def hud_animations():
     """The phone HUD's finish button beats while "ReadyForFinish" holds; the session progress bar pops when the
     match rises ("Positive"), wobbles when it falls ("Negative") and breathes while the session can be finished
-    ("Completed", until "Idle")."""
+    ("Completed", until "Idle"); the put-down button swells while the look is done ("Done", until "NotDone")."""
     def scaled(k):
         return {"": {"scale": (k, k, 1.0)}}
+
+    write_animations_gltf(os.path.join(ROOT, EXIT_EDIT_MODE_CONTROLLER + ".gltf"), "ExitEditMode", [""],
+                          two_way_motions(lambda u: scaled(1 + 0.12 * u), 0.2, 0.15), lambda part, sample: sample[part])
+    write_two_way_controller(EXIT_EDIT_MODE_CONTROLLER, ("notDone", "finishing", "done", "unfinishing"),
+                             ("Go", "Away", "Back"), {"trigger": "Done"}, {"trigger": "NotDone"}, fade=0.05)
 
     beat = lambda t: scaled(1 + 0.09 * bump(t, 0.0, 0.35) + 0.05 * bump(t, 0.35, 0.6))
     write_animations_gltf(os.path.join(ROOT, FINISH_BUTTON_CONTROLLER + ".gltf"), "FinishButton", [""],

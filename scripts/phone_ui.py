@@ -66,7 +66,7 @@ def path(*parts):
 
 
 ACCENT = colour(0.93, 0.36, 0.45)
-PANEL = colour(0.1, 0.09, 0.16, 0.88)
+PANEL = colour(0.1, 0.09, 0.16, 1.0)
 SOFT = colour(0.27, 0.25, 0.38, 0.95)
 
 
@@ -158,7 +158,7 @@ def animated(at, controller, bridge, **fields):
 def chair_panel():
     """The drag zone that turns the customer's chair outside edit mode (a press lights it, a release dims it)."""
     zone = path("HUD", "ChairPanel")
-    return node("ChairPanel", rect((0.5, 0), pos=(0, 125), size=(460, 80)), [
+    return node("ChairPanel", rect((0.5, 0), pos=(-100, 100), size=(420, 80)), [
         image(colour(1, 1, 1, 0.14)), comp("Animator", controller="Animations/ChairPanel"),
         comp("RotateChairPanel", workZone=zone, animator=zone)], [
         label("Label", "Drag here to turn the chair", 26, color=colour(1, 1, 1, 0.9),
@@ -229,58 +229,203 @@ def hit_buttons():
                [comp("UnlockWithAdsButton", button=path("HUD", "UnlockWithAdsButton"))], caption_size=32)]
 
 
+def targeted(name, r, caption, key, color, at, extra=(), caption_size=30, active=True):
+    """A button that tints its own image (dimmed while not interactable)."""
+    value = button(name, r, caption, key, color, extra, caption_size, active)
+    value["components"][2]["fields"] = {"targetGraphic": {"path": at, "component": "Image"}}
+    return value
+
+
+def step_button(name, r, caption, at):
+    return targeted(name, r, caption, None, SOFT, at, caption_size=40)
+
+
+def vertical_slider(name, at, r, value, caption, key, extra, grows_down):
+    """A slider standing at a screen edge: the track, its fill and handle, a "+" button above and a "-" button below.
+    The value grows downward when grows_down (the zoom: a lower value is a closer view)."""
+    track = at + "/Track"
+    return node(name, r, list(extra), [
+        node("Back", fill(), [comp("Image", color=PANEL, raycastTarget=False)]),
+        label("Caption", caption, 22, rect((0.5, 1), pos=(0, -20), size=(110, 30)), key=key),
+        node("Track", rect((0.5, 0.5), pos=(0, -10), size=(28, 170)), [
+            image(colour(0, 0, 0, 0.45)),
+            comp("Slider", direction=3 if grows_down else 2, value=value, fillRect=track + "/Fill",
+                 handleRect=track + "/HandleArea/Handle")], [
+            node("Fill", fill(), [comp("Image", color=colour(0.4, 0.85, 0.5, 0.9), raycastTarget=False)]),
+            node("HandleArea", fill(), [], [
+                node("Handle", rect((0.5, 0.5), size=(52, 30)), [comp("Image", color=WHITE, raycastTarget=False)]),
+            ]),
+        ]),
+        step_button("StepUp", rect((0.5, 0.5), pos=(0, 125), size=(80, 64)), "+", at + "/StepUp"),
+        step_button("StepDown", rect((0.5, 0.5), pos=(0, -145), size=(80, 64)), "\u2212", at + "/StepDown"),
+    ])
+
+
+def edit_mode_controls():
+    """The controls while a tool is held: the camera pad at the lower left (drag it to turn the chair and tilt the
+    view), the zoom at the right edge (pinch, or its slider and buttons), the tool size beside it, the undo button
+    top right and the put-down button where the finish button is outside edit mode."""
+    hud_path = path("HUD")
+    pad = path("HUD", "CameraEditModeControls", "Pad")
+    zoom = path("HUD", "ZoomSlider")
+    size = path("HUD", "ChangeToolSizeSlider")
+    undo = path("HUD", "UndoScreen", "Holder", "UndoButton")
+    exit_button = path("HUD", "ExitEditModeButton")
+    return [
+        node("CameraEditModeControls", rect((0, 0), pos=(150, 150), size=(230, 230)), [
+            comp("CameraEditModeControls", workZone=pad, joystick={"path": pad, "component": "OnScreenJoystickWidget"},
+                 joystickAnimation=path("HUD", "CameraEditModeControls", "Pad", "HintHand"))], [
+            node("Pad", rect((0.5, 0.5), size=(200, 200)), [
+                image(colour(0.1, 0.09, 0.16, 0.8)),
+                comp("OnScreenJoystickWidget", handle=pad + "/Handle",
+                     settings=dict(handleRange=1.0, deadZone=0.0, moveToTapPoint=False, hideWhenNotActive=False,
+                                   restorePosOnRelease=True))], [
+                label("Up", "\u25b2", 30, rect((0.5, 1), pos=(0, -22), size=(40, 36)), color=colour(1, 1, 1, 0.8)),
+                label("Down", "\u25bc", 30, rect((0.5, 0), pos=(0, 22), size=(40, 36)), color=colour(1, 1, 1, 0.8)),
+                label("Left", "\u25c0", 30, rect((0, 0.5), pos=(22, 0), size=(40, 36)), color=colour(1, 1, 1, 0.8)),
+                label("Right", "\u25b6", 30, rect((1, 0.5), pos=(-22, 0), size=(40, 36)), color=colour(1, 1, 1, 0.8)),
+                node("Handle", rect((0.5, 0.5), size=(84, 84)), [comp("Image", color=colour(1, 1, 1, 0.85),
+                                                                      raycastTarget=False)], [
+                    label("Label", "\u21bb", 40, color=colour(0.1, 0.09, 0.16)),
+                ]),
+                node("HintHand", rect((0.5, 0.5), size=(0, 0)), [
+                    comp("CameraEditModeJoystickAnimation", handleIcon=pad + "/HintHand/Icon")], [
+                    label("Icon", "\u261d", 52, rect((0.5, 0.5), pos=(0, 0), size=(60, 60)), color=HINT_TEXT),
+                ]),
+            ]),
+            label("Caption", "Turn", 22, rect((0.5, 1), pos=(0, 14), size=(200, 30)), key="ui.turn"),
+        ], active=False),
+        node("EditModeZoomInput", rect((1, 0.5), size=(0, 0)), [
+            comp("EditModeZoomInput", zoomSlider=zoom, showZoomSlider=True,
+                 cameraControls=path("HUD", "CameraEditModeControls"))]),
+        vertical_slider("ZoomSlider", zoom, rect((1, 0.5), pos=(-70, 10), size=(110, 400)), 0.5, "Zoom", "ui.zoom",
+                        [comp("ZoomSlider", slider=zoom + "/Track", zoomInButton=zoom + "/StepUp",
+                              zoomOutButton=zoom + "/StepDown")], grows_down=True),
+        vertical_slider("ChangeToolSizeSlider", size, rect((1, 0.5), pos=(-190, 10), size=(110, 400)), 0.3, "Size",
+                        "ui.tool_size",
+                        [comp("ChangeToolSizeSlider", slider=size + "/Track", increaseSizeButton=size + "/StepUp",
+                              decreaseSizeButton=size + "/StepDown")], grows_down=False),
+        node("UndoScreen", rect((1, 1), pos=(-110, -60), size=(190, 70)), [
+            comp("UndoScreen", undoButton=undo, undoButtonHolder=path("HUD", "UndoScreen", "Holder"))], [
+            node("Holder", fill(), [comp("CanvasGroup")], [
+                targeted("UndoButton", fill(), "\u21b6 Undo", "ui.undo", SOFT, undo,
+                         [comp("UndoButton", button=undo)]),
+            ]),
+        ]),
+        targeted("ExitEditModeButton", rect((1, 0), pos=(-130, 70), size=(220, 80)), "\u2713 Put down", "ui.put_down",
+                 ACCENT, exit_button,
+                 [comp("Animator", controller="Animations/ExitEditMode"),
+                  comp("ExitEditModeButton", button=exit_button,
+                       stateAnimator={"path": exit_button, "component": "Animator"},
+                       progressView={"path": path("HUD", "Progress"), "component": "SessionProgressView"})],
+                 caption_size=30),
+    ]
+
+
+def scene_mode_controls():
+    """The grab button under the side buttons (dim while nothing is in reach, lit when a tool or prop can be taken)
+    and the walking joystick at the lower left (only where walking is allowed)."""
+    grab = path("HUD", "GrabberButton")
+    move = path("HUD", "PlayerMoveControls")
+    return [
+        node("GrabberButton", rect((1, 0.5), pos=(-95, -150), size=(150, 84)), [
+            comp("GrabberButton", controlButtonInactive=grab + "/Inactive", controlButtonReadyToGrab=grab + "/Ready",
+                 wearPropButton=path("HUD", "WearButton"), throwPropButton=path("HUD", "ThrowButton"),
+                 unlockWithAdsButton=path("HUD", "UnlockWithAdsButton"))], [
+            # Nothing in reach: a dim look that lets taps through to the salon.
+            node("Inactive", fill(), [comp("Image", color=colour(0.27, 0.25, 0.38, 0.6), raycastTarget=False),
+                                      comp("ControlButtonView")], [
+                label("Label", "Grab", 32, color=colour(1, 1, 1, 0.45), key="ui.grab")]),
+            button("Ready", fill(), "Grab", "ui.grab", ACCENT, [comp("ControlButtonView", button=grab + "/Ready")],
+                   caption_size=32, active=False),
+        ]),
+        node("PlayerMoveControls", rect((0, 0), pos=(150, 150), size=(230, 230)), [
+            image(colour(0, 0, 0, 0.01)),
+            comp("OnScreenJoystickWidget", handle=move + "/Background/Handle",
+                 settings=dict(handleRange=1.0, deadZone=0.05, moveToTapPoint=True, hideWhenNotActive=False,
+                               restorePosOnRelease=True)),
+            comp("FadeFloatingJoystick", fadeGroup=move + "/Background"),
+            comp("PlayerMoveControls", joystick={"path": move, "component": "OnScreenJoystickWidget"})], [
+            node("Background", rect((0.5, 0.5), size=(180, 180)), [
+                comp("Image", color=colour(0.1, 0.09, 0.16, 0.6), raycastTarget=False), comp("CanvasGroup")], [
+                node("Handle", rect((0.5, 0.5), size=(70, 70)), [comp("Image", color=colour(1, 1, 1, 0.8),
+                                                                      raycastTarget=False)]),
+            ]),
+        ]),
+    ]
+
+
+def finish_button():
+    return button("FinishButton", rect((1, 0), pos=(-130, 70), size=(220, 80)), "Finish", "ui.finish", ACCENT,
+                  [comp("FinishSessionButton", confirmationPopup=path("HUD", "FinishPopup")),
+                   *animated(path("HUD", "FinishButton"), "Animations/FinishButton", "FinishSessionButtonAnimator",
+                             sessionProgressView={"path": path("HUD", "Progress"), "component": "SessionProgressView"})],
+                  caption_size=34)
+
+
+def finish_popup():
+    return node("FinishPopup", fill(), [comp("FinishSessionPopup", confirmButton=path("HUD", "FinishPopup", "Panel",
+                                                                                   "ConfirmButton"),
+                                             cancelButton=path("HUD", "FinishPopup", "Panel", "CancelButton"),
+                                             closePopupButton=path("HUD", "FinishPopup", "Shade"))], [
+        node("Shade", fill(), [image(colour(0, 0, 0, 0.55)), comp("Button")]),
+        node("Panel", rect((0.5, 0.5), size=(600, 300)), [image(PANEL)], [
+            label("Question", "Finish this customer's look?", 36, rect((0.5, 1), pos=(0, -80), size=(560, 100)),
+                  wrap=True, key="ui.finish_question"),
+            button("ConfirmButton", rect((0.5, 0), pos=(-140, 70), size=(240, 80)), "Finish", "ui.finish",
+                   ACCENT),
+            button("CancelButton", rect((0.5, 0), pos=(140, 70), size=(240, 80)), "Keep working", "ui.keep_working",
+                   SOFT, caption_size=26),
+        ]),
+    ], active=False)
+
+
+def progress():
+    return node("Progress", rect((0, 1), pos=(250, -50), size=(400, 36)), [
+        image(SOFT), comp("SessionProgressView", fillImage=path("HUD", "Progress", "Fill"),
+                          neutralFace=path("HUD", "Progress", "Neutral"), happyFace=path("HUD", "Progress", "Happy"),
+                          animator={"path": path("HUD", "Progress"), "component": "SessionProgressViewAnimator"}),
+        *animated(path("HUD", "Progress"), "Animations/SessionProgress", "SessionProgressViewAnimator")], [
+        node("Fill", rect((0, 0), (1, 1)), [comp("Image", color=colour(0.4, 0.85, 0.5), type=3, fillMethod=0,
+                                                 fillAmount=0.0, raycastTarget=False)]),
+        label("Neutral", "\u2022\u2022", 26, rect((1, 0.5), pos=(30, 0), size=(50, 40)), active=True),
+        label("Happy", "\u2605", 30, rect((1, 0.5), pos=(30, 0), size=(50, 40)), color=colour(1, 0.85, 0.3),
+              active=False),
+    ])
+
+
 def hud():
+    """The session HUD, drawn in this order: the scene-mode and edit-mode controls, the tutorial hints, then the
+    popups (the enlarged target pictures and the finish question), which cover and block everything under them."""
     return node("HUD", fill(), [comp("GameplayUI", settingsButton=path("HUD", "SettingsButton"),
                                     watchAdInTimerView=path("HUD", "WatchAdTimer"),
                                     turnOnTimerView=TURN_ON_TIMER,
                                     targetPicturePanel=path("HUD", "TargetPictures"),
-                                    targetPicturePopup=path("HUD", "TargetPicturePopup"))], [
+                                    targetPicturePopup=path("HUD", "TargetPicturePopup"),
+                                    finishSessionPopup=path("HUD", "FinishPopup"),
+                                    playerMoveControls=path("HUD", "PlayerMoveControls"),
+                                    cameraEditModeControls=path("HUD", "CameraEditModeControls"),
+                                    exitEditModeButton=path("HUD", "ExitEditModeButton"),
+                                    editModeZoomInput=path("HUD", "EditModeZoomInput"))], [
         button("SettingsButton", rect((1, 1), pos=(-110, -60), size=(190, 70)), "Settings", "ui.settings", SOFT,
                [comp("SettingsButton", button=path("HUD", "SettingsButton"))]),
-        label("Hint", "Tap a tool to take it, drag to work the hair", 26,
-              rect((0.5, 0), pos=(0, 40), size=(1000, 44)), color=colour(1, 1, 1, 0.9), key="ui.hint"),
         chair_panel(),
         node("TargetScreen", fill(), [comp("TargetScreen", targetPoint=path("HUD", "TargetScreen", "TargetPoint"))], [
             target_point(),
         ]),
-        node("Progress", rect((0, 1), pos=(250, -50), size=(400, 36)), [
-            image(SOFT), comp("SessionProgressView", fillImage=path("HUD", "Progress", "Fill"),
-                              neutralFace=path("HUD", "Progress", "Neutral"), happyFace=path("HUD", "Progress", "Happy"),
-                              animator={"path": path("HUD", "Progress"), "component": "SessionProgressViewAnimator"}),
-            *animated(path("HUD", "Progress"), "Animations/SessionProgress", "SessionProgressViewAnimator")], [
-            node("Fill", rect((0, 0), (1, 1)), [comp("Image", color=colour(0.4, 0.85, 0.5), type=3, fillMethod=0,
-                                                     fillAmount=0.0, raycastTarget=False)]),
-            label("Neutral", "\u2022\u2022", 26, rect((1, 0.5), pos=(30, 0), size=(50, 40)), active=True),
-            label("Happy", "\u2605", 30, rect((1, 0.5), pos=(30, 0), size=(50, 40)), color=colour(1, 0.85, 0.3),
-                  active=False),
-        ]),
-        button("FinishButton", rect((1, 0), pos=(-130, 70), size=(220, 80)), "Finish", "ui.finish", ACCENT,
-               [comp("FinishSessionButton", confirmationPopup=path("HUD", "FinishPopup")),
-                *animated(path("HUD", "FinishButton"), "Animations/FinishButton", "FinishSessionButtonAnimator",
-                          sessionProgressView={"path": path("HUD", "Progress"), "component": "SessionProgressView"})],
-               caption_size=34),
-        node("FinishPopup", fill(), [comp("FinishSessionPopup", confirmButton=path("HUD", "FinishPopup", "Panel",
-                                                                                "ConfirmButton"),
-                                          cancelButton=path("HUD", "FinishPopup", "Panel", "CancelButton"),
-                                          closePopupButton=path("HUD", "FinishPopup", "Shade"))], [
-            node("Shade", fill(), [image(colour(0, 0, 0, 0.5)), comp("Button")]),
-            node("Panel", rect((0.5, 0.5), size=(600, 300)), [image(PANEL)], [
-                label("Question", "Finish this customer's look?", 36, rect((0.5, 1), pos=(0, -80), size=(560, 100)),
-                      wrap=True, key="ui.finish_question"),
-                button("ConfirmButton", rect((0.5, 0), pos=(-140, 70), size=(240, 80)), "Finish", "ui.finish",
-                       ACCENT),
-                button("CancelButton", rect((0.5, 0), pos=(140, 70), size=(240, 80)), "Keep working", "ui.keep_working",
-                       SOFT, caption_size=26),
-            ]),
-        ], active=False),
+        progress(),
+        finish_button(),
         *hit_buttons(),
+        *scene_mode_controls(),
+        *edit_mode_controls(),
         target_pictures(),
-        target_picture_popup(),
         turn_on_timer(),
         node("WatchAdTimer", rect((0.5, 1), pos=(0, -60), size=(520, 60)), [
             image(PANEL), comp("WatchAdInTimerView", timeLeftText=path("HUD", "WatchAdTimer", "Label"))], [
             label("Label", "Advertisement in 05", 30)], active=False),
         tutorials(),
+        target_picture_popup(),
+        finish_popup(),
     ], active=False)
 
 
@@ -375,7 +520,8 @@ def result():
                 comp("Text", text="The customer loves it!", fontSize=44, alignment=4, color=WHITE, raycastTarget=False,
                      horizontalOverflow=1),
                 comp("LocalizeText", l10nKey="ui.result.title"),
-                comp("ResultText", text=root + "/Stars/Title", localizeText=root + "/Stars/Title")]),
+                comp("ResultText", text=root + "/Stars/Title", localizeText=root + "/Stars/Title",
+                     titleKeys=["ui.result.title0", "ui.result.title1", "ui.result.title2", "ui.result.title"])]),
         ]),
         button("ContinueButton", rect((0.5, 0), pos=(0, 90), size=(320, 90)), "Continue", "ui.continue", ACCENT,
                [comp("ResultContinueButton", button=root + "/ContinueButton")], caption_size=38),
@@ -385,7 +531,8 @@ def result():
 
 def multiplier():
     """The bonus offer over the result: a pointer sweeps over five sections; get (the button or the bar) earns the
-    section's bonus for a rewarded advertisement, no thanks shows up later."""
+    section's bonus for a rewarded advertisement, no thanks shows up later. The panel under it hides the result's
+    buttons and frame (its stars stay above it)."""
     root = path("Result", "Multiplier")
     bar = root + "/Bar"
     sections = []
@@ -396,11 +543,19 @@ def multiplier():
             comp("MultiplierSectionView", text=s + "/View/Label", view=s + "/View")], [
             node("View", rect((0.5, 0.5), size=(136, 70)), [], [label("Label", "+1", 34)]),
         ]))
+    get = root + "/GetButton"
     return node("Multiplier", fill(), [comp(
-        "ResultMultiplierPanel", getButton=root + "/GetButton", noThanksButton=root + "/NoThanksButton",
+        "ResultMultiplierPanel", getButton=get, noThanksButton=root + "/NoThanksButton",
         multiplierSlider=bar, resultRanges=[{"maxValue": 0.2 * (i + 1), "sectionView": bar + "/S%d" % i}
                                             for i in range(5)])], [
-        node("Bar", rect((0.5, 0.5), pos=(0, -60), size=(700, 70)), [
+        node("Panel", rect((0.5, 0.5), pos=(0, -75), size=(820, 400)), [image(PANEL)], [
+            label("Title", "Bonus stars!", 40, rect((0.5, 1), pos=(0, -40), size=(760, 56)), color=GOLD,
+                  key="ui.bonus.title"),
+            label("Explain", "Tap when the arrow points at a big bonus, then watch a short video to get it", 24,
+                  rect((0.5, 1), pos=(0, -90), size=(760, 40)), color=colour(0.9, 0.88, 1.0), wrap=True,
+                  key="ui.bonus.explain"),
+        ]),
+        node("Bar", rect((0.5, 0.5), pos=(0, -80), size=(700, 70)), [
             image(colour(0, 0, 0, 0.35)), comp("Button"),
             comp("MultiplierSlider", pointer=bar + "/Pointer", pointerLeftBorder=bar + "/Left",
                  pointerRightBorder=bar + "/Right")], sections + [
@@ -408,11 +563,15 @@ def multiplier():
             node("Right", rect((1, 0.5), size=(0, 0))),
             label("Pointer", "\u25bc", 44, rect((0, 0.5), pos=(0, 58), size=(50, 50)), color=GOLD),
         ]),
-        node("GetButton", rect((0.5, 0.5), pos=(0, -170), size=(300, 90)), [
-            comp("ResultMultiplierGetButton", button=root + "/GetButton/Button", tapZoneButton=bar,
-                 extraStarsPointsHolder=root + "/GetButton/Points", text=root + "/GetButton/Button/Label",
-                 rewardHolder=root + "/GetButton")], [
-            button("Button", fill(), "+2", None, ACCENT, caption_size=44),
+        node("GetButton", rect((0.5, 0.5), pos=(0, -195), size=(320, 96)), [
+            comp("ResultMultiplierGetButton", button=get + "/Button", tapZoneButton=bar,
+                 extraStarsPointsHolder=get + "/Points", text=get + "/Button/Label", rewardHolder=get)], [
+            node("Button", fill(), [image(ACCENT), comp("Button")], [
+                label("Label", "+2", 40, rect((0.5, 1), pos=(30, -34), size=(200, 50))),
+                label("Star", "\u2605", 36, rect((0.5, 1), pos=(-70, -34), size=(50, 50)), color=GOLD),
+                label("Video", "\u25b6 Watch a video", 22, rect((0.5, 0), pos=(0, 20), size=(300, 30)),
+                      key="ui.bonus.watch"),
+            ]),
             node("Points", rect((0.5, 0.5), pos=(0, 150), size=(0, 0)), [], [
                 node("P%d" % i, rect((0.5, 0.5), pos=(x, y), size=(0, 0))) for i, (x, y) in
                 enumerate(((-120, 0), (-40, 40), (40, 40), (120, 0)))]),
@@ -473,6 +632,8 @@ def unlock():
         "UnlockToolScreen", unlockProgressBar=bar, continueButtonHolder=root + "/ContinueHolder",
         continueButton=root + "/ContinueHolder/ContinueButton", claimToolPopup=root + "/ClaimPopup",
         extraStarsButton=root + "/ExtraStars")], [
+        # The screen of its own: it hides the result and its bonus offer under it and takes every tap.
+        node("Backdrop", fill(), [image(colour(0.07, 0.06, 0.13, 1.0))]),
         node("Panel", rect((0.5, 0.5), pos=(0, 40), size=(1060, 420)), [image(PANEL)], [
             label("Title", "New tools", 40, rect((0.5, 1), pos=(0, -40), size=(600, 56)), key="ui.new_tools"),
         ]),
@@ -548,11 +709,29 @@ def tutorial_hint(name, view, r, text, extra=None, content_rect=None, arrow=None
     ])
 
 
+def beside_finish(name, component, views, extra=None):
+    """A hint left of the finish (or put-down) button, pointing at it; views are (name, text) pairs of which the
+    component shows one."""
+    root = path("HUD", "Tutorials", name)
+    fields = dict(content=root + "/Hint", **{field: root + "/Hint/" + view for field, (view, _) in views.items()},
+                  **(extra or {}))
+    return node(name, rect((1, 0), pos=(-390, 70), size=(280, 84)), [comp(component, **fields)], [
+        node("Hint", fill(), [comp("Image", color=HINT, raycastTarget=False)], [
+            *[label(view, text, 24, rect((0, 0), (1, 1), pos=(-14, 0), size=(-40, -8)), color=HINT_TEXT, wrap=True,
+                    active=False) for view, text in views.values()],
+            label("Arrow", "\u25b6", 36, rect((1, 0.5), pos=(-20, 0), size=(40, 50)), color=HINT_TEXT),
+        ], active=False),
+    ])
+
+
 def tutorials():
-    """The tutorial layer of the HUD: the camera, pick-tool, edit-mode and job-done hints. The finish hint moves next to
-    the finish button when it starts, so it is drawn right after it."""
+    """The tutorial layer of the HUD, drawn over the controls and under the popups: the camera, pick-tool, edit-mode
+    and job-done hints, the reason why finishing is not open yet, and the level-1 guide to putting the tool down and
+    finishing. The job-done finish hint moves next to the finish button when it starts, so it is drawn right after
+    it."""
     centre = rect((0.5, 0.5), pos=(0, -150), size=(640, 80))
-    top = rect((0.5, 1), pos=(0, -170), size=(700, 80))
+    top = rect((0.5, 1), pos=(0, -170), size=(660, 80))
+    finish_hint = rect((1, 0), pos=(-390, 70), size=(280, 84))  # left of the finish button, as the guides
     return node("Tutorials", fill(), [comp("TutorialScreen")], [
         tutorial_hint("RotateCamera", "RotateCameraTutorialView", centre, "Drag across the screen to look around",
                       arrow=("\u2190        \u2192", (0.5, 1), None, (0, 30), (400, 50))),
@@ -564,14 +743,21 @@ def tutorials():
         tutorial_hint("ActivateTool", "ActivateToolTutorialView", top,
                       "Hold a finger on the hair: the tool switches on"),
         tutorial_hint("UseEditModeCamera", "UseEditModeCameraTutorialView", top,
-                      "Drag the joystick to turn round the customer"),
-        tutorial_hint("EditModeZoom", "EditModeZoomTutorialView", top, "Use the slider to zoom in and out"),
+                      "Drag the Turn pad to turn round the customer"),
+        tutorial_hint("EditModeZoom", "EditModeZoomTutorialView", top, "Pinch, or tap + and \u2212, to zoom"),
         tutorial_hint("EditModeJobIsDone", "EditModeJobIsDoneTutorialView", top,
-                      "The look is done! Put the tool away"),
-        tutorial_hint("GameModeJobIsDone", "GameModeJobIsDoneTutorialView", rect((1, 0), pos=(-170, 170),
-                                                                                   size=(320, 80)),
+                      "The look is done! Tap Put down"),
+        tutorial_hint("GameModeJobIsDone", "GameModeJobIsDoneTutorialView", finish_hint,
                       "The look is done! Tap Finish", extra=dict(placeNextTo=path("HUD", "FinishButton")),
-                      arrow=("\u25bc", (0.5, 0), None, (40, -30), (60, 50))),
+                      arrow=("\u25b6", (1, 0.5), None, (22, 0), (40, 50))),
+        beside_finish("FinishBlocked", "FinishBlockedHint",
+                      {"lookAroundView": ("LookAround", "Look around first, then you can finish"),
+                       "pickToolView": ("PickTool", "Take the glowing tool first, then you can finish")}),
+        beside_finish("PutDownGuide", "LevelGuideHintView", {"textView": ("Text", "Done with this tool? Put it down")},
+                      extra=dict(step=0, targetLevelIndex=1)),
+        beside_finish("FinishGuide", "LevelGuideHintView",
+                      {"textView": ("Text", "Happy with the look? Tap Finish to see the stars")},
+                      extra=dict(step=1, targetLevelIndex=1)),
     ])
 
 
@@ -716,6 +902,57 @@ TEXTS = {
                           it="Un nuovo attrezzo è pronto!", tr="Yeni bir alet hazır!", ru="Новый инструмент готов!",
                           ar="أداة جديدة جاهزة!", jp="新しい道具が使えます！", ko="새 도구가 준비됐어요!", zh="新工具已就绪！",
                           hi="नया औज़ार तैयार है!"),
+    "ui.result.title0": dict(en="Not the look the customer wanted", de="Nicht der gewünschte Look",
+                             fr="Ce n'est pas le style voulu", sp="No es el estilo que quería", pt="Não é o visual pedido",
+                             it="Non è il look richiesto", tr="Müşterinin istediği görünüm değil",
+                             ru="Клиент хотел не такой образ", ar="ليس المظهر الذي أراده الزبون",
+                             jp="お客様の希望とは違います", ko="손님이 원한 스타일이 아니에요", zh="不是顾客想要的造型",
+                             hi="यह ग्राहक का चाहा लुक नहीं है"),
+    "ui.result.title1": dict(en="A start: keep closer to the brief", de="Ein Anfang: bleib näher an der Vorlage",
+                             fr="Un début : suivez mieux le modèle", sp="Un comienzo: acércate más al modelo",
+                             pt="Um começo: siga mais o modelo", it="Un inizio: segui meglio il modello",
+                             tr="Bir başlangıç: örneğe daha yakın çalış", ru="Неплохо для начала: ближе к образцу",
+                             ar="بداية: اقترب أكثر من المطلوب", jp="まずまず：見本にもっと近づけよう",
+                             ko="시작은 좋아요: 견본에 더 가깝게", zh="不错的开始：更贴近样板", hi="अच्छी शुरुआत: नमूने के और क़रीब रहें"),
+    "ui.result.title2": dict(en="Nice work! The customer is pleased", de="Gute Arbeit! Der Kunde ist zufrieden",
+                             fr="Beau travail ! Le client est content", sp="¡Buen trabajo! El cliente está contento",
+                             pt="Bom trabalho! O cliente está satisfeito", it="Bel lavoro! Il cliente è contento",
+                             tr="İyi iş! Müşteri memnun", ru="Хорошая работа! Клиент доволен", ar="عمل جميل! الزبون راضٍ",
+                             jp="いい仕事！お客様は満足です", ko="잘했어요! 손님이 만족해요", zh="干得好！顾客很满意",
+                             hi="बढ़िया काम! ग्राहक ख़ुश है"),
+    "ui.bonus.title": dict(en="Bonus stars!", de="Bonussterne!", fr="Étoiles bonus !", sp="¡Estrellas extra!",
+                           pt="Estrelas bónus!", it="Stelle bonus!", tr="Bonus yıldızlar!", ru="Бонусные звёзды!",
+                           ar="نجوم إضافية!", jp="ボーナススター！", ko="보너스 별!", zh="奖励星星！", hi="बोनस सितारे!"),
+    "ui.bonus.explain": dict(en="Tap when the arrow points at a big bonus, then watch a short video to get it",
+                             de="Tippe, wenn der Pfeil auf einen großen Bonus zeigt, und sieh ein kurzes Video",
+                             fr="Touchez quand la flèche montre un gros bonus, puis regardez une courte vidéo",
+                             sp="Toca cuando la flecha señale un gran premio y mira un vídeo corto",
+                             pt="Toque quando a seta apontar um bónus grande e veja um vídeo curto",
+                             it="Tocca quando la freccia indica un bonus grande e guarda un breve video",
+                             tr="Ok büyük bir bonusu gösterince dokun, sonra kısa bir video izle",
+                             ru="Нажмите, когда стрелка укажет на большой бонус, и посмотрите короткое видео",
+                             ar="المس عندما يشير السهم إلى مكافأة كبيرة ثم شاهد فيديو قصيرًا",
+                             jp="矢印が大きなボーナスを指したらタップして、短い動画を見よう",
+                             ko="화살표가 큰 보너스를 가리킬 때 누르고 짧은 영상을 보세요",
+                             zh="箭头指向大奖励时点击，然后观看短视频领取", hi="तीर बड़े बोनस पर हो तब टैप करें, फिर छोटा वीडियो देखें"),
+    "ui.bonus.watch": dict(en="\u25b6 Watch a video", de="\u25b6 Video ansehen", fr="\u25b6 Voir une vidéo",
+                           sp="\u25b6 Ver un vídeo", pt="\u25b6 Ver um vídeo", it="\u25b6 Guarda un video",
+                           tr="\u25b6 Video izle", ru="\u25b6 Смотреть видео", ar="\u25b6 شاهد فيديو",
+                           jp="\u25b6 動画を見る", ko="\u25b6 영상 보기", zh="\u25b6 观看视频", hi="\u25b6 वीडियो देखें"),
+    "ui.turn": dict(en="Turn", de="Drehen", fr="Tourner", sp="Girar", pt="Girar", it="Gira", tr="Döndür",
+                    ru="Поворот", ar="تدوير", jp="回す", ko="회전", zh="转动", hi="घुमाएँ"),
+    "ui.zoom": dict(en="Zoom", de="Zoom", fr="Zoom", sp="Zoom", pt="Zoom", it="Zoom", tr="Yakınlaş", ru="Зум",
+                    ar="تكبير", jp="ズーム", ko="확대", zh="缩放", hi="ज़ूम"),
+    "ui.tool_size": dict(en="Size", de="Größe", fr="Taille", sp="Tamaño", pt="Tamanho", it="Misura", tr="Boyut",
+                         ru="Размер", ar="الحجم", jp="サイズ", ko="크기", zh="大小", hi="आकार"),
+    "ui.undo": dict(en="\u21b6 Undo", de="\u21b6 Zurück", fr="\u21b6 Annuler", sp="\u21b6 Deshacer",
+                    pt="\u21b6 Desfazer", it="\u21b6 Annulla", tr="\u21b6 Geri al", ru="\u21b6 Отменить",
+                    ar="\u21b6 تراجع", jp="\u21b6 元に戻す", ko="\u21b6 되돌리기", zh="\u21b6 撤销", hi="\u21b6 पूर्ववत"),
+    "ui.put_down": dict(en="\u2713 Put down", de="\u2713 Ablegen", fr="\u2713 Poser", sp="\u2713 Dejar",
+                        pt="\u2713 Pousar", it="\u2713 Posa", tr="\u2713 Bırak", ru="\u2713 Положить",
+                        ar="\u2713 ضعها", jp="\u2713 置く", ko="\u2713 내려놓기", zh="\u2713 放下", hi="\u2713 रखें"),
+    "ui.grab": dict(en="Grab", de="Nehmen", fr="Prendre", sp="Coger", pt="Pegar", it="Prendi", tr="Al", ru="Взять",
+                    ar="التقط", jp="つかむ", ko="잡기", zh="拿起", hi="उठाएँ"),
     "level.number": dict(en="Level {1}", de="Level {1}", fr="Niveau {1}", sp="Nivel {1}", pt="Nível {1}",
                          it="Livello {1}", tr="Seviye {1}", ru="Уровень {1}", ar="المستوى {1}", jp="レベル {1}",
                          ko="레벨 {1}", zh="第 {1} 关", hi="स्तर {1}"),
@@ -745,3 +982,77 @@ def merge_localization(config_path):
     body = ",\n".join("    " + json.dumps(r, ensure_ascii=False) for r in rows)
     with open(config_path, "w", encoding="utf-8") as f:
         f.write(text[:start] + '"localization": [\n' + body + "\n  ]\n}\n")
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# The tools' icons on the unlock screen's slots and the claim popup: flat pictures drawn from simple shapes, white
+# where the tool is light (the slot tints a locked tool grey).
+
+ICON_SIZE = 128
+ICONS = "Textures/ToolIcons/"
+
+
+def _segment(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return ((px - ax - t * dx) ** 2 + (py - ay - t * dy) ** 2) ** 0.5
+
+
+def _box(px, py, cx, cy, hw, hh, r):
+    qx, qy = abs(px - cx) - hw + r, abs(py - cy) - hh + r
+    return (max(qx, 0.0) ** 2 + max(qy, 0.0) ** 2) ** 0.5 + min(max(qx, qy), 0.0) - r
+
+
+def _scissors(x, y):
+    """Shapes in -1..1 (y up) as (distance, colour) pairs, the last one on top."""
+    steel, grip = (0.88, 0.9, 0.95), (0.93, 0.36, 0.45)
+    return [(_segment(x, y, -0.28, -0.35, 0.32, 0.78) - 0.07, steel),
+            (_segment(x, y, 0.28, -0.35, -0.32, 0.78) - 0.07, steel),
+            (abs(((x + 0.36) ** 2 + (y + 0.58) ** 2) ** 0.5 - 0.22) - 0.07, grip),
+            (abs(((x - 0.36) ** 2 + (y + 0.58) ** 2) ** 0.5 - 0.22) - 0.07, grip),
+            ((x * x + (y + 0.2) ** 2) ** 0.5 - 0.06, (0.4, 0.4, 0.45))]
+
+
+def _trimmer(x, y):
+    body, blade = (0.35, 0.72, 0.95), (0.88, 0.9, 0.95)
+    teeth = [(_box(x, y, -0.24 + 0.12 * i, 0.86, 0.035, 0.08, 0.02), blade) for i in range(5)]
+    return [(_box(x, y, 0.0, -0.1, 0.3, 0.78, 0.22), body),
+            (_box(x, y, 0.0, 0.68, 0.34, 0.12, 0.05), blade), *teeth,
+            (((x ** 2 + (y + 0.05) ** 2) ** 0.5) - 0.1, (1.0, 1.0, 1.0)),
+            (_box(x, y, 0.0, -0.55, 0.16, 0.04, 0.04), (0.2, 0.4, 0.6))]
+
+
+def _spray(x, y):
+    can, cap = (0.85, 0.15, 0.2), (0.9, 0.9, 0.95)
+    mist = [(((x - mx) ** 2 + (y - my) ** 2) ** 0.5 - 0.05, (0.85, 0.15, 0.2))
+            for mx, my in ((0.55, 0.72), (0.72, 0.6), (0.68, 0.84), (0.86, 0.74), (0.84, 0.92))]
+    return [(_box(x, y, -0.1, -0.22, 0.36, 0.66, 0.12), can),
+            (_box(x, y, -0.1, 0.14, 0.36, 0.07, 0.0), (1.0, 0.85, 0.3)),
+            (_box(x, y, -0.1, 0.56, 0.22, 0.1, 0.05), cap),
+            (_box(x, y, 0.16, 0.62, 0.12, 0.04, 0.03), cap), *mist]
+
+
+TOOL_ICON_SHAPES = {"Scissors": _scissors, "Trimmer": _trimmer, "SprayCan": _spray}
+
+
+def write_tool_icons(root):
+    """Writes each tool's icon under Textures/ToolIcons/ and returns {tool: texture asset}."""
+    import os
+    from tattoo_content import write_png
+    assets = {}
+    px = 2.0 / ICON_SIZE
+    for name, shapes in TOOL_ICON_SHAPES.items():
+        def pixel(ix, iy, shapes=shapes):
+            x, y = (ix + 0.5) * px - 1, 1 - (iy + 0.5) * px
+            rgb, a = (0.0, 0.0, 0.0), 0.0
+            for d, c in shapes(x, y):  # each shape over the ones before it, straight alpha
+                k = max(0.0, min(1.0, 0.5 - d / px))
+                out = k + a * (1 - k)
+                if out > 0:
+                    rgb = tuple((ci * k + ri * a * (1 - k)) / out for ci, ri in zip(c, rgb))
+                a = out
+            r, g, b = rgb
+            return tuple(int(round(v * 255)) for v in (r, g, b, a))
+        write_png(os.path.join(root, ICONS + name + ".png"), ICON_SIZE, pixel)
+        assets[name] = ICONS + name
+    return assets

@@ -42,6 +42,20 @@ void LocalizeText::TryToLocalize() {
     _localizationRoutine = StartCoroutine(LocalizationRoutine());
 }
 
+void LocalizeText::SetKey(const std::string& key) {
+    l10nKey = Trim(key);
+    if (!_isStarted) return;  // the start localises it
+    _localized = false;
+    if (ClientReady()) {
+        StopCoroutine(_localizationRoutine);
+        if (auto* text = GetComponent<engine::Text>())
+            text->SetText(Services::RemoteConfig::Skelvar::GetLocalizedText(l10nKey));
+        _localized = true;
+    } else if (GetGameObject()->ActiveInHierarchy()) {  // else its next enabling does
+        TryToLocalize();
+    }
+}
+
 engine::Routine LocalizeText::LocalizationRoutine() {
     using Services::RemoteConfig::Skelvar;
     co_await engine::Wait::Until([] { return ClientReady(); });

@@ -18,6 +18,8 @@ public:
     bool Localized() const { return _localized; }
     /// Starts (or restarts) the wait for the client unless already localised.
     void TryToLocalize();
+    /// Shows another key's translation from now on (at once when the client is ready, else once it is).
+    void SetKey(const std::string& key);
     /// Replaces the test of the publisher client's readiness (tests); empty restores the client's state.
     static void SetClientReadyCheckForTests(std::function<bool()> ready);
 

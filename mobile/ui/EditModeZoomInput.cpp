@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/Slider.h"
 #include "mobile/input/MobileController.h"
 #include "mobile/input/MobileInputs.h"
 #include "mobile/tools/ActiveToolController.h"
@@ -14,7 +15,13 @@ namespace Game::Mobile {
 void EditModeZoomInput::OnStarted() {
     if (ZoomSlider* slider = zoomSlider.Get()) {
         slider->TryToInit();
-        slider->SetShowOnGrabTool(false);  // pinching is the zoom control
+        slider->SetShowOnGrabTool(showZoomSlider);  // else pinching is the zoom control
+        if (engine::Slider* s = slider->slider.Get()) {
+            engine::Ref<EditModeZoomInput> self(this);
+            _sliderChanged = s->OnValueChanged().AddListener([self](float) {
+                if (EditModeZoomInput* z = self.Get()) z->HandleSliderChanged();
+            });
+        }
     }
     MobileInputs* inputs = PhoneParts::Inputs();
     if (!inputs) return;
@@ -51,8 +58,20 @@ void EditModeZoomInput::HandlePinchStart() {
 
 void EditModeZoomInput::HandlePinch(float dist) {
     if (!CanPinch()) return;
+    _pinching = true;
     SetCurrentZoomValue01(std::clamp(CurrentZoomValue01() + zoomSpeed * dist, 0.0f, 1.0f));
+    _pinching = false;
     onZoom.Invoke();
+}
+
+void EditModeZoomInput::HandleSliderChanged() {
+    if (_pinching || MobileController::CurrentStateOrScene() != ControlState::EditMode) return;
+    onZoom.Invoke();
+}
+
+void EditModeZoomInput::OnDestroyed() {
+    if (ZoomSlider* slider = zoomSlider.Get())
+        if (engine::Slider* s = slider->slider.Get()) s->OnValueChanged().RemoveListener(_sliderChanged);
 }
 
 }  // namespace Game::Mobile

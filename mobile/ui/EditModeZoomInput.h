@@ -20,6 +20,9 @@ public:
     engine::Ref<ZoomSlider> zoomSlider;
     /// The edit-mode camera controls whose joystick blocks pinching while worked.
     engine::Ref<CameraEditModeControls> cameraControls;
+    /// Shows the zoom slider with its buttons while a tool is held, beside pinching (where there is no second finger,
+    /// as with a mouse); off, pinching is the only zoom control.
+    bool showZoomSlider = false;
     engine::SerializedEvent<> onZoom;
 
     engine::SerializedEvent<>& OnZoom() { return onZoom; }
@@ -29,13 +32,18 @@ public:
     void HandlePinchStart();
     /// dist: how much the fingers closed since the previous frame (positive while closing).
     void HandlePinch(float dist);
+    /// The player moved the shown slider or tapped one of its buttons: that is zooming too.
+    void HandleSliderChanged();
 
     void OnStarted() override;
+    void OnDestroyed() override;
 
-    ENGINE_FIELDS(EditModeZoomInput, zoomSpeed, zoomSlider, cameraControls)
+    ENGINE_FIELDS(EditModeZoomInput, zoomSpeed, zoomSlider, cameraControls, showZoomSlider)
 
 private:
     engine::ScopedSubscription _pinchStart, _pinch;
+    engine::SubscriptionId _sliderChanged = 0;
+    bool _pinching = false;  // the value is being set by a pinch, which reports its own zoom
 };
 
 }  // namespace Game::Mobile

@@ -3,6 +3,7 @@
 #include "core/session/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "mobile/ui/MobileUI.h"
+#include "mobile/ui/PlayerMoveControls.h"
 #include "mobile/tools/TurnOnTimerView.h"
 #include "mobile/ui/SettingsButton.h"
 #include "mobile/ui/TargetPicturePopup.h"
@@ -30,7 +31,13 @@ void GameplayUI::OnDestroyed() {
 void GameplayUI::UpdateControlsActivity() {
     const ControlState s = CurrentControlState();
     if (engine::GameObject* camera = cameraEditModeControls.Get()) camera->SetActive(s == ControlState::EditMode);
-    if (engine::GameObject* joystick = playerMoveControls.Get()) joystick->SetActive(s != ControlState::EditMode);
+    if (engine::GameObject* joystick = playerMoveControls.Get()) {
+        // The walking joystick applies its own conditions (walking allowed, no camera or pick-tool tutorial).
+        if (auto* move = joystick->GetComponent<PlayerMoveControls>())
+            move->SetActive(s != ControlState::EditMode);
+        else
+            joystick->SetActive(s != ControlState::EditMode);
+    }
     if (SettingsButton* button = settingsButton.Get()) button->SetActive(s != ControlState::EditMode);
 }
 

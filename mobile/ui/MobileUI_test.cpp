@@ -292,10 +292,9 @@ TEST_F(PhoneScreensTest, ToastsReplaceEachOtherAndHideAfterTheirTime) {
 }
 
 TEST_F(PhoneScreensTest, TheHudShowsTheBriefPicturesEnlargedOnATapAndHidesFinishInEditMode) {
-    // An undo layer in the scene: the enlarged pictures cover its button while open.
-    auto* undoObject = engine::GameObject::Create("Undo");
-    auto* undo = undoObject->AddComponent<UndoSystem::UndoScreen>();
-    undo->undoButtonHolder = undoObject->AddComponent<engine::CanvasGroup>();
+    // The HUD's undo layer: the enlarged pictures cover its button while open.
+    auto* undo = engine::Object::FindObjectOfType<UndoSystem::UndoScreen>(true);
+    ASSERT_TRUE(undo && undo->undoButtonHolder);
     auto picture = [](const std::string& path) {
         const engine::GameObject* go = Find(path.c_str());
         const engine::RawImage* image = go ? go->GetComponent<engine::RawImage>() : nullptr;

@@ -1,5 +1,7 @@
 #include "mobile/ui/ResultStarsPanel.h"
 
+#include <algorithm>
+
 #include "core/session/GameManager.h"
 #include "core/shell/LocalizeText.h"
 #include "engine/core/GameObject.h"
@@ -60,6 +62,12 @@ engine::Routine ResultText::ShowRoutine() {
     t->PrepareAndPlayTextEffect();
 }
 
+void ResultText::SetStars(int stars) {
+    if (titleKeys.empty()) return;
+    const auto index = static_cast<std::size_t>(std::clamp(stars, 0, static_cast<int>(titleKeys.size()) - 1));
+    if (LocalizeText* l = localizeText.Get()) l->SetKey(titleKeys[index]);
+}
+
 void ResultText::OnLateFrame() {
     if (!_shouldBeVisible) ForceHideText();
 }
@@ -83,6 +91,7 @@ void ResultText::PrepareAndPlayTextEffect() {
 void ResultStarsPanel::Show(int starsAmount, int betterLookStars) {
     for (size_t i = 0; i < stars.size(); ++i)
         if (ResultStar* star = stars[i].Get()) star->Show(static_cast<int>(i) < starsAmount);
+    if (ResultText* title = resultText.Get()) title->SetStars(starsAmount);
     if (betterLookStars > 0) engine::Log::Info(">>> show extra stars " + std::to_string(betterLookStars));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -48,6 +49,9 @@ public:
     engine::Ref<LocalizeText> localizeText;
     float showTextDelay = 1.0f;
     float growTime = 0.35f;  ///< seconds of the grow-in once visible
+    /// The title's localisation key for 0, 1, 2 and 3 stars, in that order (the last serves for more); empty: the
+    /// authored key whatever the stars.
+    std::vector<std::string> titleKeys;
 
     /// Activating starts the show routine on the session manager's object (not tied to the text's own activity).
     void SetActive(bool active);
@@ -57,11 +61,13 @@ public:
     void PlayTextEffect();
     void PrepareAndPlayTextEffect();
     bool ShouldBeVisible() const { return _shouldBeVisible; }
+    /// Picks the title that matches the stars earned.
+    void SetStars(int stars);
 
     void OnLateFrame() override;
     void OnDestroyed() override { _effect.Kill(); }
 
-    ENGINE_FIELDS(ResultText, text, localizeText, showTextDelay, growTime)
+    ENGINE_FIELDS(ResultText, text, localizeText, showTextDelay, growTime, titleKeys)
 
 private:
     engine::Routine ShowRoutine();
@@ -76,7 +82,7 @@ public:
     std::vector<engine::Ref<ResultStar>> stars;  ///< in display order
     engine::Ref<ResultText> resultText;
 
-    /// Star i is earned iff i < starsAmount.
+    /// Star i is earned iff i < starsAmount; the title follows the stars.
     void Show(int starsAmount, int betterLookStars);
     void SetTitleActive(bool active);
     /// Every earned star becomes a flying star of the stars transition.

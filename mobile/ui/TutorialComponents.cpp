@@ -2,6 +2,8 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ObjectReferences.h"
+#include "mobile/ui/FinishBlockedHint.h"
+#include "mobile/ui/LevelGuideHintView.h"
 #include "mobile/ui/TutorialController.h"
 #include "mobile/ui/TutorialViews.h"
 
@@ -18,6 +20,8 @@ void RegisterTutorialComponents() {
     ComponentRegistry::Register<EditModeZoomTutorialView>("EditModeZoomTutorialView");
     ComponentRegistry::Register<EditModeJobIsDoneTutorialView>("EditModeJobIsDoneTutorialView");
     ComponentRegistry::Register<GameModeJobIsDoneTutorialView>("GameModeJobIsDoneTutorialView");
+    ComponentRegistry::Register<FinishBlockedHint>("FinishBlockedHint");
+    ComponentRegistry::Register<LevelGuideHintView>("LevelGuideHintView");
 }
 
 }  // namespace Game::Mobile

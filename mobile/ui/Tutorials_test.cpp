@@ -1,6 +1,7 @@
 // The phone's tutorials played with touches in the booted main scene: the first session shows the steps in order
 // and they advance on the player's actions; saved steps stay done after a restart, come back when no scenario was
-// ever completed, and a corrupt tutorials file loses nothing else.
+// ever completed, and a corrupt tutorials file loses nothing else. Last, the shipped HUD leads a new player through
+// the whole first customer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,9 +15,15 @@
 #include "core/analytics/TutorialEvents.h"
 #include "core/io/Loaders.h"
 #include "core/session/GameManager.h"
+#include "core/shell/LocalizeText.h"
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/DataFolder.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "mobile/input/PhoneTestRig.h"
 #include "core/session/GameTool.h"
 #include "mobile/tools/MobileActiveTool.h"
@@ -30,6 +37,8 @@
 #include "mobile/ui/MobileUiComponents.h"
 #include "mobile/ui/TutorialComponents.h"
 #include "mobile/ui/TutorialController.h"
+#include "services_kit/remote_config/Skelvar.h"
+#include "services_kit/remote_config/SkelvarLocalization.h"
 
 namespace Game::Mobile {
 namespace {
@@ -189,7 +198,10 @@ TEST_F(TutorialsTest, TheFirstSessionShowsTheStepsInOrderAndTheyAdvanceOnThePlay
     EXPECT_FALSE(t.ActivateTool().IsActive());
     EXPECT_FALSE(HintShown("ActivateTool"));
     EXPECT_TRUE(Loaders::tutorials->activateToolCompleted);
-    EXPECT_EQ(events->lines.back(), "finish:EditModeActivateTool");
+    // Switched off again, the turn-pad step follows at once (it ends when the view is turned).
+    ASSERT_GE(events->lines.size(), 2u);
+    EXPECT_EQ(events->lines[events->lines.size() - 2], "finish:EditModeActivateTool");
+    EXPECT_EQ(events->lines.back(), "start:EditModeRotateCamera");
     Loaders::tutorials->activateToolCompleted = false;
     Loaders::LoadTutorials();
     EXPECT_TRUE(Loaders::tutorials->activateToolCompleted) << "saved to its file";
@@ -205,19 +217,13 @@ TEST_F(TutorialsTest, TheEditModeStepsFollowEachOtherAndTheJobDoneHintTakesTheir
     ASSERT_TRUE(TapIntoTheSession(rig));
     Step(30);
     ASSERT_NO_FATAL_FAILURE(PassTheSceneTutorials(rig));
-    TutorialController& t = Tutorials();
 
-    // This HUD has the edit-mode camera, zoom and exit controls; the steps that need them start listening now.
+    // The shipped HUD's edit-mode camera, zoom and exit controls, which the steps listen to.
     GameplayUI& hud = *MobileUI::Instance()->GameplayUi();
-    auto* controls = Make<CameraEditModeControls>("EditCamera");
-    auto* zoom = Make<EditModeZoomInput>("Zoom");
-    auto* exit = Make<ExitEditModeButton>("Exit");
-    hud.cameraEditModeControls = controls->GetGameObject();
-    hud.editModeZoomInput = zoom->GetGameObject();
-    hud.exitEditModeButton = exit->GetGameObject();
-    t.UseEditModeCamera().Init(t.EditModeJobIsDone());
-    t.EditModeZoom().Init(t.UseEditModeCamera(), t.EditModeJobIsDone());
-    t.EditModeJobIsDone().Init();
+    auto* controls = hud.cameraEditModeControls->GetComponent<CameraEditModeControls>();
+    auto* zoom = hud.editModeZoomInput->GetComponent<EditModeZoomInput>();
+    auto* exit = hud.exitEditModeButton->GetComponent<ExitEditModeButton>();
+    ASSERT_TRUE(controls && zoom && exit);
 
     ASSERT_TRUE(Take(rig, "Scissors"));
     ASSERT_NO_FATAL_FAILURE(TurnOnAndPutAway(rig));
@@ -327,6 +333,202 @@ TEST_F(TutorialsRestartTest, WithNoCompletedScenarioTheSavedStepsRunAgainFromThe
     ASSERT_TRUE(Take(restarted, "Scissors"));
     EXPECT_TRUE(Tutorials().ActivateTool().IsActive());
     EXPECT_TRUE(HintShown("ActivateTool"));
+}
+
+// The shipped session HUD played with touches only: the main scene's generated screens, found by their object names
+// and tapped at their screen positions. A new player is led through the first customer by the tutorials and hints:
+// look around, take the glowing tool, switch it on, work, turn and zoom the view, put the tool down, finish and see
+// the stars under a title that matches them.
+using State = GameManager::State;
+
+constexpr const char* TitleKeys[] = {"ui.result.title0", "ui.result.title1", "ui.result.title2", "ui.result.title"};
+
+class ShippedHudTest : public ::testing::Test, public test::PhoneSession {
+protected:
+    ShippedHudTest() {
+        AddRegistration(RegisterMobileUiComponents);
+        AddRegistration(RegisterTutorialComponents);
+        // The packaged texts, without a remote configuration client.
+        std::vector<Services::RemoteConfig::LocalizationData> rows;
+        if (auto text = engine::Resources::LoadText("GameConfig_salon_0.1.0")) {
+            const auto document = engine::Json::parse(*text, nullptr, false);
+            if (document.is_object() && document.contains("localization"))
+                engine::FromJson(document["localization"].dump(), rows);
+        }
+        Services::RemoteConfig::SkelvarLocalization::Setup(rows);
+        LocalizeText::SetClientReadyCheckForTests([] { return true; });
+    }
+    ~ShippedHudTest() override {
+        Stop();
+        engine::Canvas::SetScreenSizeOverride(Vector2(0, 0));
+        LocalizeText::SetClientReadyCheckForTests(nullptr);
+        Services::RemoteConfig::SkelvarLocalization::Reset();
+    }
+
+    static engine::GameObject* Find(const std::string& name) {
+        return engine::GameObject::Find(("PhoneUI/HUD/" + name).c_str());
+    }
+    static bool Shown(const std::string& name) {
+        const engine::GameObject* go = Find(name);
+        return go && go->ActiveInHierarchy();
+    }
+    /// The centre of a HUD control on the screen.
+    static Vector2 CentreOf(const std::string& name) {
+        engine::GameObject* go = Find(name);
+        if (!go) return Vector2(-1, -1);
+        const auto corners = engine::EnsureRectTransform(*go)->GetWorldCorners();
+        return Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+    }
+    /// Taps a shown HUD control; false when it is not on screen.
+    bool TapHud(const std::string& name) { return Shown(name) && TapButton(("PhoneUI/HUD/" + name).c_str()); }
+    /// One finger put down at from, moved by delta in steps frames, lifted.
+    void Drag(int finger, Vector2 from, Vector2 delta, int steps) {
+        Down(finger, from);
+        Step();
+        for (int i = 1; i <= steps; ++i) {
+            Move(finger, from + delta * (static_cast<float>(i) / steps));
+            Step();
+        }
+        Up(finger);
+        Step();
+    }
+    /// Holds a finger on the hair past the switch-on, sweeps it, lifts it.
+    void Work(PhoneRig& rig) {
+        Vector2 at(640, 360);
+        Down(1, at);
+        Step(32);  // the 0.2 s hold and the 0.6 s countdown
+        EXPECT_TRUE(rig.tools->IsTurnedOn());
+        for (int i = 0; i < 40; ++i) {
+            at += Vector2(i < 20 ? 10.0f : -10.0f, 3.0f);
+            Move(1, at);
+            Step();
+        }
+        Up(1);
+        Step(3);
+        EXPECT_FALSE(rig.tools->IsTurnedOn());
+    }
+    /// Taps the tool the pick-tool tutorial glows, or the given one, and waits for the close-up.
+    bool TakeTool(PhoneRig& rig, engine::GameObject& tool) {
+        Tap(rig.VisiblePoint(tool));
+        if (rig.controller->CurrentState() != ControlState::EditMode) return false;
+        return StepUntil([&] { return rig.tools->IsCameraReady() && !rig.camera->IsChangingPose(); }, 90);
+    }
+    static std::string TitleText() {
+        const engine::GameObject* go = engine::GameObject::Find("PhoneUI/Result/Stars/Title");
+        const engine::Text* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        return text ? text->GetText() : "<none>";
+    }
+    static bool HintShown(const char* name) { return Shown(std::string("Tutorials/") + name + "/Hint"); }
+};
+
+TEST_F(ShippedHudTest, TheFirstCustomerIsLedFromLookingAroundToTheStars) {
+    PhoneRig rig = StartPhoneLobby();
+    GameManager& manager = *GameManager::Instance();
+    ASSERT_TRUE(TapIntoTheSession(rig));
+    TutorialController* tutorials = TutorialController::Current();
+    ASSERT_TRUE(tutorials);
+
+    // Look around first: the hint says so, and so does the reason beside the finish button, which opens nothing.
+    ASSERT_TRUE(tutorials->IsRotateCameraActive());
+    EXPECT_TRUE(HintShown("RotateCamera"));
+    EXPECT_TRUE(HintShown("FinishBlocked"));
+    EXPECT_TRUE(Shown("Tutorials/FinishBlocked/Hint/LookAround"));
+    ASSERT_TRUE(TapHud("FinishButton"));
+    EXPECT_FALSE(Shown("FinishPopup")) << "finish is blocked while the camera tutorial runs";
+    for (int i = 0; i < 4 && tutorials->IsRotateCameraActive(); ++i) Drag(0, Vector2(300, 420), Vector2(420, 0), 30);
+    ASSERT_FALSE(tutorials->IsRotateCameraActive()) << "dragging across the screen completes the look-around";
+
+    // Then the glowing tool: the reason changes, and the camera turns to the tool.
+    ASSERT_TRUE(tutorials->IsPickToolActive());
+    Step();
+    EXPECT_TRUE(Shown("Tutorials/FinishBlocked/Hint/PickTool"));
+    EXPECT_FALSE(Shown("Tutorials/FinishBlocked/Hint/LookAround"));
+    ASSERT_TRUE(StepUntil([&] { return tutorials->PickToolTarget() != nullptr; }, 120));
+    StepSeconds(1.6f);  // the pointing hint follows after its delay
+    EXPECT_TRUE(HintShown("PickTool"));
+    engine::GameObject* tool = tutorials->PickToolTarget();
+    ASSERT_TRUE(TakeTool(rig, *tool));
+    EXPECT_FALSE(tutorials->IsPickToolActive());
+    Step();
+    EXPECT_FALSE(HintShown("FinishBlocked"));
+
+    // Edit mode: the controls of a held tool replace finish, settings and the side buttons.
+    for (const char* control : {"ExitEditModeButton", "CameraEditModeControls", "ZoomSlider", "UndoScreen/Holder/UndoButton"})
+        EXPECT_TRUE(Shown(control)) << control;
+    for (const char* control : {"FinishButton", "SettingsButton", "PunchButton", "GrabberButton"})
+        EXPECT_FALSE(Shown(control)) << control;
+    EXPECT_TRUE(HintShown("ActivateTool"));
+    EXPECT_FLOAT_EQ(rig.cam->FieldOfView(), 40.0f);
+
+    // Switch it on and work; once it is off again the view's hints follow: the turn pad, then the zoom.
+    Work(rig);
+    EXPECT_FALSE(HintShown("ActivateTool"));
+    Step();
+    EXPECT_TRUE(HintShown("UseEditModeCamera"));
+    Drag(0, CentreOf("CameraEditModeControls/Pad"), Vector2(0, 60), 10);
+    Step();
+    EXPECT_FALSE(HintShown("UseEditModeCamera"));
+    EXPECT_TRUE(HintShown("EditModeZoom"));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(TapHud("ZoomSlider/StepDown"));  // zoom out to the widest view
+    StepSeconds(1.0f);
+    EXPECT_FALSE(HintShown("EditModeZoom"));
+    EXPECT_FLOAT_EQ(rig.camera->CurrentZoomMultiplier(), 2.0f);
+    EXPECT_NEAR(rig.cam->FieldOfView(), 80.0f, 0.01f);
+
+    // Worked and off with no hint left: the guide points at putting the tool down.
+    EXPECT_TRUE(HintShown("PutDownGuide"));
+    ASSERT_TRUE(TapHud("ExitEditModeButton"));
+    Step(10);
+    EXPECT_EQ(rig.controller->CurrentState(), ControlState::SceneMode);
+    EXPECT_FALSE(Shown("ExitEditModeButton"));
+    EXPECT_TRUE(Shown("FinishButton"));
+    EXPECT_FLOAT_EQ(rig.camera->CurrentZoomMultiplier(), 1.0f);
+    EXPECT_TRUE(HintShown("FinishGuide")) << "the guide then points at finishing";
+
+    // The next grab brings the last edit-mode zoom back.
+    ASSERT_TRUE(TakeTool(rig, *tool));
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(rig.camera->CurrentZoomMultiplier(), 2.0f);
+    EXPECT_NEAR(rig.cam->FieldOfView(), 80.0f, 0.01f);
+    ASSERT_TRUE(TapHud("ExitEditModeButton"));
+    Step(10);
+
+    // The finish question is modal: it covers the hints, and a tap on what lies under it reaches only its shade.
+    ASSERT_TRUE(TapHud("FinishButton"));
+    ASSERT_TRUE(Shown("FinishPopup"));
+    EXPECT_LT(Find("Tutorials")->GetTransform()->GetSiblingIndex(), Find("FinishPopup")->GetTransform()->GetSiblingIndex());
+    Tap(CentreOf("SettingsButton"));
+    const engine::Transform* settings = engine::GameObject::Find("PhoneUI/Settings")->GetTransform()->Find("Root");
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(settings->GetGameObject()->ActiveInHierarchy()) << "the settings button under the shade took no tap";
+    EXPECT_FALSE(Shown("FinishPopup")) << "the shade closes the question";
+
+    int stars = -1;
+    auto scored = manager.OnSessionScoreReady().SubscribeScoped([&](int s) { stars = s; });
+    ASSERT_TRUE(TapHud("FinishButton"));
+    ASSERT_TRUE(TapHud("FinishPopup/Panel/ConfirmButton"));
+    ASSERT_TRUE(StepUntil([&] { return manager.CurrentState() == State::Results; }, 300));
+    ASSERT_GE(stars, 0);
+    ASSERT_LE(stars, 3);
+    StepSeconds(2.0f);
+    using Services::RemoteConfig::Skelvar;
+    EXPECT_EQ(TitleText(), Skelvar::GetLocalizedText(TitleKeys[stars])) << stars << " stars";
+    EXPECT_FALSE(TitleText().empty());
+    if (stars < 3) {
+        EXPECT_NE(TitleText(), Skelvar::GetLocalizedText("ui.result.title"));
+    }
+}
+
+TEST_F(ShippedHudTest, TheEnlargedBriefCoversTheHintsAndItsCloseButtonTakesTheTap) {
+    PhoneRig rig = StartPhoneLobby();
+    ASSERT_TRUE(TapIntoTheSession(rig));
+    ASSERT_TRUE(HintShown("RotateCamera"));
+    ASSERT_TRUE(TapHud("TargetPictures"));
+    ASSERT_TRUE(Shown("TargetPicturePopup"));
+    EXPECT_LT(Find("Tutorials")->GetTransform()->GetSiblingIndex(),
+              Find("TargetPicturePopup")->GetTransform()->GetSiblingIndex());
+    ASSERT_TRUE(TapHud("TargetPicturePopup/Panel/CloseButton"));
+    EXPECT_FALSE(Shown("TargetPicturePopup"));
 }
 
 }  // namespace
