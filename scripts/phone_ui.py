@@ -274,12 +274,14 @@ def edit_mode_controls():
     return [
         node("CameraEditModeControls", rect((0, 0), pos=(150, 150), size=(230, 230)), [
             comp("CameraEditModeControls", workZone=pad, joystick={"path": pad, "component": "OnScreenJoystickWidget"},
-                 joystickAnimation=path("HUD", "CameraEditModeControls", "Pad", "HintHand"))], [
+                 joystickAnimation=pad)], [
+            # The pad's handle also shows the hint: it slides left, right, up and down while the hint runs.
             node("Pad", rect((0.5, 0.5), size=(200, 200)), [
                 image(colour(0.1, 0.09, 0.16, 0.8)),
                 comp("OnScreenJoystickWidget", handle=pad + "/Handle",
                      settings=dict(handleRange=1.0, deadZone=0.0, moveToTapPoint=False, hideWhenNotActive=False,
-                                   restorePosOnRelease=True))], [
+                                   restorePosOnRelease=True)),
+                comp("CameraEditModeJoystickAnimation", handleIcon=pad + "/Handle")], [
                 label("Up", "\u25b2", 30, rect((0.5, 1), pos=(0, -22), size=(40, 36)), color=colour(1, 1, 1, 0.8)),
                 label("Down", "\u25bc", 30, rect((0.5, 0), pos=(0, 22), size=(40, 36)), color=colour(1, 1, 1, 0.8)),
                 label("Left", "\u25c0", 30, rect((0, 0.5), pos=(22, 0), size=(40, 36)), color=colour(1, 1, 1, 0.8)),
@@ -287,10 +289,6 @@ def edit_mode_controls():
                 node("Handle", rect((0.5, 0.5), size=(84, 84)), [comp("Image", color=colour(1, 1, 1, 0.85),
                                                                       raycastTarget=False)], [
                     label("Label", "\u21bb", 40, color=colour(0.1, 0.09, 0.16)),
-                ]),
-                node("HintHand", rect((0.5, 0.5), size=(0, 0)), [
-                    comp("CameraEditModeJoystickAnimation", handleIcon=pad + "/HintHand/Icon")], [
-                    label("Icon", "\u261d", 52, rect((0.5, 0.5), pos=(0, 0), size=(60, 60)), color=HINT_TEXT),
                 ]),
             ]),
             label("Caption", "Turn", 22, rect((0.5, 1), pos=(0, 14), size=(200, 30)), key="ui.turn"),
@@ -631,7 +629,8 @@ def unlock():
     return node("Unlock", fill(), [comp(
         "UnlockToolScreen", unlockProgressBar=bar, continueButtonHolder=root + "/ContinueHolder",
         continueButton=root + "/ContinueHolder/ContinueButton", claimToolPopup=root + "/ClaimPopup",
-        extraStarsButton=root + "/ExtraStars")], [
+        extraStarsButton=root + "/ExtraStars", ownedToolsView=root + "/OwnedTools",
+        ownedToolIcons=[root + "/OwnedTools/Tool%d" % i for i in range(3)])], [
         # The screen of its own: it hides the result and its bonus offer under it and takes every tap.
         node("Backdrop", fill(), [image(colour(0.07, 0.06, 0.13, 1.0))]),
         node("Panel", rect((0.5, 0.5), pos=(0, 40), size=(1060, 420)), [image(PANEL)], [
@@ -652,10 +651,22 @@ def unlock():
                 ]),
             ]),
         ]),
+        # Tools the player has, while none is left to unlock.
+        node("OwnedTools", rect((0.5, 0.5), pos=(0, 95), size=(640, 170)), [], [
+            *[node("Tool%d" % i, rect((0.5, 1), pos=(-170 + 170 * i, -65), size=(120, 120)), [
+                comp("RawImage", color=WHITE, raycastTarget=False)]) for i in range(3)],
+            label("Caption", "Every tool is yours: keep earning stars", 28, rect((0.5, 0), pos=(0, 15), size=(640, 40)),
+                  color=colour(0.9, 0.88, 1.0), key="ui.all_tools"),
+        ], active=False),
         node("ExtraStars", rect((0.5, 0.5), pos=(-170, -210), size=(280, 84)), [
             comp("ExtraStarsButton", button=root + "/ExtraStars/Button", buttonText=root + "/ExtraStars/Button/Label",
                  extraStarsPointsHolder=root + "/ExtraStars/Points", rewardHolder=root + "/ExtraStars")], [
-            button("Button", fill(), "+2", None, SOFT, caption_size=36),
+            node("Button", fill(), [image(SOFT), comp("Button")], [
+                label("Label", "+2", 34, rect((0.5, 1), pos=(20, -28), size=(160, 44))),
+                label("Star", "\u2605", 30, rect((0.5, 1), pos=(-50, -28), size=(44, 44)), color=GOLD),
+                label("Video", "\u25b6 Watch a video", 20, rect((0.5, 0), pos=(0, 16), size=(260, 26)),
+                      key="ui.bonus.watch"),
+            ]),
             node("Points", rect((0.5, 0.5), pos=(0, 120), size=(0, 0)), [], [
                 node("P%d" % i, rect((0.5, 0.5), pos=(x, y), size=(0, 0))) for i, (x, y) in
                 enumerate(((-90, 0), (0, 40), (90, 0)))]),
@@ -939,6 +950,15 @@ TEXTS = {
                            sp="\u25b6 Ver un vídeo", pt="\u25b6 Ver um vídeo", it="\u25b6 Guarda un video",
                            tr="\u25b6 Video izle", ru="\u25b6 Смотреть видео", ar="\u25b6 شاهد فيديو",
                            jp="\u25b6 動画を見る", ko="\u25b6 영상 보기", zh="\u25b6 观看视频", hi="\u25b6 वीडियो देखें"),
+    "ui.all_tools": dict(en="Every tool is yours: keep earning stars", de="Alle Werkzeuge gehören dir: sammle weiter Sterne",
+                         fr="Tous les outils sont à vous : gagnez encore des étoiles",
+                         sp="Todas las herramientas son tuyas: sigue ganando estrellas",
+                         pt="Todas as ferramentas são suas: continue a ganhar estrelas",
+                         it="Tutti gli attrezzi sono tuoi: continua a guadagnare stelle",
+                         tr="Tüm aletler senin: yıldız kazanmaya devam et", ru="Все инструменты ваши: собирайте звёзды",
+                         ar="كل الأدوات لك: واصل جمع النجوم", jp="道具はすべてそろいました：スターを集め続けよう",
+                         ko="모든 도구를 가졌어요: 계속 별을 모으세요", zh="所有工具都是你的：继续赢得星星",
+                         hi="सारे औज़ार आपके हैं: सितारे कमाते रहें"),
     "ui.turn": dict(en="Turn", de="Drehen", fr="Tourner", sp="Girar", pt="Girar", it="Gira", tr="Döndür",
                     ru="Поворот", ar="تدوير", jp="回す", ko="회전", zh="转动", hi="घुमाएँ"),
     "ui.zoom": dict(en="Zoom", de="Zoom", fr="Zoom", sp="Zoom", pt="Zoom", it="Zoom", tr="Yakınlaş", ru="Зум",

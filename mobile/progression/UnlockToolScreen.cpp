@@ -2,9 +2,12 @@
 
 #include "core/session/GameManager.h"
 #include "core/session/GameToolsUnlockController.h"
+#include "core/session/UnlocksConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Wait.h"
 #include "engine/ui/Button.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
 #include "mobile/input/MobileController.h"
 #include "mobile/input/MobilePlayer.h"
 #include "mobile/input/MobilePlayerCamera.h"
@@ -61,6 +64,7 @@ void UnlockToolScreen::Show(int lastAddedStars, int lastAddedExtraStars) {
     }
     TriggerStarsTransition();
     if (UnlockProgressBar* bar = unlockProgressBar.Get()) bar->Show(start, final, previous, current, next);
+    ShowOwnedTools(previous || current || next);
     SetActive(true, false);
     _moveCamera.Kill();
     _moveCamera = engine::Tween::DelayedCall(moveCameraDelay, [] {
@@ -70,6 +74,23 @@ void UnlockToolScreen::Show(int lastAddedStars, int lastAddedExtraStars) {
                           if (MobilePlayer* player = controller->Player())
                               if (MobilePlayerCamera* cam = player->Cam()) cam->SmoothSetNewCustomerPose();
                   }).SetLink(GetGameObject());
+}
+
+void UnlockToolScreen::ShowOwnedTools(bool barHasTools) {
+    engine::GameObject* view = ownedToolsView.Get();
+    if (!view) return;
+    view->SetActive(!barHasTools);
+    if (barHasTools) return;
+    const GameToolsUnlockController* unlocks = UnlockController();
+    const UnlockToolsRegistry* registry = unlocks ? unlocks->unlockToolsRegistry.get() : nullptr;
+    const std::size_t count = registry ? registry->Tools().size() : 0;
+    for (std::size_t i = 0; i < ownedToolIcons.size(); ++i) {
+        engine::RawImage* icon = ownedToolIcons[i].Get();
+        if (!icon) continue;
+        const ToolConfig* tool = i < count ? registry->Tools()[i].get() : nullptr;
+        icon->GetGameObject()->SetActive(tool && tool->toolIcon);
+        if (tool) icon->SetTexture(tool->toolIcon);
+    }
 }
 
 void UnlockToolScreen::Show() {

@@ -6,9 +6,12 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 
+#include <vector>
+
 namespace engine {
 class Button;
 class GameObject;
+class RawImage;
 }  // namespace engine
 
 namespace Game {
@@ -36,6 +39,10 @@ public:
     float showContinueButtonDelay = 1.0f;
     float delayBeforeNextCustomer = 1.8f;
     float moveCameraDelay = 2.0f;  ///< seconds before the camera turns to the new customer's pose
+    /// Shown instead of the bar's tools while no tool is left to unlock (an empty unlock table): the tools the
+    /// player has, one icon each from the unlock registry.
+    engine::Ref<engine::GameObject> ownedToolsView;
+    std::vector<engine::Ref<engine::RawImage>> ownedToolIcons;
 
     GameToolsUnlockController* UnlockController() const;
     int CurrentStarsAmount() const;
@@ -56,11 +63,13 @@ public:
 
     ENGINE_FIELDS(UnlockToolScreen, unlockProgressBar, continueButtonHolder, continueButton, claimToolPopup,
                   extraStarsButton, showExtraStarsButtonDelay, showContinueButtonDelay, delayBeforeNextCustomer,
-                  moveCameraDelay)
+                  moveCameraDelay, ownedToolsView, ownedToolIcons)
 
 private:
     void TryToInit();
     engine::Routine ShowRoutine();
+    /// Shows the owned tools when the bar has none to show, else hides them.
+    void ShowOwnedTools(bool barHasTools);
 
     engine::Tween _moveCamera, _nextCustomer;
     bool _initialized = false;
