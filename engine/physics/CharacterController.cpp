@@ -12,14 +12,17 @@
 namespace engine {
 
 void CharacterController::SetCenter(Vector3 center) {
+    if (_center == center) return;  // the shape is rebuilt only when it changes (a rig sets it every frame)
     _center = center;
     ShapeChanged();
 }
 void CharacterController::SetRadius(float radius) {
+    if (_radius == radius) return;  // the shape is rebuilt only when it changes (a rig sets it every frame)
     _radius = radius;
     ShapeChanged();
 }
 void CharacterController::SetHeight(float height) {
+    if (_height == height) return;  // the shape is rebuilt only when it changes (a rig sets it every frame)
     _height = height;
     ShapeChanged();
 }
