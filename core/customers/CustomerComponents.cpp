@@ -14,6 +14,7 @@
 #include "core/customers/SittingCharacter.h"
 #include "core/customers/SquintingEyes.h"
 #include "core/customers/StandingCharacter.h"
+#include "core/customers/TattooSkinShader.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/gl/GlesShaders.h"
 
@@ -24,6 +25,7 @@ void RegisterCustomerComponents(engine::Engine&) {
     engine::GlesShaders::Register();
     HairShellPass::Register();
     BriefPicturesShader::Register();
+    TattooSkinShader::Register();
     ComponentRegistry::Register<CharacterToolConfig>("CharacterToolConfig");
     ComponentRegistry::Register<SittingCharacter>("SittingCharacter");
     ComponentRegistry::Register<StandingCharacter>("StandingCharacter");
