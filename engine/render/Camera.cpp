@@ -143,6 +143,7 @@ CameraView Camera::BuildView() const {
     view.backgroundColor = _background;
     view.viewport = _rect;
     view.cullingMask = _cullingMask;
+    view.ambientLight = RenderSettings::AmbientLight();
     if (_clearFlags == CameraClearFlags::Skybox) view.skybox = RenderSettings::SkyboxToDraw();
     if (_renderPostProcessing) view.colorGrading = ColorGrading::FromActiveVolumes();
     return view;

@@ -8,9 +8,12 @@
 namespace engine {
 namespace {
 
+constexpr Color kDefaultAmbient{0.2f, 0.2f, 0.2f, 1.0f};
+
 struct RenderSettingsState {
     std::shared_ptr<Material> skybox;
     bool warned = false;  // about the current sky material (or its absence)
+    Color ambient = kDefaultAmbient;
 };
 
 }  // namespace
@@ -28,6 +31,16 @@ void RenderSettings::SetSkybox(std::shared_ptr<Material> material) {
         if (state.skybox != material) state.warned = false;
         state.skybox = std::move(material);
     }
+}
+
+Color RenderSettings::AmbientLight() {
+    Engine* engine = Engine::Current();
+    const auto* state = engine ? engine->FindService<RenderSettingsState>() : nullptr;
+    return state ? state->ambient : kDefaultAmbient;
+}
+
+void RenderSettings::SetAmbientLight(const Color& color) {
+    if (Engine* engine = Engine::Current()) engine->Service<RenderSettingsState>().ambient = color;
 }
 
 const Material* RenderSettings::SkyboxToDraw() {

@@ -15,6 +15,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -35,6 +36,31 @@ using test::ColorNear;
 using test::kByte;
 
 class GlesTest : public test::GlesFixture {};
+
+TEST_F(GlesTest, TheScenesAmbientLightLightsWhatNoLightReachesOnBothBackEnds) {
+    auto target = std::make_shared<RenderTexture>(16, 16, 24);
+    MakeCamera({0, 0, -3}, Vector3::Zero(), target, Color(0, 0, 0, 1));
+    const Color albedo(0.8f, 0.6f, 0.4f, 1.0f);
+    auto material = std::make_shared<Material>(Shader::Find("Standard"));
+    material->SetMainTexture(SolidTexture(4, albedo));
+    MakeMeshObject(test::MakeCubeMesh(), material, Vector3::Zero());
+    // No light in the scene: the ambient alone lights the cube.
+    const struct {
+        Color ambient;
+    } cases[] = {{Color(0.2f, 0.2f, 0.2f, 1)}, {Color(1.0f, 0.5f, 0.25f, 1)}, {Color(0, 0, 0, 1)}};
+    for (const auto& c : cases) {
+        if (c.ambient != Color(0.2f, 0.2f, 0.2f, 1)) RenderSettings::SetAmbientLight(c.ambient);
+        const Color expected(albedo.r * c.ambient.r, albedo.g * c.ambient.g, albedo.b * c.ambient.b, 1);
+        for (bool gpu : {true, false}) {
+            std::unique_ptr<IRenderBackend> gl;
+            if (!gpu) gl = Graphics::SetBackend(std::make_unique<NullRenderBackend>());
+            Step();
+            EXPECT_TRUE(ColorNear(Pixel(*target, 8, 8), expected, 2 * kByte))
+                    << (gpu ? "GL ES" : "CPU") << " under ambient " << c.ambient.r << "," << c.ambient.g;
+            if (gl) Graphics::SetBackend(std::move(gl));
+        }
+    }
+}
 
 TEST_F(GlesTest, LitTexturedCubeDrawsOffscreen) {
     EXPECT_EQ(Graphics::Backend()->Name(), "gles");
