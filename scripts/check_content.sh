@@ -3,8 +3,10 @@
 # generated data is never edited by hand, and a generator's change lands together with its output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The salon's generator first: others build on what it writes (the dread customer starts from a salon customer).
+python3 scripts/make_salon_content.py >/dev/null
 for generator in scripts/make_*.py; do
-  python3 "$generator" >/dev/null
+  [ "$generator" = scripts/make_salon_content.py ] || python3 "$generator" >/dev/null
 done
 changed=$(git status --porcelain --untracked-files=all -- content)
 if [ -n "$changed" ]; then
