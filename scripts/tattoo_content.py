@@ -114,6 +114,7 @@ def materials(h):
         "slot": m("Tattoo/Slot", color=c(0.95, 0.94, 0.9)), "outline": m("Tattoo/Outline", shader="Unlit/Color",
                                                                          color=c(1, 0.85, 0.2)),
         "skin": m("Tattoo/PracticeSkin", color=c(0.93, 0.76, 0.64)),
+        "cable": m("Tattoo/Cable", color=c(0.08, 0.08, 0.09), floats={"_WaveAmplitude": 0}),
     }
 
 
@@ -421,6 +422,28 @@ def practice_arm(h, mt):
     ])
 
 
+def machine_cable(h, mt, station_path):
+    """The tattoo machine's cable from the machine down to its power unit on the floor: a chain hanging from the
+    machine (its tool end follows the machine), pinned at the unit; its tube is drawn in world space."""
+    comp, obj, ref = h.comp, h.obj, h.ref
+    cable = station_path + "MachineCable"
+    machine = (0.75, 0.84, 0.05)
+    unit = (0.55, 0.04, -0.35)
+    points = [machine, (0.74, 0.6, 0.0), (0.6, 0.2, -0.3), unit]
+    return obj("MachineCable", [
+        comp("PathCreator", points=[{"x": x, "y": y, "z": z} for x, y, z in points]),
+        comp("PathAutoEndPoints", origin=station_path + "TattooMachine", target=cable + "/PowerUnit",
+             pathCreator=ref(cable, "PathCreator")),
+        comp("PowerCord", pathInfo=ref(cable, "PathAutoEndPoints"), meshFilter=ref(cable + "/Tube", "MeshFilter"),
+             meshThickness=0.004, numPoints=24, originAlignPoint=station_path + "TattooMachine",
+             originAlignDistance=-0.002),  # out of the back of the machine
+    ], [
+        obj("Tube", [comp("MeshFilter"), comp("MeshRenderer", materials=[mt["cable"]]),
+                     comp("PowerCordWaterAnimator", cordRenderer=ref(cable + "/Tube", "MeshRenderer"))]),
+        h.mesh("PowerUnit", "Meshes/Tattoo:Tablet", [mt["printer"]], position=unit, scale=(0.5, 2, 0.5)),
+    ])
+
+
 def write_tattoo_content(h):
     """h: the make_salon_content module (its mesh, material and scene helpers)."""
     h.write_gltf(os.path.join(h.ROOT, "Meshes", "Tattoo.gltf"), tattoo_meshes(h))
@@ -461,6 +484,7 @@ def write_tattoo_content(h):
             station_path + "StencilSelector", "StencilsSelector"))]),
         place("StencilSelector", (1.95, 1.45, 0.2), (0, -90, 0)),
         h.obj("PracticeArmStand", [], [practice_arm(h, mt)], position=(0.0, 0.85, 0.55), euler=(0, 90, 0)),
+        machine_cable(h, mt, station_path),
     ])
     h.write_json(os.path.join(h.ROOT, "Scenes", "Scene_Tattoo.json"), {
         "name": "Scene_Tattoo",

@@ -54,11 +54,51 @@
 #include "vr_samples/utilities/SceneLoader.h"
 #include "vr_samples/utilities/TimeController.h"
 #include "vr_samples/utilities/VREmulator.h"
+#include "vr_samples/utilities/DemoCube.h"
+#include "vr_samples/utilities/DemoScript.h"
+#include "vr_samples/utilities/FPSText.h"
+#include "vr_samples/utilities/LiquidWobble.h"
+#include "vr_samples/vehicles/JoystickControl.h"
+#include "vr_samples/vehicles/JoystickVehicleControl.h"
+#include "vr_samples/vehicles/MoveToWaypoint.h"
+#include "vr_samples/vehicles/SteeringWheel.h"
+#include "vr_samples/vehicles/VehicleController.h"
+#include "vr_samples/vehicles/Waypoint.h"
+#include "vr_samples/vehicles/Zipline.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Voq::Samples {
 
 void RegisterVrSamplesComponents() {
     using engine::ComponentRegistry;
+    using VC = VehicleController;
+    // Calls by name take one plain argument: the float setters are reachable from content, the vector ones from code.
+    ComponentRegistry::Register<VehicleController>("VehicleController")
+            .Method("CrankEngine", &VC::CrankEngine)
+            .Method("SetSteeringAngle", static_cast<void (VC::*)(float)>(&VC::SetSteeringAngle))
+            .Method("SetSteeringAngleInverted", static_cast<void (VC::*)(float)>(&VC::SetSteeringAngleInverted))
+            .Method("SetMotorTorqueInput", static_cast<void (VC::*)(float)>(&VC::SetMotorTorqueInput))
+            .Method("SetMotorTorqueInputInverted", static_cast<void (VC::*)(float)>(&VC::SetMotorTorqueInputInverted));
+    ComponentRegistry::Register<SteeringWheel>("SteeringWheel");
+    ComponentRegistry::Register<JoystickControl>("JoystickControl");
+    ComponentRegistry::Register<JoystickVehicleControl>("JoystickVehicleControl");
+    ComponentRegistry::Register<Zipline>("Zipline");
+    ComponentRegistry::Register<Waypoint>("Waypoint");
+    ComponentRegistry::Register<MoveToWaypoint>("MoveToWaypoint")
+            .Method("resetDelayStatus", &MoveToWaypoint::resetDelayStatus);
+    ComponentRegistry::Register<DemoScript>("DemoScript")
+            .Method("UpdateSliderText", &DemoScript::UpdateSliderText)
+            .Method("ResetGrabbables", &DemoScript::ResetGrabbables)
+            .Method("GrabAmmo", &DemoScript::GrabAmmo)
+            .Method("ShootLauncher", &DemoScript::ShootLauncher);
+    ComponentRegistry::Register<DemoCube>("DemoCube")
+            .Method("SetActive", &DemoCube::SetActive)
+            .Method("SetInactive", &DemoCube::SetInactive)
+            .Method("SetHovering", &DemoCube::SetHovering)
+            .Method("ResetHovering", &DemoCube::ResetHovering);
+    ComponentRegistry::Register<FPSText>("FPSText");
+    ComponentRegistry::Register<LiquidWobble>("LiquidWobble");
     ComponentRegistry::Register<Damageable>("Damageable").Method("DestroyThis", &Damageable::DestroyThis);
     ComponentRegistry::Register<DamageCollider>("DamageCollider");
     ComponentRegistry::Register<BulletHole>("BulletHole");

@@ -44,21 +44,24 @@ engine::GameObject* AmmoDispenser::GetAmmo() {
 
 void AmmoDispenser::GrabAmmo(Grabber* grabber) {
     if (!grabber) return;
-    const engine::GameObject* original = GetAmmo();
-    if (!original) return;
-    engine::Transform* hand = grabber->GetTransform();
-    engine::GameObject* ammo = engine::Object::Instantiate(original, hand->Position(), hand->Rotation());
+    if (const engine::GameObject* original = GetAmmo()) HandOut(*original, *grabber);
+}
+
+Grabbable* AmmoDispenser::HandOut(const engine::GameObject& original, Grabber& grabber) {
+    engine::Transform* hand = grabber.GetTransform();
+    engine::GameObject* ammo = engine::Object::Instantiate(&original, hand->Position(), hand->Rotation());
     if (auto* ring = ammo->GetComponent<GrabbableRingHelper>()) {
         for (RingHelper* helper : ammo->GetComponentsInChildren<RingHelper>(true))
             engine::Object::Destroy(helper->GetGameObject());
         engine::Object::Destroy(ring);
     }
     Grabbable* grab = ammo->GetComponent<Grabbable>();
-    if (!grab) return;
+    if (!grab) return nullptr;
     ammo->GetTransform()->SetParent(hand, true);
     ammo->GetTransform()->SetLocalPosition(-grab->GrabPositionOffset());
     ammo->GetTransform()->SetParent(nullptr, true);
-    grabber->GrabGrabbable(grab);
+    grabber.GrabGrabbable(grab);
+    return grab;
 }
 
 void AmmoDispenser::AddAmmo(const std::string& AmmoName) {

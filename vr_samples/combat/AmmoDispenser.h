@@ -8,8 +8,9 @@
 #include "engine/core/Ref.h"
 
 namespace Voq {
+class Grabbable;
 class Grabber;
-}
+}  // namespace Voq
 
 namespace Voq::Samples {
 
@@ -29,6 +30,9 @@ public:
 
     void OnFrame() override;
     /// Puts a new magazine or shell in the grabber's hand (wired to authored grab events).
+    /// A copy of original in grabber's hand, its grab rings dropped, at its grab offset; null when the copy has no
+    /// Grabbable.
+    static Grabbable* HandOut(const engine::GameObject& original, Grabber& grabber);
     void GrabAmmo(Grabber* grabber);
     /// Gives one back to the counter the name matches ("Shotgun", else "Rifle", else "Pistol").
     virtual void AddAmmo(const std::string& AmmoName);

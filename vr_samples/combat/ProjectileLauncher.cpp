@@ -14,6 +14,8 @@ engine::GameObject* ProjectileLauncher::ShootProjectile(float projectileForce) {
     const engine::GameObject* original = ProjectileObject.Get();
     if (!muzzle || !original) return nullptr;
     engine::GameObject* shot = engine::Object::Instantiate(original, muzzle->Position(), muzzle->Rotation());
+    // A template kept in the scene is inactive there (it must not fly or be hit); every shot is live.
+    shot->SetActive(true);
     shot->GetTransform()->SetPositionAndRotation(muzzle->Position(), muzzle->Rotation());
     if (auto* body = shot->GetComponentInChildren<engine::Rigidbody>())
         body->AddForce(muzzle->Forward() * projectileForce, engine::ForceMode::VelocityChange);

@@ -1,0 +1,224 @@
+#!/usr/bin/env python3
+"""Writes the framework samples' scenes into content/Scenes, one per group, each opened with
+`salon --headset --scene NAME`:
+
+- Samples_Vehicles: the car on its four wheel colliders with its steering wheel (hold it and pull the right
+  trigger to drive, the left to reverse) and its speed label, and the two joysticks (a two-hinge stick and a ball
+  stick). Content calls methods of one plain argument, so the sticks' vector events are not wired to the car.
+- Samples_Movers: a zipline between two posts, and a platform riding a loop of three waypoints (it carries the
+  player through the framework's moving-platform support).
+- Samples_Demo: the demo scene's scripts (four spinning gravity cubes, resettable items, the launcher with its
+  power slider, a hover cube, the frame-rate label) and a wobbling glass of liquid.
+
+Each scene has a floor, a light and the generated headset rig (content/Prefabs/HeadsetRig.json). The meshes are
+boxes and cylinders in content/Meshes/Samples.gltf. Uses the helpers of make_salon_content.py; rerun it after
+changing anything here, never edit its output by hand.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_salon_content as h  # noqa: E402
+
+ROOT = h.ROOT
+M = "Meshes/Samples:"
+
+
+def v3(x, y, z):
+    return {"x": x, "y": y, "z": z}
+
+
+def call(path, component, method, argument=None):
+    listener = {"target": h.ref(path, component), "method": method}
+    if argument is not None:
+        listener["argument"] = argument
+    return listener
+
+
+def meshes():
+    wheel = h.cylinder(0.35, 0.35, -0.12, 0.12, 20)
+    rim = h.Part().add(h.cylinder(0.2, 0.2, -0.015, 0.015, 24)).add(h.box((0.34, 0.03, 0.03)))
+    return [
+        ("Floor", [h.box((30, 0.1, 30), (0, -0.05, 0), 10)]),
+        ("CarBody", [h.Part().add(h.box((1.6, 0.4, 3.0))).add(h.box((1.4, 0.4, 1.4), (0, 0.4, -0.3)))]),
+        ("Wheel", [wheel]),
+        ("Rim", [rim]),
+        ("Box", [h.box((1, 1, 1))]),
+        ("Stick", [h.Part().add(h.cylinder(0.015, 0.015, 0, 0.25, 10)).add(h.box((0.05, 0.05, 0.05), (0, 0.25, 0)))]),
+        ("Post", [h.cylinder(0.06, 0.06, 0, 3.0, 10)]),
+        ("Rail", [h.box((0.02, 0.02, 1))]),
+        ("Glass", [h.cylinder(0.05, 0.05, 0, 0.14, 16)]),
+    ]
+
+
+def materials():
+    return {
+        "floor": h.material("Samples/Floor", color=h.colour(0.42, 0.45, 0.4)),
+        "car": h.material("Samples/Car", color=h.colour(0.75, 0.15, 0.12)),
+        "dark": h.material("Samples/Dark", color=h.colour(0.12, 0.12, 0.13)),
+        "steel": h.material("Samples/Steel", color=h.colour(0.7, 0.72, 0.75)),
+        "wood": h.material("Samples/Wood", color=h.colour(0.55, 0.38, 0.22)),
+        "cube": h.material("Samples/Cube", color=h.colour(0.3, 0.45, 0.8)),
+        "highlight": h.material("Samples/Highlight", color=h.colour(0.95, 0.85, 0.3)),
+        "active": h.material("Samples/Active", color=h.colour(0.3, 0.85, 0.35)),
+        "liquid": h.material("Samples/Liquid", shader="Unlit/Transparent", color=h.colour(0.2, 0.5, 0.95, 0.7),
+                             floats={"_WobbleX": 0, "_WobbleZ": 0}),
+    }
+
+
+def shape(name, mesh_name, material, position=None, euler=None, extra=(), children=(), scale=None):
+    return h.obj(name, [h.comp("MeshFilter", mesh=M + mesh_name), h.comp("MeshRenderer", materials=[material])] +
+                 list(extra), children, position, euler, scale)
+
+
+def box_collider(x, y, z, centre=(0, 0, 0)):
+    return h.comp("BoxCollider", size=v3(x, y, z), center=v3(*centre))
+
+
+def grabbable(physics=2, **fields):
+    return h.comp("Grabbable", GrabPhysics=physics, **fields)
+
+
+def label(name, text, position, euler=(0, 180, 0)):
+    """A world-space label facing the player."""
+    return h.obj(name, [h.comp("Canvas", renderMode=2), h.comp("Text", text=text, fontSize=28,
+                                                                color=h.colour(1, 1, 1))],
+                 position=position, euler=euler, scale=(0.002, 0.002, 0.002))
+
+
+def common(m, root):
+    """Floor and light (the rig, a sibling of the samples, brings the camera)."""
+    return [
+        shape("Floor", "Floor", m["floor"], extra=[box_collider(30, 0.1, 30, (0, -0.05, 0))]),
+        h.obj("Sun", [h.comp("Light", type=1, color=h.colour(1, 0.97, 0.92), intensity=1.1)], euler=(50, 150, 0)),
+    ]
+
+
+def scene(name, samples):
+    """The samples under "Samples", beside the generated headset rig (which stands at the origin facing +z)."""
+    return {"name": name, "objects": [h.obj("Samples", [], samples), {"template": "Prefabs/HeadsetRig"}]}
+
+
+def vehicles_scene(m):
+    R = "Samples/"
+    C = R + "Car/"
+    wheels = []
+    wheel_objects = []
+    for name, x, z in (("FrontLeft", -0.8, 1.2), ("FrontRight", 0.8, 1.2), ("RearLeft", -0.8, -1.2),
+                       ("RearRight", 0.8, -1.2)):
+        wheel_objects.append(h.obj(name, [h.comp("WheelCollider", radius=0.35)], position=(x, -0.2, z)))
+        wheels.append({"Wheel": h.ref(C + name, "WheelCollider"), "WheelVisual": R + "WheelVisuals/" + name,
+                       "ApplyTorque": z < 0, "ApplySteering": z > 0})
+    visuals = h.obj("WheelVisuals", [], [shape(n, "Wheel", m["dark"], euler=(0, 0, 90)) for n in
+                                     ("FrontLeft", "FrontRight", "RearLeft", "RearRight")])
+    steering = h.obj("SteeringWheel", [
+        box_collider(0.45, 0.45, 0.06), h.comp("Rigidbody", isKinematic=True, useGravity=False),
+        grabbable(2, SecondaryGrabBehavior=2), h.comp("SteeringWheel", RotatorObject=C + "SteeringWheel/Rim",
+                             onValueChange=[call(C[:-1], "VehicleController", "SetSteeringAngle")])],
+        [shape("Rim", "Rim", m["dark"], euler=(90, 0, 0))], position=(-0.35, 0.55, 0.3), euler=(-30, 180, 0))
+    car = shape("Car", "CarBody", m["car"], position=(0, 0.75, 4.0), euler=(0, 180, 0), extra=[
+        box_collider(1.6, 0.4, 3.0), h.comp("Rigidbody", mass=800),
+        h.comp("AudioSource", playOnAwake=False),
+        h.comp("VehicleController", MotorTorque=1500, SteeringGrabbable=h.ref(C + "SteeringWheel", "Grabbable"),
+               EngineAudio=h.ref(C[:-1], "AudioSource"), SpeedLabel=h.ref(R + "SpeedLabel", "Text"), Wheels=wheels)],
+        children=wheel_objects + [steering])
+    # A drive stick beside the player: push forward to drive (its vector's y is the throttle).
+    drive = h.obj("DriveStick", [
+        box_collider(0.08, 0.3, 0.08, (0, 0.15, 0)), h.comp("Rigidbody", isKinematic=True, useGravity=False),
+        grabbable(2),
+        h.comp("JoystickVehicleControl", JoystickGrabbable=h.ref(R + "DriveStick", "Grabbable"),
+               HingeXTransform=R + "DriveStick/HingeX", HingeYTransform=R + "DriveStick/HingeX/HingeY")],
+        [h.obj("HingeX", [], [h.obj("HingeY", [], [shape("Stick", "Stick", m["steel"])])])],
+        position=(0.5, 0.9, -0.6))
+    pedestal = shape("Pedestal", "Box", m["wood"], position=(0.5, 0.45, -0.6), scale=(0.3, 0.9, 0.3),
+                     extra=[box_collider(1, 1, 1)])
+    ball_stick = h.obj("BallStick", [], [h.obj("Stick", [
+        box_collider(0.06, 0.06, 0.3, (0, 0, 0.15)), h.comp("Rigidbody", useGravity=False, isKinematic=True),
+        grabbable(2), h.comp("JoystickControl", KinematicWhileInactive=True)],
+        [shape("Knob", "Stick", m["steel"], euler=(90, 0, 0))])], position=(-0.5, 0.95, -0.6))
+    pedestal2 = shape("Pedestal2", "Box", m["wood"], position=(-0.5, 0.45, -0.6), scale=(0.3, 0.9, 0.3),
+                      extra=[box_collider(1, 1, 1)])
+    labels = [label("SpeedLabel", "0", (0, 1.9, 4.0))]
+    return scene("Samples_Vehicles", common(m, R) + [car, visuals, drive, pedestal, ball_stick, pedestal2] + labels)
+
+
+def movers_scene(m):
+    R = "Samples/"
+    Z = R + "Zipline/"
+    zipline = h.obj("Zipline", [], [
+        shape("StartPost", "Post", m["wood"], position=(-1, 0, 0.5)),
+        shape("EndPost", "Post", m["wood"], position=(-1, 0, 12.5)),
+        shape("Rail", "Rail", m["steel"], position=(-1, 2.9, 6.5), scale=(1, 1, 12)),
+        h.obj("Start", [], position=(-1, 2.6, 1.0)),
+        h.obj("End", [], position=(-1, 2.6, 12.0)),
+        shape("Trolley", "Box", m["steel"], position=(-1, 2.6, 1.0), scale=(0.12, 0.3, 0.12), extra=[
+            box_collider(1, 1, 1), h.comp("Rigidbody", isKinematic=True, useGravity=False), grabbable(2),
+            h.comp("AudioSource", playOnAwake=False, loop=True),
+            h.comp("Zipline", ZiplineStart=Z + "Start", ZiplineEnd=Z + "End", ZiplineSpeed=3)]),
+    ])
+    W = R + "Waypoints/"
+    nodes = [("A", (2, 0.1, 2), "B"), ("B", (2, 0.1, 8), "C"), ("C", (6, 0.1, 5), "A")]
+    waypoints = h.obj("Waypoints", [], [h.obj(n, [h.comp("Waypoint", Destination=h.ref(W + d, "Waypoint"))], position=p)
+                                    for n, p, d in nodes])
+    platform = shape("Platform", "Box", m["wood"], position=(2, 0.1, 2), scale=(2, 0.2, 2), extra=[
+        box_collider(1, 1, 1), h.comp("Rigidbody", isKinematic=True, useGravity=False),
+        h.comp("MovingPlatform", MovementMethod=1),
+        h.comp("MoveToWaypoint", Destination=h.ref(W + "B", "Waypoint"), MovementSpeed=0.8, StartDelay=2,
+               MoveInPhysicsStep=False)])
+    return scene("Samples_Movers", common(m, R) + [zipline, waypoints, platform])
+
+
+def demo_scene(m):
+    R = "Samples/"
+    items = h.obj("Items", [], [shape("Item%d" % i, "Box", m["cube"], position=(-0.6 + 0.3 * i, 1.0, 0.6),
+                                  scale=(0.1, 0.1, 0.1), extra=[box_collider(1, 1, 1), h.comp("Rigidbody"),
+                                                                grabbable(4)]) for i in range(4)])
+    table = shape("Table", "Box", m["wood"], position=(0, 0.45, 0.6), scale=(1.6, 0.9, 0.6),
+                  extra=[box_collider(1, 1, 1)])
+    cubes = [shape("GravityCube %d" % (i + 1), "Box", m["cube"], position=(-1.5 + i, 2.2, 3), scale=(0.4, 0.4, 0.4),
+                   extra=[box_collider(1, 1, 1), h.comp("Rigidbody", useGravity=False, angularDrag=0)])
+             for i in range(4)]
+    projectile = h.obj("Projectile", [h.comp("MeshFilter", mesh=M + "Box"), h.comp("MeshRenderer",
+                                                                                  materials=[m["highlight"]]),
+                                      box_collider(1, 1, 1), h.comp("Rigidbody")],
+                       scale=(0.08, 0.08, 0.08), active=False)
+    launcher = shape("Launcher", "Box", m["dark"], position=(0.9, 1.0, 0.6), scale=(0.1, 0.1, 0.3), extra=[
+        h.comp("ProjectileLauncher", ProjectileObject=R + "Projectile", MuzzleTransform=R + "Launcher",
+               ProjectileForce=8)])
+    hover = shape("HoverCube", "Box", m["cube"], position=(1.5, 1.4, 1.5), scale=(0.3, 0.3, 0.3), extra=[
+        box_collider(1, 1, 1),
+        h.comp("DemoCube", HighlightMaterial=m["highlight"], ActiveMaterial=m["active"])])
+    glass = shape("Glass", "Glass", m["liquid"], position=(-0.9, 0.9, 0.6), extra=[
+        box_collider(0.1, 0.14, 0.1, (0, 0.07, 0)), h.comp("Rigidbody"), grabbable(4), h.comp("LiquidWobble")])
+    demo = h.obj("Demo", [h.comp("DemoScript", ItemsHolder=R + "Items", DemoLauncher=h.ref(R + "Launcher",
+                                                                                        "ProjectileLauncher"),
+                                 LabelToUpdate=h.ref(R + "PowerLabel", "Text"))])
+    labels = [label("PowerLabel", "Power : 100%", (0.9, 1.3, 0.6)),
+              h.obj("FpsLabel", [h.comp("Canvas", renderMode=2), h.comp("Text", text="", fontSize=28,
+                                                                        color=h.colour(1, 1, 1)), h.comp("FPSText")],
+                    position=(0, 2.2, 1.5), euler=(0, 180, 0), scale=(0.002, 0.002, 0.002))]
+    return scene("Samples_Demo", common(m, R) + [items, table, projectile, launcher, hover, glass, demo] + cubes + labels)
+
+
+def main():
+    h.write_gltf(os.path.join(ROOT, "Meshes", "Samples.gltf"), meshes())
+    m = materials()
+    for value in (vehicles_scene(m), movers_scene(m), demo_scene(m)):
+        h.write_json(os.path.join(ROOT, "Scenes", value["name"] + ".json"), value)
+        add_to_build_list(value["name"])
+
+
+def add_to_build_list(name):
+    """Scenes load by name only when the build list has them: the samples' names join it (the others kept)."""
+    path = os.path.join(ROOT, "Scenes", "BuildSettings.json")
+    with open(path, encoding="utf-8") as f:
+        settings = json.load(f)
+    if name not in settings["scenes"]:
+        settings["scenes"].append(name)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("{\n  \"scenes\": [" + ", ".join(json.dumps(s) for s in settings["scenes"]) + "]\n}\n")
+
+
+if __name__ == "__main__":
+    main()
