@@ -30,7 +30,9 @@
 #include "engine/render/gl/GlesRenderBackend.h"
 #include "app/salon/DesktopWindow.h"
 #include "app/salon/HeadsetMode.h"
+#include "app/salon/SalonUiTree.h"
 #include "app/salon/Screenshot.h"
+#include "engine/ui/UiTree.h"
 #include "dev_tools/console/GameConsole.h"
 
 namespace salon::app {
@@ -105,6 +107,10 @@ std::string Usage() {
            "                      of the menu\n"
            "  --record-xr FILE    with --headset: record the headset player's input (head, hands, controller\n"
            "                      values, a line a frame) into FILE, for the scripted player's replay\n"
+           "  --script FILE       play the scripted player FILE (taps, holds, drags, keys, waits, screenshots;\n"
+           "                      see the README); without --frames the run ends with the script\n"
+           "  --ui-tree FILE      rewrite FILE (JSON) after every frame with what the player can see and touch:\n"
+           "                      UI elements, panels and tappable objects with their screen positions\n"
            "  --console           place the developer console, shown (the back-quote key hides and shows it)\n"
            "  --console-run LINE  run LINE in the developer console at start (implies --console); repeat it\n"
            "                      for more lines, run in the order given\n"
@@ -152,8 +158,14 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
             options.screenshot = value;
         } else if (Matches(arg, "--tap")) {
             if (!TakeValue(args, i, "--tap", value, result.error)) return result;
-            const auto tap = ScriptedTaps::Parse(value, result.error);
-            if (!tap || !ScriptedTaps::Add(options.taps, *tap, result.error)) return result;
+            const auto tap = ScriptedPlayer::ParseTap(value, result.error);
+            if (!tap || !ScriptedPlayer::AddTap(options.taps, *tap, result.error)) return result;
+        } else if (Matches(arg, "--script")) {
+            if (!TakeValue(args, i, "--script", value, result.error)) return result;
+            options.script = value;
+        } else if (Matches(arg, "--ui-tree")) {
+            if (!TakeValue(args, i, "--ui-tree", value, result.error)) return result;
+            options.uiTree = value;
         } else if (arg == "--headset") {
             options.headset = true;
         } else if (Matches(arg, "--scene")) {
@@ -202,6 +214,11 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Envir
     if ((!options.firstScene.empty() || !options.xrRecording.empty()) && !options.headset) {
         result.error = std::string(options.firstScene.empty() ? "--record-xr" : "--scene") +
                        " only applies with --headset";
+        return result;
+    }
+    if (!options.taps.empty() && !options.script.empty()) {
+        result.error = "--tap and --script cannot be combined; write the taps into the script (\"at FRAME\", then "
+                       "\"tap X,Y\")";
         return result;
     }
     if (!dataDirGiven) options.dataDir = DefaultDataDir(environment);
@@ -267,10 +284,21 @@ ExitCode SalonApp::Start() {
     engine::Log::Info("salon " + Version() + ", data folder " + engine::DataFolder::Path().string() +
                       ", content folder " + contentRoot.string());
 
-    // A counted headless run is reproducible: web requests run in the background and are delivered on the frame
-    // their time limit ends on, whatever the network's timing, and the SDK stand-ins answer one at a time at
-    // the start of a frame, in the order their answers fell due.
-    const bool reproducible = _options.frames.has_value() && !_options.window;
+    if (!_options.script.empty()) {
+        std::string error;
+        _player = ScriptedPlayer::Load(_options.script, error);
+        if (!_player) {
+            engine::Log::Error("The scripted player cannot start: " + error);
+            return ExitCode::Failure;
+        }
+    } else if (!_options.taps.empty()) {
+        _player = ScriptedPlayer::FromTaps(_options.taps);
+    }
+
+    // A counted (or scripted) headless run is reproducible: web requests run in the background and are delivered
+    // on the frame their time limit ends on, whatever the network's timing, and the SDK stand-ins answer one at a
+    // time at the start of a frame, in the order their answers fell due.
+    const bool reproducible = (_options.frames.has_value() || _player) && !_options.window;
     engine::WebRequest::SetSynchronous(reproducible, kFrameSeconds);
     Services::Standins::StandinClock::SetStepped(reproducible);
 
@@ -283,7 +311,7 @@ ExitCode SalonApp::Start() {
             engine::Log::Error("Could not open the game window: " + error);
             return ExitCode::Failure;
         }
-    } else if (!_options.screenshot.empty()) {
+    } else if (!_options.screenshot.empty() || (_player && _player->Draws())) {
         if (!engine::GlesRenderBackend::Install()) return ExitCode::Failure;
         _installedGles = true;
     }
@@ -325,19 +353,26 @@ void SalonApp::Stop() {
         _clock = nullptr;
     }
     _window.reset();
+    _tree.reset();
+    _player.reset();
     if (_installedGles) engine::Graphics::SetBackend(nullptr);
     _installedGles = false;
 }
 
 ExitCode SalonApp::Run() {
     _framesRun = 0;
+    _worstFrameSeconds = 0.0;
+    _worstFrame = 0;
+    _treeWriteFailed = false;
     const ExitCode started = Start();
     if (started != ExitCode::Ok) {
         Stop();
         return started;
     }
-    const bool paced = _window || !_options.frames.has_value();
-    const ScriptedTaps taps(_options.taps);
+    // A headless script without a frame count ends with the script.
+    const bool untilScriptEnds = _player && !_window && !_options.frames;
+    const bool paced = _window || (!_options.frames.has_value() && !untilScriptEnds);
+    ExitCode code = ExitCode::Ok;
     auto nextFrame = std::chrono::steady_clock::now();
     const auto frameLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(kFrameSeconds));
@@ -346,10 +381,36 @@ ExitCode SalonApp::Run() {
         if (_window && !_window->PumpEvents(*_engine)) break;
         // The last counted frame delivers OnApplicationQuit at its end, so a run of N frames is exactly N frames.
         if (_options.frames && _framesRun + 1 == *_options.frames) _engine->Quit();
-        taps.BeforeFrame(_framesRun + 1, engine::Graphics::ScreenHeight());
+        if (_player) {
+            const engine::Vector2 screen(static_cast<float>(engine::Graphics::ScreenWidth()),
+                                         static_cast<float>(engine::Graphics::ScreenHeight()));
+            _player->BeforeFrame(_framesRun + 1, screen, [this](std::string_view name) {
+                return _tree ? _tree->Find(name) : std::nullopt;
+            });
+            if (!_player->Failure().empty()) {
+                engine::Log::Error("The scripted player stopped at frame " + std::to_string(_framesRun + 1) + ": " +
+                                   _player->Failure());
+                code = ExitCode::Failure;
+                break;
+            }
+            if (untilScriptEnds && _player->Finished()) _engine->Quit();
+        }
         _clock->Advance(kFrameSeconds);
+        const auto stepStart = std::chrono::steady_clock::now();
         _engine->Step(static_cast<float>(kFrameSeconds));
+        const double stepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
         ++_framesRun;
+        if (stepSeconds > _worstFrameSeconds) _worstFrameSeconds = stepSeconds, _worstFrame = _framesRun;
+        if (_player || !_options.uiTree.empty()) {
+            // After the frame, so scripts and readers see what this frame showed.
+            _tree = std::make_unique<engine::UiTreeSnapshot>(engine::UiTree::Take());
+            _tree->frame = _framesRun;
+            if (!_options.uiTree.empty() && !engine::UiTree::Write(*_tree, _options.uiTree) && !_treeWriteFailed) {
+                engine::Log::Error("Could not write the UI tree to " + _options.uiTree.string());
+                _treeWriteFailed = true;
+            }
+        }
+        if (_frameObserver) _frameObserver(_framesRun);
         // Windowed and unbounded runs keep to the target frame rate of the wall clock; game time stays 1/30 s a
         // frame either way. After a stall (a dragged window) the beat restarts rather than racing to catch up.
         if (paced) {
@@ -359,7 +420,6 @@ ExitCode SalonApp::Run() {
             std::this_thread::sleep_until(nextFrame);
         }
     }
-    ExitCode code = ExitCode::Ok;
     if (!_options.screenshot.empty() && !Screenshot::Capture(_options.screenshot)) code = ExitCode::Failure;
     if (!_engine->QuitRequested()) {
         // Interrupted (or zero frames): components still get OnApplicationQuit, at the end of one more frame.
@@ -368,8 +428,11 @@ ExitCode SalonApp::Run() {
         _engine->Step(static_cast<float>(kFrameSeconds));
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
+    char worst[64];
+    std::snprintf(worst, sizeof worst, "%.1f ms", _worstFrameSeconds * 1000.0);
     engine::Log::Info("Stopped after " + Plural(_framesRun, "frame") + ", " + Seconds(_framesRun * kFrameSeconds) +
-                      " of game time in " + Seconds(wallSeconds) + " of wall time");
+                      " of game time in " + Seconds(wallSeconds) + " of wall time; the slowest frame took " + worst +
+                      " (frame " + std::to_string(_worstFrame) + ")");
     Stop();
     return code;
 }
@@ -397,6 +460,7 @@ int Main(int argc, char** argv) {
     SalonApp app(std::move(*parsed.options));
     app.AddStartupStep(Services::NavrokBootstrap::Install);
     app.AddStartupStep(RegisterGameComponents);
+    app.AddStartupStep(InstallSalonUiTree);
     if (console) app.AddStartupStep([consoleLines](engine::Engine&) { Game::Console::Place(consoleLines); });
     const ExitCode code = app.Run();
     std::signal(SIGINT, SIG_DFL);

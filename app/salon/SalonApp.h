@@ -11,12 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/salon/ScriptedTaps.h"
+#include "app/salon/ScriptedPlayer.h"
 #include "engine/io/Log.h"
 
 namespace engine {
 class Engine;
 class ManualClock;
+class UiTreeSnapshot;
 }  // namespace engine
 
 namespace salon::app {
@@ -36,7 +37,11 @@ struct Options {
     bool window = false;               ///< run in an SDL2 window with sound instead of headless
     int windowWidth = 1280;            ///< window width, pixels
     int windowHeight = 720;            ///< window height, pixels
-    std::vector<ScriptedTap> taps;     ///< scripted finger taps (--tap), in the order given
+
+    // Scripted players.
+    std::vector<ScriptedPlayer::Tap> taps;  ///< scripted finger taps (--tap), in the order given
+    std::filesystem::path script;           ///< script of a scripted player (--script); empty for none
+    std::filesystem::path uiTree;           ///< JSON file rewritten each frame with the UI tree (--ui-tree)
 
     // The headset edition.
     bool headset = false;    ///< play the headset edition (--headset)
@@ -85,14 +90,22 @@ public:
     SalonApp(const SalonApp&) = delete;
     SalonApp& operator=(const SalonApp&) = delete;
 
+    /// Called after each frame, once the UI tree (when asked for) is written, with the frame's number (from 1).
+    using FrameObserver = std::function<void(std::int64_t frame)>;
+
     /// Adds a start-up step, run after the engine and content are set up and before the first scene loads.
     void AddStartupStep(StartupStep step);
+    /// Sets the frame observer (tests watch a run through it); null for none.
+    void SetFrameObserver(FrameObserver observer) { _frameObserver = std::move(observer); }
     /// Runs until the frame count is reached or quit is requested; returns the exit code.
     ExitCode Run();
     /// Asks the loop to stop after the current frame; safe from a signal handler.
     void RequestQuit() { _quitRequested.store(true); }
     /// Frames run so far.
     std::int64_t FramesRun() const { return _framesRun; }
+    /// Wall time of the slowest frame step so far, seconds, and the frame it was.
+    double WorstFrameSeconds() const { return _worstFrameSeconds; }
+    std::int64_t WorstFrame() const { return _worstFrame; }
     /// The engine while Run is running; null otherwise.
     engine::Engine* GetEngine() const { return _engine.get(); }
     /// The headset edition while a --headset run is running; null otherwise.
@@ -107,12 +120,18 @@ private:
 
     Options _options;
     std::vector<StartupStep> _startupSteps;
+    FrameObserver _frameObserver;
     std::unique_ptr<engine::Engine> _engine;
     engine::ManualClock* _clock = nullptr;  // owned by _engine
     std::atomic<bool> _quitRequested{false};
     bool _installedGles = false;             // the GL ES back end was installed for a screenshot
     std::unique_ptr<DesktopWindow> _window;  // set in windowed runs
     std::unique_ptr<HeadsetMode> _headset;   // set in headset runs
+    std::optional<ScriptedPlayer> _player;   // set with --script or --tap
+    std::unique_ptr<engine::UiTreeSnapshot> _tree;  // what the screen showed after the last frame
+    bool _treeWriteFailed = false;  // said once
+    double _worstFrameSeconds = 0.0;
+    std::int64_t _worstFrame = 0;
     std::int64_t _framesRun = 0;
     std::chrono::steady_clock::time_point _started;  // wall time of the start, for the closing line
 };

@@ -131,7 +131,9 @@ TEST(SalonAppArguments, BadCommandLinesExplainThemselves) {
           Case{{"--tap", "4:-1,10"}, "--tap needs FRAME:X,Y"},
           Case{{"--tap", "4:10,10px"}, "--tap needs FRAME:X,Y"},
           Case{{"--tap", "x:10,10"}, "--tap needs FRAME:X,Y"},
-          Case{{"--tap", "4:10,10", "--tap", "5:1,1"}, "--tap at frame 5 overlaps the tap at frame 4"}}) {
+          Case{{"--tap", "4:10,10", "--tap", "5:1,1"}, "--tap at frame 5 overlaps the tap at frame 4"},
+          Case{{"--script"}, "option --script needs a value"},
+          Case{{"--tap", "4:10,10", "--script", "s.txt"}, "--tap and --script cannot be combined"}}) {
         auto parsed = ParseArguments(c.args, Environment({}));
         EXPECT_FALSE(parsed.options) << c.args[0];
         EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
@@ -217,6 +219,39 @@ TEST_F(SalonAppRun, ScriptedTapsTouchTheScreenAtTheirFramesFromTheTopLeft) {
     // A down in the frame of the tap, an up in the next; the screen is 720 pixels high.
     EXPECT_EQ(TouchRecorder::seen,
               (std::vector<std::string>{"2 Began 100,700", "3 Ended 100,700", "5 Began 640,20", "6 Ended 640,20"}));
+}
+
+TEST_F(SalonAppRun, AScriptPlaysIntoTheGameAndTheRunEndsWithIt) {
+    engine::ComponentRegistry::Register<TouchRecorder>("TouchRecorder");
+    TouchRecorder::frame = 0;
+    TouchRecorder::seen.clear();
+    Write("Scenes/Start.json", R"({"objects":[{"name":"Touches","components":[{"type":"TouchRecorder"}]}]})");
+    const auto script = _data.Path() / "play.txt";
+    engine::Files::WriteAllText(script, "wait 2\ntap 100,20\nhold 5,5 2\n");
+    const auto parsed = ParseArguments({"--script", script.string()}, Environment({}));
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    _options.script = parsed.options->script;
+    {
+        salon::app::SalonApp app(_options);
+        ASSERT_EQ(app.Run(), salon::app::ExitCode::Ok);
+        EXPECT_EQ(app.FramesRun(), 8);  // 2 waited, 2 of the tap, 3 of the hold, and the frame it ends in
+    }
+    EXPECT_EQ(TouchRecorder::seen, (std::vector<std::string>{"3 Began 100,700", "4 Ended 100,700", "5 Began 5,715",
+                                                              "6 Stationary 5,715", "7 Ended 5,715"}));
+
+    // A script that cannot go on ends the run with an error naming its line; a malformed one does not start.
+    engine::Files::WriteAllText(script, "wait 1\ntap @NoSuchButton\n");
+    {
+        salon::app::SalonApp app(_options);
+        EXPECT_EQ(app.Run(), salon::app::ExitCode::Failure);
+        EXPECT_EQ(app.FramesRun(), 1);
+        EXPECT_TRUE(_log.Contains(engine::LogType::Error, "The scripted player stopped at frame 2: script line 2: "
+                                                          "@NoSuchButton is not on the screen"));
+    }
+    engine::Files::WriteAllText(script, "tap 1\n");
+    salon::app::SalonApp app(_options);
+    EXPECT_EQ(app.Run(), salon::app::ExitCode::Failure);
+    EXPECT_TRUE(_log.Contains(engine::LogType::Error, "script line 1: \"tap\" needs: tap POINT"));
 }
 
 TEST(SalonAppText, CountsTakeTheirPluralUnlessOne) {

@@ -10,9 +10,7 @@
 
 namespace engine {
 
-namespace {
-
-KeyCode KeyByName(const std::string& name) {
+KeyCode KeyCodeByName(const std::string& name) {
     static const std::map<std::string, KeyCode> named = {
             {"space", KeyCode::Space},
             {"enter", KeyCode::Return},
@@ -32,6 +30,13 @@ KeyCode KeyByName(const std::string& name) {
             {"rightAlt", KeyCode::RightAlt},
             {"home", KeyCode::Home},
             {"end", KeyCode::End},
+            {"pageUp", KeyCode::PageUp},
+            {"pageDown", KeyCode::PageDown},
+            {"backQuote", KeyCode::BackQuote},
+            {"quote", KeyCode::Quote},
+            {"minus", KeyCode::Minus},
+            {"keypadPlus", KeyCode::KeypadPlus},
+            {"keypadMinus", KeyCode::KeypadMinus},
     };
     if (auto it = named.find(name); it != named.end()) return it->second;
     if (name.size() == 1) {
@@ -45,6 +50,8 @@ KeyCode KeyByName(const std::string& name) {
     }
     return KeyCode::None;
 }
+
+namespace {
 
 Vector2 Pressed(bool on) { return on ? Vector2(1.0f, 0.0f) : Vector2::Zero(); }
 
@@ -87,7 +94,7 @@ InputAction::~InputAction() {
 std::function<Vector2()> InputAction::Resolve(const std::string& path) {
     const std::string keyboard = "<Keyboard>/";
     if (path.rfind(keyboard, 0) == 0) {
-        const KeyCode key = KeyByName(path.substr(keyboard.size()));
+        const KeyCode key = KeyCodeByName(path.substr(keyboard.size()));
         if (key != KeyCode::None) return [key] { return Pressed(Input::GetKey(key)); };
     } else if (path == "<Mouse>/leftButton" || path == "<Mouse>/rightButton" || path == "<Mouse>/middleButton") {
         const int button = path == "<Mouse>/leftButton" ? 0 : path == "<Mouse>/rightButton" ? 1 : 2;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/events/Event.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -17,6 +18,11 @@ enum class InputActionType { Button, Value };
 
 /// Where an action is in its cycle.
 enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };
+
+/// The key a binding path names after "<Keyboard>/": letters, digits, "f1".."f12", "space", "enter", "escape",
+/// "tab", "backspace", "delete", arrows ("upArrow" ...), "leftShift", "leftCtrl", "leftAlt" (and right ones), "home",
+/// "end", "pageUp", "pageDown", "backQuote", "quote", "minus", "keypadPlus", "keypadMinus"; None for any other.
+KeyCode KeyCodeByName(const std::string& name);
 
 /// A named action with bindings to device controls. Paths: "<Keyboard>/space", "<Keyboard>/a" (letters, digits,
 /// "enter", "escape", "tab", "backspace", "leftShift", "upArrow" ...), "<Mouse>/leftButton", "<Mouse>/rightButton",

@@ -61,6 +61,34 @@ TEST_F(InputTest, TouchPhasesAcrossFrames) {
     EXPECT_FLOAT_EQ(Input::ScreenDpi(), 326.0f);
 }
 
+TEST_F(InputTest, TapShorterThanAFrameBeginsThenEndsInTheNextFrame) {
+    // Down and up (and a second tap of the same finger) all queued before one frame start.
+    InputTestDevice::TouchDown(1, {10, 10});
+    InputTestDevice::TouchMove(1, {12, 10});
+    InputTestDevice::TouchUp(1);
+    InputTestDevice::TouchDown(1, {50, 50});
+    InputTestDevice::TouchUp(1);
+    InputTestDevice::TouchDown(2, {90, 90});  // another finger is not held back
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 12.0f);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    InputTestDevice::TouchUp(2);  // queued after the deferred events, so it is applied after them
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+    Frame();  // the second tap: its down waited behind the first one's lift
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 50.0f);
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
 TEST_F(InputTest, MouseAndTextInput) {
     std::string seen;
     auto sub = Input::OnTextInput().SubscribeScoped([&](const std::string& t) { seen += t; });

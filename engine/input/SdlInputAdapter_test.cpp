@@ -83,6 +83,8 @@ TEST(SdlInputAdapter, WithMouseAsTouchTheLeftButtonIsOneFingerButTouchMadeMouseE
     mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
     SdlInputAdapter::LiftMouseTouch();  // focus lost with the button held
     engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);  // a click shorter than a frame still begins
+    engine.Step(1.0f / 60.0f);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     SdlInputAdapter::SetMouseAsTouch(false);
 }

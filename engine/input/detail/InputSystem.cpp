@@ -56,7 +56,22 @@ void InputSystem::BeginFrame() {
             if (touches[i].fingerId == id) return static_cast<std::ptrdiff_t>(i);
         return -1;
     };
+    // A finger that went down this frame keeps its Began phase even when it lifts again before the frame starts
+    // (a tap shorter than a frame): the lift, and everything that finger does after it, waits for the next frame,
+    // so readers that start a finger on Began see every tap, as they see every key press. A finger that lifted
+    // and goes down again starts its new touch in the next frame the same way.
+    ScratchVector<Pending> deferred;
+    ScratchVector<int> deferredFingers;
+    const auto deferredFinger = [&](int id) {
+        return std::find(deferredFingers->begin(), deferredFingers->end(), id) != deferredFingers->end();
+    };
     for (Pending& e : *queue) {
+        const bool touch = e.kind == Kind::TouchDown || e.kind == Kind::TouchMove || e.kind == Kind::TouchUp ||
+                           e.kind == Kind::TouchCancel;
+        if (touch && deferredFinger(e.code)) {
+            deferred->push_back(std::move(e));
+            continue;
+        }
         switch (e.kind) {
             case Kind::KeyDown:
                 if (!held[e.code]) down[e.code] = true;
@@ -77,7 +92,16 @@ void InputSystem::BeginFrame() {
                 onText.Invoke(e.text);
                 break;
             case Kind::TouchDown: {
-                if (findTouch(e.code) >= 0) break;  // a repeated down for a held finger is noise
+                if (const std::ptrdiff_t i = findTouch(e.code); i >= 0) {
+                    // The same finger down again after lifting this frame is a new tap, for the next frame; a
+                    // repeated down for a held finger is noise.
+                    const TouchPhase phase = touches[static_cast<std::size_t>(i)].phase;
+                    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
+                        deferredFingers->push_back(e.code);
+                        deferred->push_back(std::move(e));
+                    }
+                    break;
+                }
                 Touch t;
                 t.fingerId = e.code;
                 t.position = e.value;
@@ -102,11 +126,21 @@ void InputSystem::BeginFrame() {
             case Kind::TouchCancel: {
                 const std::ptrdiff_t i = findTouch(e.code);
                 if (i < 0) break;
+                if (touches[static_cast<std::size_t>(i)].phase == TouchPhase::Began) {
+                    deferredFingers->push_back(e.code);
+                    deferred->push_back(std::move(e));
+                    break;
+                }
                 touches[static_cast<std::size_t>(i)].phase =
                         e.kind == Kind::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
                 break;
             }
         }
+    }
+    // Deferred events go first in the next frame, before anything queued since.
+    if (!deferred->empty()) {
+        deferred->insert(deferred->end(), std::make_move_iterator(_queue.begin()), std::make_move_iterator(_queue.end()));
+        _queue.swap(*deferred);
     }
     // Copy: an action's callback may disable (or enable) actions.
     ScratchVector<InputAction*> actions;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace salon::app {
+
+/// A start-up step: adds the game's part of the UI tree to the running engine: the phone's screens and popups as
+/// panels (the modal ones block what lies under them) and the scene objects a tap reaches (tools, props, prop
+/// slots, unlocked tools, scene buttons) and the customer, with where they show.
+void InstallSalonUiTree(engine::Engine& engine);
+
+}  // namespace salon::app
