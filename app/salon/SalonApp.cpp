@@ -437,6 +437,14 @@ ExitCode SalonApp::Run() {
     return code;
 }
 
+void AddGameStartupSteps(SalonApp& app) {
+    app.AddStartupStep(Services::NavrokBootstrap::Install);
+    app.AddStartupStep(RegisterGameComponents);
+    app.AddStartupStep(InstallSalonUiTree);
+    if (app.GetOptions().console)
+        app.AddStartupStep([lines = app.GetOptions().consoleLines](engine::Engine&) { Game::Console::Place(lines); });
+}
+
 int Main(int argc, char** argv) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     ParsedArguments parsed = ParseArguments(args, [](const char* name) { return std::getenv(name); });
@@ -455,13 +463,8 @@ int Main(int argc, char** argv) {
     gSignalled.store(false);
     std::signal(SIGINT, OnTerminationSignal);
     std::signal(SIGTERM, OnTerminationSignal);
-    const bool console = parsed.options->console;
-    const std::vector<std::string> consoleLines = parsed.options->consoleLines;
     SalonApp app(std::move(*parsed.options));
-    app.AddStartupStep(Services::NavrokBootstrap::Install);
-    app.AddStartupStep(RegisterGameComponents);
-    app.AddStartupStep(InstallSalonUiTree);
-    if (console) app.AddStartupStep([consoleLines](engine::Engine&) { Game::Console::Place(consoleLines); });
+    AddGameStartupSteps(app);
     const ExitCode code = app.Run();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

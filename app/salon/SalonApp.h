@@ -106,6 +106,8 @@ public:
     /// Wall time of the slowest frame step so far, seconds, and the frame it was.
     double WorstFrameSeconds() const { return _worstFrameSeconds; }
     std::int64_t WorstFrame() const { return _worstFrame; }
+    /// The options it runs with.
+    const Options& GetOptions() const { return _options; }
     /// The engine while Run is running; null otherwise.
     engine::Engine* GetEngine() const { return _engine.get(); }
     /// The headset edition while a --headset run is running; null otherwise.
@@ -135,6 +137,10 @@ private:
     std::int64_t _framesRun = 0;
     std::chrono::steady_clock::time_point _started;  // wall time of the start, for the closing line
 };
+
+/// Adds the game's start-up steps to app as the executable runs them: the services kit, the game's component
+/// types, the game's part of the UI tree and, when the options ask for it, the developer console.
+void AddGameStartupSteps(SalonApp& app);
 
 /// Runs the game with the command-line arguments; returns the process exit code.
 int Main(int argc, char** argv);

@@ -22,7 +22,8 @@
 namespace salon::app {
 namespace {
 
-// The phone's screens and popups by component type; true for the modal ones, which block what lies under them.
+// The phone's screens and popups by component type; true for the modal ones, which block what lies under them
+// (the transition screen too: while it fades in and out nothing under it takes taps).
 const std::map<std::string, bool, std::less<>>& PanelTypes() {
     static const std::map<std::string, bool, std::less<>> types = {
             {"BetterLookScreen", true},     {"ClaimToolPopup", true},    {"DebugAdsScreen", true},
@@ -31,7 +32,7 @@ const std::map<std::string, bool, std::less<>>& PanelTypes() {
             {"ResultScreen", true},         {"SettingsScreen", true},    {"ShareResultPopup", true},
             {"TargetPicturePopup", true},   {"TestAdsScreen", true},     {"UnlockToolScreen", true},
             {"GameplayUI", false},          {"TargetScreen", false},     {"TutorialScreen", false},
-            {"UndoScreen", false},          {"TransitionScreen", false}, {"ResultStarsPanel", false},
+            {"UndoScreen", false},          {"TransitionScreen", true}, {"ResultStarsPanel", false},
             {"ResultMultiplierPanel", false}, {"RotateChairPanel", false}, {"TargetPicturePanel", false},
             {"TargetTexturesPanel", false}, {"EnvSwitchPanel", false}};
     return types;
@@ -58,19 +59,27 @@ engine::Vector3 TapPoint(engine::GameObject& object) {
     return collider ? collider->GetBounds().center : object.GetTransform()->Position();
 }
 
-bool NamesHead(const std::string& name) {
+bool NameHas(const std::string& name, std::string_view part) {
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.find("head") != std::string::npos;
+    return lower.find(part) != std::string::npos;
 }
 
-// Where the player works on the customer: the head's collider, else the first collider below the customer.
-engine::Vector3 WorkPoint(engine::GameObject& customer) {
+// The customer's first enabled collider whose object is named with part ("head", "hair"); null for none.
+engine::Collider* PartCollider(engine::GameObject& customer, std::string_view part) {
     std::vector<engine::Collider*> colliders;
     customer.GetComponentsInChildren(colliders);
     for (engine::Collider* c : colliders)
-        if (c->IsActiveAndEnabled() && NamesHead(c->GetGameObject()->Name())) return c->GetBounds().center;
-    return TapPoint(customer);
+        if (c->IsActiveAndEnabled() && !c->IsTrigger() && NameHas(c->GetGameObject()->Name(), part)) return c;
+    return nullptr;
+}
+
+// The customer at the head (else the first collider below it), and the hair at its middle when it has some.
+void AddCustomer(engine::UiTreeSnapshot& snapshot, engine::GameObject& customer) {
+    engine::Collider* head = PartCollider(customer, "head");
+    snapshot.AddObject(customer, "customer", head ? head->GetBounds().center : TapPoint(customer));
+    if (engine::Collider* hair = PartCollider(customer, "hair"))
+        snapshot.AddObject(*hair->GetGameObject(), "customerHair", hair->GetBounds().center);
 }
 
 void Contribute(engine::UiTreeSnapshot& snapshot) {
@@ -82,7 +91,7 @@ void Contribute(engine::UiTreeSnapshot& snapshot) {
             continue;
         }
         if (dynamic_cast<Game::SittingCharacter*>(behaviour)) {
-            snapshot.AddObject(object, "customer", WorkPoint(object));
+            AddCustomer(snapshot, object);
             continue;
         }
         const engine::ComponentType* type = engine::ComponentRegistry::FindFor(*behaviour);

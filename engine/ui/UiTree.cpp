@@ -152,6 +152,8 @@ std::optional<Vector2> UiTreeSnapshot::Find(std::string_view name) const {
     if (shown) return Centre(shown->rect);
     for (const UiTreeObject& o : objects)
         if (Names(name, o.name, o.path) && o.onScreen && o.hit) return o.position;
+    for (const UiTreeObject& o : objects)
+        if (o.kind == name && o.onScreen && o.hit) return o.position;
     return std::nullopt;
 }
 
@@ -163,12 +165,14 @@ std::string UiTreeSnapshot::ToJson() const {
     auto& panelList = tree["panels"] = nlohmann::json::array();
     for (const UiTreePanel& p : panels)
         panelList.push_back({{"name", p.name}, {"path", p.path}, {"type", p.type}, {"rect", RectJson(p.rect)},
-                             {"modal", p.modal}, {"covered", p.covered}, {"order", p.order}});
+                             {"modal", p.modal}, {"covered", p.covered}, {"coveredBy", p.coveredBy},
+                             {"order", p.order}});
     auto& elementList = tree["elements"] = nlohmann::json::array();
     for (const UiTreeElement& e : elements)
         elementList.push_back({{"name", e.name}, {"path", e.path}, {"type", e.type}, {"text", e.text},
                                {"rect", RectJson(e.rect)}, {"control", e.control},
-                               {"interactable", e.interactable}, {"covered", e.covered}, {"panel", e.panel},
+                               {"interactable", e.interactable}, {"covered", e.covered}, {"coveredBy", e.coveredBy},
+                               {"panel", e.panel},
                                {"order", e.order}});
     auto& objectList = tree["objects"] = nlohmann::json::array();
     for (const UiTreeObject& o : objects)
@@ -265,6 +269,7 @@ UiTreeSnapshot UiTree::Take() {
         e.interactable = e.interactable && sources[i].second;
         GameObject* front = FrontHit(Centre(e.rect), screen);
         e.covered = front && !IsUnder(front, *sources[i].first);
+        if (e.covered) e.coveredBy = PathOf(*front);
     }
 
     if (Engine* engine = Engine::Current())
@@ -287,6 +292,7 @@ UiTreeSnapshot UiTree::Take() {
             if (auto r = ScreenRect(*rect, *canvas, screen)) panel.rect = *r;
         GameObject* front = FrontHit(Centre(panel.rect), screen);
         panel.covered = front && !IsUnder(front, *object);
+        if (panel.covered) panel.coveredBy = PathOf(*front);
         snapshot.panels.push_back(panel);
     }
     std::stable_sort(snapshot.panels.begin(), snapshot.panels.end(),

@@ -26,6 +26,7 @@ struct UiTreeElement {
     bool control = false;       ///< a selectable control (button, toggle, slider, input field)
     bool interactable = false;  ///< a control that takes taps now (interactable, and raycasts reach it)
     bool covered = false;       ///< a control whose centre hits another element first (drawn over it)
+    std::string coveredBy;      ///< path of what a tap at its centre reaches instead, when covered
     std::string panel;          ///< name of the nearest panel above it; empty for none
     int order = 0;              ///< drawing order over the whole screen; higher is drawn later, on top
 };
@@ -38,6 +39,7 @@ struct UiTreePanel {
     Rect rect;             ///< screen rectangle, pixels from the top-left
     bool modal = false;    ///< blocks what lies under it while shown
     bool covered = false;  ///< its centre hits an element of a panel drawn over it first
+    std::string coveredBy; ///< path of what a tap at its centre reaches instead, when covered
     int order = 0;         ///< drawing order, as for elements
 };
 
@@ -69,7 +71,8 @@ public:
 
     /// The element named name ("Name", or "Parent/Name" for the end of its path) that a tap can reach now: a
     /// control that is interactable and not covered, else a shown element that is no control, else a tappable
-    /// object on the screen that a tap reaches; its centre in pixels from the top-left, none when there is none.
+    /// object on the screen that a tap reaches (by name, else by kind: "customer"); its centre in pixels from the
+    /// top-left, none when there is none.
     std::optional<Vector2> Find(std::string_view name) const;
     /// The snapshot as JSON text (see the README's "UI tree").
     std::string ToJson() const;

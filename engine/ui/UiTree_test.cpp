@@ -91,6 +91,7 @@ TEST_F(UiTreeTest, AControlUnderAnotherCanvasOrGraphicIsCovered) {
     ASSERT_NE(under, nullptr);
     EXPECT_TRUE(under->interactable);
     EXPECT_TRUE(under->covered);
+    EXPECT_EQ(under->coveredBy, "Canvas/Sheet");
     EXPECT_FALSE(tree.Find("Under"));
     EXPECT_LT(under->order, Named(tree, "Sheet")->order);  // canvases drawn by sorting order
 }
@@ -140,6 +141,7 @@ TEST_F(UiTreeTest, ContributorsAddPanelsAndObjectsAndTheTopModalPanelIsNamed) {
     tree = UiTree::Take();
     EXPECT_TRUE(tree.objects[0].hit);
     EXPECT_TRUE(tree.Find("Box"));
+    EXPECT_TRUE(tree.Find("prop"));  // by kind when no name matches
     EXPECT_EQ(tree.topPanel, "");
 
     // The JSON form carries the same, rectangles as [x, y, width, height].

@@ -1,0 +1,277 @@
+// Plays the shipped game the way a new player does: from a fresh data folder, on the packaged content, only through
+// taps and drags at the places the UI tree shows, with the real start-up steps. Nothing is added to the scene,
+// called or set by the test; it reads the UI tree file the game writes after every frame, and the save folder.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/salon/SalonApp.h"
+#include "engine/content/Resources.h"
+#include "engine/io/Log.h"
+#include "testing/TempDir.h"
+
+namespace salon::app {
+namespace {
+
+// One run of the game on a script, watched frame by frame through its UI tree.
+struct PlayedRun {
+    ExitCode code = ExitCode::Ok;
+    std::int64_t frames = 0;
+    double worstFrameMs = 0.0;
+    std::int64_t worstFrame = 0;
+    std::vector<std::string> faults;    // what the screen got wrong in more than one frame (the first few)
+    std::vector<std::string> flickers;  // what it got wrong in one frame only
+    std::set<std::string> previous, current;
+    std::vector<std::string> titles;  // each modal panel that came on top, in order (the transition screen aside)
+    nlohmann::json last;              // the UI tree after the last frame
+    std::string resultTitle;          // the result screen's title, as last shown
+    int resultStars = -1;             // the stars the result screen lit, as last shown; -1 when never shown
+    std::vector<std::string> errors;  // errors the game logged
+};
+
+class Playthrough : public testing::Test {
+protected:
+    void TearDown() override { engine::Resources::SetRoot(std::filesystem::path()); }
+
+    // Runs the game on script, until the script ends, with the data folder kept between runs of one test.
+    PlayedRun Play(const std::string& script) {
+        const auto scriptFile = _work.Path() / "play.txt";
+        const auto treeFile = _work.Path() / "tree.json";
+        std::ofstream(scriptFile) << script;
+        auto parsed = ParseArguments({"--data-dir", _data.Path().string(), "--script", scriptFile.string(),
+                                      "--ui-tree", treeFile.string(), "--log-level", "warning"},
+                                     [](const char*) -> const char* { return nullptr; });
+        EXPECT_TRUE(parsed.options) << parsed.error;
+        PlayedRun run;
+        if (!parsed.options) return run;
+        engine::CapturingLogSink log;
+        SalonApp app(std::move(*parsed.options));
+        AddGameStartupSteps(app);
+        app.SetFrameObserver([&](std::int64_t frame) { Check(frame, treeFile, run); });
+        run.code = app.Run();
+        run.frames = app.FramesRun();
+        run.worstFrameMs = app.WorstFrameSeconds() * 1000.0;
+        run.worstFrame = app.WorstFrame();
+        for (const auto& entry : log.Entries())
+            if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception)
+                run.errors.push_back(entry.message);
+        std::printf("[ playthrough ] %lld frames; the slowest took %.1f ms (frame %lld)\n",
+                    static_cast<long long>(run.frames), run.worstFrameMs, static_cast<long long>(run.worstFrame));
+        for (const auto& flicker : run.flickers) std::printf("[ playthrough ] for one frame only: %s\n", flicker.c_str());
+        return run;
+    }
+
+    // What every frame must show: at most one modal panel that nothing covers, and no control that takes taps
+    // with something drawn over it other than a modal panel on top of it.
+    static void Check(std::int64_t frame, const std::filesystem::path& treeFile, PlayedRun& run) {
+        std::ifstream in(treeFile);
+        nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+        if (tree.is_discarded() || tree.value("frame", -1) != frame) {
+            Fault(run, frame, "the UI tree was not written");
+            EndFrame(run, frame);
+            return;
+        }
+        std::vector<std::string> shown;
+        for (const auto& panel : tree["panels"])
+            if (panel["modal"] && !panel["covered"]) shown.push_back(panel["name"]);
+        if (shown.size() > 1) {
+            std::string names;
+            for (const auto& n : shown) names += " " + n;
+            Fault(run, frame, "modal panels shown at once:" + names);
+        }
+        // A modal panel drawn over a control blocks it by design; anything else over a control that takes taps
+        // would swallow the player's tap.
+        const auto underModal = [&](const std::string& path, int order) {
+            for (const auto& panel : tree["panels"]) {
+                const std::string prefix = panel["path"].get<std::string>() + "/";
+                if (panel["modal"] && panel["order"] > order &&
+                    (path == panel["path"] || path.starts_with(prefix)))
+                    return true;
+            }
+            return false;
+        };
+        for (const auto& e : tree["elements"])
+            if (e["control"] && e["interactable"] && e["covered"] && !underModal(e["coveredBy"], e["order"]))
+                Fault(run, frame, "the control " + e["path"].get<std::string>() + " takes taps but is covered by " +
+                                          e["coveredBy"].get<std::string>());
+        const std::string top = tree.value("topPanel", "");
+        if (top == "Result") {
+            int stars = 0;
+            for (const auto& e : tree["elements"]) {
+                const std::string path = e["path"];
+                if (path.ends_with("Result/Stars/Title")) run.resultTitle = e["text"];
+                if (path.find("Result/Stars/Star") != std::string::npos && path.ends_with("/On")) ++stars;
+            }
+            run.resultStars = stars;
+        }
+        if (!top.empty() && top != "Transition" && (run.titles.empty() || run.titles.back() != top))
+            run.titles.push_back(top);
+        run.last = std::move(tree);
+        EndFrame(run, frame);
+    }
+
+    // A fault seen in two frames in a row fails the run. One seen in a single frame (a control shown for the frame
+    // before the component that hides it starts) is printed: a flicker, not a screen a player can tap.
+    static void Fault(PlayedRun& run, std::int64_t frame, const std::string& what) {
+        run.current.insert(what);
+        if (!run.previous.contains(what)) return;
+        if (run.faults.size() < 10) run.faults.push_back("frame " + std::to_string(frame) + ": " + what);
+    }
+    static void EndFrame(PlayedRun& run, std::int64_t frame) {
+        for (const auto& what : run.previous)
+            if (!run.current.contains(what) && run.flickers.size() < 10)
+                run.flickers.push_back("frame " + std::to_string(frame - 1) + ": " + what);
+        run.previous = std::move(run.current);
+        run.current.clear();
+    }
+
+    // The texts of the shown elements named name.
+    static std::vector<std::string> Texts(const nlohmann::json& tree, const std::string& name) {
+        std::vector<std::string> texts;
+        for (const auto& e : tree["elements"])
+            if (e["name"] == name) texts.push_back(e["text"]);
+        return texts;
+    }
+
+    static std::string Joined(const std::vector<std::string>& lines) {
+        std::string all;
+        for (const auto& l : lines) all += "\n  " + l;
+        return all;
+    }
+
+    engine::test::TempDir _data{"salon-playthrough-data"};
+    engine::test::TempDir _work{"salon-playthrough-work"};
+};
+
+// The first minute: lobby, the first customer's card, the session with its tools and customer.
+TEST_F(Playthrough, ANewPlayerGetsFromTheLobbyToTheFirstCustomer) {
+    const PlayedRun run = Play(R"(
+        waitfor @PlayButton
+        tap @PlayButton
+        waitfor @StartButton
+        tap @StartButton
+        waitfor @FinishButton
+        wait 5
+    )");
+    EXPECT_EQ(run.code, ExitCode::Ok) << Joined(run.errors);
+    EXPECT_TRUE(run.errors.empty()) << Joined(run.errors);
+    EXPECT_TRUE(run.faults.empty()) << Joined(run.faults);
+    // The lobby, then the card of level 1, then no modal panel over the session.
+    ASSERT_GE(run.titles.size(), 2u) << Joined(run.titles);
+    EXPECT_EQ(run.titles[0], "Lobby");
+    EXPECT_EQ(run.titles[1], "NewCustomer");
+    EXPECT_EQ(run.last["topPanel"], "");
+    bool customer = false, tool = false;
+    for (const auto& o : run.last["objects"]) {
+        customer = customer || (o["kind"] == "customer" && o["onScreen"] && o["hit"]);
+        tool = tool || (o["kind"] == "tool" && o["onScreen"] && o["hit"]);
+    }
+    EXPECT_TRUE(customer) << "the customer is not on the screen";
+    EXPECT_TRUE(tool) << "no tool can be tapped";
+}
+
+// A save record of the data folder as JSON (the part before its hash), null when absent or unreadable.
+nlohmann::json SaveRecord(const std::filesystem::path& dataDir, const std::string& name) {
+    std::ifstream in(dataDir / (name + ".crv.d"));
+    if (!in) return nullptr;
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// Three levels through the result, multiplier and unlock screens, then a restart at the fourth customer's card.
+// The good player takes the tool the tutorial points at, switches it on by holding the finger on the hair and works
+// it in rows across the hair toward the brief.
+TEST_F(Playthrough, ThreeLevelsThroughTheirScreensAndARestartResumesAtTheFourthCard) {
+    // Pending: the shipped scene has no control to put a taken tool down yet, and the tools' work does not score
+    // yet, so level 1 cannot be finished; the script below is the player for when they are there. Set
+    // SALON_PLAYTHROUGH_PENDING=1 to run it meanwhile.
+    if (!std::getenv("SALON_PLAYTHROUGH_PENDING"))
+        GTEST_SKIP() << "pending: the shipped scene has no ExitEditModeButton (a taken tool cannot be put down) and "
+                        "the hair work does not score, so level 1 cannot be finished";
+
+    const std::string toSession = R"(
+        waitfor @PlayButton
+        tap @PlayButton
+        waitfor @StartButton
+        tap @StartButton
+        waitfor @FinishButton
+        wait 30
+    )";
+    // Rows across the hair, top to bottom, the finger held first so the tool switches on.
+    const std::string work = R"(
+        waitfor @Trimmer
+        tap @Trimmer
+        waitfor @customerHair
+        wait 20
+        hold @customerHair 20
+        drag @customerHair-150,-60 @customerHair+150,-60 @customerHair+150,-30 @customerHair-150,-30 @customerHair-150,0 @customerHair+150,0 @customerHair+150,30 @customerHair-150,30 in 240
+        wait 20
+        waitfor @ExitEditModeButton
+        tap @ExitEditModeButton
+        waitfor @FinishButton
+    )";
+    const std::string finish = R"(
+        tap @FinishButton
+        waitfor @Result/ContinueButton 600
+        wait 30
+        tap @Result/ContinueButton
+        waitfor @NoThanksButton 300
+        tap @NoThanksButton
+        waitfor @ContinueHolder/ContinueButton 300
+        tap @ContinueHolder/ContinueButton
+        waitfor @StartButton 600
+        wait 5
+    )";
+    struct Level {
+        const char* name;
+        std::string play;
+        int stars;
+    };
+    const Level levels[] = {{"level 1", toSession + "drag 900,300 700,300 in 20\nwait 45\n" + work + finish, 3},
+                            {"level 2", toSession + work + finish, 1},
+                            {"level 3", toSession + finish, 0}};
+    int earned = 0;
+    std::vector<std::string> resultTitles;
+    for (std::size_t i = 0; i < std::size(levels); ++i) {
+        const Level& level = levels[i];
+        const PlayedRun run = Play(level.play);
+        ASSERT_EQ(run.code, ExitCode::Ok) << level.name << Joined(run.errors);
+        EXPECT_TRUE(run.faults.empty()) << level.name << Joined(run.faults);
+        // The result, then the unlock screen, then the next customer's card.
+        const auto at = [&](const char* title) {
+            return std::find(run.titles.begin(), run.titles.end(), title) - run.titles.begin();
+        };
+        EXPECT_LT(at("Result"), at("Unlock")) << level.name << Joined(run.titles);
+        EXPECT_EQ(run.titles.back(), "NewCustomer") << level.name << Joined(run.titles);
+        EXPECT_EQ(run.resultStars, level.stars) << level.name;
+        EXPECT_FALSE(run.resultTitle.empty()) << level.name;
+        resultTitles.push_back(run.resultTitle);
+        EXPECT_EQ(Texts(run.last, "Level"), std::vector<std::string>{"Level " + std::to_string(i + 2)});
+        earned += level.stars;
+        const auto user = SaveRecord(_data.Path(), "usr");
+        ASSERT_TRUE(user.is_object()) << level.name << ": no user record saved";
+        EXPECT_EQ(user["ch1"]["collectedStars"], earned) << level.name;
+        const auto progress = SaveRecord(_data.Path(), "pro");
+        ASSERT_TRUE(progress.is_object()) << level.name << ": no progress record saved";
+        EXPECT_EQ(progress["chapter1"]["completedScenarios"].size(), i + 1) << level.name;
+    }
+
+    // The title follows the stars: no work gets none of the praise of three stars.
+    EXPECT_NE(resultTitles[2], resultTitles[0]);
+
+    // A restart comes back to the fourth customer's card.
+    const PlayedRun again = Play("waitfor @PlayButton\ntap @PlayButton\nwaitfor @StartButton\nwait 5\n");
+    ASSERT_EQ(again.code, ExitCode::Ok) << Joined(again.errors);
+    EXPECT_TRUE(again.faults.empty()) << Joined(again.faults);
+    EXPECT_EQ(Texts(again.last, "Level"), std::vector<std::string>{"Level 4"});
+}
+
+}  // namespace
+}  // namespace salon::app
