@@ -158,7 +158,7 @@ TEST_F(Playthrough, ANewPlayerGetsFromTheLobbyToTheFirstCustomer) {
         tap @PlayButton
         waitfor @StartButton
         tap @StartButton
-        waitfor @FinishButton
+        waitfor @customer
         wait 5
     )");
     EXPECT_EQ(run.code, ExitCode::Ok) << Joined(run.errors);
@@ -176,6 +176,9 @@ TEST_F(Playthrough, ANewPlayerGetsFromTheLobbyToTheFirstCustomer) {
     }
     EXPECT_TRUE(customer) << "the customer is not on the screen";
     EXPECT_TRUE(tool) << "no tool can be tapped";
+    bool finish = false;
+    for (const auto& e : run.last["elements"]) finish = finish || (e["name"] == "FinishButton" && e["panel"] == "HUD");
+    EXPECT_TRUE(finish) << "the HUD shows no Finish button";
 }
 
 // A save record of the data folder as JSON (the part before its hash), null when absent or unreadable.

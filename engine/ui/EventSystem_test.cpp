@@ -171,9 +171,12 @@ TEST_F(UiTest, ATapWithinOneFrameGivesDownUpAndClickForTouchAsForTheMouse) {
     Frame();
     EXPECT_EQ(recorder->calls, tap) << "mouse";
 
+    // A touch has one phase a frame: it begins (presses) in the first frame and ends (releases, clicks) in the next.
     recorder->calls.clear();
     InputTestDevice::TouchDown(0, {400, 300});
     InputTestDevice::TouchUp(0);
+    Frame();
+    EXPECT_EQ(recorder->calls, std::vector<std::string>{"down"}) << "touch";
     Frame();
     EXPECT_EQ(recorder->calls, tap) << "touch";
 
@@ -181,7 +184,8 @@ TEST_F(UiTest, ATapWithinOneFrameGivesDownUpAndClickForTouchAsForTheMouse) {
     InputTestDevice::TouchDown(1, {400, 300});
     InputTestDevice::TouchCancel(1);
     Frame();
-    EXPECT_TRUE(recorder->calls.empty()) << "a touch cancelled within the frame does nothing";
+    Frame();
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"down", "up"})) << "a cancelled touch does not click";
 }
 
 // Throws from its click handler.

@@ -49,9 +49,9 @@ void StandaloneInputModule::ProcessTouches() {
         bool created = false;
         PointerEventData& data = GetPointerData(touch.fingerId, created);
         const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-        // A finger that lands and lifts within one frame is first seen already ended: it still presses, like a
-        // mouse button pressed and released in one frame. One the system took away within the frame does nothing.
-        const bool pressed = touch.phase == TouchPhase::Began || (created && touch.phase == TouchPhase::Ended);
+        // Every finger is seen beginning (the input keeps a tap shorter than a frame Began in its first frame and
+        // ends it in the next), so a quick tap presses in one frame and releases and clicks in the next.
+        const bool pressed = touch.phase == TouchPhase::Began;
         data.delta = created || pressed ? Vector2::Zero() : touch.position - data.position;
         data.position = touch.position;
         data.button = InputButton::Left;

@@ -95,6 +95,16 @@ TEST_F(MobileInputsTest, FingersReportDownMovesInDensityUnitsAndUpAndCancelledOr
     EXPECT_EQ(inputs->FingersDown(), 1);
 }
 
+// A tap quicker than a frame (down and up before the frame starts) still starts a finger, then ends it.
+TEST_F(MobileInputsTest, ATapShorterThanAFrameStartsAndEndsAFinger) {
+    Down(4, Vector2(100, 100));
+    Up(4);
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"down 4"}));
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"down 4", "up 4"}));
+}
+
 TEST_F(MobileInputsTest, WithoutADensityDragsStayInPixels) {
     InputTestDevice::SetScreenDpi(0.0f);
     EXPECT_EQ(MobileInputs::ScalingFactor(), 1.0f);
