@@ -161,7 +161,7 @@ TEST_F(Playthrough, ANewPlayerGetsFromTheLobbyToTheFirstCustomer) {
         waitfor @customer
         wait 5
     )");
-    EXPECT_EQ(run.code, ExitCode::Ok) << Joined(run.errors);
+    EXPECT_EQ(static_cast<int>(run.code), 0) << Joined(run.errors);
     EXPECT_TRUE(run.errors.empty()) << Joined(run.errors);
     EXPECT_TRUE(run.faults.empty()) << Joined(run.faults);
     // The lobby, then the card of level 1, then no modal panel over the session.
@@ -207,14 +207,14 @@ TEST_F(Playthrough, ThreeLevelsThroughTheirScreensAndARestartResumesAtTheFourthC
         waitfor @FinishButton
         wait 30
     )";
-    // Rows across the hair, top to bottom, the finger held first so the tool switches on.
+    // One touch: held still on the hair first (a repeated point) so the tool switches on, then rows across the
+    // hair from top to bottom.
     const std::string work = R"(
         waitfor @Trimmer
         tap @Trimmer
         waitfor @customerHair
         wait 20
-        hold @customerHair 20
-        drag @customerHair-150,-60 @customerHair+150,-60 @customerHair+150,-30 @customerHair-150,-30 @customerHair-150,0 @customerHair+150,0 @customerHair+150,30 @customerHair-150,30 in 240
+        drag @customerHair-150,-60 @customerHair-150,-60 @customerHair+150,-60 @customerHair+150,-30 @customerHair-150,-30 @customerHair-150,0 @customerHair+150,0 @customerHair+150,30 @customerHair-150,30 in 280
         wait 20
         waitfor @ExitEditModeButton
         tap @ExitEditModeButton
@@ -245,7 +245,7 @@ TEST_F(Playthrough, ThreeLevelsThroughTheirScreensAndARestartResumesAtTheFourthC
     for (std::size_t i = 0; i < std::size(levels); ++i) {
         const Level& level = levels[i];
         const PlayedRun run = Play(level.play);
-        ASSERT_EQ(run.code, ExitCode::Ok) << level.name << Joined(run.errors);
+        ASSERT_EQ(static_cast<int>(run.code), 0) << level.name << Joined(run.errors);
         EXPECT_TRUE(run.faults.empty()) << level.name << Joined(run.faults);
         // The result, then the unlock screen, then the next customer's card.
         const auto at = [&](const char* title) {
@@ -271,7 +271,7 @@ TEST_F(Playthrough, ThreeLevelsThroughTheirScreensAndARestartResumesAtTheFourthC
 
     // A restart comes back to the fourth customer's card.
     const PlayedRun again = Play("waitfor @PlayButton\ntap @PlayButton\nwaitfor @StartButton\nwait 5\n");
-    ASSERT_EQ(again.code, ExitCode::Ok) << Joined(again.errors);
+    ASSERT_EQ(static_cast<int>(again.code), 0) << Joined(again.errors);
     EXPECT_TRUE(again.faults.empty()) << Joined(again.faults);
     EXPECT_EQ(Texts(again.last, "Level"), std::vector<std::string>{"Level 4"});
 }
