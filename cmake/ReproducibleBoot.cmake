@@ -1,6 +1,6 @@
 # Runs the game's headless boot twice on fresh data folders of the same path and fails unless both logs, and both
 # logs of the SDK stand-ins ("navrok_standins.log", written from the stand-ins' own threads), are the same byte for
-# byte, except the wall time of the closing line (the only figure that measures the machine) and the ids a new
+# byte, except the wall times of the closing line (the only figures that measure the machine) and the ids a new
 # install draws at random.
 # Called by CTest: cmake -DSALON=<salon executable> -DWORK=<scratch folder> -P ReproducibleBoot.cmake
 string(REPEAT "[0-9a-f]" 32 hex32)
@@ -13,6 +13,8 @@ foreach(run 1 2)
     message(FATAL_ERROR "run ${run} exited with ${code}:\n${log}")
   endif()
   string(REGEX REPLACE " in [0-9.]+ s of wall time" " in <wall> s of wall time" log_${run} "${log}")
+  string(REGEX REPLACE "the slowest frame took [0-9.]+ ms \\(frame [0-9]+\\)" "the slowest frame took <wall>"
+         log_${run} "${log_${run}}")
   if(NOT EXISTS "${WORK}/data/navrok_standins.log")
     message(FATAL_ERROR "run ${run} wrote no navrok_standins.log")
   endif()
