@@ -6,8 +6,8 @@ Rerun it after changing anything here; never edit its output by hand (an artist'
 one: the scene and the templates only name meshes, "Meshes/Salon:ChairSeat").
 
 Coordinates are glTF's: metres, right-handed, +Y up, +Z to the front of a model. Customers face +Z; their hair is a
-cap over the scalp whose texture coordinates project the scalp from above onto the 64 x 64 layout of
-make_hair_textures.py (the ellipse centred at (31.5, 28) with radii 30 and 26, forehead at the top of the picture).
+cap over the scalp whose texture coordinates project the scalp from above onto the layout of make_hair_textures.py
+(the ellipse centred at (31.5, 28) with radii 30 and 26 in 1/64 of the side, forehead at the top of the picture).
 """
 import base64
 import json
@@ -301,7 +301,8 @@ def salon_meshes():
 # ---------------------------------------------------------------------------------------------------------------
 # Customers: a bust (head with face, neck and shoulders, eyes) with a scalp hair cap, a beard band and a body.
 
-HAIR_SIZE = 64.0
+HAIR_SIZE = 64.0  # the hair layout's unit: 1/64 of the texture side
+HAIR_TEXELS = 512  # side of the hair's paint textures, as make_hair_textures.py writes the looks
 SCALP_CENTRE, SCALP_RADII = (31.5, 28.0), (30.0, 26.0)
 SCALP_ANGLE = math.radians(88)  # polar angle of the cap's rim from the crown
 SCALP_TILT = math.radians(18)   # the cap's axis leans back so that it reaches lower at the nape
@@ -845,6 +846,12 @@ def props_scene_objects(pm):
 # colour and an outfit ball. Each tool is a grabbable with its tool state; its working parts are children.
 
 TOOL_TRAY = (0.52, 0.9, -0.05)  # centre of the tray's top, world
+# The phone places a working tool with its work point on the hair, the point's forward axis into the hair and its up
+# axis up the screen. The points are turned so that each tool meets the hair the way a hand holds it, its body out of
+# the hair and up or aside, never over the spot it works: the trimmer's tip and the scissors' blades go in at 45
+# degrees from above, the can sprays level from beside the spot.
+WORK_POINT_TILT = {"Trimmer": (-135, 0, 0), "Scissors": (-45, 0, 0), "SprayCan": (0, 0, -70)}
+SPRAY_DISTANCE = 0.12  # metres from the nozzle to the hair while the phone sprays
 
 
 def tool_meshes():
@@ -910,12 +917,14 @@ def tool_materials():
         "steel": material("Tools/Steel", color=colour(0.78, 0.8, 0.84)),
         "handle": material("Tools/Handle", color=colour(0.75, 0.12, 0.14)),
         "trimmer": material("Tools/Trimmer", color=colour(0.15, 0.15, 0.17)),
-        "can": material("Tools/SprayCan", color=colour(0.85, 0.2, 0.25)),
+        "can": material("Tools/SprayCan", color=colour(0.62, 0.08, 0.12)),
         "gun": material("Tools/SkinColorGun", color=colour(0.25, 0.55, 0.85)),
         "ball": material("Tools/Ball", color=colour(0.95, 0.75, 0.6)),
         "outfitBall": material("Tools/OutfitBall", color=colour(0.2, 0.32, 0.6)),
         "tray": material("Tools/Tray", color=colour(0.35, 0.36, 0.4)),
         "preview": material("Tools/GunPreview", shader="Unlit/Color", color=colour(1, 1, 1)),
+        # A working phone tool is drawn with it (see phone_rig.py), so that it never hides the hair it works.
+        "ghost": material("Tools/Ghost", shader="Sprites/Default", color=colour(1, 1, 1, 0.3), render_queue=3000),
         "outline": material("Tools/Outline", shader="Unlit/Color", color=colour(1, 0.85, 0.2),
                             floats=None, render_queue=3000),
     }
@@ -963,7 +972,7 @@ def salon_tools(sounds):
         comp("PaintSphere", color=colour(0.5, 0.5, 0.5, 0.5), radius=0.025, blendMode=5, group=0,
              channelMask={"x": 1, "y": 0, "z": 0, "w": 0}),
         comp("PaintSphereDistanceHit", cutBrush=ref(s + "CutHead", "PaintSphere"),
-             blurBrush=ref(s + "CutHead/Blur", "PaintSphere"), maxDistance=0.035),
+             blurBrush=ref(s + "CutHead/Blur", "PaintSphere"), maxDistance=0.035, minColor=colour(0.5, 0.5, 0.5, 0.5)),
         comp("PaintReadHairColor", group=0, bitsAmount=1),
         comp("ScissorsBrush"),
     ], [
@@ -973,7 +982,7 @@ def salon_tools(sounds):
                           comp("DistanceToolParticles", fx=ref(s + "CutHead/Particles", "ParticleSystem"),
                                hit=ref(s + "CutHead", "PaintSphereDistanceHit"),
                                heightReader=ref(s + "CutHead", "PaintReadHairColor"))]),
-    ], position=(0, 0, 0.1))
+    ], position=(0, 0, 0.1), euler=WORK_POINT_TILT["Scissors"])
     scissors = grabbable_tool("Scissors", "Scissors", [m["steel"]], (x - 0.2, y + 0.01, z), "scissors",
                               (0.05, 0.02, 0.16), sound=sounds["SnipClose"], euler=(0, 90, 0), extra=[
                                   comp("Animator", controller=SCISSORS_CONTROLLER),
@@ -990,8 +999,10 @@ def salon_tools(sounds):
     trimmer_head = obj("Head", [
         comp("PaintSphere", color=colour(0.2, 0.2, 0.2, 1), radius=0.022, blendMode=5, group=0,
              channelMask={"x": 1, "y": 0, "z": 0, "w": 0}),
-        comp("PaintSphereDistanceHit", cutBrush=ref(t + "Head", "PaintSphere"), maxDistance=0.035),
-    ], position=(0, 0.16, 0))
+        # The cutting head paints its minColor (not the brush's own colour): 0.2 of the full length, the looks' trimmed.
+        comp("PaintSphereDistanceHit", cutBrush=ref(t + "Head", "PaintSphere"), maxDistance=0.035,
+             minColor=colour(0.2, 0.2, 0.2, 1)),
+    ], position=(0, 0.16, 0), euler=WORK_POINT_TILT["Trimmer"])
     trimmer = grabbable_tool("Trimmer", "Trimmer", [m["trimmer"]], (x - 0.08, y + 0.02, z + 0.02), "trimmer",
                              (0.04, 0.17, 0.04), euler=(90, 0, 0), extra=[
                                  comp("AudioSource", clip=sounds["Trimmer"], loop=True, playOnAwake=False),
@@ -1001,7 +1012,8 @@ def salon_tools(sounds):
                              children=[trimmer_head, mesh("Blade", M + "TrimmerBlade", [m["steel"]],
                                                           position=TRIMMER_BLADE)])
 
-    # Colour spray can: paints the hair colour red in turns with the other sprays.
+    # Colour spray can: paints the hair colour dark red (make_hair_textures.py's SPRAY_RED, which its looks ask for) in
+    # turns with the other sprays.
     c = root + "SprayCan/"
     # The collision point follows each hit before the size change reads it and before the brush paints, so the
     # cloud's print widens with the distance from the nozzle (0.01 m close up, 0.06 m at the far point's reach).
@@ -1011,12 +1023,15 @@ def salon_tools(sounds):
         comp("HitMarker", target=c + "Nozzle/CollisionPoint"),
         comp("SpraySizeChange", startingPoint=c + "Nozzle", collisionPoint=c + "Nozzle/CollisionPoint",
              largestSphere=ref(c + "Nozzle", "PaintSphere")),
-        comp("PaintSphere", color=colour(0.85, 0.1, 0.12, 1), radius=0.03, blendMode=0, group=1, opacity=0.6),
+        comp("PaintSphere", color=colour(0.62, 0.06, 0.1, 1), radius=0.03, blendMode=0, group=1, opacity=0.6),
     ], [
         obj("Far", position=(0, 0, 0.45)),
         obj("CollisionPoint", position=(0, 0, 0.45)),
         obj("Cloud", [comp("ParticleSystem", playOnAwake=False, rateOverTime=60)]),
     ], position=(0, 0.196, 0.012), active=True)
+    # Where the phone puts the can: the spot its cloud lands on, SPRAY_DISTANCE ahead of the nozzle, the can rolled so
+    # that it stands beside the spot on the screen instead of in front of the face below it.
+    spray_point = obj("SprayPoint", position=(0, 0.196, 0.012 + SPRAY_DISTANCE), euler=WORK_POINT_TILT["SprayCan"])
     can = grabbable_tool("SprayCan", "SprayCan", [m["can"]], (x + 0.04, y, z - 0.06), "spray_red",
                          (0.06, 0.2, 0.06), extra=[
                              comp("AudioSource", clip=sounds["Spray"], loop=True, playOnAwake=False),
@@ -1026,7 +1041,8 @@ def salon_tools(sounds):
                              comp("PressTriggerAnimator", sceneEvents=ref(c[:-1], "GrabbableSceneEvents"),
                                   triggerHolder=c + "Cap", pressedTriggerAngle=20.0,
                                   rotateAxis={"x": 1, "y": 0, "z": 0}, changeTriggerAngleTime=0.08)],
-                         children=[mesh("Cap", M + "SprayCanCap", [m["can"]], position=(0, 0.189, 0)), nozzle],
+                         children=[mesh("Cap", M + "SprayCanCap", [m["can"]], position=(0, 0.189, 0)), nozzle,
+                                   spray_point],
                          outline_mesh="SprayCanOutline")
 
     # Skin-colour gun: fires colour balls; touching the customer with it colours them too.
@@ -1092,8 +1108,8 @@ def customer_template(name, spec, sitting, materials):
     if sitting:
         hair = mesh("Hair", M + "Hair", [hair_material], collider=True, layer=11, extra=[
             comp("Paintable"),
-            comp("PaintableTexture", slotName="_HairHeight", width=64, height=64),
-            comp("PaintableTexture", slotName="_HairColorTex", width=64, height=64, group=1),
+            comp("PaintableTexture", slotName="_HairHeight", width=HAIR_TEXELS, height=HAIR_TEXELS),
+            comp("PaintableTexture", slotName="_HairColorTex", width=HAIR_TEXELS, height=HAIR_TEXELS, group=1),
             comp("SculptableHair",
                  heightTexture={"path": root + "/Hair", "component": "PaintableTexture", "index": 0},
                  colorTexture={"path": root + "/Hair", "component": "PaintableTexture", "index": 1}),

@@ -96,8 +96,20 @@ PHONE_TOOLS = {
                                                    "animator": lambda here: {"path": here,
                                                                              "component": "ScissorsAnimator"}}),
     "Trimmer": ("TrimmerActiveTool", "Head", {"toolType": 1000, "trimmerType": 100}),
-    "SprayCan": ("SprayCanActiveTool", "Nozzle", {"toolType": 300, "color": 80}),
+    "SprayCan": ("SprayCanActiveTool", "SprayPoint", {"toolType": 300, "color": 80}),
 }
+GHOST_MATERIAL = "Materials/Tools/Ghost"  # what a working tool is drawn with (make_salon_content.py)
+
+
+def view_renderers(node, here):
+    """The mesh renderers that show a tool (its outline aside), which turn to the ghost material while it works."""
+    found = []
+    if any(c.get("type") == "MeshRenderer" for c in node.get("components", [])):
+        found.append({"path": here, "component": "MeshRenderer"})
+    for child in node.get("children", []):
+        if child["name"] != "Outline":
+            found += view_renderers(child, here + "/" + child["name"])
+    return found
 
 
 def add_phone_tools(scene):
@@ -109,7 +121,8 @@ def add_phone_tools(scene):
         if spec and any(c.get("type") == "GrabStateChecker" for c in node.get("components", [])):
             kind, work, fields = spec
             fields = {k: v(here) if callable(v) else v for k, v in fields.items()}
-            node["components"].append(comp(kind, workPoint=here + "/" + work, **fields))
+            node["components"].append(comp(kind, workPoint=here + "/" + work, config={"ghostMaterial": GHOST_MATERIAL},
+                                           viewRenderers=view_renderers(node, here), **fields))
             # Hidden until the tool is placed locked; its box is what the advertisement focus touches.
             node["children"].append(obj("LockPanel", [comp("BoxCollider", size={"x": 0.14, "y": 0.14, "z": 0.14}),
                                                       comp("AdsLockPanel"), comp("ToolAdsLockPanel")], active=False))

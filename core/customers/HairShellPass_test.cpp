@@ -68,27 +68,56 @@ TEST_F(HairShellPassTest, HairShowsWherePaintedAndCoversMoreWhenLonger) {
     EXPECT_EQ(_backend->DrawCallCount(), drawsNow);
 }
 
-TEST(HairShellPassOnTheCpu, HairShowsItsColourOnlyWhereLengthIsPainted) {
+TEST(HairShellPassOnTheCpu, HairShowsOnlyWherePaintedAndItsShellsStandOutByThePaintedLength) {
     HairShellPass::Register();
-    auto height = std::make_shared<engine::Texture2D>(2, 1, engine::TextureFormat::R8);
+    // Height: left half bald, right half painted.
+    auto height = std::make_shared<engine::Texture2D>(4, 4, engine::TextureFormat::R8);
     height->SetFilterMode(engine::FilterMode::Point);
-    height->SetPixels({Color(0, 0, 0, 1), Color(0.5f, 0, 0, 1)});
-    auto colour = std::make_shared<engine::Texture2D>(1, 1);
-    colour->SetPixel(0, 0, Color(0, 1, 0, 1));
+    auto paint = [&](float left, float right) {
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) height->SetPixel(x, y, Color(x >= 2 ? right : left, 0, 0, 1));
+        height->Apply();
+    };
     engine::Material hair(engine::Shader::Find(HairShellPass::kShaderName));
     hair.SetTexture("_HairHeight", height);
+    auto colour = std::make_shared<engine::Texture2D>(1, 1);
+    colour->SetPixel(0, 0, Color(0, 1, 0, 1));
     hair.SetTexture("_HairColorTex", colour);
-    auto target = std::make_shared<engine::RenderTexture>(8, 8);
-    engine::RenderTexture::SetActive(target);
-    engine::GL::Clear(false, true, Color(0, 0, 0, 1));
-    engine::GL::PushMatrix();
-    engine::GL::LoadOrtho();
-    ASSERT_TRUE(hair.SetPass(0));
-    engine::Graphics::DrawMeshNow(*engine::test::MakeQuadMesh(1.0f), engine::Matrix4x4::Translate({0.5f, 0.5f, 0}));
-    engine::GL::PopMatrix();
-    engine::RenderTexture::SetActive(nullptr);
-    EXPECT_TRUE(ColorNear(target->CpuPixels().GetClamped(1, 4), Color(0, 0, 0, 1), kByte));
-    EXPECT_TRUE(ColorNear(target->CpuPixels().GetClamped(6, 4), Color(0, 1, 0, 1), kByte));
+    hair.SetFloat("_HairLength", 0.3f);
+    auto target = std::make_shared<engine::RenderTexture>(32, 32);
+    // Draws the quad turned 70 degrees about y, so that the shells, pushed out along its normal, stand out sideways;
+    // returns the pixels that show hair.
+    auto draw = [&] {
+        engine::RenderTexture::SetActive(target);
+        engine::GL::Clear(false, true, Color(0, 0, 0, 1));
+        engine::GL::PushMatrix();
+        engine::GL::LoadOrtho();
+        EXPECT_TRUE(hair.SetPass(0));
+        engine::Graphics::DrawMeshNow(*engine::test::MakeQuadMesh(0.6f),
+                                      engine::Matrix4x4::TRS({0.5f, 0.5f, 0.5f}, engine::Quaternion::Euler(0, 70, 0),
+                                                             engine::Vector3::One()));
+        engine::GL::PopMatrix();
+        engine::RenderTexture::SetActive(nullptr);
+        int shown = 0;
+        for (int i = 0; i < target->CpuPixels().PixelCount(); ++i) {
+            const Color c = target->CpuPixels().Get(i);
+            EXPECT_LT(c.r + c.b, 0.02f) << "only the hair colour, shaded";
+            shown += c.g > 0.1f;
+        }
+        return shown;
+    };
+    paint(0.0f, 1.0f);
+    const int halfLong = draw();
+    EXPECT_GT(halfLong, 0);
+    paint(0.0f, 0.0f);
+    EXPECT_EQ(draw(), 0) << "bald texels show nothing";
+    paint(1.0f, 1.0f);
+    const int allLong = draw();
+    EXPECT_GT(allLong, halfLong + halfLong / 4);
+    paint(0.2f, 0.2f);
+    const int trimmed = draw();
+    EXPECT_GT(trimmed, 0);
+    EXPECT_LT(trimmed, allLong - allLong / 5) << "a cut shows as shorter hair: long " << allLong << ", cut " << trimmed;
 }
 
 }  // namespace

@@ -59,33 +59,24 @@ TEST_F(GameManagerTest, AWholeSessionPaintsTowardTheTargetScoresSavesAndCallsThe
     SculptableHair* hair = manager.CurrentActiveSculptableHair();
     ASSERT_TRUE(hair);
     ASSERT_TRUE(hair->IsLoaded());
+    // The first look, a cut all over, is judged by its height alone.
     ResultEvaluator* height = hair->HeightEvaluator();
-    ResultEvaluator* colour = hair->ColorEvaluator();
-    ASSERT_TRUE(height && colour);
+    ASSERT_TRUE(height);
+    EXPECT_FALSE(hair->ColorEvaluator());
     // The comparison runs on worker threads and is polled once a frame: wait for the evaluations by their count,
     // not by a number of frames.
-    auto evaluated = [&](int heightRuns, int colourRuns) {
-        StepUntil([&] {
-            return height->EvaluationCount() >= heightRuns && colour->EvaluationCount() >= colourRuns &&
-                   !hair->AnyEvalInProcess();
-        });
+    auto evaluated = [&](int heightRuns) {
+        StepUntil([&] { return height->EvaluationCount() >= heightRuns && !hair->AnyEvalInProcess(); });
     };
-    evaluated(1, 1);  // the first evaluations of the starting look
+    evaluated(1);  // the first evaluation of the starting look
     const float before = hair->HeightTextureMatchTargetPercentage();
+    EXPECT_LT(before, 0.05f) << "nothing of the cut is done yet";
 
     const auto& target = manager.CurrentExpectedResult()->TargetResult();
     ScriptedBrush heightBrush(*hair->HeightTexture(), *target.height.texture);
-    ScriptedBrush colourBrush(*hair->ColorTexture(), *target.color.texture);
-    for (;;) {  // both brushes stroke every frame until neither has anything left to paint
-        const bool heightPainted = heightBrush.Stroke();
-        const bool colourPainted = colourBrush.Stroke();
-        if (!heightPainted && !colourPainted) break;
-        Step();
-    }
-    const int heightRuns = height->EvaluationCount(), colourRuns = colour->EvaluationCount();
-    evaluated(heightRuns + 1, colourRuns + 1);  // the collapsed re-runs after the last strokes
+    while (heightBrush.Stroke()) Step();  // a stroke every frame until the whole texture is painted
+    evaluated(height->EvaluationCount() + 1);  // the collapsed re-run after the last strokes
     const float after = hair->HeightTextureMatchTargetPercentage();
-    EXPECT_GT(after, before);
     EXPECT_GT(after, 0.95f) << "before " << before;
     EXPECT_TRUE(hair->HeightModified());
 
@@ -97,8 +88,7 @@ TEST_F(GameManagerTest, AWholeSessionPaintsTowardTheTargetScoresSavesAndCallsThe
     });
     manager.EndGameSession();
     EXPECT_EQ(manager.CurrentState(), State::Results);
-    EXPECT_EQ(announced, 3) << "height " << after << " colour " << hair->ColorTextureMatchTargetPercentage()
-                            << " colour runs " << colour->EvaluationCount();
+    EXPECT_EQ(announced, 3) << "height " << after;
     EXPECT_EQ(starsWhenAnnounced, 0);  // listeners read the total before this session's stars
     EXPECT_EQ(chapter.CollectedStarsInThisChapter(), 3);
     EXPECT_TRUE(standing->GetGameObject()->ActiveSelf());

@@ -231,7 +231,9 @@ TEST_F(SalonToolsTest, EachToolIsTakenFromTheTrayUsedOnTheSeatedCustomerAndPutBa
     }
     WaitForEvaluations(hair);
     EXPECT_NE(hair.HeightTextureMatchTargetPercentage(), heightBefore) << "the cut moved the height match";
-    EXPECT_NE(hair.ColorTextureMatchTargetPercentage(), colourBefore) << "the spray moved the colour match";
+    if (hair.IsEvaluatingColor()) {  // a look that asks for a colour
+        EXPECT_NE(hair.ColorTextureMatchTargetPercentage(), colourBefore) << "the spray moved the colour match";
+    }
 
     SittingCharacter& customer = *GameManager::Instance()->GetSittingCharacter();
     {  // Skin-colour gun: one shot at the face recolours the skin.

@@ -179,6 +179,39 @@ TEST(Graphics, DrawMeshNowCoversExactlyTheProjectedPixels) {
     RenderTexture::SetActive(nullptr);
 }
 
+TEST(Graphics, ALayeredShaderDrawsItsMeshOncePerLayerMovedByItsVertexFunction) {
+    // Three layers of a 1 x 1 pixel quad, each one pixel further right; the fragment shows the layer in red and the
+    // last layer drops its pixels, as a shell shader drops the gaps between strands.
+    ShaderProgram program;
+    program.layers = [](const Material& m) { return m.GetInt("_Layers"); };
+    program.vertex = [](const VertexInput& v, const Material&, float layer) {
+        return v.position + Vector3(layer * 2.0f, 0, 0);
+    };
+    program.fragment = [](const FragmentInput& in, const Material&) {
+        return in.layer >= 1.0f ? Color(0, 0, 0, 0) : Color(0.25f + in.layer * 0.5f, 0, 0, 1);
+    };
+    program.alphaBlend = true;
+    const Shader* shader = Shader::Register("Test/Layers", program);
+    auto rt = std::make_shared<RenderTexture>(4, 1);
+    RenderTexture::SetActive(rt);
+    GL::Clear(false, true, Color(0, 0, 0, 1));
+    Material layered(shader);
+    layered.SetInt("_Layers", 3);
+    ASSERT_TRUE(layered.SetPass(0));
+    GL::PushMatrix();
+    GL::LoadPixelMatrix();
+    Graphics::DrawMeshNow(*UnitQuad(), Matrix4x4::Identity());
+    GL::PopMatrix();
+    RenderTexture::SetActive(nullptr);
+    const PixelBuffer& p = rt->CpuPixels();
+    constexpr float kByte = 1.0f / 255.0f;
+    EXPECT_NEAR(p.Get(0).r, 0.25f, kByte);  // layer 0, unmoved
+    EXPECT_NEAR(p.Get(1).r, 0.5f, kByte);   // layer 0.5, one pixel on
+    EXPECT_EQ(p.Get(2).r, 0.0f);            // the last layer's pixel was dropped
+    EXPECT_EQ(p.Get(2).a, 1.0f);
+    Shader::Unregister("Test/Layers");
+}
+
 TEST(Graphics, CommandBufferRunsItsCommandsInOrder) {
     auto rt = std::make_shared<RenderTexture>(4, 4);
     auto material = std::make_shared<Material>(Shader::Find("Unlit/Color"));

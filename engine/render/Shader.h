@@ -19,6 +19,14 @@ struct FragmentInput {
     Color vertexColor{1, 1, 1, 1};  ///< interpolated vertex colour (white when the mesh has none)
     Vector3 normal;                 ///< interpolated object-space normal
     Vector2 pixel;                  ///< target pixel centre in texels
+    float layer = 0.0f;             ///< which copy of a layered shader's mesh: 0 the first, 1 the last
+};
+
+/// What a layered shader's vertex function sees for one vertex of the mesh being drawn.
+struct VertexInput {
+    Vector3 position;  ///< object space
+    Vector3 normal;    ///< object space, as modelled (may be unnormalised or zero)
+    Vector2 uv;        ///< channel-0 texture coordinate
 };
 
 /// What a blit function sees for one destination texel.
@@ -43,6 +51,11 @@ struct ShaderProgram {
     /// Sky shaders: the colour seen along a normalised world direction. Cameras that clear to the sky draw the
     /// scene's sky material with it behind everything.
     std::function<Color(const Vector3& direction, const Material&)> sky;
+    /// Layered shaders (shells of fur or hair): how many copies of the mesh one draw makes, first to last, each
+    /// moved by `vertex` and told apart by FragmentInput::layer. Unset: one copy, as modelled.
+    std::function<int(const Material&)> layers;
+    /// Object-space position of a vertex in the copy at `layer` (0..1) of a layered shader; unset: unmoved.
+    std::function<Vector3(const VertexInput&, const Material&, float layer)> vertex;
 };
 
 /// A shader found by name. Shaders live for the whole process; pointers to them stay valid.

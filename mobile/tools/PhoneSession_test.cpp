@@ -3,12 +3,15 @@
 // sees the stars, goes on through the unlock screen and meets the next customer.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "core/scoring/ResultEvaluator.h"
 #include "core/content/Chapter.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/session/GameManager.h"
+#include "core/session/IRotatablePlatform.h"
+#include "core/session/RotatableChair.h"
 #include "core/session/SessionHarness.h"
 #include "core/shell/BootKit.h"
 #include "core/shell/HairGameConfig.h"
@@ -17,6 +20,7 @@
 #include "engine/paint/PaintableTexture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -28,6 +32,7 @@
 #include "mobile/ui/MobileUI.h"
 #include "mobile/ui/MobileUiComponents.h"
 #include "mobile/ui/ResultScreen.h"
+#include "mobile/ui/SessionProgressView.h"
 #include "mobile/ui/TransitionScreen.h"
 #include "services_kit/ads/AdsService.h"
 #include "services_kit/ads/testing/RecordingAdsService.h"
@@ -93,7 +98,37 @@ protected:
         Step(10);
         EXPECT_EQ(rig.controller->CurrentState(), ControlState::SceneMode) << name;
     }
+
+    /// The HUD's progress bar: its fill, as the player sees it.
+    static float Bar() {
+        const auto* view = engine::Object::FindObjectOfType<SessionProgressView>();
+        return view && view->fillImage ? view->fillImage->FillAmount() : -1.0f;
+    }
+
+    /// Finishes the session through the HUD's finish button and its confirmation; the stars it scored.
+    int Finish() {
+        GameManager& manager = *GameManager::Instance();
+        int stars = -1;
+        auto scored = manager.OnSessionScoreReady().SubscribeScoped([&](int s) { stars = s; });
+        EXPECT_TRUE(TapButton("FinishButton"));
+        Step(5);
+        EXPECT_TRUE(TapButton("ConfirmButton"));
+        EXPECT_TRUE(StepUntil([&] { return manager.CurrentState() == State::Results; }, 300));
+        return stars;
+    }
 };
+
+// The first customer's bar starts empty, and finishing without touching the hair earns nothing.
+TEST_F(PhoneSessionTest, TheBarStartsEmptyAndFinishingWithoutWorkEarnsNoStars) {
+    PhoneRig rig = StartPhoneLobby();
+    ASSERT_TRUE(TapIntoTheSession(rig));
+    SculptableHair& hair = *GameManager::Instance()->CurrentActiveSculptableHair();
+    WaitForEvaluations(hair);
+    Step(40);  // the bar's fill follows the first evaluation over 1 s
+    EXPECT_LT(hair.MatchTargetPercentage(), 0.05f) << "nothing of the cut is done yet";
+    EXPECT_LT(Bar(), 0.05f);
+    EXPECT_EQ(Finish(), 0);
+}
 
 TEST_F(PhoneSessionTest, FromTheLobbyThroughTheResultsToTheNextCustomerWithTouchesOnly) {
     PhoneRig rig = StartPhoneLobby();

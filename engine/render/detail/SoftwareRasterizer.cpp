@@ -52,7 +52,7 @@ Color Blend(const Color& src, const Color& dst) {
 
 long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const Material& material,
                   const ShaderProgram& program, const DepthTarget* depth, const FragmentPost* post,
-                  const RectInt& scissor) {
+                  const RectInt& scissor, float layer) {
     const float area = Edge(v0, v1, v2.x, v2.y);
     if (area == 0.0f || !std::isfinite(area)) return 0;
     if (area < 0.0f) std::swap(v1, v2);
@@ -92,6 +92,7 @@ long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenV
                                    k0 * v0.color.a + k1 * v1.color.a + k2 * v2.color.a);
             in.normal = v0.normal * k0 + v1.normal * k1 + v2.normal * k2;
             in.pixel = Vector2(px, py);
+            in.layer = layer;
             Color src = program.fragment(in, material);
             if (post && *post) src = (*post)(in, src);
             target.Set(index, program.alphaBlend ? Blend(src, target.Get(index)) : src);
@@ -122,63 +123,74 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
     // Scratch kept per thread between draws: drawing a steady scene allocates nothing.
     thread_local std::vector<ScreenVertex> screen;
     thread_local std::vector<bool> usable;
+    thread_local std::vector<std::uint32_t> drawn;
     screen.resize(verts.size());
     usable.assign(verts.size(), false);
-    for (std::size_t i = 0; i < verts.size(); ++i) {
-        const Vector4 c = Transform(clipFromObject, verts[i]);
-        // Vertices at or behind the eye cannot be projected; their triangles are skipped (no near clipping).
-        usable[i] = c.w > 1e-6f;
-        const float iw = usable[i] ? 1.0f / c.w : 0.0f;
-        ScreenVertex& s = screen[i];
-        s.x = x0 + (c.x * iw * 0.5f + 0.5f) * w;
-        s.y = y0 + (c.y * iw * 0.5f + 0.5f) * h;
-        s.invW = iw;
-        s.z = c.z * iw;
-        s.uv = i < uvs.size() ? Vector2(uvs[i].x, uvs[i].y) : Vector2(0, 0);
-        s.color = i < colors.size() ? colors[i] : Color(1, 1, 1, 1);
-        s.normal = i < normals.size() ? normals[i] : Vector3(0, 0, -1);
-    }
     const int first = subMesh < 0 ? 0 : subMesh, last = subMesh < 0 ? mesh.SubMeshCount() - 1 : subMesh;
-    // The triangles to draw, in mesh order: projectable and facing the right way.
-    thread_local std::vector<std::uint32_t> drawn;
-    drawn.clear();
     const auto& indices = mesh.Indices();
-    for (int s = first; s <= last && s < mesh.SubMeshCount(); ++s) {
-        const SubMeshDescriptor d = mesh.GetSubMesh(s);
-        for (int t = d.indexStart; t + 2 < d.indexStart + d.indexCount; t += 3) {
-            const auto a = indices[t], b = indices[t + 1], c = indices[t + 2];
-            if (!usable[a] || !usable[b] || !usable[c]) continue;
-            if (program.cullBack) {
-                // Front faces wind clockwise on screen; culling inversion swaps that.
-                const bool clockwise = Edge(screen[a], screen[b], screen[c].x, screen[c].y) < 0.0f;
-                if (clockwise == invertCulling) continue;
-            }
-            drawn.push_back(static_cast<std::uint32_t>(t));
+    const int layers = program.layers ? std::max(1, program.layers(material)) : 1;
+    long total = 0;
+    for (int l = 0; l < layers; ++l) {
+        const float layer = layers > 1 ? static_cast<float>(l) / static_cast<float>(layers - 1) : 0.0f;
+        for (std::size_t i = 0; i < verts.size(); ++i) {
+            ScreenVertex& s = screen[i];
+            s.uv = i < uvs.size() ? Vector2(uvs[i].x, uvs[i].y) : Vector2(0, 0);
+            s.color = i < colors.size() ? colors[i] : Color(1, 1, 1, 1);
+            s.normal = i < normals.size() ? normals[i] : Vector3(0, 0, -1);
+            const Vector3 p = program.vertex ? program.vertex(VertexInput{verts[i], s.normal, s.uv}, material, layer)
+                                             : verts[i];
+            const Vector4 c = Transform(clipFromObject, p);
+            // Vertices at or behind the eye cannot be projected; their triangles are skipped (no near clipping).
+            usable[i] = c.w > 1e-6f;
+            const float iw = usable[i] ? 1.0f / c.w : 0.0f;
+            s.x = x0 + (c.x * iw * 0.5f + 0.5f) * w;
+            s.y = y0 + (c.y * iw * 0.5f + 0.5f) * h;
+            s.invW = iw;
+            s.z = c.z * iw;
         }
+        // The triangles to draw, in mesh order: projectable and facing the right way.
+        drawn.clear();
+        for (int sm = first; sm <= last && sm < mesh.SubMeshCount(); ++sm) {
+            const SubMeshDescriptor d = mesh.GetSubMesh(sm);
+            for (int t = d.indexStart; t + 2 < d.indexStart + d.indexCount; t += 3) {
+                const auto a = indices[t], b = indices[t + 1], c = indices[t + 2];
+                if (!usable[a] || !usable[b] || !usable[c]) continue;
+                if (program.cullBack) {
+                    // Front faces wind clockwise on screen; culling inversion swaps that.
+                    const bool clockwise = Edge(screen[a], screen[b], screen[c].x, screen[c].y) < 0.0f;
+                    if (clockwise == invertCulling) continue;
+                }
+                drawn.push_back(static_cast<std::uint32_t>(t));
+            }
+        }
+        // The per-thread scratch is this thread's: the bands below reach it through these references.
+        const std::vector<ScreenVertex>& vertices = screen;
+        const std::vector<std::uint32_t>& triangles = drawn;
+        auto drawRows = [&](const RectInt& rows) {
+            long count = 0;
+            for (const std::uint32_t t : triangles)
+                count += DrawTriangle(target, vertices[indices[t]], vertices[indices[t + 1]],
+                                      vertices[indices[t + 2]], material, program, depth, post, rows, layer);
+            return count;
+        };
+        if (triangles.empty()) continue;
+        if (!parallelRows || static_cast<long>(scissor.width) * scissor.height < kParallelPixels) {
+            total += drawRows(scissor);
+            continue;
+        }
+        std::atomic<long> written{0};
+        JobSystem::ScheduleParallelForBatch(
+                static_cast<std::size_t>(scissor.height),
+                [&](std::size_t start, std::size_t count) {
+                    const RectInt band(scissor.x, scissor.y + static_cast<int>(start), scissor.width,
+                                       static_cast<int>(count));
+                    written.fetch_add(drawRows(band), std::memory_order_relaxed);
+                },
+                kRowsPerBand)
+                .Complete();
+        total += written.load();
     }
-    // The per-thread scratch is this thread's: the bands below reach it through these references.
-    const std::vector<ScreenVertex>& vertices = screen;
-    const std::vector<std::uint32_t>& triangles = drawn;
-    auto drawRows = [&](const RectInt& rows) {
-        long count = 0;
-        for (const std::uint32_t t : triangles)
-            count += DrawTriangle(target, vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]],
-                                  material, program, depth, post, rows);
-        return count;
-    };
-    if (!parallelRows || static_cast<long>(scissor.width) * scissor.height < kParallelPixels || triangles.empty())
-        return drawRows(scissor);
-    std::atomic<long> written{0};
-    JobSystem::ScheduleParallelForBatch(
-            static_cast<std::size_t>(scissor.height),
-            [&](std::size_t start, std::size_t count) {
-                const RectInt band(scissor.x, scissor.y + static_cast<int>(start), scissor.width,
-                                   static_cast<int>(count));
-                written.fetch_add(drawRows(band), std::memory_order_relaxed);
-            },
-            kRowsPerBand)
-            .Complete();
-    return written.load();
+    return total;
 }
 
 }  // namespace engine::detail
