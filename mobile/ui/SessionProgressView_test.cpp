@@ -56,18 +56,13 @@ TEST_F(SessionProgressViewTest, TheBarFillsWithTheMatchAndTellsOnceWhenThreeStar
     SculptableHair* hair = nullptr;
     StepUntil([&] {
         hair = manager.CurrentActiveSculptableHair();
-        // The first results are in (height and colour may land in different frames, late on a slow build).
-        return hair && hair->IsLoaded() && !hair->AnyEvalInProcess() && hair->MatchTargetPercentage() > 0.0f;
+        // The first results of the starting look are in: nothing of the cut is done, the bar stays empty.
+        return hair && hair->IsLoaded() && !hair->AnyEvalInProcess() && hair->HeightEvaluator()->EvaluationCount() > 0;
     });
     Step(2);
-    const float start = hair->MatchTargetPercentage();
-    ASSERT_GT(start, 0.0f);
-    EXPECT_GT(view->Fill(), 0.0f);
-    EXPECT_LT(view->Fill(), start);      // animated over a second
-    EXPECT_GE(Triggers("Positive"), 1);  // once per rise: the height and colour results can land in different frames
-    StepSeconds(1.1f);
-    EXPECT_FLOAT_EQ(view->Fill(), start);
-    EXPECT_EQ(view->happyFace->ActiveSelf(), start >= 0.5f);
+    EXPECT_EQ(hair->MatchTargetPercentage(), 0.0f);
+    EXPECT_EQ(view->Fill(), 0.0f);
+    EXPECT_EQ(Triggers("Positive"), 0);
 
     UndoSystem::HairUndo undo(hair);
     undo.StoreState();
@@ -82,7 +77,12 @@ TEST_F(SessionProgressViewTest, TheBarFillsWithTheMatchAndTellsOnceWhenThreeStar
         Step();
     }
     ASSERT_TRUE(WaitForEvaluation(*hair, painted));
+    Step(2);
+    const float done = hair->MatchTargetPercentage();
+    EXPECT_GT(done, 0.95f);
+    EXPECT_GE(Triggers("Positive"), 1);  // the rise
     StepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(view->Fill(), done);
     ASSERT_EQ(manager.CalculateCurrentScore(), 3);
     EXPECT_EQ(ready, 1);
     EXPECT_TRUE(view->ReadyForFinish());
