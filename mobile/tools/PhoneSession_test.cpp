@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cmath>
 #include <string>
 
 #include "core/scoring/ResultEvaluator.h"
 #include "core/content/Chapter.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/session/GameManager.h"
+#include "core/session/IRotatablePlatform.h"
+#include "core/session/RotatableChair.h"
 #include "core/session/IRotatablePlatform.h"
 #include "core/session/RotatableChair.h"
 #include "core/session/SessionHarness.h"
@@ -20,6 +23,7 @@
 #include "engine/paint/PaintableTexture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/physics/Collider.h"
@@ -105,6 +109,44 @@ protected:
         return view && view->fillImage ? view->fillImage->FillAmount() : -1.0f;
     }
 
+    /// Works the held tool over the quarter of the head that faces the camera: a finger held down past the turn-on
+    /// in the middle of the screen, moved up and to the left, then 18 columns side by side, each a sweep of 408
+    /// pixels down (from above the crown to below the ears) or back up, 42 pixels apart, and the finger lifted. The
+    /// tool point follows the finger on its sphere round the head.
+    void WorkTheFacingQuarter() {
+        Vector2 at(640, 400);
+        Down(1, at);
+        Step(25);  // the 0.2 s hold and the 0.6 s countdown
+        auto drag = [&](Vector2 by, int frames) {
+            for (int i = 0; i < frames; ++i) {
+                at += by;
+                Move(1, at);
+                Step();
+            }
+        };
+        drag(Vector2(-12, 6), 30);  // up over the crown and to one side of it
+        for (int column = 0; column < 18; ++column) {  // columns from the crown down below the ears and back up
+            drag(Vector2(0, column % 2 == 0 ? -12.0f : 12.0f), 34);
+            drag(Vector2(14, 0), 3);
+        }
+        Up(1);
+        Step();
+    }
+
+    /// Turns the customer's chair a quarter turn, as the edit mode's camera controls do with a sideways drag.
+    void TurnTheChairAQuarter(PhoneRig& rig) {
+        RotatableChair* chair = GameManager::Instance()->Chair();
+        const float start = chair->RotatablePlatform()->CurrentAngle();
+        auto turned = [&] {
+            return std::fabs(engine::Mathf::DeltaAngle(start, chair->RotatablePlatform()->CurrentAngle()));
+        };
+        for (int i = 0; i < 120 && turned() < 88.0f; ++i) {
+            rig.tools->TryToRotateCamera(turned() < 75.0f ? 30.0f : 5.0f, 0.0f, chair);
+            Step();
+        }
+        Step(15);
+    }
+
     /// Finishes the session through the HUD's finish button and its confirmation; the stars it scored.
     int Finish() {
         GameManager& manager = *GameManager::Instance();
@@ -117,6 +159,40 @@ protected:
         return stars;
     }
 };
+
+// The first customer comes for a cut all over with the trimmer: the bar starts empty, rises with every pass of the
+// trimmer and, once the whole head is trimmed, the session earns three stars.
+TEST_F(PhoneSessionTest, TrimmingTheWholeHeadForTheFirstCustomerFillsTheBarAndEarnsThreeStars) {
+    PhoneRig rig = StartPhoneLobby();
+    GameManager& manager = *GameManager::Instance();
+    ASSERT_TRUE(TapIntoTheSession(rig));
+    SculptableHair& hair = *manager.CurrentActiveSculptableHair();
+    WaitForEvaluations(hair);
+    Step(30);  // the tray's tools come back after the session start
+    EXPECT_LT(Bar(), 0.05f) << "nothing is done yet";
+    EXPECT_LT(hair.MatchTargetPercentage(), 0.05f);
+
+    engine::GameObject* trimmer = engine::GameObject::Find("Trimmer");
+    ASSERT_TRUE(trimmer);
+    Tap(rig.VisiblePoint(*trimmer));
+    ASSERT_EQ(rig.holder->ActiveTool(), trimmer->GetComponent<MobileActiveTool>());
+    ASSERT_TRUE(StepUntil([&] { return rig.tools->IsCameraReady(); }, 60));
+    float last = hair.MatchTargetPercentage();
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        WorkTheFacingQuarter();
+        WaitForEvaluations(hair);
+        Step(40);  // the bar's fill follows the match over 1 s
+        const float now = hair.MatchTargetPercentage();
+        EXPECT_GT(now, last + 0.1f) << "quarter " << quarter;
+        EXPECT_NEAR(Bar(), now, 0.01f) << "quarter " << quarter;
+        last = now;
+        TurnTheChairAQuarter(rig);
+    }
+    EXPECT_GT(last, 0.95f);
+    rig.grabber->TryToRelease(false);  // the exit-edit-mode control
+    Step(10);
+    EXPECT_EQ(Finish(), 3);
+}
 
 // The first customer's bar starts empty, and finishing without touching the hair earns nothing.
 TEST_F(PhoneSessionTest, TheBarStartsEmptyAndFinishingWithoutWorkEarnsNoStars) {
