@@ -46,9 +46,11 @@ TEST(ChapterTest, ThePackagedChaptersLoadWithEveryLevelJudgeable) {
     for (const auto& scenario : barbershop->scenarios) {
         ASSERT_TRUE(scenario && scenario->scenarioCharacter && scenario->expectedResult) << scenario->Name();
         const auto& target = scenario->expectedResult->TargetResult();
-        EXPECT_TRUE(target.height.CanEvaluate()) << scenario->id;
-        EXPECT_TRUE(target.color.CanEvaluate()) << scenario->id;
-        EXPECT_EQ(target.height.texture->Width(), 64);
+        // A look judges its height, its colour or both: what it asks the player to change.
+        EXPECT_TRUE(target.height.CanEvaluate() || target.color.CanEvaluate()) << scenario->id;
+        ASSERT_TRUE(target.height.texture && target.color.texture) << scenario->id;
+        EXPECT_GE(target.height.texture->Width(), 512) << scenario->id;
+        EXPECT_GE(target.color.texture->Width(), 512) << scenario->id;
         EXPECT_TRUE(scenario->expectedResult->startingLook.CanLoad());
         EXPECT_EQ(scenario->expectedResult->TargetResultType(), TargetResultType::Hairstyle);
         EXPECT_EQ(std::find(ids.begin(), ids.end(), scenario->id), ids.end()) << "duplicate id " << scenario->id;
