@@ -2,12 +2,13 @@
 # logs of the SDK stand-ins ("navrok_standins.log", written from the stand-ins' own threads), are the same byte for
 # byte, except the wall times of the closing line (the only figures that measure the machine) and the ids a new
 # install draws at random.
-# Called by CTest: cmake -DSALON=<salon executable> -DWORK=<scratch folder> -P ReproducibleBoot.cmake
+# Called by CTest: cmake -DSALON=<salon executable> -DWORK=<scratch folder> [-DEMULATOR=<list>] -P ReproducibleBoot.cmake
+# (EMULATOR: the command a cross build runs its executables through, as CMAKE_CROSSCOMPILING_EMULATOR.)
 string(REPEAT "[0-9a-f]" 32 hex32)
 string(REPEAT "[0-9A-HJKMNP-TV-Z]" 24 ulid24)
 foreach(run 1 2)
   file(REMOVE_RECURSE "${WORK}/data")
-  execute_process(COMMAND "${SALON}" --frames 600 --data-dir "${WORK}/data"
+  execute_process(COMMAND ${EMULATOR} "${SALON}" --frames 600 --data-dir "${WORK}/data"
                   OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE code TIMEOUT 120)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "run ${run} exited with ${code}:\n${log}")

@@ -106,6 +106,9 @@ constexpr int kYieldsBeforeSleep = 16;
 inline void CpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    // The spin-wait hint: the core gives its pipeline to a sibling thread for a moment, without leaving the thread.
+    asm volatile("yield" ::: "memory");
 #else
     std::this_thread::yield();
 #endif

@@ -5,6 +5,8 @@
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
+#elif defined(__ARM_NEON) && !defined(BT_USE_DOUBLE_PRECISION)
+#include <arm_neon.h>
 #endif
 
 #include "engine/math/Quaternion.h"
@@ -19,6 +21,11 @@ inline btVector3 ToBt(Vector3 v) {
 #if defined(__SSE__)
     btVector3 r;
     _mm_storeu_ps(r.m_floats, _mm_setr_ps(v.x, v.y, v.z, 0.0f));
+    return r;
+#elif defined(__ARM_NEON) && !defined(BT_USE_DOUBLE_PRECISION)
+    btVector3 r;
+    const float lanes[4] = {v.x, v.y, v.z, 0.0f};
+    vst1q_f32(r.m_floats, vld1q_f32(lanes));
     return r;
 #else
     return btVector3(v.x, v.y, v.z);
