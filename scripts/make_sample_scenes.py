@@ -2,8 +2,9 @@
 """Writes the framework samples' scenes into content/Scenes, one per group, each opened with
 `salon --headset --scene NAME`:
 
-- Samples_Vehicles: the car on its four wheel colliders with its steering wheel (hold it and pull the right
-  trigger to drive, the left to reverse) and its speed label, and the two joysticks (a two-hinge stick and a ball
+- Samples_Vehicles: the car on its four wheel colliders, driven from a steering wheel on a stand in front of the
+  player (hold the rim and pull the right trigger to drive, the left to reverse; turn the rim to steer), its speed
+  label on the stand, and the two joysticks (a two-hinge stick and a ball
   stick). Content calls methods of one plain argument, so the sticks' vector events are not wired to the car.
 - Samples_Movers: a zipline between two posts, and a platform riding a loop of three waypoints (it carries the
   player through the framework's moving-platform support).
@@ -40,7 +41,7 @@ def meshes():
     wheel = h.cylinder(0.35, 0.35, -0.12, 0.12, 20)
     rim = h.Part().add(h.cylinder(0.2, 0.2, -0.015, 0.015, 24)).add(h.box((0.34, 0.03, 0.03)))
     return [
-        ("Floor", [h.box((30, 0.1, 30), (0, -0.05, 0), 10)]),
+        ("Floor", [h.box((200, 0.1, 200), (0, -0.05, 0), 10)]),
         ("CarBody", [h.Part().add(h.box((1.6, 0.4, 3.0))).add(h.box((1.4, 0.4, 1.4), (0, 0.4, -0.3)))]),
         ("Wheel", [wheel]),
         ("Rim", [rim]),
@@ -90,7 +91,7 @@ def label(name, text, position, euler=(0, 180, 0)):
 def common(m, root):
     """Floor and light (the rig, a sibling of the samples, brings the camera)."""
     return [
-        shape("Floor", "Floor", m["floor"], extra=[box_collider(30, 0.1, 30, (0, -0.05, 0))]),
+        shape("Floor", "Floor", m["floor"], extra=[box_collider(80, 0.1, 80, (0, -0.05, 0))]),
         h.obj("Sun", [h.comp("Light", type=1, color=h.colour(1, 0.97, 0.92), intensity=1.1)], euler=(50, 150, 0)),
     ]
 
@@ -110,19 +111,29 @@ def vehicles_scene(m):
         wheel_objects.append(h.obj(name, [h.comp("WheelCollider", radius=0.35)], position=(x, -0.2, z)))
         wheels.append({"Wheel": h.ref(C + name, "WheelCollider"), "WheelVisual": R + "WheelVisuals/" + name,
                        "ApplyTorque": z < 0, "ApplySteering": z > 0})
-    visuals = h.obj("WheelVisuals", [], [shape(n, "Wheel", m["dark"], euler=(0, 0, 90)) for n in
-                                     ("FrontLeft", "FrontRight", "RearLeft", "RearRight")])
+    # The drawn wheels take the colliders' poses (x is the axle); the tyre mesh is a cylinder about y.
+    visuals = h.obj("WheelVisuals", [], [h.obj(n, [], [shape("Tyre", "Wheel", m["dark"], euler=(0, 0, 90))])
+                                         for n in ("FrontLeft", "FrontRight", "RearLeft", "RearRight")])
+    car = shape("Car", "CarBody", m["car"], position=(0, 0.75, 4.0), extra=[
+        box_collider(1.6, 0.4, 3.0), h.comp("Rigidbody", mass=800, drag=0.3, angularDrag=0.5),
+        h.comp("AudioSource", playOnAwake=False),
+        h.comp("VehicleController",
+               SteeringGrabbable=h.ref(R + "SteeringStand/SteeringWheel", "Grabbable"),
+               EngineAudio=h.ref(C[:-1], "AudioSource"), SpeedLabel=h.ref(R + "SpeedLabel", "Text"), Wheels=wheels)],
+        children=wheel_objects)
+    # The car is driven from a wheel on a stand in front of the player (it drives off, the stand stays): hold the
+    # rim, pull the right trigger to drive and the left to reverse, turn the rim to steer.
+    S = R + "SteeringStand/"
     steering = h.obj("SteeringWheel", [
         box_collider(0.45, 0.45, 0.06), h.comp("Rigidbody", isKinematic=True, useGravity=False),
-        grabbable(2, SecondaryGrabBehavior=2), h.comp("SteeringWheel", RotatorObject=C + "SteeringWheel/Rim",
-                             onValueChange=[call(C[:-1], "VehicleController", "SetSteeringAngle")])],
-        [shape("Rim", "Rim", m["dark"], euler=(90, 0, 0))], position=(-0.35, 0.55, 0.3), euler=(-30, 180, 0))
-    car = shape("Car", "CarBody", m["car"], position=(0, 0.75, 4.0), euler=(0, 180, 0), extra=[
-        box_collider(1.6, 0.4, 3.0), h.comp("Rigidbody", mass=800),
-        h.comp("AudioSource", playOnAwake=False),
-        h.comp("VehicleController", MotorTorque=1500, SteeringGrabbable=h.ref(C + "SteeringWheel", "Grabbable"),
-               EngineAudio=h.ref(C[:-1], "AudioSource"), SpeedLabel=h.ref(R + "SpeedLabel", "Text"), Wheels=wheels)],
-        children=wheel_objects + [steering])
+        grabbable(2, SecondaryGrabBehavior=2), h.comp("SteeringWheel", RotatorObject=S + "SteeringWheel/Rim",
+                                                      onValueChange=[call(C[:-1], "VehicleController",
+                                                                          "SetSteeringAngle")])],
+        [shape("Rim", "Rim", m["dark"], euler=(90, 0, 0))], position=(0, 1.05, 0), euler=(-30, 180, 0))
+    stand = h.obj("SteeringStand", [], [
+        shape("Column", "Box", m["steel"], position=(0, 0.5, 0.08), scale=(0.06, 1.0, 0.06),
+              extra=[box_collider(1, 1, 1)]),
+        steering], position=(-0.35, 0, 0.45))
     # A drive stick beside the player: push forward to drive (its vector's y is the throttle).
     drive = h.obj("DriveStick", [
         box_collider(0.08, 0.3, 0.08, (0, 0.15, 0)), h.comp("Rigidbody", isKinematic=True, useGravity=False),
@@ -139,8 +150,9 @@ def vehicles_scene(m):
         [shape("Knob", "Stick", m["steel"], euler=(90, 0, 0))])], position=(-0.5, 0.95, -0.6))
     pedestal2 = shape("Pedestal2", "Box", m["wood"], position=(-0.5, 0.45, -0.6), scale=(0.3, 0.9, 0.3),
                       extra=[box_collider(1, 1, 1)])
-    labels = [label("SpeedLabel", "0", (0, 1.9, 4.0))]
-    return scene("Samples_Vehicles", common(m, R) + [car, visuals, drive, pedestal, ball_stick, pedestal2] + labels)
+    labels = [label("SpeedLabel", "0", (-0.35, 1.45, 0.5))]
+    return scene("Samples_Vehicles", common(m, R) + [car, visuals, stand, drive, pedestal, ball_stick, pedestal2] +
+                 labels)
 
 
 def movers_scene(m):

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/salon/GameComponents.h"
@@ -12,11 +13,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
 #include "engine/xr/SimulatedXRDevice.h"
 #include "vr_framework/grab/Grabbable.h"
 #include "vr_framework/input/InputBridge.h"
@@ -71,23 +74,44 @@ protected:
     engine::Transform* _space = nullptr;
 };
 
-TEST_F(SampleScenesTest, TheVehicleSceneDrivesTheCarFromItsSteeringWheelAndThrottle) {
+TEST_F(SampleScenesTest, TheVehicleSceneDrivesTheCarFromItsSteeringWheelAndTriggers) {
     Open("Samples_Vehicles");
     auto* car = Find<Voq::Samples::VehicleController>("Samples/Car");
-    auto* wheel = Find<Voq::Samples::SteeringWheel>("Samples/Car/SteeringWheel");
+    auto* wheel = Find<Voq::Samples::SteeringWheel>("Samples/SteeringStand/SteeringWheel");
     ASSERT_TRUE(car && wheel);
     ASSERT_EQ(car->Wheels.size(), 4u);
-    wheel->onValueChange.Invoke(0.5f);  // the authored wiring: the wheel steers the car
-    EXPECT_FLOAT_EQ(car->SteeringAngle, 0.5f);
-    const Vector3 start = car->GetTransform()->Position();
-    car->SetMotorTorqueInput(1.0f);
-    StepSeconds(3.0f);
+    engine::Transform* body = car->GetTransform();
+    const engine::Transform* rim = wheel->GetTransform();
+    // A point on the rim, at degrees round it in the wheel's own plane (seen from the player, growing clockwise).
+    const auto onRim = [rim](float degrees) {
+        const float a = degrees * engine::Mathf::Deg2Rad;
+        return rim->TransformPoint(Vector3(std::cos(a), std::sin(a), 0) * 0.2f);
+    };
+    StepSeconds(1.0f);  // the car settles on its springs
+    const Vector3 start = body->Position();
+    for (const auto* w : {&car->Wheels[0], &car->Wheels[3]}) EXPECT_TRUE(w->Wheel->IsGrounded());
+
+    Hand(onRim(0), 0, 0, 5);
+    Hand(onRim(0), 1, 0, 5);
+    ASSERT_TRUE(wheel->grab->BeingHeld) << "the right hand holds the rim";
+    Hand(onRim(0), 1, 1, 60);  // the right trigger cranks the engine and drives
     EXPECT_TRUE(car->EngineOn);
-    (void)start;
-    // The drive reaches the wheel colliders: rear wheels driven, front wheels steered.
-    EXPECT_FLOAT_EQ(car->Wheels[2].Wheel->MotorTorque(), car->MotorTorque);
-    EXPECT_EQ(car->SteeringAngle, 0.0f) << "every frame the wheel, at its centre, steers the car straight again";
-    EXPECT_EQ(car->Wheels[0].Wheel->SteerAngle(), 0.0f);
+    EXPECT_GT(body->Position().z, start.z + 1.5f) << "the car drives off, away from the player";
+    EXPECT_NEAR(body->Position().x, start.x, 0.1f) << "straight on while the wheel is centred";
+    EXPECT_GT(car->CurrentSpeed, 5.0f);
+    EXPECT_NE(car->SpeedLabel->GetText(), "0") << "the stand's label shows the speed";
+
+    for (int k = 1; k <= 10; ++k) Hand(onRim(9.0f * static_cast<float>(k)), 1, 1, 1);  // a quarter turn clockwise
+    EXPECT_NEAR(wheel->Angle(), 90.0f, 2.0f);
+    EXPECT_NEAR(car->SteeringAngle, 0.25f, 0.01f) << "the wheel's scaled value steers the car";
+    const float before = body->EulerAngles().y;
+    const Vector3 at = body->Position();
+    Hand(onRim(90), 1, 1, 60);
+    EXPECT_GT(engine::Mathf::DeltaAngle(before, body->EulerAngles().y), 10.0f) << "the car turns right";
+    EXPECT_GT(body->Position().x, at.x + 0.3f);
+
+    Hand(onRim(90), 0, 0, 5);  // letting go cuts the throttle
+    EXPECT_EQ(car->MotorInput, 0.0f);
 }
 
 TEST_F(SampleScenesTest, TheMoversSceneRidesThePlatformAndTheZiplineInTheRigsHand) {

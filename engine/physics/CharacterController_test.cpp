@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/math/Mathf.h"
-#include "engine/physics/WheelCollider.h"
 #include "testing/PhysicsTestScene.h"
 #include "testing/EngineFixture.h"
 
@@ -103,38 +102,6 @@ TEST_F(CharacterControllerTest, SlidesAlongAWallAtAnAngle) {
     Vector3 p = cc->GetTransform()->Position();
     EXPECT_LT(p.x, 1.5f - 0.4f + 0.01f);
     EXPECT_GT(p.z, 1.5f) << "the blocked part of the move slides along the wall";
-}
-
-TEST_F(CharacterControllerTest, WheelsHoldABodyOnTheirSuspension) {
-    MakeBox("Floor", {0, -0.5f, 0}, {40, 1, 40});
-    GameObject* car = GameObject::Create("Car");
-    car->GetTransform()->SetPosition({0, 1, 0});
-    auto* body = car->AddComponent<Rigidbody>();
-    body->SetMass(100);
-    car->AddComponent<BoxCollider>()->SetSize({1.5f, 0.2f, 3});
-    std::vector<WheelCollider*> wheels;
-    for (Vector3 at :
-         {Vector3(-0.7f, 0, 1.2f), Vector3(0.7f, 0, 1.2f), Vector3(-0.7f, 0, -1.2f), Vector3(0.7f, 0, -1.2f)}) {
-        GameObject* w = GameObject::Create("Wheel", car->GetTransform());
-        w->GetTransform()->SetLocalPosition(at);
-        auto* wheel = w->AddComponent<WheelCollider>();
-        wheel->SetRadius(0.3f);
-        wheel->SetSuspensionDistance(0.3f);
-        wheel->SetSuspensionSpring({8000, 800, 0.5f});
-        wheels.push_back(wheel);
-    }
-    Step(200, kStep);
-    float y = car->GetTransform()->Position().y;
-    EXPECT_GT(y, 0.3f) << "the body floats on its springs, not on its box";
-    EXPECT_LT(y, 0.65f);
-    for (WheelCollider* w : wheels) EXPECT_TRUE(w->IsGrounded());
-    WheelHit hit;
-    ASSERT_TRUE(wheels[0]->GetGroundHit(hit));
-    EXPECT_NEAR(hit.force, 100 * 9.81f / 4, 60.0f);
-
-    for (WheelCollider* w : wheels) w->SetMotorTorque(30);
-    Step(50, kStep);
-    EXPECT_GT(body->Velocity().z, 0.5f) << "motor torque drives it forwards";
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+namespace detail {
+class RaycastVehicle;
+}
+
 /// Where a wheel touches the ground.
 struct WheelHit {
     Vector3 point;
@@ -16,7 +20,9 @@ struct WheelHit {
 };
 
 /// A ray-cast wheel: a spring-damper suspension along the object's down axis, a motor and brake along its forward
-/// axis (turned by the steer angle) and side grip, all pushing the nearest Rigidbody above it.
+/// axis (turned by the steer angle) and tyre grip, all pushing the nearest Rigidbody above it. The wheels under one
+/// body run together as one raycast vehicle in the physics step. The spring pushes from the wheel's full drop (the
+/// suspension distance below its centre); its target position is kept for content but not used.
 class WheelCollider final : public Collider {
 public:
     WheelCollider() = default;
@@ -49,7 +55,8 @@ public:
     float Rpm() const { return _rpm; }
     /// The ground contact of the last step; false when airborne.
     bool GetGroundHit(WheelHit& hit) const;
-    /// Wheel centre and rotation as drawn.
+    /// Wheel centre and rotation as drawn: the object's rotation turned by the steer angle and by the wheel's spin
+    /// about its axle.
     void GetWorldPose(Vector3& position, Quaternion& rotation) const;
 
     void OnEnabled() override;
@@ -61,7 +68,7 @@ protected:
 
 private:
     friend class detail::PhysicsSystem;
-    void PhysicsUpdate(float dt);
+    friend class detail::RaycastVehicle;
 
     float _radius = 0.5f;
     float _suspensionDistance = 0.3f;
@@ -72,8 +79,8 @@ private:
     float _steerAngle = 0.0f;
     bool _grounded = false;
     float _rpm = 0.0f;
-    float _lastCompression = 0.0f;
-    float _hitDistance = 0.0f;
+    float _suspensionLength = 0.0f;  ///< metres from the centre down to the axle, last step
+    float _spin = 0.0f;              ///< degrees rolled about the axle
     WheelHit _hit;
 };
 

@@ -179,6 +179,7 @@ void PhysicsSystem::RemoveCollider(Collider& c) {
 
 void PhysicsSystem::AddBody(Rigidbody& b) {
     BodyRec& rec = *b._rec;
+    DropVehicle(rec);
     if (rec.inWorld) _world.RemoveBody(rec);
     rec.layer = b.GetGameObject()->Layer();
     rec.pose = PoseOf(*b.GetTransform());
@@ -210,6 +211,7 @@ void PhysicsSystem::RemoveBody(Rigidbody& b) {
         return;
     }
     _joints.ForEach([](Joint& j) { j.ReleaseConstraint(); });
+    DropVehicle(*b._rec);
     std::vector<ColliderRec*> attached = b._rec->colliders;
     attached.insert(attached.end(), b._rec->triggers.begin(), b._rec->triggers.end());
     _world.RemoveBody(*b._rec);
@@ -226,6 +228,39 @@ void PhysicsSystem::RemoveJoint(Joint& j) {
     _joints.Remove(j);
 }
 void PhysicsSystem::AddWheel(WheelCollider& w) { _wheels.Add(w); }
+
+void PhysicsSystem::DropVehicle(const BodyRec& body) {
+    std::erase_if(_vehicles, [&](const auto& v) { return &v->Body() == &body; });
+}
+
+void PhysicsSystem::PrepareVehicles(float dt) {
+    _wheelsByBody.clear();
+    _wheels.ForEach([this](WheelCollider& w) {
+        Rigidbody* body = w.GetComponentInParent<Rigidbody>();
+        if (body == nullptr || !body->_rec->inWorld || body->_rec->kinematic) {
+            w._grounded = false;  // a wheel carries only a simulated body
+            w._rpm = 0;
+            return;
+        }
+        _wheelsByBody.emplace_back(body->_rec.get(), &w);
+    });
+    // Each body's wheels together, in the order they joined.
+    std::stable_sort(_wheelsByBody.begin(), _wheelsByBody.end(),
+                     [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+    std::erase_if(_vehicles, [this](const auto& v) {
+        return !v->IsCurrent() || std::none_of(_wheelsByBody.begin(), _wheelsByBody.end(),
+                                               [&](const auto& e) { return e.first == &v->Body(); });
+    });
+    for (std::size_t i = 0; i < _wheelsByBody.size();) {
+        BodyRec* body = _wheelsByBody[i].first;
+        _vehicleWheels.clear();
+        for (; i < _wheelsByBody.size() && _wheelsByBody[i].first == body; ++i)
+            _vehicleWheels.push_back(_wheelsByBody[i].second);
+        auto it = std::find_if(_vehicles.begin(), _vehicles.end(), [&](const auto& v) { return &v->Body() == body; });
+        if (it == _vehicles.end()) it = _vehicles.insert(_vehicles.end(), std::make_unique<RaycastVehicle>(_world, *body));
+        (*it)->Prepare(_vehicleWheels, dt);
+    }
+}
 void PhysicsSystem::RemoveWheel(WheelCollider& w) { _wheels.Remove(w); }
 
 PhysicsSystem::Watched& PhysicsSystem::Watch(Transform& t) {
@@ -334,8 +369,9 @@ void PhysicsSystem::Simulate(float dt) {
         b->_moveRotation.reset();
     }
     _joints.ForEach([dt](Joint& j) { j.PhysicsUpdate(dt); });
-    _wheels.ForEach([dt](WheelCollider& w) { w.PhysicsUpdate(dt); });
+    PrepareVehicles(dt);
     _world.Step(dt);
+    for (auto& vehicle : _vehicles) vehicle->ReadBack(dt);
     for (Rigidbody* b : _bodies) {
         Pose p = _world.BodyPose(*b->_rec);
         if (Near(p.position, b->_writtenPosition) && Near(p.rotation, b->_writtenRotation)) continue;

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/RaycastVehicle.h"
 #include "engine/physics/detail/StepList.h"
 
 namespace engine {
@@ -79,6 +80,10 @@ private:
     void SyncBody(Rigidbody& b);
     /// True when the collider needs rebuilding (a new layer, scale or place in its body).
     bool SyncCollider(Collider& c);
+    /// Groups the enabled wheels by their body and readies each body's vehicle for a step of dt seconds.
+    void PrepareVehicles(float dt);
+    /// Drops the vehicle built on a body (before the body leaves the world).
+    void DropVehicle(const BodyRec& body);
 
     PhysicsWorld _world;
     std::vector<Collider*> _colliders;
@@ -90,6 +95,10 @@ private:
         std::weak_ptr<const MeshShapeData> data;
     };
     std::map<const Mesh*, MeshEntry> _meshes;
+    // After the world: a vehicle takes itself out of the world it was added to.
+    std::vector<std::unique_ptr<RaycastVehicle>> _vehicles;
+    std::vector<std::pair<BodyRec*, WheelCollider*>> _wheelsByBody;  ///< scratch of PrepareVehicles
+    std::vector<WheelCollider*> _vehicleWheels;                      ///< scratch of PrepareVehicles
     std::vector<FrameCallbackId> _callbacks;
     Engine* _engine = nullptr;
     std::unordered_map<Transform*, Watched> _watched;
