@@ -12,7 +12,9 @@ import copy
 import json
 import math
 import os
+import struct
 import sys
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_salon_content import CUSTOMERS, HEAD_CENTRE, comp, ellipsoid, obj, ref, write_gltf  # noqa: E402
@@ -32,6 +34,9 @@ TARGET_COLOR = {"r": 0.45, "g": 0.12, "b": 0.08, "a": 1.0}
 HEAD = HEAD_CENTRE
 HAIR_RADII = tuple(r * 1.015 for r in CUSTOMERS["Mia"]["head"])  # the hair shell over her head
 TARGET_ROOTS = ((0.3, 1.0, 0.1), (-0.3, 1.0, 0.1), (0.35, 0.8, -0.45), (-0.35, 0.8, -0.45))
+# The paint group of the head's dread mask (hair height is 0, hair colour 1) and its size in texels.
+DREAD_MASK_GROUP = 2
+DREAD_MASK_TEXELS = 128
 
 
 def write_json(name, value):
@@ -100,8 +105,12 @@ def stem_template(kind):
     tip = obj("Tip", [comp("SphereCollider", radius=0.02), comp("Rigidbody", isKinematic=True, useGravity=False),
                       comp("Grabbable", GrabPhysics=2),
                       comp("DreadStemTip", grabbable=ref(root + "/Tip", "Grabbable"))])
+    # The stem's dot in the head's dread mask (black, replacing, hard-edged; the stem sets its radius).
+    grow_mask = obj("GrowMaskBrush", [comp("PaintSphere", group=DREAD_MASK_GROUP, blendMode=3, hardness=8.0)])
     write_json("Prefabs/Dreads/" + root + ".json",
-               obj(root, [stem, comp("DreadStemPaintHelper")], [obj("GrowRotation"), tube, tip]))
+               obj(root, [stem, comp("DreadStemPaintHelper",
+                                     brushDreadGrowMask=ref(root + "/GrowMaskBrush", "PaintSphere"))],
+                   [obj("GrowRotation"), tube, tip, grow_mask]))
     return "Prefabs/Dreads/" + root
 
 
@@ -166,6 +175,16 @@ def dread_customer():
             component["fields"]["hasNoDreadSetup"] = False
     hair = next(c for c in prefab["children"] if c["name"] == "Hair")
     hair_mesh = next(c for c in hair["components"] if c["type"] == "MeshFilter")["fields"]["mesh"]
+    # The hair keeps no hair under a dread root: the hair-height painting goes through a mask that the merger makes
+    # of the authored one (all of the scalp may grow hair) and the dread mask the stems stamp their roots into.
+    height = next(c for c in hair["components"]
+                  if c["type"] == "PaintableTexture" and c["fields"]["slotName"] == "_HairHeight")
+    height["fields"]["maskTexture"] = "Textures/Dreads/HairGrowMask"
+    hair["components"] += [
+        comp("PaintableTexture", slotName="_DreadMask", group=DREAD_MASK_GROUP, width=DREAD_MASK_TEXELS,
+             height=DREAD_MASK_TEXELS, color={"r": 1.0, "g": 1.0, "b": 1.0, "a": 1.0}),
+        comp("DreadMaskTextureMerger", material="Materials/Dreads/MaskMerge"),
+    ]
     rig = root + "/DreadRig"
     prefab["children"].append(obj("DreadRig", [
         comp("DreadCharacter", dreadPreview=ref(rig + "/Preview", "DreadSetPreview"),
@@ -244,9 +263,25 @@ def chapter():
     ]))
 
 
+def write_grey_png(name, size, value):
+    """A square 8-bit grey PNG of one value."""
+    rows = b"".join(b"\x00" + bytes((value,)) * size for _ in range(size))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    path = os.path.join(ROOT, name + ".png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 0, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
 def meshes_and_materials():
     write_gltf(os.path.join(ROOT, "Meshes", "Dreads.gltf"),
                [("Bead", [ellipsoid((0.012, 0.01, 0.012), rings=8, segments=12)])])
+    write_grey_png("Textures/Dreads/HairGrowMask", DREAD_MASK_TEXELS, 255)
+    write_json("Materials/Dreads/MaskMerge.json", {"shader": "Dreads/MaskMerge"})
     write_json("Materials/Dreads/DreadTube.json", {
         "shader": "Dreads/Tube",
         "floats": {"_PaintTextureStartU": 0.0, "_StemExpectedLength": 0.2, "_StemMaxLengthFactor": 1.5,

@@ -10,6 +10,8 @@
 #include "dreads/stem/DreadStemPaintHelper.h"
 #include "dreads/stem/DreadTemplateProvider.h"
 #include "dreads/tools/DreadGrowSurface.h"
+#include "dreads/tools/DreadMaskTextureMerger.h"
+#include "core/scoring/Hair.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
@@ -167,9 +169,13 @@ void DreadCharacter::RemovePreview() {
 }
 
 void DreadCharacter::ForceResetDreadGrowMask() {
-    // The head hair carries no mask merger here (the paintable textures have no hair-height mask to replace): the
-    // stems' dots are repainted after this frame's updates.
-    if (DreadRegistry* registry = _dreadRegistry.Get()) registry->InvalidateDreadMask();
+    Hair* hair = _character ? _character->HeadHair() : nullptr;
+    DreadMaskTextureMerger* merger = hair ? hair->GetGameObject()->GetComponent<DreadMaskTextureMerger>() : nullptr;
+    if (!merger) return;
+    merger->ClearDreadMask();
+    merger->UpdateCompositeMaskIfDirty();
+    // The stems paint their dots again after this frame's updates.
+    if (DreadRegistry* registry = DreadRegistry::Instance()) registry->InvalidateDreadMask();
 }
 
 }  // namespace Game

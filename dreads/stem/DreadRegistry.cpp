@@ -8,6 +8,7 @@
 #include "dreads/set/DreadCharacter.h"
 #include "dreads/stem/DreadStem.h"
 #include "dreads/tools/DreadGrowSurface.h"
+#include "dreads/tools/DreadMaskTextureMerger.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/paint/Paintable.h"
@@ -53,6 +54,14 @@ void DreadRegistry::RegisterCollider(DreadSphereCollider* c) { _colliders.push_b
 void DreadRegistry::DeregisterCollider(DreadSphereCollider* c) { RemoveFirst(_colliders, c); }
 void DreadRegistry::RegisterGrowSurface(DreadGrowSurface* s) { _growSurface.push_back(s); }
 void DreadRegistry::DeregisterGrowSurface(DreadGrowSurface* s) { RemoveFirst(_growSurface, s); }
+void DreadRegistry::RegisterDreadMaskMerger(DreadMaskTextureMerger* m) {
+    _maskMergers.push_back(m);
+    _isDreadGrowMaskDirty = true;
+}
+void DreadRegistry::DeregisterDreadMaskMerger(DreadMaskTextureMerger* m) {
+    RemoveFirst(_maskMergers, m);
+    _isDreadGrowMaskDirty = true;
+}
 
 DreadCharacter* DreadRegistry::FindDreadCharacter(const DreadGrowSurface* surface) const {
     for (DreadCharacter* character : _characters)
@@ -83,7 +92,9 @@ void DreadRegistry::OnLateFrame() {
     if (!_isDreadGrowMaskDirty) return;
     _isDreadGrowMaskDirty = false;
     ++_growMaskRedraws;
+    for (DreadMaskTextureMerger* merger : _maskMergers) merger->ClearDreadMask();
     for (DreadStem* stem : _stems) stem->PaintDreadGrowMask();
+    for (DreadMaskTextureMerger* merger : _maskMergers) merger->InvalidateCompositeMask();
 }
 
 bool DreadRegistry::ReadHairValues(engine::Vector3 position, engine::Vector3 normal, engine::Color& color,

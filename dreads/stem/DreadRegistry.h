@@ -14,11 +14,12 @@ namespace Game {
 
 class DreadCharacter;
 class DreadGrowSurface;
+class DreadMaskTextureMerger;
 class DreadSphereCollider;
 class DreadStem;
 
 /// The scene singleton of the dread feature: characters, stems, sphere
-/// colliders and grow surfaces register here while enabled, and every dread
+/// colliders, grow surfaces and mask mergers register here while enabled, and every dread
 /// component finds the others through it. It redraws the dread grow mask after
 /// the frame's updates when a stem came or went, and reads the hair colour and
 /// height under a point of the scalp. The lists hold references only.
@@ -48,6 +49,7 @@ public:
     const std::vector<DreadStem*>& Stems() const { return _stems; }
     const std::vector<DreadSphereCollider*>& Colliders() const { return _colliders; }
     const std::vector<DreadGrowSurface*>& GrowSurfaces() const { return _growSurface; }
+    const std::vector<DreadMaskTextureMerger*>& MaskMergers() const { return _maskMergers; }
     DreadCompStateRecorder* CompStateRecorder() const { return compStateRecorder.Get(); }
 
     void RegisterCharacter(DreadCharacter* c);
@@ -59,6 +61,9 @@ public:
     void DeregisterCollider(DreadSphereCollider* c);
     void RegisterGrowSurface(DreadGrowSurface* s);
     void DeregisterGrowSurface(DreadGrowSurface* s);
+    /// Also marks the grow mask dirty.
+    void RegisterDreadMaskMerger(DreadMaskTextureMerger* m);
+    void DeregisterDreadMaskMerger(DreadMaskTextureMerger* m);
     /// The first registered character that contains the surface; throws "Cannot find a DreadCharacter owner of the
     /// " and the surface's object name when none does.
     DreadCharacter* FindDreadCharacter(const DreadGrowSurface* surface) const;
@@ -88,6 +93,7 @@ private:
     std::vector<DreadStem*> _stems;
     std::vector<DreadSphereCollider*> _colliders;
     std::vector<DreadGrowSurface*> _growSurface;
+    std::vector<DreadMaskTextureMerger*> _maskMergers;
     mutable std::unordered_set<int> _reportedNonPaintColliders;  // instance ids
     bool _isDreadGrowMaskDirty = false;
     int _growMaskRedraws = 0;

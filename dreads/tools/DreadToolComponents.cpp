@@ -4,9 +4,11 @@
 #include "dreads/tools/DreadCombEffector.h"
 #include "dreads/tools/DreadDiskCutter.h"
 #include "dreads/tools/DreadGrowerTool.h"
+#include "dreads/tools/DreadMaskTextureMerger.h"
 #include "dreads/tools/DreadSphereColorBrush.h"
 #include "dreads/tools/DreadSprayCanTool.h"
 #include "dreads/tools/DreadStand.h"
+#include "dreads/tools/DreadStandLockShield.h"
 #include "dreads/tools/DreadSlicerTool.h"
 #include "dreads/tools/DreadSphereCollider.h"
 #include "dreads/tools/DreadSphereCutter.h"
@@ -35,6 +37,11 @@ void RegisterDreadToolComponents() {
     ComponentRegistry::Register<DreadSphereColorBrush>("DreadSphereColorBrush");
     ComponentRegistry::Register<DreadSprayCanTool>("DreadSprayCanTool");
     ComponentRegistry::Register<DreadStand>("DreadStand");
+    ComponentRegistry::Register<DreadStandLockShield>("DreadStandLockShield")
+            .Method("CancelUnlockButtonPress", &DreadStandLockShield::CancelUnlockButtonPress);
+    DreadMaskTextureMerger::RegisterMergeShader();
+    ComponentRegistry::Register<DreadMaskTextureMerger>("DreadMaskTextureMerger")
+            .Method("ClearDreadMask", &DreadMaskTextureMerger::ClearDreadMask);
 }
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "engine/paint/PaintSphere.h"
 #include "engine/paint/Paintable.h"
 #include "engine/paint/PaintableTexture.h"
+#include "engine/render/TextureResources.h"
 
 namespace engine {
 
@@ -68,7 +69,8 @@ void RegisterPaintComponents() {
             .Method("Activate", &PaintableTexture::Activate)
             .Method("StoreState", &PaintableTexture::StoreState)
             .Method("Undo", &PaintableTexture::Undo)
-            .Method("Redo", &PaintableTexture::Redo);
+            .Method("Redo", &PaintableTexture::Redo)
+            .Property("maskTexture", &PaintableTexture::MaskTextureFile, &PaintableTexture::SetMaskTextureFile);
     ComponentRegistry::Register<PaintSphere>("PaintSphere");
     ComponentRegistry::Register<PaintDecal>("PaintDecal");
     ComponentRegistry::Register<HitNearby>("HitNearby").Method("SubmitNow", &HitNearby::SubmitNow);

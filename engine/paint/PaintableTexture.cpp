@@ -13,6 +13,12 @@
 
 namespace engine {
 
+std::shared_ptr<Texture2D> PaintableTexture::MaskTextureFile() const {
+    return std::dynamic_pointer_cast<Texture2D>(_maskTexture);
+}
+
+void PaintableTexture::SetMaskTextureFile(std::shared_ptr<Texture2D> texture) { _maskTexture = std::move(texture); }
+
 void PaintableTexture::SetStatesLimit(int limit) {
     _statesLimit = std::max(limit, 0);
     _states.SetLimit(_statesLimit);

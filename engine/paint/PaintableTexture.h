@@ -59,6 +59,13 @@ public:
     }
     /// Format of the painted render texture.
     void SetFormat(RenderTextureFormat format) { _format = format; }
+    /// Where brushes may paint: the red channel of this texture (any size, read at the texel's place) scales every
+    /// brush's strength, so black texels keep what they hold; null paints everywhere.
+    std::shared_ptr<Texture> MaskTexture() const { return _maskTexture; }
+    void SetMaskTexture(std::shared_ptr<Texture> texture) { _maskTexture = std::move(texture); }
+    /// The mask as content names it ("maskTexture", a texture file); null while the mask is no file texture.
+    std::shared_ptr<Texture2D> MaskTextureFile() const;
+    void SetMaskTextureFile(std::shared_ptr<Texture2D> texture);
 
     /// Undo mode.
     UndoRedoType UndoRedo() const { return _undo; }
@@ -138,6 +145,7 @@ private:
     int _slotIndex = 0;
     std::string _slotName = "_MainTex";
     std::shared_ptr<Texture> _source;
+    std::shared_ptr<Texture> _maskTexture;
     Color _fill{1, 1, 1, 1};
     Color _tint{1, 1, 1, 1};
     int _width = 512, _height = 512;

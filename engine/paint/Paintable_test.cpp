@@ -332,6 +332,31 @@ TEST_F(PaintTest, ChannelMaskBlurAndReplaceOriginal) {
     EXPECT_EQ(texture->Current()->CpuPixels().Get(5), Color(0, 0, 0, 1));
 }
 
+TEST_F(PaintTest, AMaskOfAnotherSizeScalesTheStrengthWhereItLies) {
+    PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 4, Color(0, 0, 0, 1));
+    // A 2 x 2 mask over the 4 x 4 texture: its left column blocks, the lower right lets half through.
+    auto mask = std::make_shared<Texture2D>(2, 2, TextureFormat::RGBAFloat, false);
+    mask->SetPixel(0, 0, Color(0, 0, 0, 1));
+    mask->SetPixel(0, 1, Color(0, 0, 0, 1));
+    mask->SetPixel(1, 0, Color(0.5f, 0, 0, 1));
+    mask->SetPixel(1, 1, Color(1, 1, 1, 1));
+    texture->SetMaskTexture(mask);
+    auto* brush = MakeBrush<PaintSphere>();
+    brush->SetHardness(1e9f);
+    brush->SetRadius(10.0f);
+    brush->SetBlendMode(BlendMode::Replace);
+    brush->HandleHitPoint(false, 0, 1.0f, 0, Vector3::Zero(), Quaternion::Identity());
+    const auto& p = texture->Current()->CpuPixels();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const float expected = x < 2 ? 0.0f : (y < 2 ? 0.5f : 1.0f);
+            EXPECT_NEAR(p.Get(y * 4 + x).r, expected, 1e-5f) << x << "," << y;
+        }
+    texture->SetMaskTexture(nullptr);
+    brush->HandleHitPoint(false, 0, 1.0f, 0, Vector3::Zero(), Quaternion::Identity());
+    EXPECT_EQ(texture->Current()->CpuPixels().Get(0), kWhite) << "without a mask it paints everywhere";
+}
+
 TEST_F(PaintTest, BrushesPaintOnlyActivatedTexturesOfTheirGroupAndRaiseModifiedOncePerHit) {
     PaintableTexture* first = MakePaintable(test::MakeQuadMesh(1.0f), 8);
     PaintableTexture* other = _paintable->GetGameObject()->AddComponent<PaintableTexture>();

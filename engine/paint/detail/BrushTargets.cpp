@@ -39,6 +39,7 @@ int PaintNearby(bool preview, int group, const PaintableModel* only, const Vecto
             PaintSurface surface;
             surface.pixels = pixels;
             surface.original = texture->Original();
+            if (const auto mask = texture->MaskTexture()) surface.mask = &mask->CpuPixels();
             const PaintableModel::StrokeTexels texels = model->TexelsFor(pixels->Width(), pixels->Height());
             surface.index = texels.index;
             surface.raster = texels.raster;

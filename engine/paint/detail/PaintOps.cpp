@@ -57,15 +57,26 @@ Color Target(const Color& dst, const Color& c, BlendMode mode, float s, const Co
     return dst;
 }
 
+// The mask's red channel at the place of a texel of the painted pixels (the mask may have another size).
+float MaskAt(const PixelBuffer& mask, const PixelBuffer& p, int index) {
+    const int w = p.Width(), x = index % w, y = index / w;
+    if (mask.Width() == w && mask.Height() == p.Height()) return mask.Get(index).r;
+    const int mx = static_cast<int>((static_cast<long long>(x) * mask.Width()) / w);
+    const int my = static_cast<int>((static_cast<long long>(y) * mask.Height()) / p.Height());
+    return mask.GetClamped(mx, my).r;
+}
+
 Color Combine(const PaintSurface& surface, const Touch& t, const BrushTint& tint) {
     const PixelBuffer& p = *surface.pixels;
+    const float strength =
+            surface.mask && surface.mask->PixelCount() ? t.strength * MaskAt(*surface.mask, p, t.index) : t.strength;
     const Color dst = p.Get(t.index);
     Color other = dst;
     if (tint.blendMode == BlendMode::Blur)
         other = BlurAt(p, t.index);
     else if (tint.blendMode == BlendMode::ReplaceOriginal)
         other = surface.original->Get(t.index);
-    const Color target = Target(dst, t.color, tint.blendMode, t.strength, other);
+    const Color target = Target(dst, t.color, tint.blendMode, strength, other);
     const Vector4& m = tint.channelMask;
     return dst + (target - dst) * Color(m.x, m.y, m.z, m.w);
 }

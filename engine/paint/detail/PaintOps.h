@@ -27,6 +27,7 @@ struct PaintSurface {
     Matrix4x4 localToWorld = Matrix4x4::Identity();
     Matrix4x4 worldToLocal = Matrix4x4::Identity();
     RectInt* touched = nullptr;  ///< when set, grown to hold every texel written
+    const PixelBuffer* mask = nullptr;  ///< when set, its red channel scales the strength (read at the same place)
 };
 
 /// What every brush shares.
