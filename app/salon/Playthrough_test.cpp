@@ -222,6 +222,8 @@ TEST_F(Playthrough, ThreeLevelsThroughTheirScreensAndARestartResumesAtTheFourthC
     )";
     const std::string finish = R"(
         tap @FinishButton
+        waitfor @ConfirmButton
+        tap @ConfirmButton
         waitfor @Result/ContinueButton 600
         wait 30
         tap @Result/ContinueButton
