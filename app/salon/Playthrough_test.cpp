@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/salon/SalonApp.h"
+#include "core/session/SessionHarness.h"
 #include "engine/content/Resources.h"
 #include "engine/io/Log.h"
 #include "testing/TempDir.h"
@@ -46,6 +47,7 @@ protected:
         const auto scriptFile = _work.Path() / "play.txt";
         const auto treeFile = _work.Path() / "tree.json";
         std::ofstream(scriptFile) << script;
+        Game::test::ProcessStateGuard::Reset();  // each run starts as a new process of the game would
         auto parsed = ParseArguments({"--data-dir", _data.Path().string(), "--script", scriptFile.string(),
                                       "--ui-tree", treeFile.string(), "--log-level", "warning"},
                                      [](const char*) -> const char* { return nullptr; });
@@ -147,6 +149,7 @@ protected:
         return all;
     }
 
+    Game::test::ProcessStateGuard _processState;
     engine::test::TempDir _data{"salon-playthrough-data"};
     engine::test::TempDir _work{"salon-playthrough-work"};
 };

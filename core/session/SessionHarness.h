@@ -36,6 +36,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/UiComponents.h"
+#include "services_kit/core/testing/KitStatics.h"
 #include "testing/TempDir.h"
 
 namespace Game::test {
@@ -82,6 +83,30 @@ private:
     engine::PaintableTexture& _texture;
     const engine::Texture2D& _target;
     int _row = 0;
+};
+
+/// Resets what the game, its kit and the engine's stores keep for the life of the process (the kit's services and
+/// the analytics registrations made with it, the platform bindings, the boot kit, the preferences, the in-memory
+/// saves) when it is made and when it goes, so a fixture that holds it starts as a
+/// fresh process would whatever ran before it, and leaves nothing to the next. Reset also stands for a restart
+/// of the game between two runs in one test.
+class ProcessStateGuard {
+public:
+    ProcessStateGuard() { Reset(); }
+    ~ProcessStateGuard() { Reset(); }
+    ProcessStateGuard(const ProcessStateGuard&) = delete;
+    ProcessStateGuard& operator=(const ProcessStateGuard&) = delete;
+
+    static void Reset() {
+        Lumbrix::Analytics::AppAnalytics::ResetForTests();
+        Services::testing::ResetKitStatics();
+        Platforms::ResetForTests();
+        BootKit::Set(nullptr);
+        IO::Loaders::ResetInMemoryForTests();
+        engine::PlayerPrefs::Reset();
+        engine::DataFolder::ResetPath();
+        engine::Resources::ClearCache();
+    }
 };
 
 class SessionHarness {
@@ -162,6 +187,7 @@ public:
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 30.0f + 0.5f)); }
 
 private:
+    ProcessStateGuard _processState;  // first: reset before the harness binds its own, and after it is gone
     engine::test::TempDir _data;
     std::vector<std::function<void()>> _registrations;
     engine::ManualClock* _clock = nullptr;

@@ -22,7 +22,7 @@ public:
     static std::shared_ptr<IAdQualitySdk> AdQuality();
     static void SetAdQuality(std::shared_ptr<IAdQualitySdk> value);
     /// The desktop stand-ins, writing to journal.
-    static void InstallDesktopStandIns(std::shared_ptr<Standins::StandinJournal> journal);
+    static void InstallDesktopStandIns(std::shared_ptr<Services::Standins::StandinJournal> journal);
     static void Reset();
 };
 

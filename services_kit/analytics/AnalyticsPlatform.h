@@ -15,7 +15,7 @@ public:
     static std::shared_ptr<IAdjust> Adjust();
     static void SetAdjust(std::shared_ptr<IAdjust> value);
     /// The desktop stand-in, writing to journal.
-    static void InstallDesktopStandIns(std::shared_ptr<Standins::StandinJournal> journal);
+    static void InstallDesktopStandIns(std::shared_ptr<Services::Standins::StandinJournal> journal);
     static void Reset();
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "services_kit/analytics/LazyAnalyticsService.h"
 #include "services_kit/core/Navrok.h"
+#include "services_kit/core/testing/KitStatics.h"
 #include "services_kit/base/NavrokPlatform.h"
 #include "services_kit/base/standins/StandinFirebase.h"
 #include "services_kit/base/standins/StandinNavrokClasses.h"
@@ -64,14 +65,7 @@ public:
         engine::DataFolder::ResetPath();
     }
 
-    static void ResetKit() {
-        Navrok::ResetForTests();
-        RemoteConfig::Skelvar::ResetForTests();
-        RemoteConfig::SkelvarRemoteConfig::ResetForTests();
-        RemoteConfig::SkelvarLocalization::SetLanguageSources({}, {});
-        RemoteConfig::SkelvarLocalization::Reset();
-        NavrokPlatform::Reset();
-    }
+    static void ResetKit() { ResetKitStatics(); }
 
     /// Runs n frames of dt seconds, advancing the manual clock by the same amount.
     void Step(int n = 1, float dt = 1.0f / 30.0f) {
