@@ -30,6 +30,7 @@
 #include "engine/render/gl/GlesRenderBackend.h"
 #include "app/salon/DesktopWindow.h"
 #include "app/salon/HeadsetMode.h"
+#include "app/salon/HeadsetScript.h"
 #include "app/salon/SalonUiTree.h"
 #include "app/salon/Screenshot.h"
 #include "engine/ui/UiTree.h"
@@ -285,6 +286,7 @@ ExitCode SalonApp::Start() {
                       ", content folder " + contentRoot.string());
 
     if (!_options.script.empty()) {
+        if (_options.headset) HeadsetScript::Register();  // head, controller, reach, aim, button, axis, replay ...
         std::string error;
         _player = ScriptedPlayer::Load(_options.script, error);
         if (!_player) {

@@ -112,7 +112,7 @@ TEST_F(ScriptedPlayerTest, MalformedLinesAreRefusedWithTheirLineAndForm) {
         const char* script;
         const char* error;
     };
-    for (const Case& c : {Case{"jump 1,1", "script line 1: unknown command \"jump\"; the commands are at, "},
+    for (const Case& c : {Case{"jump 1,1", "script line 1: unknown command \"jump\"; the commands are "},
                           Case{"\ntap 1", "script line 2: \"tap\" needs: tap POINT"},
                           Case{"tap -1,5", "\"tap\" needs"},
                           Case{"tap @", "\"tap\" needs"},

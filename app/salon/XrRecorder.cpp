@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
+#include "engine/xr/InputFeatureUsage.h"
 #include "vr_framework/grab/Grabber.h"
 #include "vr_framework/input/InputBridge.h"
 #include "vr_framework/locomotion/VoqPlayerController.h"
@@ -40,25 +41,36 @@ void XrRecorder::Capture() {
         _startYaw = yaw;
         _haveStartYaw = true;
     }
-    // Tracking-space poses as a headset reports them: above the floor, and turned by what mouse look turned.
-    const engine::Quaternion turn = engine::Quaternion::Euler(0.0f, yaw - _startYaw, 0.0f);
     // A connected headset is read as worn (the bridge learns it a frame late); without one the rig is raised.
     const bool worn = bridge->HMDActive || bridge->GetHMD().IsValid();
+    // Tracking-space poses as a headset reports them: above the floor, and turned by what the emulator's mouse look
+    // turned. A worn headset's poses are the truth as they are: the rig's own turns (the body following the head,
+    // the stick's snap turn) come again from them and the stick on replay.
+    const engine::Quaternion turn =
+            worn ? engine::Quaternion::Identity() : engine::Quaternion::Euler(0.0f, yaw - _startYaw, 0.0f);
     const float lift = worn || !rig->ElevateCameraIfNoHMDPresent ? 0.0f : rig->ElevateCameraHeight;
     auto pose = [&](engine::Transform* t, engine::Vector3& position, engine::Quaternion& rotation) {
         const engine::Vector3 local = rig->TrackingSpace->InverseTransformPoint(t->Position());
         position = turn * (local + engine::Vector3(0.0f, lift, 0.0f));
         rotation = turn * (engine::Quaternion::Inverse(rig->TrackingSpace->Rotation()) * t->Rotation());
     };
+    // A worn headset's own figures, to the bit, where it reports them (the transforms' round trip would not keep
+    // every bit, and a replay then records a different file).
+    auto reported = [&](const engine::InputDevice& device, engine::Vector3& position, engine::Quaternion& rotation) {
+        return worn && device.IsValid() &&
+               device.TryGetFeatureValue(engine::CommonUsages::devicePosition, position) &&
+               device.TryGetFeatureValue(engine::CommonUsages::deviceRotation, rotation);
+    };
     XrRecording::Step step;
     engine::Vector3 head;
-    pose(rig->CenterEyeAnchor.Get(), head, step.headRotation);
+    if (!reported(bridge->GetHMD(), head, step.headRotation)) pose(rig->CenterEyeAnchor.Get(), head, step.headRotation);
     step.headPosition = head;
     for (Voq::Grabber* grabber : engine::Object::FindObjectsOfType<Voq::Grabber>()) {
         const bool left = grabber->HandSide == Voq::ControllerHand::Left;
         if (grabber->GetTransform()->Parent() != rig->TrackingSpace.Get()) continue;
         XrRecording::Controller c;
-        pose(grabber->GetTransform(), c.position, c.rotation);
+        if (!reported(left ? bridge->GetLeftController() : bridge->GetRightController(), c.position, c.rotation))
+            pose(grabber->GetTransform(), c.position, c.rotation);
         c.grip = left ? bridge->LeftGrip : bridge->RightGrip;
         c.trigger = left ? bridge->LeftTrigger : bridge->RightTrigger;
         c.thumbNear = left ? bridge->LeftThumbNear : bridge->RightThumbNear;
