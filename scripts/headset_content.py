@@ -220,13 +220,9 @@ def settings_panel(h, m):
     ] + rows, position=(0.9, 1.4, 1.2), euler=(0, 37, 0), scale=(1, 1.3, 1))
 
 
-def menu_scene(h):
+def menu_room(h, m):
+    """The floor the headset player stands on outside the salons (the menu, the start-up logo) and its lights."""
     comp, obj = h.comp, h.obj
-    m = {"floor": h.material("Headset/MenuFloor", color=h.colour(0.3, 0.28, 0.34)),
-         "board": h.material("Headset/MenuBoard", shader="Unlit/Color", color=h.colour(0.95, 0.9, 0.8))}
-    h.write_json(os.path.join(h.ROOT, "Menus", "ChapterCard.json"), {"type": "MenuCardData", "fields": {
-        "selectedBackgroundColor": h.colour(1, 0.95, 0.85), "deselectedBackgroundColor": h.colour(0.95, 0.9, 0.8),
-        "selectedOutlineColor": h.colour(0.95, 0.7, 0.2), "lockedOutlineColor": h.colour(0.7, 0.2, 0.2)}})
     floor = obj("Floor", [comp("BoxCollider", size={"x": 12, "y": 0.2, "z": 12})], [
         obj("Tiles", [comp("MeshFilter", mesh="Meshes/Salon:Floor"), comp("MeshRenderer", materials=[m["floor"]])],
             position=(0, 0.1, 0))], position=(0, -0.1, 0))
@@ -234,6 +230,33 @@ def menu_scene(h):
         obj("Sun", [comp("Light", type=1, color=h.colour(1, 0.96, 0.9), intensity=1.0)], euler=(50, 150, 0)),
         obj("Fill", [comp("Light", type=2, color=h.colour(0.8, 0.8, 1.0), intensity=0.8, range=8)], position=(0, 2.5, 1)),
     ])
+    return floor, lights
+
+
+def menu_materials(h):
+    return {"floor": h.material("Headset/MenuFloor", color=h.colour(0.3, 0.28, 0.34)),
+            "board": h.material("Headset/MenuBoard", shader="Unlit/Color", color=h.colour(0.95, 0.9, 0.8))}
+
+
+def init_scene(h):
+    """The headset variant of the start-up scene: the phone's start-up objects, with the rig standing on the menu's
+    floor before the game's name, so the headset shows a picture from the first frame on."""
+    with open(os.path.join(h.ROOT, "Scenes", "Init.json")) as f:
+        scene = json.load(f)
+    floor, lights = menu_room(h, menu_materials(h))
+    logo = h.obj("Logo", [], [text(h, "Title", "SALON", 0.3, (0, 0, 0), width=1.6, height=0.4,
+                                   colour=h.colour(0.95, 0.9, 0.8))], position=(0, 1.6, 2.0))
+    scene["objects"] += [h.obj("SceneRoot", [], [floor, lights, logo]), {"template": "Prefabs/" + RIG}]
+    return scene
+
+
+def menu_scene(h):
+    comp, obj = h.comp, h.obj
+    m = menu_materials(h)
+    h.write_json(os.path.join(h.ROOT, "Menus", "ChapterCard.json"), {"type": "MenuCardData", "fields": {
+        "selectedBackgroundColor": h.colour(1, 0.95, 0.85), "deselectedBackgroundColor": h.colour(0.95, 0.9, 0.8),
+        "selectedOutlineColor": h.colour(0.95, 0.7, 0.2), "lockedOutlineColor": h.colour(0.7, 0.2, 0.2)}})
+    floor, lights = menu_room(h, m)
     destinations = obj("PlayerTeleportation", [
         comp("PlayerTeleportation", playerTeleportAtBeginning=h.ref("PlayerTeleportation/AtMenu", "PlayerTeleportDestination"),
              playerTeleportAtMenu=h.ref("PlayerTeleportation/AtMenu", "PlayerTeleportDestination")),
@@ -326,6 +349,7 @@ def write_headset_content(h, materials):
     marker = h.material("Headset/TeleportMarker", shader="Unlit/Color", color=h.colour(0.3, 0.8, 1.0))
     h.write_json(os.path.join(h.ROOT, "Prefabs", RIG + ".json"), headset_rig(h, hands, marker))
     h.write_json(os.path.join(h.ROOT, "Scenes", "Scene_Menu.json"), menu_scene(h))
+    h.write_json(os.path.join(h.ROOT, "Scenes", "Headset", "Init.json"), init_scene(h))
     h.write_json(os.path.join(h.ROOT, "Scenes", "Headset", "Scene_Main.json"),
                  headset_salon(h, copy.deepcopy(materials), "Scene_Main"))
     # The tattoo salon: the same room with the tattoo station of the phone's tattoo scene, the rig beside it.

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "app/salon/GameComponents.h"
+#include "app/salon/SalonUiTree.h"
 #include "app/salon/XrRecording.h"
 #include "testing/TempDir.h"
 #include "core/analytics/AchievementsHub.h"
@@ -19,6 +21,7 @@
 #include "core/session/GameManager.h"
 #include "core/shell/Achievements.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
 #include "core/session/SessionHarness.h"
 #include "core/shell/InitGame.h"
 #include "engine/core/GameObject.h"
@@ -45,6 +48,7 @@ protected:
     void Start(std::string firstScene = "") {
         harness.AddRegistration([this, firstScene] {
             RegisterGameComponents(harness.GetEngine());
+            InstallSalonUiTree(harness.GetEngine());
             mode = std::make_unique<HeadsetMode>(harness.GetEngine(), false, firstScene);
         });
         harness.StartEngine();
@@ -130,6 +134,22 @@ TEST_F(HeadsetEditionTest, TheMenusChapterOpensTheHeadsetSalonWhereACustomerSits
     ASSERT_NE(Space(), nullptr) << "the menu has the headset rig";
     EXPECT_EQ(engine::Camera::Main()->GetGameObject()->Name(), "CenterEyeAnchor") << "the view is the headset's";
 
+    // The UI tree shows the menu as the eye sees it: the chapter's world-space title, and its panel as a pointer
+    // target in front of the player.
+    {
+        const engine::UiTreeSnapshot tree = engine::UiTree::Take();
+        const engine::UiTreeElement* title = nullptr;
+        for (const auto& e : tree.elements)
+            if (e.path == "ChapterPanels/Barbershop/Title") title = &e;
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text, "BARBERSHOP");
+        EXPECT_GT(title->rect.width, 50.0f);
+        const auto at = tree.Find("ChapterPanels/Barbershop");
+        ASSERT_TRUE(at) << "the panel is a pointer target on the screen";
+        EXPECT_NEAR(at->x, tree.screenSize.x / 2, tree.screenSize.x / 4) << "ahead of the player";
+        EXPECT_GT(at->y, title->rect.y) << "the panel's centre is below its title";
+    }
+
     // Point at the barbershop's panel and pull the trigger.
     engine::GameObject* panel = engine::GameObject::Find("ChapterPanels/Barbershop");
     ASSERT_NE(panel, nullptr);
@@ -160,6 +180,18 @@ TEST_F(HeadsetEditionTest, TheMenusChapterOpensTheHeadsetSalonWhereACustomerSits
     ASSERT_NE(scissors, nullptr);
     Aim(scissors->GetTransform()->Position() + Vector3(0, -1, 0));
     Reach(scissors->GetTransform()->Position());
+    const auto nearRight = [](std::string_view name) {
+        for (const auto& o : engine::UiTree::Take().objects)
+            if (o.name == name && o.kind == "grabbable")
+                return std::find(o.near.begin(), o.near.end(), "RightHand") != o.near.end();
+        return false;
+    };
+    EXPECT_TRUE(nearRight("Scissors")) << "the tree lists the scissors within the right hand's reach";
+    EXPECT_FALSE(nearRight("SprayCan"));
+    const auto objects = engine::UiTree::Take().objects;
+    EXPECT_TRUE(std::any_of(objects.begin(), objects.end(), [](const engine::UiTreeObject& o) {
+        return o.path == "HeadsetButtons/Bell" && o.kind == "holdButton";
+    })) << "the bell is listed as a hold-to-act button";
     Right().Set("Grip", 1.0f);
     harness.Step(3);
     auto* grabber = engine::GameObject::Find("RightHand")->GetComponent<Voq::Grabber>();

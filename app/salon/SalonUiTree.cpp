@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 
+#include "app/salon/HeadsetMode.h"
 #include "core/customers/SittingCharacter.h"
+#include "customer_work/fixtures/SceneInteractibleButton.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -18,6 +20,10 @@
 #include "mobile/tools/MobileActiveTool.h"
 #include "mobile/tools/MobileCharPropSlot.h"
 #include "mobile/tools/MobileProp.h"
+#include "vr_framework/grab/Grabbable.h"
+#include "vr_framework/grab/Grabber.h"
+#include "vr_framework/grab/GrabbablesInTrigger.h"
+#include "vr_framework/ui/PointerEvents.h"
 
 namespace salon::app {
 namespace {
@@ -82,11 +88,50 @@ void AddCustomer(engine::UiTreeSnapshot& snapshot, engine::GameObject& customer)
         snapshot.AddObject(*hair->GetGameObject(), "customerHair", hair->GetBounds().center);
 }
 
+// The hands that hold the grabbable or can take it now (a valid candidate in the hand's trigger), by object name.
+std::vector<std::string> HandsNear(const Voq::Grabbable& grabbable, const std::vector<Voq::Grabber*>& grabbers) {
+    std::vector<std::string> hands;
+    for (Voq::Grabber* grabber : grabbers) {
+        if (!grabber->IsActiveAndEnabled()) continue;
+        bool near = grabber->HeldGrabbable.Get() == &grabbable;
+        if (Voq::GrabbablesInTrigger* trigger = grabber->GrabsInTrigger(); trigger && !near)
+            for (const auto& entry : trigger->ValidGrabbables) near = near || entry.second.Get() == &grabbable;
+        if (near) hands.push_back(grabber->GetGameObject()->Name());
+    }
+    return hands;
+}
+
+// The headset's world: what the pointer clicks (menu entries, settings rows, picker cards), the hold-to-act buttons
+// (the bell, the menu button) and the grabbables with the hands that can take them now.
+bool ContributeHeadset(engine::UiTreeSnapshot& snapshot, engine::MonoBehaviour* behaviour,
+                       const std::vector<Voq::Grabber*>& grabbers) {
+    engine::GameObject& object = *behaviour->GetGameObject();
+    if (!behaviour->IsActiveAndEnabled()) return false;
+    if (dynamic_cast<Voq::PointerEvents*>(behaviour)) {
+        snapshot.AddObject(object, "pointable", TapPoint(object));
+        return true;
+    }
+    if (dynamic_cast<Game::SceneInteractibleButton*>(behaviour)) {
+        snapshot.AddObject(object, "holdButton", object.GetTransform()->Position());
+        return true;
+    }
+    if (auto* grabbable = dynamic_cast<Voq::Grabbable*>(behaviour)) {
+        snapshot.AddObject(object, "grabbable", TapPoint(object), HandsNear(*grabbable, grabbers));
+        return true;
+    }
+    return false;
+}
+
 void Contribute(engine::UiTreeSnapshot& snapshot) {
     const auto& panels = PanelTypes();
+    const bool headset = HeadsetMode::Current() != nullptr;
+    std::vector<Voq::Grabber*> grabbers;
+    if (headset) grabbers = engine::Object::FindObjectsOfType<Voq::Grabber>();
     for (engine::MonoBehaviour* behaviour : engine::Object::FindObjectsOfType<engine::MonoBehaviour>()) {
         engine::GameObject& object = *behaviour->GetGameObject();
-        if (auto* handler = dynamic_cast<Game::Mobile::IMobileInputHandler*>(behaviour)) {
+        if (headset) {
+            if (ContributeHeadset(snapshot, behaviour, grabbers)) continue;
+        } else if (auto* handler = dynamic_cast<Game::Mobile::IMobileInputHandler*>(behaviour)) {
             if (behaviour->IsActiveAndEnabled()) snapshot.AddObject(object, KindOf(*handler), TapPoint(object));
             continue;
         }

@@ -55,12 +55,15 @@ int NestingDepth(const Canvas& canvas) {
     return depth;
 }
 
-// The screen rectangle (top-left origin) of a rect transform on canvas; none for world canvases or without a
-// camera.
+// The screen rectangle (top-left origin) of a rect transform on canvas; none without a camera. A world canvas shows
+// through the main camera (the headset's eye), and not at all while part of it is behind the eye.
 std::optional<Rect> ScreenRect(const RectTransform& rect, const Canvas& canvas, Vector2 screen) {
     Camera* camera = nullptr;
-    if (canvas.GetRenderMode() == RenderMode::WorldSpace) return std::nullopt;
-    if (canvas.GetRenderMode() == RenderMode::ScreenSpaceCamera) {
+    const bool world = canvas.GetRenderMode() == RenderMode::WorldSpace;
+    if (world) {
+        camera = Camera::Main();
+        if (!camera) return std::nullopt;
+    } else if (canvas.GetRenderMode() == RenderMode::ScreenSpaceCamera) {
         camera = canvas.WorldCamera();
         if (!camera) camera = Camera::Main();
         if (!camera) return std::nullopt;
@@ -68,6 +71,7 @@ std::optional<Rect> ScreenRect(const RectTransform& rect, const Canvas& canvas, 
     float xmin = std::numeric_limits<float>::max(), ymin = xmin;
     float xmax = std::numeric_limits<float>::lowest(), ymax = xmax;
     for (const Vector3& corner : rect.GetWorldCorners()) {
+        if (world && camera->WorldToScreenPoint(corner).z <= 0.0f) return std::nullopt;
         const Vector2 p = camera ? RectTransformUtility::WorldToScreenPoint(camera, corner) : Vector2(corner.x, corner.y);
         xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
         ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
@@ -108,13 +112,14 @@ void UiTreeSnapshot::AddPanel(GameObject& object, std::string type, bool modal) 
     _pendingPanels.emplace_back(&object, std::move(panel));
 }
 
-void UiTreeSnapshot::AddObject(GameObject& object, std::string kind, Vector3 worldPoint) {
+void UiTreeSnapshot::AddObject(GameObject& object, std::string kind, Vector3 worldPoint, std::vector<std::string> near) {
     Camera* camera = Camera::Main();
     if (!camera || !object.ActiveInHierarchy()) return;
     UiTreeObject entry;
     entry.name = object.Name();
     entry.path = PathOf(object);
     entry.kind = std::move(kind);
+    entry.near = std::move(near);
     const Vector3 p = camera->WorldToScreenPoint(worldPoint);
     entry.position = Vector2(p.x, screenSize.y - p.y);
     entry.onScreen = p.z > 0.0f && Rect(0.0f, 0.0f, screenSize.x, screenSize.y).Contains(entry.position);
@@ -175,10 +180,12 @@ std::string UiTreeSnapshot::ToJson() const {
                                {"panel", e.panel},
                                {"order", e.order}});
     auto& objectList = tree["objects"] = nlohmann::json::array();
-    for (const UiTreeObject& o : objects)
+    for (const UiTreeObject& o : objects) {
         objectList.push_back({{"name", o.name}, {"path", o.path}, {"kind", o.kind},
                               {"position", {o.position.x, o.position.y}}, {"onScreen", o.onScreen},
                               {"hit", o.hit}});
+        if (!o.near.empty()) objectList.back()["near"] = o.near;
+    }
     // Names and texts come from content: replace bad UTF-8 rather than fail.
     return tree.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -202,15 +209,20 @@ UiTreeSnapshot UiTree::Take() {
     const Vector2 screen = Canvas::ScreenSize();
     snapshot.screenSize = screen;
 
-    // Canvases in the order the UI renderer draws them: camera canvases under overlays, then by sorting order.
+    // Canvases in the order the UI renderer draws them: world canvases in the camera's picture (the headset's menus
+    // and labels), camera canvases over them, overlays on top, then by sorting order.
     std::vector<std::pair<Canvas*, int>> canvases;
     for (Canvas* c : Canvas::EnabledCanvases())
-        if (c->IsActiveAndEnabled() && c->GetRenderMode() != RenderMode::WorldSpace)
-            canvases.emplace_back(c, NestingDepth(*c));
-    std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
-        const bool ao = a.first->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
-        const bool bo = b.first->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
-        if (ao != bo) return !ao;
+        if (c->IsActiveAndEnabled()) canvases.emplace_back(c, NestingDepth(*c));
+    const auto layer = [](const Canvas& c) {
+        switch (c.GetRenderMode()) {
+            case RenderMode::WorldSpace: return 0;
+            case RenderMode::ScreenSpaceCamera: return 1;
+            default: return 2;
+        }
+    };
+    std::stable_sort(canvases.begin(), canvases.end(), [&layer](const auto& a, const auto& b) {
+        if (layer(*a.first) != layer(*b.first)) return layer(*a.first) < layer(*b.first);
         if (a.first->SortingOrder() != b.first->SortingOrder()) return a.first->SortingOrder() < b.first->SortingOrder();
         return a.second < b.second;
     });

@@ -51,6 +51,7 @@ struct UiTreeObject {
     Vector2 position;      ///< screen point, pixels from the top-left
     bool onScreen = false; ///< in front of the camera and inside the screen
     bool hit = false;      ///< a tap at position reaches this object (nothing in front of it)
+    std::vector<std::string> near;  ///< what the game says it is within reach of ("RightHand" ...); often empty
 };
 
 /// What a player sees and can touch at one moment.
@@ -66,8 +67,9 @@ public:
     /// Registers object as a panel of the given type; does nothing unless it is active and on a canvas on screen.
     /// Called by contributors.
     void AddPanel(GameObject& object, std::string type, bool modal);
-    /// Lists a tappable object shown at world point (through the main camera). Called by contributors.
-    void AddObject(GameObject& object, std::string kind, Vector3 worldPoint);
+    /// Lists a tappable object shown at world point (through the main camera), within reach of `near` (names the
+    /// game gives, such as its hands). Called by contributors.
+    void AddObject(GameObject& object, std::string kind, Vector3 worldPoint, std::vector<std::string> near = {});
 
     /// The element named name ("Name", or "Parent/Name" for the end of its path) that a tap can reach now: a
     /// control that is interactable and not covered, else a shown element that is no control, else a tappable

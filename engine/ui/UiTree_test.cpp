@@ -6,6 +6,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -154,6 +155,44 @@ TEST_F(UiTreeTest, ContributorsAddPanelsAndObjectsAndTheTopModalPanelIsNamed) {
 
     UiTree::RemoveContributor(id);
     EXPECT_TRUE(UiTree::Take().objects.empty());
+}
+
+TEST_F(UiTreeTest, WorldCanvasesShowThroughTheMainCameraUnderTheScreenAndNotFromBehindIt) {
+    // The camera's picture is the screen the UI sees.
+    Graphics::SetScreenSize(800, 600);
+    struct Restore {
+        ~Restore() { Graphics::SetScreenSize(1280, 720); }
+    } restore;
+    GameObject* cameraObject = GameObject::Create("Eye");
+    cameraObject->AddComponent<Camera>();
+    cameraObject->SetTag("MainCamera");
+    auto world = [&](const char* name, Vector3 at) {
+        Canvas* canvas = MakeCanvas(5);
+        canvas->GetGameObject()->SetName(name);
+        canvas->SetRenderMode(RenderMode::WorldSpace);
+        RectTransform* rect = EnsureRectTransform(*canvas->GetGameObject());
+        rect->SetSizeDelta({2, 1});  // metres
+        canvas->GetTransform()->SetPosition(at);
+        Text* label = Element<Text>(canvas->GetTransform(), "Label", {1, 0.5f}, {2, 1});
+        label->SetText(name);
+        return canvas;
+    };
+    world("Ahead", {0, 0, 5});
+    world("Behind", {0, 0, -5});
+    Element(MakeCanvas(0)->GetTransform(), "Overlay", {100, 100}, {50, 50});
+
+    const UiTreeSnapshot tree = UiTree::Take();
+    const UiTreeElement* ahead = nullptr;
+    for (const UiTreeElement& e : tree.elements) {
+        EXPECT_NE(e.path, "Behind/Label") << "behind the eye";
+        if (e.path == "Ahead/Label") ahead = &e;
+    }
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->text, "Ahead");
+    EXPECT_NEAR(ahead->rect.x + ahead->rect.width / 2, 400.0f, 1.0f) << "straight ahead: the screen's middle";
+    EXPECT_NEAR(ahead->rect.y + ahead->rect.height / 2, 300.0f, 1.0f);
+    EXPECT_GT(ahead->rect.width, 2.0f * ahead->rect.height - 2.0f) << "its 2 x 1 shape, seen face on";
+    EXPECT_LT(ahead->order, Named(tree, "Overlay")->order) << "the screen's canvases draw over the world's";
 }
 
 }  // namespace
