@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything and runs the test suite. Usage: scripts/test.sh [default|clang|sanitize|clang-sanitize]
+# Builds everything and runs the test suite. Usage: scripts/test.sh [default|release|clang|sanitize|clang-sanitize]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
