@@ -8,6 +8,9 @@
   stick). Content calls methods of one plain argument, so the sticks' vector events are not wired to the car.
 - Samples_Movers: a zipline between two posts, and a platform riding a loop of three waypoints (it carries the
   player through the framework's moving-platform support).
+- Samples_IK: two box figures on humanoid avatars: the player's own body (its hands reach for the controllers, its
+  feet stand at its sides, its head hidden) and a figure facing the player that copies the player's hands relative
+  to its own eyes.
 - Samples_Demo: the demo scene's scripts (four spinning gravity cubes, resettable items, the launcher with its
   power slider, a hover cube, the frame-rate label) and a wobbling glass of liquid.
 
@@ -81,8 +84,8 @@ def grabbable(physics=2, **fields):
     return h.comp("Grabbable", GrabPhysics=physics, **fields)
 
 
-def label(name, text, position, euler=(0, 180, 0)):
-    """A world-space label facing the player."""
+def label(name, text, position, euler=None):
+    """A world-space label read from the player's side (a canvas faces -z unturned)."""
     return h.obj(name, [h.comp("Canvas", renderMode=2), h.comp("Text", text=text, fontSize=28,
                                                                 color=h.colour(1, 1, 1))],
                  position=position, euler=euler, scale=(0.002, 0.002, 0.002))
@@ -209,14 +212,83 @@ def demo_scene(m):
     labels = [label("PowerLabel", "Power : 100%", (0.9, 1.3, 0.6)),
               h.obj("FpsLabel", [h.comp("Canvas", renderMode=2), h.comp("Text", text="", fontSize=28,
                                                                         color=h.colour(1, 1, 1)), h.comp("FPSText")],
-                    position=(0, 2.2, 1.5), euler=(0, 180, 0), scale=(0.002, 0.002, 0.002))]
+                    position=(0, 2.2, 1.5), scale=(0.002, 0.002, 0.002))]
     return scene("Samples_Demo", common(m, R) + [items, table, projectile, launcher, hover, glass, demo] + cubes + labels)
+
+
+# A box figure's bones: name, humanoid bone, parent, local position, and the size of the box drawn along the bone
+# (down from the joint, as the limbs hang at rest; the hips, chest and head are centred on theirs).
+FIGURE = [
+    ("Hips", "Hips", None, (0, 0.95, 0), (0.3, 0.16, 0.18)),
+    ("Chest", "Chest", "Hips", (0, 0.1, 0), (0.32, 0.42, 0.18)),
+    ("Head", "Head", "Chest", (0, 0.62, 0), (0.2, 0.24, 0.22)),
+    ("LeftShoulder", "LeftShoulder", "Chest", (-0.1, 0.45, 0), None),
+    ("LeftUpperArm", "LeftUpperArm", "LeftShoulder", (-0.1, 0, 0), (0.08, 0.3, 0.08)),
+    ("LeftLowerArm", "LeftLowerArm", "LeftUpperArm", (0, -0.3, -0.02), (0.07, 0.28, 0.07)),
+    ("LeftHand", "LeftHand", "LeftLowerArm", (0, -0.28, 0.02), (0.06, 0.1, 0.03)),
+    ("RightShoulder", "RightShoulder", "Chest", (0.1, 0.45, 0), None),
+    ("RightUpperArm", "RightUpperArm", "RightShoulder", (0.1, 0, 0), (0.08, 0.3, 0.08)),
+    ("RightLowerArm", "RightLowerArm", "RightUpperArm", (0, -0.3, -0.02), (0.07, 0.28, 0.07)),
+    ("RightHand", "RightHand", "RightLowerArm", (0, -0.28, 0.02), (0.06, 0.1, 0.03)),
+    ("LeftUpperLeg", "LeftUpperLeg", "Hips", (-0.1, -0.05, 0), (0.11, 0.43, 0.11)),
+    ("LeftLowerLeg", "LeftLowerLeg", "LeftUpperLeg", (0, -0.43, 0.02), (0.09, 0.42, 0.09)),
+    ("LeftFoot", "LeftFoot", "LeftLowerLeg", (0, -0.42, -0.02), (0.09, 0.05, 0.22)),
+    ("RightUpperLeg", "RightUpperLeg", "Hips", (0.1, -0.05, 0), (0.11, 0.43, 0.11)),
+    ("RightLowerLeg", "RightLowerLeg", "RightUpperLeg", (0, -0.43, 0.02), (0.09, 0.42, 0.09)),
+    ("RightFoot", "RightFoot", "RightLowerLeg", (0, -0.42, -0.02), (0.09, 0.05, 0.22)),
+]
+
+
+def figure(name, material, components, extra_children=(), position=None, euler=None, eye=False):
+    """A humanoid of boxes with its Animator's avatar; `components` go on its root beside the animator."""
+    paths = {}
+    for bone, _, parent, _, _ in FIGURE:
+        paths[bone] = (paths[parent] + "/" if parent else "") + bone
+
+    def build(bone):
+        _, _, _, local, size = next(b for b in FIGURE if b[0] == bone)
+        children = [build(b[0]) for b in FIGURE if b[2] == bone]
+        if size:
+            up = {"Hips": 0, "Head": 0, "Chest": 0.24}.get(bone)
+            offset = (0, up if up is not None else -size[1] / 2, 0.05 if bone.endswith("Foot") else 0)
+            children.insert(0, shape("Box", "Box", material, position=offset, scale=size))
+        if bone == "Head" and eye:
+            children.append(h.obj("Eye", [], position=(0, 0.04, 0.11)))
+        return h.obj(bone, [], children, position=local)
+
+    root = "Samples/" + name + "/"
+    avatar = [{"bone": humanoid, "transform": root + paths[bone]} for bone, humanoid, _, _, _ in FIGURE]
+    return h.obj(name, [h.comp("Animator", humanBones=avatar)] + list(components),
+                 [build("Hips")] + list(extra_children), position, euler)
+
+
+def ik_scene(m):
+    R = "Samples/"
+    T = "HeadsetRig/CameraRig/TrackingSpace/"
+    # The player's own body, standing where the rig stands (a step back): its hands follow the controllers, its feet the two
+    # marks at its sides; the head is hidden so it never blocks the view.
+    body = figure("PlayerBody", m["cube"], [h.comp(
+        "CharacterIK", FollowLeftController=T + "LeftHand", FollowRightController=T + "RightHand",
+        FollowHead=T + "CenterEyeAnchor", FollowLeftFoot=R + "PlayerBody/LeftFootMark",
+        FollowRightFoot=R + "PlayerBody/RightFootMark", FootYPosition=0.03,
+        FollowPlayer=h.ref("HeadsetRig", "CharacterController"))],
+        [h.obj("LeftFootMark", [], position=(-0.12, 0, 0.05)), h.obj("RightFootMark", [], position=(0.12, 0, 0.05))],
+        position=(0, 0, -0.12))  # just behind the eyes, so the chest stays out of view
+    # A figure facing the player that copies the player's hands, relative to its own eyes.
+    D = R + "Mirror/"
+    dummy = figure("Mirror", m["wood"], [h.comp(
+        "IKDummy", ThisEyeBone=D + "Hips/Chest/Head/Eye", PlayerTransform="HeadsetRig",
+        HeadFollow=T + "CenterEyeAnchor", LeftHandFollow=T + "LeftHand", RightHandFollow=T + "RightHand",
+        LeftHandsOffset=v3(0, -0.5, 0), RightHandsOffset=v3(0, -0.5, 0))], position=(0, 0, 1.6), euler=(0, 180, 0),
+        eye=True)
+    labels = [label("IKLabel", "Move your hands: both bodies follow", (-0.23, 2.15, 1.6))]
+    return scene("Samples_IK", common(m, R) + [body, dummy] + labels)
 
 
 def main():
     h.write_gltf(os.path.join(ROOT, "Meshes", "Samples.gltf"), meshes())
     m = materials()
-    for value in (vehicles_scene(m), movers_scene(m), demo_scene(m)):
+    for value in (vehicles_scene(m), movers_scene(m), demo_scene(m), ik_scene(m)):
         h.write_json(os.path.join(ROOT, "Scenes", value["name"] + ".json"), value)
         add_to_build_list(value["name"])
 

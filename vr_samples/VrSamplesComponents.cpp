@@ -57,6 +57,8 @@
 #include "vr_samples/utilities/DemoCube.h"
 #include "vr_samples/utilities/DemoScript.h"
 #include "vr_samples/utilities/FPSText.h"
+#include "vr_samples/utilities/CharacterIK.h"
+#include "vr_samples/utilities/IKDummy.h"
 #include "vr_samples/utilities/LiquidWobble.h"
 #include "vr_samples/vehicles/JoystickControl.h"
 #include "vr_samples/vehicles/JoystickVehicleControl.h"
@@ -99,6 +101,8 @@ void RegisterVrSamplesComponents() {
             .Method("ResetHovering", &DemoCube::ResetHovering);
     ComponentRegistry::Register<FPSText>("FPSText");
     ComponentRegistry::Register<LiquidWobble>("LiquidWobble");
+    ComponentRegistry::Register<CharacterIK>("CharacterIK");
+    ComponentRegistry::Register<IKDummy>("IKDummy");
     ComponentRegistry::Register<Damageable>("Damageable").Method("DestroyThis", &Damageable::DestroyThis);
     ComponentRegistry::Register<DamageCollider>("DamageCollider");
     ComponentRegistry::Register<BulletHole>("BulletHole");

@@ -16,6 +16,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Animator.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -148,6 +149,31 @@ TEST_F(SampleScenesTest, TheDemoSceneSpinsItsCubesFiresItsLauncherAndWobblesItsL
     Step(5);
     const float wobble = glass->GetComponent<engine::Renderer>()->GetMaterial()->GetFloat("_WobbleX");
     EXPECT_NE(wobble, 0.0f) << "the liquid sloshes after a jolt";
+}
+
+TEST_F(SampleScenesTest, TheIKSceneMovesBothFiguresWithThePlayersHands) {
+    Open("Samples_IK");
+    auto* body = Find<engine::Animator>("Samples/PlayerBody");
+    auto* mirror = Find<engine::Animator>("Samples/Mirror");
+    ASSERT_TRUE(body && mirror);
+    ASSERT_TRUE(body->IsHuman() && mirror->IsHuman()) << "both figures carry their avatars";
+    engine::Transform* rightHand = _space->Find("RightHand");
+    ASSERT_TRUE(rightHand);
+    const auto bone = [](engine::Animator* a, engine::HumanBodyBones b) { return a->GetBoneTransform(b)->Position(); };
+
+    Hand(_space->TransformPoint(Vector3(0.25f, 1.2f, 0.3f)), 0, 0, 3);
+    EXPECT_LT(Vector3::Distance(bone(body, engine::HumanBodyBones::RightHand), rightHand->Position()), 0.01f)
+            << "the player's body holds its right hand where the controller is";
+    EXPECT_EQ(body->GetBoneTransform(engine::HumanBodyBones::Head)->LocalScale(), Vector3::Zero());
+    const Vector3 mirrored = bone(mirror, engine::HumanBodyBones::RightHand);
+
+    Hand(_space->TransformPoint(Vector3(0.25f, 1.45f, 0.3f)), 0, 0, 3);  // the hand goes up 0.25 m
+    EXPECT_LT(Vector3::Distance(bone(body, engine::HumanBodyBones::RightHand), rightHand->Position()), 0.01f);
+    const Vector3 raised = bone(mirror, engine::HumanBodyBones::RightHand);
+    EXPECT_NEAR(raised.y - mirrored.y, 0.25f, 0.03f) << "the mirror figure raises its hand with the player's";
+    const Vector3 toPlayer = _space->TransformPoint(Vector3(0, 1.6f, 0)) - mirror->GetTransform()->Position();
+    EXPECT_GT(Vector3::Dot(mirror->GetTransform()->Forward(), Vector3(toPlayer.x, 0, toPlayer.z).Normalized()), 0.99f)
+            << "and faces the player";
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/TwoBoneIK.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/SafeCall.h"
 #include "engine/io/Log.h"
 #include "engine/render/MeshResources.h"
 
@@ -267,6 +270,65 @@ void Animator::ApplyPose() {
 
 void Animator::OnFrame() {
     if (_controller) Advance(Time::DeltaTime() * _speed);
+    if (!_humanBones.empty()) RunIK();
+}
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
+    for (const HumanBone& b : _humanBones)
+        if (b.bone == bone) return b.transform.Get();
+    return nullptr;
+}
+
+void Animator::SetHumanBones(std::vector<HumanBone> bones) {
+    _humanBones = std::move(bones);
+    _ikRestPose.clear();
+    _ikRestCaptured = false;
+}
+
+void Animator::RunIK() {
+    using B = HumanBodyBones;
+    GetGameObject()->GetComponents(_ikHandlers);
+    if (_ikHandlers.empty()) return;
+    if (!_ikRestCaptured) {
+        _ikRestCaptured = true;
+        for (B bone : {B::LeftUpperArm, B::LeftLowerArm, B::LeftHand, B::RightUpperArm, B::RightLowerArm, B::RightHand,
+                       B::LeftUpperLeg, B::LeftLowerLeg, B::LeftFoot, B::RightUpperLeg, B::RightLowerLeg, B::RightFoot,
+                       B::Head}) {
+            Transform* t = GetBoneTransform(bone);
+            // A bone a clip moves gets its pose from the clip every frame.
+            const bool animated = std::any_of(_targets.begin(), _targets.end(),
+                                              [t](const Target& target) { return target.transform.Get() == t; });
+            if (t && !animated) _ikRestPose.emplace_back(t, t->LocalRotation());
+        }
+    }
+    for (const auto& [bone, rotation] : _ikRestPose)
+        if (Transform* t = bone.Get()) t->SetLocalRotation(rotation);
+    for (IAnimatorIK* handler : _ikHandlers)
+        SafeCall(dynamic_cast<const Object*>(handler), [handler] { handler->OnAnimatorIK(0); });
+
+    // Elbows bend back and knees forward when a limb starts out straight.
+    const Vector3 forward = GetTransform()->Forward();
+    SolveLimb(AvatarIKGoal::LeftHand, B::LeftUpperArm, B::LeftLowerArm, B::LeftHand, -forward);
+    SolveLimb(AvatarIKGoal::RightHand, B::RightUpperArm, B::RightLowerArm, B::RightHand, -forward);
+    SolveLimb(AvatarIKGoal::LeftFoot, B::LeftUpperLeg, B::LeftLowerLeg, B::LeftFoot, forward);
+    SolveLimb(AvatarIKGoal::RightFoot, B::RightUpperLeg, B::RightLowerLeg, B::RightFoot, forward);
+    if (Transform* head = GetBoneTransform(B::Head); head && _lookAtWeight > 0.0f) {
+        const Vector3 toTarget = _lookAtPosition - head->Position();
+        if (toTarget.Magnitude() > TwoBoneIK::kEpsilon)
+            TwoBoneIK::Orient(*head, Quaternion::FromToRotation(head->Forward(), toTarget) * head->Rotation(),
+                              _lookAtWeight);
+    }
+}
+
+void Animator::SolveLimb(AvatarIKGoal goal, HumanBodyBones upper, HumanBodyBones middle, HumanBodyBones end,
+                         Vector3 hint) {
+    const IKGoal& g = Goal(goal);
+    Transform* a = GetBoneTransform(upper);
+    Transform* b = GetBoneTransform(middle);
+    Transform* c = GetBoneTransform(end);
+    if (!a || !b || !c) return;
+    TwoBoneIK::Solve(*a, *b, *c, g.position, g.positionWeight, hint);
+    TwoBoneIK::Orient(*c, g.rotation, g.rotationWeight);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/Humanoid.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -27,6 +28,11 @@ class Transform;
 /// transitions are checked in order, the clip advances, loops or ends (entering the state's next state), and its
 /// curves set the local poses of the objects they name. Entering a state puts the objects that other clips move
 /// back to the pose they had when the animator bound them, so no clip leaves a pose behind.
+///
+/// With humanoid bones (an avatar), each frame after the pose the components of the object that implement
+/// IAnimatorIK set goals, and the animator turns the limbs toward them (two-bone IK on upper, lower and end bone)
+/// and the head toward the look-at point. The goals' weights and targets stay as last set. The limb and head bones
+/// that no clip moves start each IK pass from the pose they had when first solved, so goals never pile up.
 ///
 /// Without a controller, triggers stay set until reset or consumed, and the log of triggers lets tests check what
 /// game code asked for; with one, a transition uses its trigger up.
@@ -84,6 +90,31 @@ public:
     /// Advances playback by seconds (what each frame does with its scaled time times Speed).
     void Advance(float seconds);
 
+    /// True when the animator has an avatar (humanoid bones).
+    bool IsHuman() const { return !_humanBones.empty(); }
+    /// The transform of a humanoid bone; null when the avatar does not map it.
+    Transform* GetBoneTransform(HumanBodyBones bone) const;
+    /// The avatar's bones.
+    const std::vector<HumanBone>& HumanBones() const { return _humanBones; }
+    void SetHumanBones(std::vector<HumanBone> bones);
+    /// How far (0..1) a limb's end is pulled to its goal position.
+    void SetIKPositionWeight(AvatarIKGoal goal, float weight) { Goal(goal).positionWeight = weight; }
+    float GetIKPositionWeight(AvatarIKGoal goal) const { return Goal(goal).positionWeight; }
+    /// How far (0..1) a limb's end bone is turned to its goal rotation.
+    void SetIKRotationWeight(AvatarIKGoal goal, float weight) { Goal(goal).rotationWeight = weight; }
+    float GetIKRotationWeight(AvatarIKGoal goal) const { return Goal(goal).rotationWeight; }
+    /// A goal's world position and rotation.
+    void SetIKPosition(AvatarIKGoal goal, Vector3 position) { Goal(goal).position = position; }
+    Vector3 GetIKPosition(AvatarIKGoal goal) const { return Goal(goal).position; }
+    void SetIKRotation(AvatarIKGoal goal, Quaternion rotation) { Goal(goal).rotation = rotation; }
+    Quaternion GetIKRotation(AvatarIKGoal goal) const { return Goal(goal).rotation; }
+    /// How far (0..1) the head turns to face the look-at point.
+    void SetLookAtWeight(float weight) { _lookAtWeight = weight; }
+    float GetLookAtWeight() const { return _lookAtWeight; }
+    /// The world point the head looks at.
+    void SetLookAtPosition(Vector3 position) { _lookAtPosition = position; }
+    Vector3 GetLookAtPosition() const { return _lookAtPosition; }
+
     void OnFrame() override;
 
 private:
@@ -112,6 +143,17 @@ private:
         std::vector<BoundCurve> curves;
     };
 
+    struct IKGoal {
+        float positionWeight = 0.0f;
+        float rotationWeight = 0.0f;
+        Vector3 position;
+        Quaternion rotation = Quaternion::Identity();
+    };
+    IKGoal& Goal(AvatarIKGoal goal) { return _goals[static_cast<int>(goal) & 3]; }
+    const IKGoal& Goal(AvatarIKGoal goal) const { return _goals[static_cast<int>(goal) & 3]; }
+    void RunIK();
+    void SolveLimb(AvatarIKGoal goal, HumanBodyBones upper, HumanBodyBones middle, HumanBodyBones end, Vector3 hint);
+
     void Bind();
     int IndexOf(std::string_view state) const;
     void Enter(int state, float time);
@@ -134,6 +176,14 @@ private:
     float _time = 0.0f;
     float _fade = 0.0f, _fadeLength = 0.0f;  // seconds into the fade and its length
     bool _fading = false;
+
+    std::vector<HumanBone> _humanBones;
+    IKGoal _goals[4];
+    float _lookAtWeight = 0.0f;
+    Vector3 _lookAtPosition;
+    std::vector<std::pair<Ref<Transform>, Quaternion>> _ikRestPose;  ///< limb and head bones, local rotations
+    bool _ikRestCaptured = false;
+    std::vector<IAnimatorIK*> _ikHandlers;  ///< scratch of RunIK
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -148,6 +150,101 @@ TEST_F(AnimatorPlaybackTest, ABoolHoldsItsStateAndTheAnimatorOnlyMovesWhileItRun
     animator->Rebind();
     EXPECT_EQ(head->LocalPosition(), Vector3(0, 1.5f, 0));
     EXPECT_NEAR(HeadAngle(), 0.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A humanoid torso facing +z: hips at 1 m, a head above, a right arm out along +x (upper 0.3 m, lower
+// 0.25 m, the elbow bent slightly back), and an IK handler that sets what the test asks for.
+class AnimatorIKTest : public test::EngineFixture {
+protected:
+    struct Goals final : MonoBehaviour, IAnimatorIK {
+        std::function<void(Animator&)> set;
+        int calls = 0;
+        void OnAnimatorIK(int layer) override {
+            EXPECT_EQ(layer, 0);
+            ++calls;
+            if (set) set(*GetComponent<Animator>());
+        }
+    };
+
+    AnimatorIKTest() {
+        GameObject* root = GameObject::Create("Avatar");
+        Transform* hips = GameObject::Create("Hips", root->GetTransform())->GetTransform();
+        hips->SetLocalPosition({0, 1, 0});
+        head = GameObject::Create("Head", hips)->GetTransform();
+        head->SetLocalPosition({0, 0.6f, 0});
+        upper = GameObject::Create("UpperArm", hips)->GetTransform();
+        upper->SetLocalPosition({0.2f, 0.4f, 0});
+        lower = GameObject::Create("LowerArm", upper)->GetTransform();
+        lower->SetLocalPosition({0.3f, 0, -0.02f});
+        hand = GameObject::Create("Hand", lower)->GetTransform();
+        hand->SetLocalPosition({0.25f, 0, 0.02f});
+        animator = root->AddComponent<Animator>();
+        animator->SetHumanBones({{HumanBodyBones::Hips, hips},
+                                 {HumanBodyBones::Head, head},
+                                 {HumanBodyBones::RightUpperArm, upper},
+                                 {HumanBodyBones::RightLowerArm, lower},
+                                 {HumanBodyBones::RightHand, hand}});
+        goals = root->AddComponent<Goals>();
+        restHand = hand->Position();
+    }
+
+    Animator* animator = nullptr;
+    Goals* goals = nullptr;
+    Transform *head = nullptr, *upper = nullptr, *lower = nullptr, *hand = nullptr;
+    Vector3 restHand;
+};
+
+TEST_F(AnimatorIKTest, TheHandlerSetsGoalsEachFrameAndTheLimbAndHeadFollowThem) {
+    const Vector3 target(0.45f, 1.25f, 0.3f);
+    const Quaternion grip = Quaternion::Euler(0, 0, 45);
+    goals->set = [&](Animator& a) {
+        a.SetIKPositionWeight(AvatarIKGoal::RightHand, 1);
+        a.SetIKRotationWeight(AvatarIKGoal::RightHand, 1);
+        a.SetIKPosition(AvatarIKGoal::RightHand, target);
+        a.SetIKRotation(AvatarIKGoal::RightHand, grip);
+        a.SetLookAtWeight(1);
+        a.SetLookAtPosition(Vector3(2, 1.6f, 2));
+    };
+    Step(3);
+    EXPECT_EQ(goals->calls, 3) << "once a frame";
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::RightHand), hand);
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::LeftHand), nullptr);
+    EXPECT_LT(Vector3::Distance(hand->Position(), target), 1e-3f);
+    EXPECT_LT(Quaternion::Angle(hand->Rotation(), grip), 0.1f);
+    const Vector3 look = (Vector3(2, 1.6f, 2) - head->Position()).Normalized();
+    EXPECT_GT(Vector3::Dot(head->Forward(), look), 0.999f) << "the head faces the look-at point";
+}
+
+TEST_F(AnimatorIKTest, WeightsStayAsSetAndTheLimbReturnsToItsPoseWithoutThem) {
+    goals->set = [](Animator& a) {
+        a.SetIKPositionWeight(AvatarIKGoal::RightHand, 1);
+        a.SetIKPosition(AvatarIKGoal::RightHand, Vector3(0.3f, 1.0f, 0.3f));
+    };
+    Step(2);
+    ASSERT_GT(Vector3::Distance(hand->Position(), restHand), 0.1f);
+    goals->set = nullptr;  // sets nothing: the goal of the last frames holds
+    Step(2);
+    EXPECT_LT(Vector3::Distance(hand->Position(), Vector3(0.3f, 1.0f, 0.3f)), 1e-3f);
+    goals->set = [](Animator& a) { a.SetIKPositionWeight(AvatarIKGoal::RightHand, 0); };
+    Step(1);
+    EXPECT_LT(Vector3::Distance(hand->Position(), restHand), 1e-4f) << "each pass starts from the bound pose";
+}
+
+TEST_F(AnimatorIKTest, AnAnimatorWithoutAvatarOrHandlerLeavesTheBonesAlone) {
+    Object::DestroyImmediate(goals);
+    animator->SetIKPositionWeight(AvatarIKGoal::RightHand, 1);
+    animator->SetIKPosition(AvatarIKGoal::RightHand, Vector3(0, 2, 0));
+    Step(2);
+    EXPECT_EQ(hand->Position(), restHand) << "no handler, no IK pass";
+    EXPECT_TRUE(animator->IsHuman());
+    animator->SetHumanBones({});
+    EXPECT_FALSE(animator->IsHuman());
 }
 
 }  // namespace

@@ -81,7 +81,9 @@ struct RecordFields<SpriteRenderer> {
 
 template <>
 struct RecordFields<Animator> {
-    static constexpr auto Fields() { return std::make_tuple(Field("controller", &Animator::_controller)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(Field("controller", &Animator::_controller), Field("humanBones", &Animator::_humanBones));
+    }
 };
 
 void RegisterRenderComponents() {
