@@ -6,6 +6,8 @@ import json
 import math
 import os
 
+import headset_fixtures
+
 RIG = "HeadsetRig"
 EYE_HEIGHT = 1.65          # metres; the emulator's camera height when no headset is worn
 HAND_LAYER = 14            # the hand colliders press the salon's hold-to-act buttons
@@ -339,6 +341,7 @@ def headset_salon(h, materials, name, spot=START_SPOT, extra=()):
         {"template": "Prefabs/" + RIG},
     ]
     scene["objects"][0]["children"] += list(extra)
+    headset_fixtures.chair_controls(h, scene, dict(m, **headset_fixtures.fixture_materials(h)))
     return scene
 
 

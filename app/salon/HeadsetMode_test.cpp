@@ -15,6 +15,8 @@
 #include "app/salon/XrRecording.h"
 #include "testing/TempDir.h"
 #include "core/analytics/AchievementsHub.h"
+#include "customer_work/fixtures/ChairButtonController.h"
+#include "engine/physics/Collider.h"
 #include "core/customers/SittingCharacter.h"
 #include "core/scoring/Hair.h"
 #include "core/scoring/SculptableHair.h"
@@ -351,6 +353,38 @@ TEST_F(HeadsetEditionTest, ARecordingTakesTheHeadAndHandsAsTheHeadsetReportedThe
     EXPECT_LT(Vector3::Distance(*last.headPosition, Vector3(0, HeadsetMode::kHeadHeight, 0)), 1e-4f);
     EXPECT_LT(Vector3::Distance(last.right->position, Vector3(0.1f, 1.3f, 0.5f)), 1e-4f);
     EXPECT_FLOAT_EQ(last.right->grip, 0.75f);
+}
+
+TEST_F(HeadsetEditionTest, TheChairsButtonsRaiseAndLowerTheSeatAndItsCustomerUnderABareFingertip) {
+    OpenTheBarbershop();
+    Game::GameManager& manager = *Game::GameManager::Instance();
+    engine::Transform* seat = engine::GameObject::Find("Chair/Seat")->GetTransform();
+    engine::Transform* customer = manager.GetSittingCharacter()->GetTransform();
+    auto* up = engine::GameObject::Find("ChairControls/UpButton")->GetComponent<Game::ChairButtonController>();
+    auto* down = engine::GameObject::Find("ChairControls/DownButton")->GetComponent<Game::ChairButtonController>();
+    ASSERT_TRUE(up && down);
+    engine::Transform* fingertip = engine::GameObject::Find("RightHand/Fingertip")->GetTransform();
+    const auto press = [&](const Game::ChairButtonController& button) {
+        const Vector3 hand = RightGrabber()->GetTransform()->Position();
+        Reach(button.GetTransform()->Position() + (hand - fingertip->Position()), 2);
+    };
+    const float low = seat->Position().y;
+    const float sitting = customer->Position().y;
+
+    press(*up);
+    EXPECT_TRUE(up->IsDown());
+    EXPECT_FALSE(down->GetComponent<engine::Collider>()->Enabled()) << "the other button is off while one is held";
+    harness.Step(60);  // longer than one movement
+    EXPECT_NEAR(seat->Position().y, low + 0.2f, 0.01f) << "held, the up button raises the seat to its top";
+    EXPECT_NEAR(customer->Position().y - sitting, seat->Position().y - low, 1e-3f) << "the customer rises with it";
+
+    Reach(up->GetTransform()->Position() + Vector3(0, 0.3f, 0.3f), 2);  // the finger comes away
+    EXPECT_FALSE(up->IsDown());
+    EXPECT_TRUE(down->GetComponent<engine::Collider>()->Enabled());
+    press(*down);
+    harness.Step(60);
+    EXPECT_NEAR(seat->Position().y, low, 0.01f) << "and the down button lowers it again";
+    Reach(down->GetTransform()->Position() + Vector3(0, 0.3f, 0.3f), 2);
 }
 
 }  // namespace
