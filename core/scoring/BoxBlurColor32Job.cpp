@@ -14,6 +14,10 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #endif
+#if defined(__ARM_NEON) && !defined(__SSE2__)
+#include <arm_neon.h>
+#define SALON_BLUR_NEON 1
+#endif
 
 #include "engine/io/Log.h"
 #include "engine/jobs/JobSystem.h"
@@ -66,6 +70,45 @@ void BlurRows(const std::uint8_t* src, std::uint8_t* dst, int w, int h, int r, f
         }
         for (int j = w - r; j < w; ++j) {
             sum = _mm_add_epi32(sum, _mm_sub_epi32(last, widen(row + 4 * (j - r - 1))));
+            store(out + 4 * j, sum);
+        }
+    }
+}
+#elif SALON_BLUR_NEON
+// The row pass above in NEON: the four channel sums of the window in one vector, moved along the row a pixel at a
+// time, each step written out as its average (a product, then a sum: the build fuses no multiply-adds on ARM).
+void BlurRows(const std::uint8_t* src, std::uint8_t* dst, int w, int h, int r, float iarr) {
+    const float32x4_t scale = vdupq_n_f32(iarr), round = vdupq_n_f32(12582912.0f);  // as in Average
+    const uint32x4_t low = vdupq_n_u32(0xFF);
+    auto widen = [](const std::uint8_t* p) {
+        std::uint32_t bits;
+        std::memcpy(&bits, p, 4);
+        return vreinterpretq_s32_u32(vmovl_u16(vget_low_u16(vmovl_u8(vcreate_u8(bits)))));
+    };
+    auto store = [&](std::uint8_t* p, int32x4_t sum) {
+        const float32x4_t v = vsubq_f32(vaddq_f32(vmulq_f32(vcvtq_f32_s32(sum), scale), round), round);
+        const uint32x4_t bytes = vandq_u32(vreinterpretq_u32_s32(vcvtq_s32_f32(v)), low);
+        const uint16x4_t words = vmovn_u32(bytes);
+        const std::uint32_t out = vget_lane_u32(vreinterpret_u32_u8(vmovn_u16(vcombine_u16(words, words))), 0);
+        std::memcpy(p, &out, 4);
+    };
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = src + static_cast<std::ptrdiff_t>(y) * w * 4;
+        std::uint8_t* out = dst + static_cast<std::ptrdiff_t>(y) * w * 4;
+        const int32x4_t first = widen(row), last = widen(row + 4 * (w - 1));
+        // The first pixel stands in for the r + 1 pixels before the row.
+        int32x4_t sum = vmulq_n_s32(first, r + 1);
+        for (int k = 0; k < r; ++k) sum = vaddq_s32(sum, widen(row + 4 * k));
+        for (int j = 0; j <= r; ++j) {
+            sum = vaddq_s32(sum, vsubq_s32(widen(row + 4 * (r + j)), first));
+            store(out + 4 * j, sum);
+        }
+        for (int j = r + 1; j <= w - r - 1; ++j) {
+            sum = vaddq_s32(sum, vsubq_s32(widen(row + 4 * (j + r)), widen(row + 4 * (j - r - 1))));
+            store(out + 4 * j, sum);
+        }
+        for (int j = w - r; j < w; ++j) {
+            sum = vaddq_s32(sum, vsubq_s32(last, widen(row + 4 * (j - r - 1))));
             store(out + 4 * j, sum);
         }
     }
@@ -221,12 +264,60 @@ bool HasAvx2() {
 }
 #endif
 
+#if SALON_BLUR_NEON
+inline uint16x8_t Average16(uint16x8_t sum, uint16x8_t d, std::uint16_t m, int16x8_t shift) {
+    const uint16x8_t x = vaddq_u16(vaddq_u16(sum, sum), d);
+    // The high halves of the 32-bit products, as a 16-bit high multiply.
+    const uint32x4_t lo = vmull_n_u16(vget_low_u16(x), m), hi = vmull_n_u16(vget_high_u16(x), m);
+    return vshlq_u16(vuzp2q_u16(vreinterpretq_u16_u32(lo), vreinterpretq_u16_u32(hi)), shift);
+}
+// IntegerColumns 16 bytes a step in NEON, in one sweep per row as the AVX2 form.
+void IntegerColumnsNeon(const std::uint8_t* src, std::uint8_t* dst, int n, int h, int r, IntegerAverage a,
+                        std::uint16_t* s) {
+    auto row = [&](int y) { return src + static_cast<std::ptrdiff_t>(std::clamp(y, 0, h - 1)) * n; };
+    const int vectorBytes = n - n % 16;
+    for (int i = 0; i < n; ++i) s[i] = 0;
+    for (int k = -r; k <= r; ++k) {
+        const std::uint8_t* in = row(k);
+        for (int i = 0; i < n; ++i) s[i] = static_cast<std::uint16_t>(s[i] + in[i]);
+    }
+    const uint16x8_t d = vdupq_n_u16(a.d);
+    const int16x8_t shift = vdupq_n_s16(static_cast<std::int16_t>(-a.shift));  // a right shift
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* out = dst + static_cast<std::ptrdiff_t>(y) * n;
+        const bool last = y + 1 == h;
+        const std::uint8_t* in = row(y + r + 1);
+        const std::uint8_t* gone = row(y - r);
+        for (int i = 0; i < vectorBytes; i += 16) {
+            uint16x8_t s0 = vld1q_u16(s + i), s1 = vld1q_u16(s + i + 8);
+            vst1q_u8(out + i, vcombine_u8(vmovn_u16(Average16(s0, d, a.multiplier, shift)),
+                                          vmovn_u16(Average16(s1, d, a.multiplier, shift))));
+            if (last) continue;
+            const uint8x16_t entering = vld1q_u8(in + i), leaving = vld1q_u8(gone + i);
+            s0 = vsubq_u16(vaddw_u8(s0, vget_low_u8(entering)), vmovl_u8(vget_low_u8(leaving)));
+            s1 = vsubq_u16(vaddw_u8(s1, vget_high_u8(entering)), vmovl_u8(vget_high_u8(leaving)));
+            vst1q_u16(s + i, s0);
+            vst1q_u16(s + i + 8, s1);
+        }
+        for (int i = vectorBytes; i < n; ++i) {
+            const auto x = static_cast<std::uint16_t>(2u * s[i] + a.d);
+            out[i] = static_cast<std::uint8_t>(
+                    static_cast<std::uint16_t>((static_cast<std::uint32_t>(x) * a.multiplier) >> 16) >> a.shift);
+            if (!last) s[i] = static_cast<std::uint16_t>(s[i] + in[i] - gone[i]);
+        }
+    }
+}
+#endif
+
 void Columns(const std::uint8_t* src, std::uint8_t* dst, int w, int h, int r, IntegerAverage a) {
     thread_local std::vector<std::uint16_t> sums;
     const int n = 4 * w;
     if (sums.size() < static_cast<std::size_t>(n)) sums.resize(static_cast<std::size_t>(n));
 #if SALON_BLUR_AVX2
     if (HasAvx2()) return IntegerColumnsAvx2(src, dst, n, h, r, a, sums.data());
+#endif
+#if SALON_BLUR_NEON
+    return IntegerColumnsNeon(src, dst, n, h, r, a, sums.data());
 #endif
     IntegerColumns(src, dst, n, h, r, a, sums.data());
 }
@@ -259,6 +350,24 @@ void Transpose(const std::uint8_t* src, std::uint8_t* dst, int w, int h) {
                     store(x + 1, _mm_unpackhi_epi64(t0, t2));
                     store(x + 2, _mm_unpacklo_epi64(t1, t3));
                     store(x + 3, _mm_unpackhi_epi64(t1, t3));
+                }
+#elif SALON_BLUR_NEON
+    blockedW = w - w % 4;
+    blockedH = h - h % 4;
+    constexpr int kTile = 16;
+    for (int ty = 0; ty < blockedH; ty += kTile)
+        for (int tx = 0; tx < blockedW; tx += kTile)
+            for (int x = tx; x < std::min(tx + kTile, blockedW); x += 4)
+                for (int y = ty; y < std::min(ty + kTile, blockedH); y += 4) {
+                    auto load = [&](int row) { return vld1q_u32(in + at(x, row, w)); };
+                    auto store = [&](int row, uint32x4_t v) { vst1q_u32(out + at(y, row, h), v); };
+                    // (a0 b0 a2 b2 | a1 b1 a3 b3) of rows a, b and of rows c, d; their halves are the columns.
+                    const uint32x4x2_t ab = vtrnq_u32(load(y), load(y + 1));
+                    const uint32x4x2_t cd = vtrnq_u32(load(y + 2), load(y + 3));
+                    store(x, vcombine_u32(vget_low_u32(ab.val[0]), vget_low_u32(cd.val[0])));
+                    store(x + 1, vcombine_u32(vget_low_u32(ab.val[1]), vget_low_u32(cd.val[1])));
+                    store(x + 2, vcombine_u32(vget_high_u32(ab.val[0]), vget_high_u32(cd.val[0])));
+                    store(x + 3, vcombine_u32(vget_high_u32(ab.val[1]), vget_high_u32(cd.val[1])));
                 }
 #endif
     // What the blocks left: the last columns of the blocked rows, then the last rows whole.

@@ -14,6 +14,9 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #endif
+#if defined(__ARM_NEON) && !defined(__SSE2__)
+#include <arm_neon.h>
+#endif
 
 namespace Zib::ImageProcessing {
 
@@ -169,6 +172,56 @@ bool MarkBatchYuvFast(const Color32* r, const Color32* e, const Color32* m, std:
         undecided = _mm_or_si128(undecided, _mm_and_si128(counted, close));
     }
     bool any = _mm_movemask_epi8(undecided) != 0;
+    if (i < count) any |= MarkBatchYuvScalar<SkipMask>(r + i, e + i, SkipMask ? m : m + i, out + i, count - i, bounds);
+    return any;
+}
+#elif defined(__ARM_NEON)
+// The same four pixels a step in NEON: the byte differences widen to 16-bit lanes, each pixel's four channels
+// multiply out to 32 bits and two pairwise adds leave one sum per pixel.
+template <bool SkipMask>
+bool MarkBatchYuvFast(const Color32* r, const Color32* e, const Color32* m, std::uint8_t* out, std::size_t count,
+                      YuvBounds bounds) {
+    const std::int16_t weightLanes[4] = {767, -217, 450, 0}, oneLanes[4] = {1, 1, 1, 0};
+    const int16x4_t weights = vld1_s16(weightLanes), ones = vld1_s16(oneLanes);
+    const int32x4_t similarBelow = vdupq_n_s32(bounds.similarBelow);
+    const int32x4_t differentAbove = vdupq_n_s32(bounds.differentAbove);
+    const int32x4_t maskMin = vdupq_n_s32(ImageSimilarityTest::MaskMinSum);
+    const uint32x4_t one = vdupq_n_u32(1), two = vdupq_n_u32(2);
+    // Per pixel of the four in low (pixels 0, 1) and high (2, 3): the sum of its channels times the lane factors.
+    auto perPixel = [](int16x8_t low, int16x8_t high, int16x4_t factors) {
+        const int32x4_t p0 = vmull_s16(vget_low_s16(low), factors), p1 = vmull_s16(vget_high_s16(low), factors);
+        const int32x4_t p2 = vmull_s16(vget_low_s16(high), factors), p3 = vmull_s16(vget_high_s16(high), factors);
+        return vpaddq_s32(vpaddq_s32(p0, p1), vpaddq_s32(p2, p3));
+    };
+    uint32x4_t undecided = vdupq_n_u32(0);
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const uint8x16_t a = vld1q_u8(reinterpret_cast<const std::uint8_t*>(r + i));
+        const uint8x16_t b = vld1q_u8(reinterpret_cast<const std::uint8_t*>(e + i));
+        // The 16-bit difference of two bytes wraps to their signed difference.
+        const int16x8_t dLow = vreinterpretq_s16_u16(vsubl_u8(vget_low_u8(a), vget_low_u8(b)));
+        const int16x8_t dHigh = vreinterpretq_s16_u16(vsubl_u8(vget_high_u8(a), vget_high_u8(b)));
+        const int32x4_t k = perPixel(dLow, dHigh, weights);
+        const int32x4_t sum = perPixel(dLow, dHigh, ones);
+        const int32x4_t magnitude = vabsq_s32(k);
+        const uint32x4_t similar = vorrq_u32(vceqzq_s32(sum), vcltq_s32(magnitude, similarBelow));
+        const uint32x4_t close = vmvnq_u32(vorrq_u32(similar, vcgtq_s32(magnitude, differentAbove)));
+        uint32x4_t counted = vdupq_n_u32(0xFFFFFFFFu);
+        if constexpr (!SkipMask) {
+            const uint8x16_t w = vld1q_u8(reinterpret_cast<const std::uint8_t*>(m + i));
+            const int32x4_t mask = perPixel(vreinterpretq_s16_u16(vmovl_u8(vget_low_u8(w))),
+                                            vreinterpretq_s16_u16(vmovl_u8(vget_high_u8(w))), ones);
+            counted = vcgtq_s32(mask, maskMin);
+        }
+        // counted x (1 + similar + 2 x close), as in the scalar form
+        const uint32x4_t mark =
+                vandq_u32(counted, vaddq_u32(one, vaddq_u32(vandq_u32(similar, one), vandq_u32(close, two))));
+        const uint16x4_t words = vmovn_u32(mark);
+        const std::uint32_t bytes = vget_lane_u32(vreinterpret_u32_u8(vmovn_u16(vcombine_u16(words, words))), 0);
+        std::memcpy(out + i, &bytes, 4);
+        undecided = vorrq_u32(undecided, vandq_u32(counted, close));
+    }
+    bool any = vmaxvq_u32(undecided) != 0;
     if (i < count) any |= MarkBatchYuvScalar<SkipMask>(r + i, e + i, SkipMask ? m : m + i, out + i, count - i, bounds);
     return any;
 }

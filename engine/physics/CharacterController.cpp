@@ -76,13 +76,19 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     bool moving = horizontal.SqrMagnitude() > _minMoveDistance * _minMoveDistance;
 
     // The face under a landing contact: a capsule resting on an edge gets a tilted contact normal, so the
-    // surface is read with a short ray just inside the contact, towards the capsule's axis.
+    // surface is read with short rays beside the contact: first towards the capsule's axis, then away from it (an
+    // edge the axis has not yet crossed, as when stepping up, is the edge of the face beyond it). Bullet's contact
+    // points on an edge stray from it by several millimetres (8 mm seen where its build fuses multiply-adds, as
+    // on ARM), so the rays start well past that, where the face is whole.
+    constexpr float kContactTolerance = 0.025f;  // m
     auto groundNormal = [&](const detail::HitRec& hit, Vector3 capsuleCenter) {
-        Vector3 toAxis(capsuleCenter.x - hit.point.x, 0, capsuleCenter.z - hit.point.z);
-        Vector3 probe = hit.point + toAxis.Normalized() * 0.01f + Vector3::Up() * 0.05f;
+        Vector3 toAxis = Vector3(capsuleCenter.x - hit.point.x, 0, capsuleCenter.z - hit.point.z).Normalized();
         detail::QueryFilter rayFilter = f;
-        auto face = world.Raycast(probe, Vector3::Down(), 0.1f, rayFilter);
-        return face ? face->normal : hit.normal;
+        for (float side : {1.0f, -1.0f}) {
+            Vector3 probe = hit.point + toAxis * (side * kContactTolerance) + Vector3::Up() * 0.05f;
+            if (auto face = world.Raycast(probe, Vector3::Down(), 0.1f, rayFilter)) return face->normal;
+        }
+        return hit.normal;
     };
 
     // One pass: lift by the step offset, slide sideways, settle back down. steppedOnSteep tells whether the

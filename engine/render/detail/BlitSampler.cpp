@@ -12,6 +12,10 @@
 #include <immintrin.h>
 #define SALON_BLIT_AVX2 1
 #endif
+#if defined(__ARM_NEON) && !defined(__SSE2__)
+#include <arm_neon.h>
+#define SALON_BLIT_NEON 1
+#endif
 
 namespace engine::detail {
 
@@ -276,7 +280,52 @@ void BlitSampler::GeneralRow(PixelBuffer& target, int y) const {
 }
 
 void BlitSampler::Rgba8Row(PixelBuffer& target, int y) const {
-#if defined(__SSE2__)
+#if SALON_BLIT_NEON
+    const Tap& row = _geometry->rows[static_cast<std::size_t>(y)];
+    if (row.bad) {
+        GeneralRow(target, y);
+        return;
+    }
+    const std::uint8_t* src = _source.Bytes().data();
+    const std::size_t stride = static_cast<std::size_t>(_source.Width()) * 4;
+    const std::uint8_t* rowA = src + stride * row.a;
+    const std::uint8_t* rowB = src + stride * row.b;
+    std::uint8_t* dst = target.Bytes().data() + static_cast<std::size_t>(y) * _width * 4;
+    const float32x4_t inv255 = vdupq_n_f32(pixel::kInv255), zero = vdupq_n_f32(0.0f), one = vdupq_n_f32(1.0f);
+    const float32x4_t k255 = vdupq_n_f32(255.0f), half = vdupq_n_f32(0.5f);
+    const float32x4_t ty = vdupq_n_f32(row.t);
+    // The scalar path's operations, four channels at a time, as in the SSE2 form below (the build has no fused
+    // multiply-adds on ARM, so each product is rounded before its sum): byte times 1/255, two lerps across, one
+    // down, then clamp, times 255 plus a half, truncated.
+    auto load = [&](const std::uint8_t* p) {
+        std::uint32_t bits;
+        std::memcpy(&bits, p, 4);
+        const uint16x4_t words = vget_low_u16(vmovl_u8(vcreate_u8(bits)));
+        return vmulq_f32(vcvtq_f32_u32(vmovl_u16(words)), inv255);
+    };
+    std::uint32_t firstBits;
+    std::memcpy(&firstBits, src, 4);
+    for (int x = 0; x < _width; ++x) {
+        const Tap& col = _geometry->columns[static_cast<std::size_t>(x)];
+        if (col.bad) {
+            std::memcpy(dst + static_cast<std::size_t>(x) * 4, &firstBits, 4);
+            continue;
+        }
+        const std::size_t a = static_cast<std::size_t>(col.a) * 4, b = static_cast<std::size_t>(col.b) * 4;
+        const float32x4_t tx = vdupq_n_f32(col.t);
+        const float32x4_t c00 = load(rowA + a), c10 = load(rowA + b), c01 = load(rowB + a), c11 = load(rowB + b);
+        const float32x4_t top = vaddq_f32(c00, vmulq_f32(vsubq_f32(c10, c00), tx));
+        const float32x4_t bottom = vaddq_f32(c01, vmulq_f32(vsubq_f32(c11, c01), tx));
+        float32x4_t c = vaddq_f32(top, vmulq_f32(vsubq_f32(bottom, top), ty));
+        c = vminq_f32(vmaxq_f32(c, zero), one);
+        // Truncating conversion, as _mm_cvttps_epi32; the values are in [0.5, 255.5], so the narrowing is exact.
+        const uint32x4_t i = vcvtq_u32_f32(vaddq_f32(vmulq_f32(c, k255), half));
+        const uint16x4_t words = vmovn_u32(i);
+        const uint8x8_t bytes = vmovn_u16(vcombine_u16(words, words));
+        const std::uint32_t out = vget_lane_u32(vreinterpret_u32_u8(bytes), 0);
+        std::memcpy(dst + static_cast<std::size_t>(x) * 4, &out, 4);
+    }
+#elif defined(__SSE2__)
     const Tap& row = _geometry->rows[static_cast<std::size_t>(y)];
     if (row.bad) {
         GeneralRow(target, y);
