@@ -113,25 +113,32 @@ TEST(PixelTest, TheParallelJobMarksEveryPixelByThePixelTest) {
         b[i] = Px(near(a[i].r), near(a[i].g), near(a[i].b));
         m[i] = Px(random() % 8, random() % 8, 0);
     }
+    // Batches of 128 pixels run whole vectors only; batches of 37 also each narrower SIMD step and the scalar tail.
     for (ComparisonType type : {ComparisonType::RGB, ComparisonType::HSV, ComparisonType::YUV})
-        for (bool skip : {false, true}) {
-            ImageSimilarityTest::ParallelJob job;
-            job.resultPixels = engine::NativeArray<Color32>(std::span<const Color32>(a), engine::Allocator::TempJob);
-            job.expectedPixels = engine::NativeArray<Color32>(std::span<const Color32>(b), engine::Allocator::TempJob);
-            job.maskPixels = engine::NativeArray<Color32>(std::span<const Color32>(m), engine::Allocator::TempJob);
-            job.comparisonType = type;
-            job.skipMaskValidation = skip;
-            job.Schedule(n, 128).Complete();
-            int marks[3] = {0, 0, 0};
-            for (std::size_t i = 0; i < n; ++i) {
-                const bool counted = skip || ImageSimilarityTest::PixelRGBSum(m[i]) > ImageSimilarityTest::MaskMinSum;
-                const int expected = !counted ? 0 : ImageSimilarityTest::CompareColors(a[i], b[i], type, 0.05f) ? 2 : 1;
-                ASSERT_EQ(job.result[i], expected) << static_cast<int>(type) << " skip " << skip << " pixel " << i;
-                ++marks[expected];
+        for (bool skip : {false, true})
+            for (std::size_t batch : {128u, 37u}) {
+                ImageSimilarityTest::ParallelJob job;
+                job.resultPixels =
+                        engine::NativeArray<Color32>(std::span<const Color32>(a), engine::Allocator::TempJob);
+                job.expectedPixels =
+                        engine::NativeArray<Color32>(std::span<const Color32>(b), engine::Allocator::TempJob);
+                job.maskPixels = engine::NativeArray<Color32>(std::span<const Color32>(m), engine::Allocator::TempJob);
+                job.comparisonType = type;
+                job.skipMaskValidation = skip;
+                job.Schedule(n, batch).Complete();
+                int marks[3] = {0, 0, 0};
+                for (std::size_t i = 0; i < n; ++i) {
+                    const bool counted =
+                            skip || ImageSimilarityTest::PixelRGBSum(m[i]) > ImageSimilarityTest::MaskMinSum;
+                    const bool similar = ImageSimilarityTest::CompareColors(a[i], b[i], type, 0.05f);
+                    const int expected = counted ? 1 + similar : 0;
+                    ASSERT_EQ(job.result[i], expected)
+                            << static_cast<int>(type) << " skip " << skip << " batch " << batch << " pixel " << i;
+                    ++marks[expected];
+                }
+                EXPECT_GT(marks[1] * marks[2], 0) << "both outcomes occur, type " << static_cast<int>(type);
+                EXPECT_EQ(marks[0] == 0, skip);
             }
-            EXPECT_GT(marks[1] * marks[2], 0) << "both outcomes occur, type " << static_cast<int>(type);
-            EXPECT_EQ(marks[0] == 0, skip);
-        }
 }
 
 TEST(PixelTest, YuvMarksAgreeWithThePixelTestRightAtTheBound) {
