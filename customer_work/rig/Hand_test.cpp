@@ -60,7 +60,9 @@ TEST_F(HandTest, KnowsItsCollidersClearsCandidatesAndHoldsThePointer) {
     EXPECT_FALSE(hand->IsThisHandCollider(o->GetComponent<engine::SphereCollider>())) << "no HandCollider on it";
     EXPECT_FALSE(hand->IsHoldingAnything()) << "a hand without a grabber holds nothing";
 
-    MakeItem("Cup", Vector3(0, 1, 0));
+    // Held still where it is put: a free cup would be pushed out of the palm's solid sphere, whose centre it shares,
+    // in whatever direction the rounding of that degenerate contact gives, and leave the trigger within the frames.
+    MakeItem("Cup", Vector3(0, 1, 0))->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
     Frames(2);
     ASSERT_TRUE(hand->GrabbablesInTrigger()->ClosestGrabbable);
     hand->ClearRemoteGrabbables();
