@@ -49,16 +49,32 @@ void main() {
 }
 )";
 
+// Where the CPU program keeps the material's values for a draw.
+constexpr int kHeightSlot = 0, kColourSlot = 1;
+constexpr int kLengthSlot = 0, kDensitySlot = 1;
+constexpr int kTintSlot = 0;
+
+// The CPU program reads the material's values once per draw: its functions run for every vertex of every shell and
+// every covered pixel.
+void BindHair(const engine::Material& m, engine::DrawUniforms& u) {
+    u.textures[kHeightSlot] = m.GetTexture("_HairHeight").get();
+    u.textures[kColourSlot] = m.GetTexture("_HairColorTex").get();
+    u.floats[kLengthSlot] =
+            m.HasProperty("_HairLength") ? m.GetFloat("_HairLength") : HairShellPass::kDefaultHairLength;
+    u.floats[kDensitySlot] =
+            m.HasProperty("_StrandDensity") ? m.GetFloat("_StrandDensity") : HairShellPass::kDefaultDensity;
+    u.colors[kTintSlot] = m.HasProperty("_Color") ? m.GetColor("_Color") : engine::Color(1, 1, 1, 1);
+}
+
 void DrawShells(engine::GlesPassContext& context) {
     const engine::Material& material = context.GetMaterial();
-    const auto height = material.GetTexture("_HairHeight");
-    if (!height) return;  // no painted length: no hair at all
-    context.SetTexture("u_heightTex", height.get());
-    context.SetTexture("u_colorTex", material.GetTexture("_HairColorTex").get());
-    context.SetFloat("u_hairLength", material.HasProperty("_HairLength") ? material.GetFloat("_HairLength")
-                                                                         : HairShellPass::kDefaultHairLength);
-    context.SetFloat("u_strandDensity", material.HasProperty("_StrandDensity") ? material.GetFloat("_StrandDensity")
-                                                                               : HairShellPass::kDefaultDensity);
+    engine::DrawUniforms u;
+    BindHair(material, u);
+    if (!u.textures[kHeightSlot]) return;  // no painted length: no hair at all
+    context.SetTexture("u_heightTex", u.textures[kHeightSlot]);
+    context.SetTexture("u_colorTex", u.textures[kColourSlot]);
+    context.SetFloat("u_hairLength", u.floats[kLengthSlot]);
+    context.SetFloat("u_strandDensity", u.floats[kDensitySlot]);
     const int shells = HairShellPass::ShellCount(material);
     for (int s = 0; s < shells; ++s) {
         context.SetFloat("u_shell", shells > 1 ? static_cast<float>(s) / static_cast<float>(shells - 1) : 0.0f);
@@ -88,21 +104,28 @@ void HairShellPass::Register() {
         hair.layers = [](const engine::Material& m) {
             return m.GetTexture("_HairHeight") ? ShellCount(m) : 1;
         };
-        hair.vertex = [](const engine::VertexInput& v, const engine::Material& m, float shell) {
-            const auto height = m.GetTexture("_HairHeight");
+        hair.bind = BindHair;
+        hair.vertex = [](const engine::VertexInput& v, const engine::Material&, float shell) {
+            const engine::Texture* height = v.uniforms ? v.uniforms->textures[kHeightSlot] : nullptr;
             if (!height || shell <= 0.0f) return v.position;
-            const float length = m.HasProperty("_HairLength") ? m.GetFloat("_HairLength") : kDefaultHairLength;
-            return v.position + v.normal.Normalized() * (shell * length * height->Sample(v.uv.x, v.uv.y).r);
+            return v.position +
+                   v.normal.Normalized() * (shell * v.uniforms->floats[kLengthSlot] * height->Sample(v.uv.x, v.uv.y).r);
         };
         hair.fragment = [](const engine::FragmentInput& in, const engine::Material& m) {
-            const auto height = m.GetTexture("_HairHeight");
+            engine::DrawUniforms own;
+            const engine::DrawUniforms* u = in.uniforms;
+            if (!u) {  // a caller that does not bind (a blit through this shader)
+                BindHair(m, own);
+                u = &own;
+            }
+            const engine::Texture* height = u->textures[kHeightSlot];
             const float h = height ? height->Sample(in.uv.x, in.uv.y).r : 0.0f;
             if (h <= kBaldHeight) return engine::Color(0, 0, 0, 0);
-            const float density = m.HasProperty("_StrandDensity") ? m.GetFloat("_StrandDensity") : kDefaultDensity;
-            if (in.layer > 0.0f && in.layer > StrandLength(in.uv, h, density)) return engine::Color(0, 0, 0, 0);
-            const auto colour = m.GetTexture("_HairColorTex");
+            if (in.layer > 0.0f && in.layer > StrandLength(in.uv, h, u->floats[kDensitySlot]))
+                return engine::Color(0, 0, 0, 0);
+            const engine::Texture* colour = u->textures[kColourSlot];
             const engine::Color c = colour ? colour->Sample(in.uv.x, in.uv.y) : engine::Color(1, 1, 1, 1);
-            const engine::Color t = m.HasProperty("_Color") ? m.GetColor("_Color") : engine::Color(1, 1, 1, 1);
+            const engine::Color& t = u->colors[kTintSlot];
             const float occlusion = 0.55f + 0.45f * in.layer;
             return engine::Color(c.r * t.r * occlusion, c.g * t.g * occlusion, c.b * t.b * occlusion, 1.0f);
         };

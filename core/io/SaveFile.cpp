@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Hashing.h"
 #include "engine/io/Log.h"
+#include "engine/jobs/JobSystem.h"
 
 namespace Quendal::Zorvik::IO {
 
@@ -188,11 +189,25 @@ bool Packer::SaveText(std::string_view json) {
     // Order matters: at every instant either the save pair or the backup pair validates, so a crash loses at
     // most this one change. The new files are durable before any rename names them; the renames and links are
     // made durable together by one sync of the folder at the end.
+    // The hash is worked out and written on a worker while this thread writes the data: the two files' syncs
+    // overlap and the disk commits them together. Both are durable before the step hooks run.
     engine::Files::Stamp dataStamp, hashStamp;
-    if (!engine::Files::WriteAllTextDurable(dataTemp, json, &dataStamp, &error)) return fail("writing the data");
+    std::string hashError;
+    bool hashWritten = false;
+    engine::JobHandle hashJob = engine::JobSystem::Schedule([&] {
+        hashWritten = engine::Files::WriteAllTextDurable(hashTemp, GetHash(json), &hashStamp, &hashError);
+    });
+    const bool dataWritten = engine::Files::WriteAllTextDurable(dataTemp, json, &dataStamp, &error);
+    hashJob.Complete();
+    if (!dataWritten) {
+        if (hashWritten) engine::Files::Delete(hashTemp);
+        return fail("writing the data");
+    }
     Reached(SaveStep::TempDataWritten);
-    if (!engine::Files::WriteAllTextDurable(hashTemp, GetHash(json), &hashStamp, &error))
+    if (!hashWritten) {
+        error = hashError;
         return fail("writing the hash");
+    }
     Reached(SaveStep::TempHashWritten);
 
     // Only a pair that validates becomes the backup: an invalid one would overwrite a good backup. Its files

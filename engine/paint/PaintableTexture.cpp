@@ -44,11 +44,11 @@ void FillFrom(PixelBuffer& out, const Texture* texture, const Color& tint, const
         SampleAtTexelCentres(*texture, out);
         return;
     }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const Color c = texture ? texture->Sample((x + 0.5f) / w, (y + 0.5f) / h) : fill;
-            out.Set(y * w + x, c * tint);
-        }
+    texture->CpuPixels();  // any read-back from the GPU happens here, before the rows share the texture
+    ForRowBatches(w, h, [&](int first, int count) {
+        for (int y = first; y < first + count; ++y)
+            for (int x = 0; x < w; ++x) out.Set(y * w + x, texture->Sample((x + 0.5f) / w, (y + 0.5f) / h) * tint);
+    });
 }
 }  // namespace
 

@@ -558,5 +558,27 @@ TEST_F(PaintTest, UndoRestoresEveryTexelWhateverWroteThePixelsAndStatesShareUnch
     }
 }
 
+TEST_F(PaintTest, ALargePaintableStartsFromItsTextureTintedOrNotAndFromItsFillAtEveryTexel) {
+    // 300 x 300 texels: started in batches of rows on the job system; the bytes are Texture::Sample's at every
+    // texel centre (times the tint), and the fill reaches the last texel.
+    auto source = std::make_shared<Texture2D>(7, 5, TextureFormat::RGBAFloat);
+    std::vector<Color> texels(35);
+    for (int i = 0; i < 35; ++i) texels[i] = Color((i % 7) / 6.0f, (i / 7) / 4.0f, 0.5f, 1);
+    source->SetPixels(texels);
+    PaintableTexture* texture = MakePaintable(test::MakeQuadMesh(1.0f), 300, Color(0.25f, 0.5f, 0.75f, 1));
+    const PixelBuffer& pixels = texture->Current()->CpuPixels();
+    ASSERT_EQ(pixels.PixelCount(), 300 * 300);
+    EXPECT_EQ(pixels.Get(0), Color(0.25f, 0.5f, 0.75f, 1));
+    EXPECT_EQ(pixels.Get(300 * 300 - 1), Color(0.25f, 0.5f, 0.75f, 1));
+    for (const Color tint : {Color(1, 1, 1, 1), Color(0.5f, 1, 0.25f, 1)}) {
+        texture->Clear(source, tint);
+        int differing = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x)
+                differing += pixels.Get(y * 300 + x) != source->Sample((x + 0.5f) / 300, (y + 0.5f) / 300) * tint;
+        EXPECT_EQ(differing, 0) << tint.g;
+    }
+}
+
 }  // namespace
 }  // namespace engine

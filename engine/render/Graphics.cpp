@@ -69,6 +69,8 @@ void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<Rende
     withSource.SetMainTexture(src);
     // The copy needs no material: sample directly and skip the per-texel function call.
     const bool plainCopy = shader == Shader::Find("Hidden/BlitCopy");
+    DrawUniforms bound;
+    if (program.bind) program.bind(withSource, bound);
     // Rows run in parallel on the job system: blit and fragment functions only read their inputs.
     auto rows = [&](std::size_t first, std::size_t count) {
         BlitInput blitIn;
@@ -76,6 +78,7 @@ void RunBlit(const std::shared_ptr<Texture>& source, const std::shared_ptr<Rende
         blitIn.width = w;
         blitIn.height = h;
         FragmentInput fragIn;
+        if (program.bind) fragIn.uniforms = &bound;
         for (std::size_t y = first; y < first + count; ++y) {
             for (int x = 0; x < w; ++x) {
                 const Vector2 uv(((x + 0.5f) / w) * scale.x + offset.x, ((y + 0.5f) / h) * scale.y + offset.y);

@@ -11,6 +11,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/SoftwareRasterizer.h"
+#include "testing/PrimitiveMeshes.h"
 
 namespace engine {
 namespace {
@@ -210,6 +212,62 @@ TEST(Graphics, ALayeredShaderDrawsItsMeshOncePerLayerMovedByItsVertexFunction) {
     EXPECT_EQ(p.Get(2).r, 0.0f);            // the last layer's pixel was dropped
     EXPECT_EQ(p.Get(2).a, 1.0f);
     Shader::Unregister("Test/Layers");
+}
+
+TEST(Graphics, AShadersBindReadsTheMaterialOncePerDrawForItsVertexAndFragmentFunctions) {
+    // The layers' offset and the colour come through the draw's uniforms; the material itself is not consulted
+    // per vertex or pixel.
+    static int binds = 0;
+    binds = 0;
+    ShaderProgram program;
+    program.layers = [](const Material&) { return 2; };
+    program.bind = [](const Material& m, DrawUniforms& u) {
+        ++binds;
+        u.floats[0] = m.GetFloat("_Step");
+        u.colors[0] = m.GetColor("_Color");
+    };
+    program.vertex = [](const VertexInput& v, const Material&, float layer) {
+        return v.position + Vector3(layer * v.uniforms->floats[0], 0, 0);
+    };
+    program.fragment = [](const FragmentInput& in, const Material&) {
+        return in.uniforms->colors[0] * (0.5f + 0.5f * in.layer);
+    };
+    const Shader* shader = Shader::Register("Test/Bound", program);
+    Material material(shader);
+    material.SetFloat("_Step", 2.0f);
+    material.SetColor("_Color", Color(1, 0.5f, 0, 1));
+    PixelBuffer target(4, 1, 1, PixelLayout::RGBAF);
+    const long written = detail::RasterizeMesh(target, *UnitQuad(), -1, Matrix4x4::Ortho(0, 4, 0, 1, -1, 1), material,
+                                               false);
+    EXPECT_EQ(binds, 1);
+    EXPECT_EQ(written, 2);
+    EXPECT_EQ(target.Get(0), Color(0.5f, 0.25f, 0, 0.5f));  // layer 0
+    EXPECT_EQ(target.Get(2), Color(1, 0.5f, 0, 1));         // layer 1, two pixels on
+    EXPECT_EQ(target.Get(1), Color(0, 0, 0, 0));
+    Shader::Unregister("Test/Bound");
+}
+
+TEST(Graphics, ALargeTargetDrawnInBandsOfRowsGetsTheBytesOfOnePass) {
+    // A lit-looking sphere over most of a 256 x 256 target: its triangles cross the bands' edges everywhere.
+    ShaderProgram program;
+    program.fragment = [](const FragmentInput& in, const Material&) {
+        return Color(in.uv.x, in.uv.y, in.normal.z * 0.5f + 0.5f, 1);
+    };
+    const Shader* shader = Shader::Register("Test/Bands", program);
+    Material material(shader);
+    const auto sphere = test::MakeUvSphereMesh(40, 30, 0.9f);
+    const Matrix4x4 clip = Matrix4x4::Ortho(-1, 1, -1, 1, -1, 1);
+    PixelBuffer one(256, 256, 1, PixelLayout::RGBA8), bands(256, 256, 1, PixelLayout::RGBA8);
+    std::vector<float> depthOne(256 * 256, 2.0f), depthBands(256 * 256, 2.0f);
+    detail::DepthTarget targetOne{depthOne.data(), true}, targetBands{depthBands.data(), true};
+    const long a = detail::RasterizeMesh(one, *sphere, -1, clip, material, false, &targetOne);
+    const long b = detail::RasterizeMesh(bands, *sphere, -1, clip, material, false, &targetBands, nullptr, nullptr,
+                                         true);
+    EXPECT_GT(a, 256 * 256 / 2);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(one.Bytes(), bands.Bytes());
+    EXPECT_EQ(depthOne, depthBands);
+    Shader::Unregister("Test/Bands");
 }
 
 TEST(Graphics, CommandBufferRunsItsCommandsInOrder) {

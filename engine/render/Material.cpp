@@ -32,7 +32,11 @@ int Material::PassCount() const { return _shader ? _shader->Program().passCount 
 bool Material::SetPass(int pass) const {
     if (IsDestroyed() || !_shader || !_shader->IsSupported() || pass < 0 || pass >= PassCount()) return false;
     auto& s = CurrentPassState();
-    s.material = std::make_unique<Material>(*this);
+    // The kept copy is overwritten in place: its maps reuse their nodes, so a blit every frame allocates nothing.
+    if (s.material)
+        *s.material = *this;
+    else
+        s.material = std::make_unique<Material>(*this);
     s.pass = pass;
     return true;
 }

@@ -29,6 +29,9 @@ void ParticleSystem::Stop(StopBehavior behavior) {
 
 void ParticleSystem::Spawn() {
     if (static_cast<int>(_particles.size()) >= _maxParticles) return;
+    // Room for the whole budget (up to a thousand) at once: a running system allocates nothing as its count rises.
+    if (_particles.size() == _particles.capacity())
+        _particles.reserve(std::max(_particles.capacity() * 2, static_cast<std::size_t>(std::min(_maxParticles, 1000))));
     // xorshift: the same sequence every run, so tests can rely on positions.
     auto next = [this] {
         _seed ^= _seed << 13;

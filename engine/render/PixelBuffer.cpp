@@ -96,10 +96,15 @@ Color PixelBuffer::SampleBilinear(float u, float v, bool repeat, int z) const {
 }
 
 void PixelBuffer::Fill(const Color& c) {
-    if (PixelCount() == 0) return;
+    if (PixelCount() == 0 || _bpp <= 0) return;
     Set(0, c);
-    for (int i = 1; i < PixelCount(); ++i)
-        std::memcpy(_bytes.data() + static_cast<std::size_t>(i) * _bpp, _bytes.data(), _bpp);
+    // The filled front is copied after itself, doubling each time: a handful of large copies, not one a pixel.
+    const std::size_t total = static_cast<std::size_t>(PixelCount()) * static_cast<std::size_t>(_bpp);
+    for (std::size_t filled = static_cast<std::size_t>(_bpp); filled < total;) {
+        const std::size_t n = std::min(filled, total - filled);
+        std::memcpy(_bytes.data() + filled, _bytes.data(), n);
+        filled += n;
+    }
 }
 
 }  // namespace engine

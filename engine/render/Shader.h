@@ -13,6 +13,16 @@ namespace engine {
 class Material;
 class Texture;
 
+/// What a shader reads from its material once per draw instead of once per pixel or vertex (see
+/// ShaderProgram::bind). Each program gives the slots its own meaning; the textures stay alive for the draw
+/// through the material, which does not change while it is drawn.
+struct DrawUniforms {
+    static constexpr int kTextures = 4, kFloats = 8, kColors = 2;
+    const Texture* textures[kTextures]{};  ///< null where the material has none (or a destroyed one)
+    float floats[kFloats]{};
+    Color colors[kColors]{};
+};
+
 /// What a fragment function sees for one covered pixel of a drawn mesh.
 struct FragmentInput {
     Vector2 uv;                     ///< channel-0 texture coordinate
@@ -20,6 +30,7 @@ struct FragmentInput {
     Vector3 normal;                 ///< interpolated object-space normal
     Vector2 pixel;                  ///< target pixel centre in texels
     float layer = 0.0f;             ///< which copy of a layered shader's mesh: 0 the first, 1 the last
+    const DrawUniforms* uniforms = nullptr;  ///< the draw's values when the program has `bind`, else null
 };
 
 /// What a layered shader's vertex function sees for one vertex of the mesh being drawn.
@@ -27,6 +38,7 @@ struct VertexInput {
     Vector3 position;  ///< object space
     Vector3 normal;    ///< object space, as modelled (may be unnormalised or zero)
     Vector2 uv;        ///< channel-0 texture coordinate
+    const DrawUniforms* uniforms = nullptr;  ///< the draw's values when the program has `bind`, else null
 };
 
 /// What a blit function sees for one destination texel.
@@ -56,6 +68,9 @@ struct ShaderProgram {
     std::function<int(const Material&)> layers;
     /// Object-space position of a vertex in the copy at `layer` (0..1) of a layered shader; unset: unmoved.
     std::function<Vector3(const VertexInput&, const Material&, float layer)> vertex;
+    /// Optional: reads the material's values once per draw; the vertex and fragment functions of that draw then
+    /// find them in their input's `uniforms` (and still get the material).
+    std::function<void(const Material&, DrawUniforms&)> bind;
 };
 
 /// A shader found by name. Shaders live for the whole process; pointers to them stay valid.

@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/SmallBlockPool.h"
+
 namespace engine {
 
 namespace detail {
@@ -34,6 +36,9 @@ public:
         FinalAwaiter final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         void unhandled_exception() noexcept { exception = std::current_exception(); }
+        /// Frames come from the small-block pool: routines started every few seconds allocate nothing.
+        static void* operator new(std::size_t bytes) { return SmallBlockPool::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { SmallBlockPool::Free(frame, bytes); }
     };
 
     /// Empty routine (awaiting it does nothing).

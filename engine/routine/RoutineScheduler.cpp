@@ -1,5 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include "engine/core/SmallBlockPool.h"
+
 #include <algorithm>
 
 #include "engine/core/MonoBehaviour.h"
@@ -25,7 +27,7 @@ RoutineScheduler::~RoutineScheduler() {
 
 Coroutine RoutineScheduler::Start(MonoBehaviour* host, Routine routine) {
     if (!routine.Valid()) return {};
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(SmallBlockAllocator<RoutineState>());
     state->root = routine.Release();
     state->leaf = state->root;
     state->host = host;

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 
@@ -11,7 +12,9 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
     for (Transform* t = object.GetTransform(); t; t = t->Parent()) {
-        for (CanvasGroup* g : t->GetGameObject()->GetComponents<CanvasGroup>()) {
+        ScratchVector<CanvasGroup*> groups;
+        t->GetGameObject()->GetComponents(*groups);
+        for (CanvasGroup* g : *groups) {
             if (!g->IsActiveAndEnabled()) continue;
             if (!visit(*g) || g->IgnoreParentGroups()) return;
         }

@@ -34,6 +34,12 @@ Vector4 Transform(const Matrix4x4& m, const Vector3& p) {
                    m.m20 * p.x + m.m21 * p.y + m.m22 * p.z + m.m23, m.m30 * p.x + m.m31 * p.y + m.m32 * p.z + m.m33);
 }
 
+// A triangle to draw: its first index and the pixel rows its screen bounds reach (floor and ceiling).
+struct DrawnTriangle {
+    std::uint32_t first;
+    float top, bottom;
+};
+
 inline float Edge(const ScreenVertex& a, const ScreenVertex& b, float px, float py) {
     return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
 }
@@ -52,7 +58,7 @@ Color Blend(const Color& src, const Color& dst) {
 
 long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const Material& material,
                   const ShaderProgram& program, const DepthTarget* depth, const FragmentPost* post,
-                  const RectInt& scissor, float layer) {
+                  const RectInt& scissor, float layer, const DrawUniforms* uniforms) {
     const float area = Edge(v0, v1, v2.x, v2.y);
     if (area == 0.0f || !std::isfinite(area)) return 0;
     if (area < 0.0f) std::swap(v1, v2);
@@ -93,6 +99,7 @@ long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenV
             in.normal = v0.normal * k0 + v1.normal * k1 + v2.normal * k2;
             in.pixel = Vector2(px, py);
             in.layer = layer;
+            in.uniforms = uniforms;
             Color src = program.fragment(in, material);
             if (post && *post) src = (*post)(in, src);
             target.Set(index, program.alphaBlend ? Blend(src, target.Get(index)) : src);
@@ -123,12 +130,18 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
     // Scratch kept per thread between draws: drawing a steady scene allocates nothing.
     thread_local std::vector<ScreenVertex> screen;
     thread_local std::vector<bool> usable;
-    thread_local std::vector<std::uint32_t> drawn;
+    thread_local std::vector<DrawnTriangle> drawn;
     screen.resize(verts.size());
     usable.assign(verts.size(), false);
     const int first = subMesh < 0 ? 0 : subMesh, last = subMesh < 0 ? mesh.SubMeshCount() - 1 : subMesh;
     const auto& indices = mesh.Indices();
     const int layers = program.layers ? std::max(1, program.layers(material)) : 1;
+    DrawUniforms bound;
+    const DrawUniforms* uniforms = nullptr;
+    if (program.bind) {
+        program.bind(material, bound);
+        uniforms = &bound;
+    }
     long total = 0;
     for (int l = 0; l < layers; ++l) {
         const float layer = layers > 1 ? static_cast<float>(l) / static_cast<float>(layers - 1) : 0.0f;
@@ -137,7 +150,7 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
             s.uv = i < uvs.size() ? Vector2(uvs[i].x, uvs[i].y) : Vector2(0, 0);
             s.color = i < colors.size() ? colors[i] : Color(1, 1, 1, 1);
             s.normal = i < normals.size() ? normals[i] : Vector3(0, 0, -1);
-            const Vector3 p = program.vertex ? program.vertex(VertexInput{verts[i], s.normal, s.uv}, material, layer)
+            const Vector3 p = program.vertex ? program.vertex(VertexInput{verts[i], s.normal, s.uv, uniforms}, material, layer)
                                              : verts[i];
             const Vector4 c = Transform(clipFromObject, p);
             // Vertices at or behind the eye cannot be projected; their triangles are skipped (no near clipping).
@@ -160,17 +173,22 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
                     const bool clockwise = Edge(screen[a], screen[b], screen[c].x, screen[c].y) < 0.0f;
                     if (clockwise == invertCulling) continue;
                 }
-                drawn.push_back(static_cast<std::uint32_t>(t));
+                const float top = std::min({screen[a].y, screen[b].y, screen[c].y});
+                const float bottom = std::max({screen[a].y, screen[b].y, screen[c].y});
+                drawn.push_back({static_cast<std::uint32_t>(t), std::floor(top), std::ceil(bottom)});
             }
         }
         // The per-thread scratch is this thread's: the bands below reach it through these references.
         const std::vector<ScreenVertex>& vertices = screen;
-        const std::vector<std::uint32_t>& triangles = drawn;
+        const std::vector<DrawnTriangle>& triangles = drawn;
         auto drawRows = [&](const RectInt& rows) {
             long count = 0;
-            for (const std::uint32_t t : triangles)
+            const float firstRow = static_cast<float>(rows.y), lastRow = static_cast<float>(rows.y + rows.height - 1);
+            for (const auto& [t, top, bottom] : triangles) {
+                if (top > lastRow || bottom < firstRow) continue;  // none of its rows in this band
                 count += DrawTriangle(target, vertices[indices[t]], vertices[indices[t + 1]],
-                                      vertices[indices[t + 2]], material, program, depth, post, rows, layer);
+                                      vertices[indices[t + 2]], material, program, depth, post, rows, layer, uniforms);
+            }
             return count;
         };
         if (triangles.empty()) continue;
