@@ -204,8 +204,8 @@ def target_picture_popup():
     panel = path("HUD", "TargetPicturePopup", "Panel")
     return node("TargetPicturePopup", fill(), [comp(
         "TargetPicturePopup", targetTexturesPanel=panel + "/Row",
-        closeButtons=[path("HUD", "TargetPicturePopup", "Shade"), panel + "/CloseButton"])], [
-        node("Shade", fill(), [image(colour(0, 0, 0, 0.5)), comp("Button")]),
+        closeButtons=[panel + "/CloseButton"])], [
+        node("Shade", fill(), [image(colour(0, 0, 0, 0.5))]),
         node("Panel", rect((0.5, 0.5), size=(1000, 480)), [image(PANEL)], [
             node("Row", rect((0.5, 0.5), pos=(0, 40), size=(960, 300)), [
                 comp("TargetTexturesPanel", previewImages=[panel + "/Row/" + n for n in PICTURES])],
@@ -365,11 +365,12 @@ def finish_popup():
     return node("FinishPopup", fill(), [comp("FinishSessionPopup", confirmButton=path("HUD", "FinishPopup", "Panel",
                                                                                    "ConfirmButton"),
                                              cancelButton=path("HUD", "FinishPopup", "Panel", "CancelButton"),
-                                             closePopupButton=path("HUD", "FinishPopup", "Shade"))], [
-        node("Shade", fill(), [image(colour(0, 0, 0, 0.55)), comp("Button")]),
+                                             closePopupButton=path("HUD", "FinishPopup", "Panel", "CloseButton"))], [
+        node("Shade", fill(), [image(colour(0, 0, 0, 0.55))]),
         node("Panel", rect((0.5, 0.5), size=(600, 300)), [image(PANEL)], [
-            label("Question", "Finish this customer's look?", 36, rect((0.5, 1), pos=(0, -80), size=(560, 100)),
+            label("Question", "Finish this customer's look?", 36, rect((0.5, 1), pos=(0, -80), size=(480, 100)),
                   wrap=True, key="ui.finish_question"),
+            button("CloseButton", rect((1, 1), pos=(-40, -40), size=(60, 60)), "\u00d7", None, SOFT, caption_size=40),
             button("ConfirmButton", rect((0.5, 0), pos=(-140, 70), size=(240, 80)), "Finish", "ui.finish",
                    ACCENT),
             button("CancelButton", rect((0.5, 0), pos=(140, 70), size=(240, 80)), "Keep working", "ui.keep_working",
@@ -395,7 +396,7 @@ def progress():
 def hud():
     """The session HUD, drawn in this order: the scene-mode and edit-mode controls, the tutorial hints, then the
     popups (the enlarged target pictures and the finish question), which cover and block everything under them."""
-    return node("HUD", fill(), [comp("GameplayUI", settingsButton=path("HUD", "SettingsButton"),
+    return node("HUD", fill(), [comp("CanvasGroup"), comp("GameplayUI", settingsButton=path("HUD", "SettingsButton"),
                                     watchAdInTimerView=path("HUD", "WatchAdTimer"),
                                     turnOnTimerView=TURN_ON_TIMER,
                                     targetPicturePanel=path("HUD", "TargetPictures"),
@@ -441,11 +442,10 @@ def toggle(name, caption, key, y):
 def settings():
     panel = path("Settings", "Root", "Panel")
     return node("Settings", fill(), [comp(
-        "SettingsScreen", root=path("Settings", "Root"), closeButtons=[panel + "/CloseButton", path("Settings", "Root",
-                                                                                                   "Shade")],
+        "SettingsScreen", root=path("Settings", "Root"), closeButtons=[panel + "/CloseButton"],
         musicToggle=panel + "/Music", soundsToggle=panel + "/Sounds", hapticToggle=panel + "/Haptics")], [
         node("Root", fill(), [], [
-            node("Shade", fill(), [image(colour(0, 0, 0, 0.5)), comp("Button")]),
+            node("Shade", fill(), [image(colour(0, 0, 0, 0.5))]),
             node("Panel", rect((0.5, 0.5), size=(560, 600)), [image(PANEL)], [
                 label("Title", "Settings", 48, rect((0.5, 1), pos=(0, -55), size=(500, 70)), key="ui.settings"),
                 toggle("Music", "Music", "ui.music", -140),
@@ -587,10 +587,9 @@ def rate_app():
         comp("Image", color=colour(0, 0, 0, 0)), comp("Button"),
         comp("RateButton", rate=r, button=panel + "/Star%d" % r)], [label("Label", "\u2605", 80, color=GOLD)])
         for r in range(1, 6)]
-    return node("RateApp", fill(), [comp("RateAppPopup", closeButtons=[path("RateApp", "Shade"),
-                                                                        panel + "/CloseButton"],
+    return node("RateApp", fill(), [comp("RateAppPopup", closeButtons=[panel + "/CloseButton"],
                                          maxRateButton=panel + "/RateButton")], [
-        node("Shade", fill(), [image(colour(0, 0, 0, 0.55)), comp("Button")]),
+        node("Shade", fill(), [image(colour(0, 0, 0, 0.55))]),
         node("Panel", rect((0.5, 0.5), size=(640, 400)), [image(PANEL)], [
             label("Question", "Do you enjoy the salon?", 36, rect((0.5, 1), pos=(0, -60), size=(600, 60)),
                   key="ui.rate_question"),

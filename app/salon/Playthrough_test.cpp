@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +14,7 @@
 
 #include "app/salon/SalonApp.h"
 #include "core/session/SessionHarness.h"
+#include "mobile/input/PhoneTestRig.h"
 #include "engine/content/Resources.h"
 #include "engine/io/Log.h"
 #include "testing/TempDir.h"
@@ -28,9 +28,7 @@ struct PlayedRun {
     std::int64_t frames = 0;
     double worstFrameMs = 0.0;
     std::int64_t worstFrame = 0;
-    std::vector<std::string> faults;    // what the screen got wrong in more than one frame (the first few)
-    std::vector<std::string> flickers;  // what it got wrong in one frame only
-    std::set<std::string> previous, current;
+    std::vector<std::string> faults;  // what the screen got wrong, the first few
     std::vector<std::string> titles;  // each modal panel that came on top, in order (the transition screen aside)
     nlohmann::json last;              // the UI tree after the last frame
     std::string resultTitle;          // the result screen's title, as last shown
@@ -67,7 +65,6 @@ protected:
                 run.errors.push_back(entry.message);
         std::printf("[ playthrough ] %lld frames; the slowest took %.1f ms (frame %lld)\n",
                     static_cast<long long>(run.frames), run.worstFrameMs, static_cast<long long>(run.worstFrame));
-        for (const auto& flicker : run.flickers) std::printf("[ playthrough ] for one frame only: %s\n", flicker.c_str());
         return run;
     }
 
@@ -78,7 +75,6 @@ protected:
         nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
         if (tree.is_discarded() || tree.value("frame", -1) != frame) {
             Fault(run, frame, "the UI tree was not written");
-            EndFrame(run, frame);
             return;
         }
         std::vector<std::string> shown;
@@ -102,8 +98,9 @@ protected:
         };
         for (const auto& e : tree["elements"])
             if (e["control"] && e["interactable"] && e["covered"] && !underModal(e["coveredBy"], e["order"]))
-                Fault(run, frame, "the control " + e["path"].get<std::string>() + " takes taps but is covered by " +
-                                          e["coveredBy"].get<std::string>());
+                Fault(run, frame, "the control " + e["path"].get<std::string>() + " " + e["rect"].dump() +
+                                          " takes taps but is covered by " + e["coveredBy"].get<std::string>() + " " +
+                                          RectOf(tree, e["coveredBy"]));
         const std::string top = tree.value("topPanel", "");
         if (top == "Result") {
             int stars = 0;
@@ -117,22 +114,19 @@ protected:
         if (!top.empty() && top != "Transition" && (run.titles.empty() || run.titles.back() != top))
             run.titles.push_back(top);
         run.last = std::move(tree);
-        EndFrame(run, frame);
     }
 
-    // A fault seen in two frames in a row fails the run. One seen in a single frame (a control shown for the frame
-    // before the component that hides it starts) is printed: a flicker, not a screen a player can tap.
+    // Any frame that shows a fault fails the run: a control drawn over Finish for a single frame still takes the
+    // tap of a player who taps then. The first few are kept, each with the rectangles involved.
     static void Fault(PlayedRun& run, std::int64_t frame, const std::string& what) {
-        run.current.insert(what);
-        if (!run.previous.contains(what)) return;
         if (run.faults.size() < 10) run.faults.push_back("frame " + std::to_string(frame) + ": " + what);
     }
-    static void EndFrame(PlayedRun& run, std::int64_t frame) {
-        for (const auto& what : run.previous)
-            if (!run.current.contains(what) && run.flickers.size() < 10)
-                run.flickers.push_back("frame " + std::to_string(frame - 1) + ": " + what);
-        run.previous = std::move(run.current);
-        run.current.clear();
+
+    // The rectangle of the element at path, as JSON text; empty when it is not listed.
+    static std::string RectOf(const nlohmann::json& tree, const std::string& path) {
+        for (const auto& e : tree["elements"])
+            if (e["path"] == path) return e["rect"].dump();
+        return "";
     }
 
     // The texts of the shown elements named name.
@@ -191,60 +185,96 @@ nlohmann::json SaveRecord(const std::filesystem::path& dataDir, const std::strin
     return nlohmann::json::parse(in, nullptr, false);
 }
 
-// Three levels through the result, multiplier and unlock screens, then a restart at the fourth customer's card.
-// The good player takes the tool the tutorial points at, switches it on by holding the finger on the hair and works
-// it in rows across the hair toward the brief.
-TEST_F(Playthrough, ThreeLevelsThroughTheirScreensAndARestartResumesAtTheFourthCard) {
-    // Pending: the shipped scene has no control to put a taken tool down yet, and the tools' work does not score
-    // yet, so level 1 cannot be finished; the script below is the player for when they are there. Set
-    // SALON_PLAYTHROUGH_PENDING=1 to run it meanwhile.
-    if (!std::getenv("SALON_PLAYTHROUGH_PENDING"))
-        GTEST_SKIP() << "pending: the shipped scene has no ExitEditModeButton (a taken tool cannot be put down) and "
-                        "the hair work does not score, so level 1 cannot be finished";
+// The script command of one touch along points, one a frame, in pixels from the screen's top-left.
+std::string Drag(const std::vector<engine::Vector2>& points) {
+    std::ostringstream line;
+    line << "drag";
+    for (const auto& p : points) line << ' ' << p.x << ',' << p.y;
+    line << '\n';
+    return line.str();
+}
 
-    const std::string toSession = R"(
-        waitfor @PlayButton
-        tap @PlayButton
-        waitfor @StartButton
-        tap @StartButton
-        waitfor @FinishButton
-        wait 30
-    )";
-    // One touch: held still on the hair first (a repeated point) so the tool switches on, then rows across the
-    // hair from top to bottom.
-    const std::string work = R"(
-        waitfor @Trimmer
-        tap @Trimmer
-        waitfor @customerHair
-        wait 20
-        drag @customerHair-150,-60 @customerHair-150,-60 @customerHair+150,-60 @customerHair+150,-30 @customerHair-150,-30 @customerHair-150,0 @customerHair+150,0 @customerHair+150,30 @customerHair-150,30 in 280
-        wait 20
-        waitfor @ExitEditModeButton
-        tap @ExitEditModeButton
-        waitfor @FinishButton
-    )";
-    const std::string finish = R"(
-        tap @FinishButton
-        waitfor @ConfirmButton
-        tap @ConfirmButton
-        waitfor @Result/ContinueButton 600
-        wait 30
-        tap @Result/ContinueButton
-        waitfor @NoThanksButton 300
-        tap @NoThanksButton
-        waitfor @ContinueHolder/ContinueButton 300
-        tap @ContinueHolder/ContinueButton
-        waitfor @StartButton 600
-        wait 5
-    )";
+// From the lobby into the session of the customer whose card comes next, once the camera has come to the chair.
+const char* const kToSession = R"(
+    waitfor @PlayButton
+    tap @PlayButton
+    waitfor @StartButton
+    tap @StartButton
+    waitfor @FinishButton
+    wait 100
+)";
+
+// The first customer's tutorial asks for a look round before a tool is taken.
+const char* const kLookRound = "drag 900,300 700,300 in 20\nwait 45\n";
+
+// Takes a tool from the tray and waits for the edit mode's camera to come to the head.
+std::string Take(const char* tool) {
+    return std::string("waitfor @") + tool + "\ntap @" + tool + "\nwaitfor @ExitEditModeButton\nwait 20\n";
+}
+
+// Puts the held tool down again.
+const char* const kPutDown = "wait 40\ntap @ExitEditModeButton\nwaitfor @FinishButton\n";
+
+// Finishes the customer and goes through the result, the reward multiplier (declined) and the unlock screen to
+// the next customer's card.
+const char* const kFinishToTheNextCard = R"(
+    tap @FinishButton
+    waitfor @ConfirmButton
+    tap @ConfirmButton
+    waitfor @Result/ContinueButton 600
+    wait 30
+    tap @Result/ContinueButton
+    waitfor @NoThanksButton 300
+    tap @NoThanksButton
+    waitfor @ContinueHolder/ContinueButton 300
+    tap @ContinueHolder/ContinueButton
+    waitfor @StartButton 600
+    wait 5
+)";
+
+// A sideways drag on the edit mode's Turn pad that turns the chair a quarter turn (each pixel turns it a third of
+// a degree; the first ones only start the drag). The finger rests at the end before it lifts.
+std::string TurnTheChairAQuarter() {
+    std::string line = "drag @CameraEditModeControls/Pad";
+    for (int i = 1; i <= 14; ++i) line += " @CameraEditModeControls/Pad+" + std::to_string(20 * i) + ",0";
+    for (int i = 0; i < 5; ++i) line += " @CameraEditModeControls/Pad+280,0";
+    return line + "\n";
+}
+
+// The good player: the first customer comes for a cut all over with the trimmer. The player takes the tool the
+// tutorial points at, switches it on by holding the finger on the hair and works it in columns over the side of the
+// head that faces the camera, a quarter turn of the chair at a time, then goes through the result, multiplier and
+// unlock screens to the second customer's card.
+TEST_F(Playthrough, AGoodPlayerTrimsTheFirstCustomerAllRoundForThreeStars) {
+    std::string play = std::string(kToSession) + kLookRound + Take("Trimmer");
+    for (int quarter = 0; quarter < 4; ++quarter)
+        play += Drag(Game::Mobile::test::FacingHeadStrokes()) + "wait 40\n" + TurnTheChairAQuarter() + "wait 20\n";
+    const PlayedRun run = Play(play + kPutDown + kFinishToTheNextCard);
+    ASSERT_EQ(static_cast<int>(run.code), 0) << Joined(run.errors);
+    EXPECT_TRUE(run.faults.empty()) << Joined(run.faults);
+    EXPECT_EQ(run.resultStars, 3);
+    EXPECT_EQ(Texts(run.last, "Level"), std::vector<std::string>{"Level 2"});
+    const auto user = SaveRecord(_data.Path(), "usr");
+    ASSERT_TRUE(user.is_object()) << "no user record saved";
+    EXPECT_EQ(user["ch1"]["collectedStars"], 3);
+}
+
+// Three levels through the result, multiplier and unlock screens, then a restart at the fourth customer's card:
+// the first customer's tool is taken and put down at once (no stars), the second one's hair is worked on one side
+// with the scissors (one star), the third one is finished without work (no stars, and a title that says so).
+TEST_F(Playthrough, ThreeLevelsThroughTheirScreensAndARestartResumesAtTheFourthCard) {
     struct Level {
         const char* name;
         std::string play;
         int stars;
     };
-    const Level levels[] = {{"level 1", toSession + "drag 900,300 700,300 in 20\nwait 45\n" + work + finish, 3},
-                            {"level 2", toSession + work + finish, 1},
-                            {"level 3", toSession + finish, 0}};
+    const Level levels[] = {
+            {"level 1", std::string(kToSession) + kLookRound + Take("Trimmer") + kPutDown + kFinishToTheNextCard, 0},
+            {"level 2",
+             kToSession + Take("Scissors") + Drag(Game::Mobile::test::FacingHeadStrokes()) + kPutDown +
+                     kFinishToTheNextCard,
+             1},
+            {"level 3", std::string(kToSession) + kFinishToTheNextCard, 0}};
     int earned = 0;
     std::vector<std::string> resultTitles;
     for (std::size_t i = 0; i < std::size(levels); ++i) {
@@ -271,8 +301,8 @@ TEST_F(Playthrough, ThreeLevelsThroughTheirScreensAndARestartResumesAtTheFourthC
         EXPECT_EQ(progress["chapter1"]["completedScenarios"].size(), i + 1) << level.name;
     }
 
-    // The title follows the stars: no work gets none of the praise of three stars.
-    EXPECT_NE(resultTitles[2], resultTitles[0]);
+    // The title follows the stars: no work gets none of the praise of a star.
+    EXPECT_NE(resultTitles[2], resultTitles[1]);
 
     // A restart comes back to the fourth customer's card.
     const PlayedRun again = Play("waitfor @PlayButton\ntap @PlayButton\nwaitfor @StartButton\nwait 5\n");

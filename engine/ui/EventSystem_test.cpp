@@ -70,6 +70,19 @@ TEST_F(UiTest, RaycastHitsTopMostBySortingOrderThenDrawOrder) {
     EXPECT_EQ(TopHit({790, 590}), nullptr);
 }
 
+// A button popping in from scale 0 takes no tap while it has no size, wherever the tap is.
+TEST_F(UiTest, AnElementScaledToNothingTakesNoTap) {
+    Canvas* canvas = MakeCanvas(0);
+    Image* under = Element(canvas->GetTransform(), "under", {400, 300}, {400, 100});
+    Image* popping = Element(canvas->GetTransform(), "popping", {400, 100}, {200, 60});
+    popping->GetTransform()->SetLocalScale(Vector3(0, 0, 1));
+    EXPECT_EQ(TopHit({400, 300}), under->GetGameObject());
+    EXPECT_EQ(TopHit({400, 100}), nullptr);
+    popping->GetTransform()->SetLocalScale(Vector3(0.5f, 0.5f, 1));
+    EXPECT_EQ(TopHit({400, 100}), popping->GetGameObject());
+    EXPECT_EQ(TopHit({400, 300}), under->GetGameObject());
+}
+
 TEST_F(UiTest, CanvasGroupBlocksRaycastsDownTheTreeUnlessIgnored) {
     Canvas* canvas = MakeCanvas(0);
     Image* panel = Element(canvas->GetTransform(), "panel", {400, 300}, {400, 400});

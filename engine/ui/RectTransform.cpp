@@ -76,6 +76,10 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector3 worldPoint) const {
+    // A rectangle scaled to nothing (the first frame of a pop-in) covers no point: its world-to-local matrix has no
+    // inverse and would map every point onto the pivot, so it would take every tap on the screen.
+    const Vector3 scale = GetTransform()->LossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     const Vector3 local = GetTransform()->InverseTransformPoint(worldPoint);
     const Rect r = GetRect();
     // Inclusive edges: a pointer on the border of a full-screen panel still hits it.

@@ -5,6 +5,7 @@
 // holder, tool controller and virtual sphere, the world tap handler, and phone tools made to order. Not for the game.
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/customers/SittingCharacter.h"
 #include "core/scoring/Hair.h"
@@ -150,6 +151,26 @@ struct PhoneRig {
         return engine::Vector2(s.x, s.y);
     }
 };
+
+/// A finger's positions, one a frame, in pixels from the top-left of the 1280 x 720 screen, that work a held tool
+/// over the part of the customer's head that faces the camera: held still in the middle past the tool's switch-on
+/// (25 frames), moved up and to the left over the crown (30 frames), then `columns` columns side by side, each a
+/// sweep of 408 pixels down (from above the crown to below the ears) or back up, 42 pixels apart. The tool point
+/// follows the finger on its sphere round the head; the finger lifts after the last position.
+inline std::vector<engine::Vector2> FacingHeadStrokes(int columns = 18) {
+    std::vector<engine::Vector2> path;
+    engine::Vector2 at(640, 320);
+    path.assign(25, at);
+    const auto move = [&](engine::Vector2 by, int frames) {
+        for (int i = 0; i < frames; ++i) path.push_back(at += by);
+    };
+    move(engine::Vector2(-12, -6), 30);
+    for (int column = 0; column < columns; ++column) {
+        move(engine::Vector2(0, column % 2 == 0 ? 12.0f : -12.0f), 34);
+        move(engine::Vector2(14, 0), 3);
+    }
+    return path;
+}
 
 /// The component folders the phone edition's scene needs beyond the core.
 inline void RegisterPhonePlayTestComponents() {

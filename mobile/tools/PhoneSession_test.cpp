@@ -13,14 +13,13 @@
 #include "core/session/GameManager.h"
 #include "core/session/IRotatablePlatform.h"
 #include "core/session/RotatableChair.h"
-#include "core/session/IRotatablePlatform.h"
-#include "core/session/RotatableChair.h"
 #include "core/session/SessionHarness.h"
 #include "core/shell/BootKit.h"
 #include "core/shell/HairGameConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/paint/PaintableTexture.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/math/Mathf.h"
@@ -109,25 +108,16 @@ protected:
         return view && view->fillImage ? view->fillImage->FillAmount() : -1.0f;
     }
 
-    /// Works the held tool over the quarter of the head that faces the camera: a finger held down past the turn-on
-    /// in the middle of the screen, moved up and to the left, then 18 columns side by side, each a sweep of 408
-    /// pixels down (from above the crown to below the ears) or back up, 42 pixels apart, and the finger lifted. The
-    /// tool point follows the finger on its sphere round the head.
+    /// Works the held tool over the quarter of the head that faces the camera with one touch of the shared
+    /// strokes, and lifts the finger.
     void WorkTheFacingQuarter() {
-        Vector2 at(640, 400);
-        Down(1, at);
-        Step(25);  // the 0.2 s hold and the 0.6 s countdown
-        auto drag = [&](Vector2 by, int frames) {
-            for (int i = 0; i < frames; ++i) {
-                at += by;
-                Move(1, at);
-                Step();
-            }
-        };
-        drag(Vector2(-12, 6), 30);  // up over the crown and to one side of it
-        for (int column = 0; column < 18; ++column) {  // columns from the crown down below the ears and back up
-            drag(Vector2(0, column % 2 == 0 ? -12.0f : 12.0f), 34);
-            drag(Vector2(14, 0), 3);
+        const auto path = test::FacingHeadStrokes();
+        const float height = static_cast<float>(engine::Graphics::ScreenHeight());
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const Vector2 at(path[i].x, height - path[i].y);  // the touches count from the bottom-left
+            if (i == 0) Down(1, at);
+            else if (path[i] != path[i - 1]) Move(1, at);
+            Step();
         }
         Up(1);
         Step();

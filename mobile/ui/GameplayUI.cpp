@@ -2,6 +2,7 @@
 
 #include "core/session/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "mobile/ui/MobileUI.h"
 #include "mobile/ui/PlayerMoveControls.h"
 #include "mobile/tools/TurnOnTimerView.h"
@@ -13,6 +14,8 @@ namespace Game::Mobile {
 ControlState GameplayUI::CurrentControlState() const { return MobileUI::CurrentControlStateOrScene(); }
 
 void GameplayUI::OnStarted() {
+    _started = true;
+    SetVisible(true);  // the HUD's controls start in this same frame, before it is drawn
     if (MobileUI* ui = MobileUI::Instance())
         _subscription = ui->OnControlStateChanged().Subscribe([this](ControlState) { UpdateControlsActivity(); });
     UpdateControlsActivity();
@@ -42,9 +45,17 @@ void GameplayUI::UpdateControlsActivity() {
 }
 
 void GameplayUI::SetActive(bool isActive) {
+    if (isActive && !_started) SetVisible(false);
     GetGameObject()->SetActive(isActive);
     if (TurnOnTimerView* timer = turnOnTimerView.Get()) timer->SetActive(false);
     if (TargetPicturePopup* popup = targetPicturePopup.Get()) popup->Hide();
+}
+
+void GameplayUI::SetVisible(bool visible) {
+    if (auto* group = GetGameObject()->GetComponent<engine::CanvasGroup>()) {
+        group->SetAlpha(visible ? 1.0f : 0.0f);
+        group->SetBlocksRaycasts(visible);
+    }
 }
 
 }  // namespace Game::Mobile

@@ -39,7 +39,10 @@ public:
     TargetPicturePopup* TargetPicturePopupView() const { return targetPicturePopup.Get(); }
     /// The control state the HUD follows.
     ControlState CurrentControlState() const;
-    /// Sets its object's active flag and hides the switch-on countdown and the target-picture popup.
+    /// Sets its object's active flag and hides the switch-on countdown and the target-picture popup. The first
+    /// time it is shown, its canvas group keeps it invisible and untouchable until the next frame's start, when
+    /// the controls have started and hidden the ones the control state does not show (the exit-edit-mode and
+    /// undo buttons would otherwise be drawn over the finish and settings buttons for that frame).
     void SetActive(bool isActive);
     /// Shows and hides the controls for the current control state.
     void UpdateControlsActivity();
@@ -52,7 +55,11 @@ public:
                   editModeZoomInput)
 
 private:
+    /// Shows or hides the whole HUD through the canvas group on its object, when it has one.
+    void SetVisible(bool visible);
+
     engine::SubscriptionId _subscription = 0;
+    bool _started = false;
 };
 
 }  // namespace Game::Mobile

@@ -493,7 +493,8 @@ TEST_F(ShippedHudTest, TheFirstCustomerIsLedFromLookingAroundToTheStars) {
     ASSERT_TRUE(TapHud("ExitEditModeButton"));
     Step(10);
 
-    // The finish question is modal: it covers the hints, and a tap on what lies under it reaches only its shade.
+    // The finish question is modal: it covers the hints, and a tap on what lies under it reaches only its shade,
+    // which leaves it open; its close button closes it.
     ASSERT_TRUE(TapHud("FinishButton"));
     ASSERT_TRUE(Shown("FinishPopup"));
     EXPECT_LT(Find("Tutorials")->GetTransform()->GetSiblingIndex(), Find("FinishPopup")->GetTransform()->GetSiblingIndex());
@@ -501,7 +502,9 @@ TEST_F(ShippedHudTest, TheFirstCustomerIsLedFromLookingAroundToTheStars) {
     const engine::Transform* settings = engine::GameObject::Find("PhoneUI/Settings")->GetTransform()->Find("Root");
     ASSERT_TRUE(settings);
     EXPECT_FALSE(settings->GetGameObject()->ActiveInHierarchy()) << "the settings button under the shade took no tap";
-    EXPECT_FALSE(Shown("FinishPopup")) << "the shade closes the question";
+    EXPECT_TRUE(Shown("FinishPopup")) << "a tap on the shade leaves the question open";
+    ASSERT_TRUE(TapHud("FinishPopup/Panel/CloseButton"));
+    EXPECT_FALSE(Shown("FinishPopup")) << "the close button closes the question";
 
     int stars = -1;
     auto scored = manager.OnSessionScoreReady().SubscribeScoped([&](int s) { stars = s; });
