@@ -167,7 +167,7 @@ def text(h, name, value, size, position, width=0.8, height=0.12, colour=None):
                position=position, scale=(scale, scale, scale))
 
 
-def chapter_panel(h, chapter, title, m):
+def chapter_panel(h, chapter, title, m, label=None):
     """A chapter entry on the menu's arc: a board the pointer clicks, the chapter's name, its lock and its play
     icon, its star progress."""
     comp, obj = h.comp, h.obj
@@ -185,7 +185,7 @@ def chapter_panel(h, chapter, title, m):
              shouldPlayJustUnlockEffect=False),
     ], [
         h.mesh("Board", "Meshes/Headset:Panel", [m["board"]]),
-        text(h, "Title", title.upper(), 0.08, (0, 0.1, -0.02)),
+        text(h, "Title", label or title.upper(), 0.08, (0, 0.1, -0.02)),
         obj("LockChain", [], [text(h, "Locked", "LOCKED", 0.06, (0, -0.1, -0.02))], active=False),
         obj("PlayIcon", [], [text(h, "Play", "PLAY", 0.06, (0, -0.1, -0.02))], active=False),
         obj("Stars", [], [text(h, "Count", "", 0.05, (0, -0.18, -0.02))], active=False),
@@ -264,7 +264,10 @@ def menu_scene(h):
              playerTeleportAtMenu=h.ref("PlayerTeleportation/AtMenu", "PlayerTeleportDestination")),
     ], [obj("AtMenu", [comp("PlayerTeleportDestination", ForcePlayerRotation=True)])])
     panels = obj("ChapterPanels", [comp("MenuChapterPanelLayout", radius=1.6)],
-                 [chapter_panel(h, "Chapters/Barbershop", "Barbershop", m)], position=(0, 1.45, 0))
+                 [chapter_panel(h, "Chapters/Barbershop", "Barbershop", m),
+                  chapter_panel(h, "Chapters/TattooSalon", "TattooSalon", m, "TATTOO SALON"),
+                  chapter_panel(h, "Chapters/CreativeMode", "CreativeMode", m, "CREATIVE")],
+                 position=(0, 1.45, 0))
     return {"name": "Scene_Menu", "objects": [
         obj("SceneRoot", [], [floor, lights]),
         destinations,

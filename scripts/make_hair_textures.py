@@ -1,30 +1,30 @@
 #!/usr/bin/env python3
-"""Writes the Barbershop's hair looks: the hair textures (512 x 512 PNG) into content/Textures/Hair and, for every
-look, its expected-result record into content/Results.
+"""Writes the customers' hair looks: the hair textures (512 x 512 PNG) into content/Textures/Hair and, for every
+look of salon_chapters.LOOKS, its expected-result record into content/Results.
 
 Run it after changing a look; never edit its output by hand. Height textures are grey (white = long hair), colour
 textures are the hair colour, masks are white where the comparison counts.
 
 Layout: the customers' hair cap projects the scalp from above onto the picture (make_salon_content.py), an ellipse
 centred at (31.5, 28) with radii 30 and 26 in units of 1/64 of the side, forehead at the top, the customer's left
-(+x in glTF) to the right. The looks below are written in those units, whatever the texture size.
+(+x in glTF) to the right. The looks are written in those units, whatever the texture size.
 
-What the tools make (scripts/make_salon_content.py, the tray's tools): the trimmer cuts to 0.2 of the full length,
-the scissors to 0.5, the spray can paints SPRAY_RED. A look asks only for what these tools can make, and its masks
-leave out what the comparison cannot judge fairly:
-- a look judges the height only where its target differs from what the customer comes in with, or the colour only
-  where the colour is to change, so that the match starts low and rises with the work;
+A look's target is its starting hair with the look's tool passes applied (salon_chapters.py says what each tool
+does), so the salon's tools can always make it. Its masks leave out what the comparison cannot judge fairly:
+- a look judges the height all over the scalp, and the colour only where the colour is to change, so that the
+  match starts low and rises with the work (and a look that changes only the colour still asks for the length the
+  customer came in with, which untouched hair has);
 - a band of MARGIN units along every edge between two target values is left out: both sides of the comparison are
   blurred before the pixel test, so texels that close to an edge would score how exactly the player followed the
   edge, to the millimetre, instead of whether the work was done.
-The pixel test weighs a colour by 0.767 R - 0.217 G + 0.45 B (the sum of its Y, U and V): colours that give the same
-sum count as equal, so the spray's red and the starting colours are chosen to lie well apart on it.
 """
 import json
 import math
 import os
 import struct
 import zlib
+
+from salon_chapters import CUSTOMERS, HAIR_COLOURS, LOOKS, SPRAY_RED, START_LENGTHS, TOOL_LENGTHS
 
 SIZE = 512                # side of every hair texture, texels
 GRID = 64.0               # the looks' unit: 1/64 of the side
@@ -37,17 +37,9 @@ OUT = os.path.join(CONTENT, "Textures", "Hair")
 RESULTS = os.path.join(CONTENT, "Results")
 TEX = "Textures/Hair/"
 
-# Lengths, as a fraction of the full hair length.
-TRIMMED = 0.2  # the trimmer's cut
-CUT = 0.5      # the scissors' cut
-MEDIUM = 0.6
-LONG = 0.9
-
-BROWN = (92, 60, 34)
-BLACK = (28, 24, 22)
-BLONDE = (214, 180, 110)
-SPRAY_RED = (158, 15, 26)  # the spray can's paint, (0.62, 0.06, 0.1)
-SKIN = {"r": 0.84313726, "g": 0.58431375, "b": 0.49411765, "a": 1}
+# The looks' tools can tell these apart: a length or a colour whose pixel-test sum lies closer than this (bytes) to
+# the starting hair's would leave the work unjudgeable (the test's threshold is 0.15 x 255).
+DISTINCT = 40
 
 
 def polar(x, y):
@@ -132,16 +124,16 @@ def result_texture(texture, mask, two=0.85, three=0.95):
     return {"texture": texture, "settings": settings, "twoStarTreshold": two, "threeStarTreshold": three}
 
 
-def write_result(name, start_height, start_colour, height, colour, height_mask, colour_mask, props="None"):
+def write_result(name, skin, start_height, start_colour, height, colour, height_mask, colour_mask, props, tattoos):
     """A look's record: the starting look, the target with its masks (none: not judged), the shaved reference."""
     common = {"resizeSampleSize": SAMPLE}
     record = {"type": "CharacterResult", "fields": {
-        "skinColor": SKIN,
+        "skinColor": skin,
         "bodyMaterial": 0,
         "startingLook": {"heightTexture": start_height, "colorTexture": start_colour, "startingProps": "None"},
         "targetResult": {"similaritySettingsCommon": common, "height": result_texture(height, height_mask),
                          "color": result_texture(colour, colour_mask), "props": props},
-        "tattooTargetResult": {"expectedTattoos": []},
+        "tattooTargetResult": {"expectedTattoos": ["Tattoos/" + t for t in tattoos]},
         "baldResult": {"similaritySettingsCommon": common, "height": result_texture(TEX + "Bald_Height",
                                                                                     TEX + "Mask_Scalp"),
                        "color": result_texture(start_colour, None), "props": "None"},
@@ -150,28 +142,63 @@ def write_result(name, start_height, start_colour, height, colour, height_mask, 
         f.write(json.dumps(record, indent=2) + "\n")
 
 
-def look(name, start_height, start_colour, length=None, colour=None, colour_judged=None, props="None",
-         start_length=MEDIUM):
-    """A look from its target length and colour (functions of (sx, sy, r); None: the start's, not judged)."""
-    height_mask = colour_mask = None
-    height = start_height
+def pixel_sum(rgb):
+    return 0.767 * rgb[0] - 0.217 * rgb[1] + 0.45 * rgb[2]
+
+
+def apply_passes(name, spec):
+    """The target's length and colour, functions of (sx, sy, r): the starting hair with the look's passes applied."""
+    start_length, start_rgb = START_LENGTHS[spec["height"]], HAIR_COLOURS[spec["colour"]]
+    passes = spec["passes"]
+    if any(tool == "spray" for tool, _ in passes) and abs(pixel_sum(SPRAY_RED) - pixel_sum(start_rgb)) < DISTINCT:
+        raise SystemExit(name + ": the spray's red is too close to the starting colour to be judged")
+    for tool, _ in passes:
+        if tool in TOOL_LENGTHS and (start_length - TOOL_LENGTHS[tool]) * 255 < DISTINCT:
+            raise SystemExit(name + ": the " + tool + " pass leaves the hair too close to its starting length")
+
+    def length(sx, sy, r):
+        value = start_length
+        for tool, region in passes:
+            if tool in TOOL_LENGTHS and region(sx, sy, r):
+                value = min(value, TOOL_LENGTHS[tool])
+        return value
+
+    def rgb(sx, sy, r):
+        value = start_rgb
+        for tool, region in passes:
+            if tool == "spray" and region(sx, sy, r):
+                value = SPRAY_RED
+        return value
+
+    cuts = any(tool in TOOL_LENGTHS for tool, _ in passes)
+    sprays = [region for tool, region in passes if tool == "spray"]
+    return (length if cuts else None), (rgb if sprays else None), \
+        (lambda sx, sy, r: any(region(sx, sy, r) for region in sprays))
+
+
+def write_look(name, spec):
+    """A look's textures and record. Without a length pass the target length is the start's, judged all over; without
+    a spray pass the colour is not judged."""
+    length, colour, colour_judged = apply_passes(name, spec)
+    start_height = TEX + "Start_Height_" + spec["height"]
+    start_colour = TEX + "Start_Color_" + spec["colour"]
+    height, height_mask = start_height, TEX + "Mask_Scalp"
     if length:
         height = TEX + "Target_" + name + "_Height"
         height_texture("Target_" + name + "_Height", length)
         uniform = len({length(*polar(x + 0.5, y + 0.5)) for x in range(64) for y in range(64)
                        if scalp(x + 0.5, y + 0.5)}) == 1
-        if uniform:
-            height_mask = TEX + "Mask_Scalp"
-        else:
+        if not uniform:
             height_mask = TEX + "Mask_" + name + "_Height"
             mask_texture("Mask_" + name + "_Height", lambda sx, sy, r: True, length)
-    target_colour = start_colour
+    target_colour, colour_mask = start_colour, None
     if colour:
         target_colour = TEX + "Target_" + name + "_Color"
-        colour_texture("Target_" + name + "_Color", colour)
+        colour_texture("Target_" + name + "_Color", colour, outside=HAIR_COLOURS[spec["colour"]])
         colour_mask = TEX + "Mask_" + name + "_Color"
         mask_texture("Mask_" + name + "_Color", colour_judged, colour)
-    write_result(name, start_height, start_colour, height, target_colour, height_mask, colour_mask, props)
+    write_result(name, CUSTOMERS[spec["customer"]]["skin"], start_height, start_colour, height, target_colour,
+                 height_mask, colour_mask, spec["props"], spec["tattoos"])
 
 
 def main():
@@ -181,35 +208,18 @@ def main():
     write_png("HairLine_Default", SIZE, lambda x, y: 255 if scalp(x, y) and y > 6 else 0, grey=True)
 
     # Starting hair.
-    height_texture("Start_Height_Long", lambda sx, sy, r: LONG)
-    height_texture("Start_Height_Medium", lambda sx, sy, r: MEDIUM)
+    for name, length in START_LENGTHS.items():
+        height_texture("Start_Height_" + name, lambda sx, sy, r, length=length: length)
     height_texture("Bald_Height", lambda sx, sy, r: 0.0)
-    for name, rgb in (("Brown", BROWN), ("Black", BLACK), ("Blonde", BLONDE)):
+    for name, rgb in HAIR_COLOURS.items():
         colour_texture("Start_Color_" + name, lambda sx, sy, r, rgb=rgb: rgb, outside=rgb)
 
     # Beards: the lower face unrolled (u around the jaw, v from the cheeks down), stubble below the cheeks.
     write_png("Beard_Height_Stubble", SIZE,
               lambda x, y: 200 if y > 14 and not (24 < x < 40 and 26 < y < 40) else 0, grey=True)
 
-    long_, medium = TEX + "Start_Height_Long", TEX + "Start_Height_Medium"
-    brown, black, blonde = TEX + "Start_Color_Brown", TEX + "Start_Color_Black", TEX + "Start_Color_Blonde"
-    # Trimmed all over.
-    look("Buzzcut", medium, brown, length=lambda sx, sy, r: TRIMMED)
-    # Cut with the scissors, the long hair swept to the customer's left above the part.
-    look("SidePart", long_, blonde, length=lambda sx, sy, r: LONG if sx > 0.35 and sy < 0.1 else CUT,
-         props="Glasses_3")
-    # A long strip from the forehead to the nape, sprayed red; the sides trimmed.
-    strip = lambda sx, sy, r: abs(sx) < 0.25
-    look("Mohawk", long_, black, length=lambda sx, sy, r: LONG if strip(sx, sy, r) else TRIMMED,
-         colour=lambda sx, sy, r: SPRAY_RED if strip(sx, sy, r) else BLACK, colour_judged=strip, props="Earring_2")
-    # Long on top, trimmed below.
-    look("Undercut", long_, black, length=lambda sx, sy, r: LONG if r < 0.55 else TRIMMED)
-    # Red ends all round the hairline; the length stays.
-    tips = lambda sx, sy, r: r > 0.7
-    look("RedTips", medium, blonde, colour=lambda sx, sy, r: SPRAY_RED if tips(sx, sy, r) else BLONDE,
-         colour_judged=tips)
-    # Long on top, scissor-cut round it, trimmed at the hairline.
-    look("Fade", long_, black, length=lambda sx, sy, r: LONG if r < 0.45 else CUT if r < 0.75 else TRIMMED)
+    for name, spec in LOOKS.items():
+        write_look(name, spec)
 
 
 if __name__ == "__main__":

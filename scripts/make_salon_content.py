@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the salon and the Barbershop customers into content/: glTF 2.0 models, materials, the main scene and the
-customer templates, and points the customer assets (content/Characters) at their templates.
+"""Writes the salon and its customers (salon_chapters.CUSTOMERS) into content/: glTF 2.0 models, materials, the main
+scene and the customer templates, which the customer assets of make_chapters.py name.
 
 Rerun it after changing anything here; never edit its output by hand (an artist's glTF file can replace a generated
 one: the scene and the templates only name meshes, "Meshes/Salon:ChairSeat").
@@ -20,6 +20,7 @@ from phone_rig import add_phone_tools, phone_rig_objects
 from phone_ui import merge_localization, phone_ui_objects, write_tool_icons
 from tattoo_content import write_tattoo_content
 from headset_content import write_headset_content
+from salon_chapters import CUSTOMERS
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -353,15 +354,6 @@ def triangulate(part, grid):
             part.tri(a, d, c)
 
 
-CUSTOMERS = {
-    # name: head radii, jaw (how much the lower face narrows), shoulders, skin, eyes, outfit, beard
-    "Alex": {"head": (0.105, 0.125, 0.115), "jaw": 0.82, "shoulders": 0.24, "skin": colour(0.84, 0.58, 0.49),
-             "iris": colour(0.25, 0.35, 0.55), "beard": True},
-    "Sam": {"head": (0.1, 0.132, 0.112), "jaw": 0.78, "shoulders": 0.25, "skin": colour(0.55, 0.38, 0.28),
-            "iris": colour(0.3, 0.2, 0.1), "beard": True},
-    "Mia": {"head": (0.098, 0.118, 0.108), "jaw": 0.74, "shoulders": 0.2, "skin": colour(0.95, 0.76, 0.66),
-            "iris": colour(0.2, 0.5, 0.35), "beard": False, "ponytail": colour(0.5, 0.36, 0.2)},
-}
 HEAD_CENTRE = (0.0, 0.74, 0.0)
 PONYTAIL_BONE = 0.055  # length of each of the ponytail's spring bones
 
@@ -381,7 +373,8 @@ def customer_meshes(spec):
 
     head = ellipsoid(radii, HEAD_CENTRE, 28, 36, head_shape)
     cx, cy, cz = HEAD_CENTRE
-    nose = ellipsoid((0.018, 0.03, 0.022), (cx, cy - 0.01, cz + radii[2] * 0.98), 8, 10)
+    n = spec.get("nose", 1.0)
+    nose = ellipsoid((0.018 * n, 0.03 * n, 0.022 * n), (cx, cy - 0.01, cz + radii[2] * 0.98), 8, 10)
     ears = Part().add(ellipsoid((0.012, 0.032, 0.022), (cx - radii[0] * 0.98, cy, cz - 0.01), 8, 10)).add(
         ellipsoid((0.012, 0.032, 0.022), (cx + radii[0] * 0.98, cy, cz - 0.01), 8, 10))
     head.add(nose).add(ears)
@@ -1742,22 +1735,10 @@ def hud_animations():
                                            for s in states[1:] + states[:1]]}})
 
 
-def point_character_at_templates(name, sitting, standing):
-    path = os.path.join(ROOT, "Characters", name + ".json")
-    with open(path) as f:
-        asset = json.load(f)
-    fields = asset["fields"]
-    fields["sittingCharacter"] = {"asset": sitting}
-    fields["standingCharacter"] = {"asset": standing}
-    fields["sittingCharacterTattoo"] = {"asset": sitting}
-    fields["standingCharacterTattoo"] = {"asset": standing}
-    write_text(path, json.dumps(asset, indent=2))
-
-
 def hair_textures(name):
-    with open(os.path.join(ROOT, "Characters", name + ".json")) as f:
-        hair = json.load(f)["fields"]["charHair"]
-    return hair["headHeightTextures"][0], hair["headColorTextures"][0]
+    """The starting hair the customer's models wear: the first of its pools (make_chapters.py writes them)."""
+    spec = CUSTOMERS[name]
+    return "Textures/Hair/Start_Height_" + spec["heights"][0], "Textures/Hair/Start_Color_" + spec["colours"][0]
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -1974,9 +1955,8 @@ def main():
                                                   floats={"_HairLength": 0.008, "_ShellCount": 8, "_StrandDensity": 200},
                                                   textures={"_HairHeight": "Textures/Hair/Beard_Height_Stubble",
                                                             "_HairColorTex": colour_texture})
-        sitting = customer_template(name, spec, True, materials)
-        standing = customer_template(name, spec, False, materials)
-        point_character_at_templates(name, sitting, standing)
+        customer_template(name, spec, True, materials)
+        customer_template(name, spec, False, materials)
     write_unlock_registry()
     write_json(os.path.join(ROOT, "Scenes", "Scene_Main.json"), add_phone_tools(salon_scene(materials)))
     write_json(os.path.join(ROOT, "Arrow2.json"), sample_arrow())

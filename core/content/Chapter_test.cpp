@@ -107,9 +107,12 @@ TEST(ChapterTest, ThePackagedChaptersLoadWithEveryLevelJudgeable) {
 TEST(ChapterTest, LookUpsByABadIdAreArgumentErrors) {
     Chapters chapters;
     chapters.barbershop = std::make_shared<Chapter>();
-    for (auto id : {ChapterId::TattooSalon, ChapterId::CreativeMode, ChapterId::DreadCabin, ChapterId{9}})
-        EXPECT_EQ(chapters.GetChapter(id), nullptr);
+    chapters.creativeMode = std::make_shared<Chapter>();
+    for (auto id : {ChapterId::TattooSalon, ChapterId::DreadCabin, ChapterId{0}, ChapterId{9}})
+        EXPECT_EQ(chapters.GetChapter(id), nullptr) << "not in the list, or no chapter id";
     EXPECT_EQ(chapters.GetChapter(ChapterId::Barbershop), chapters.barbershop);
+    EXPECT_EQ(chapters.GetChapter(ChapterId::CreativeMode), chapters.creativeMode);
+    EXPECT_EQ(chapters.AllChapters(), (std::vector{chapters.barbershop, chapters.creativeMode}));
 
     Chapter bad;
     bad.chapterId = ChapterId{7};

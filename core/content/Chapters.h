@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/content/Chapter.h"
 
@@ -15,15 +16,21 @@ public:
     static constexpr std::string_view ResourceName = "GameChapters";
 
     std::shared_ptr<Chapter> barbershop;
+    std::shared_ptr<Chapter> tattooSalon;
+    std::shared_ptr<Chapter> creativeMode;
+    std::shared_ptr<Chapter> dreadCabin;
 
-    /// The Barbershop chapter for Barbershop; null for any other id.
+    /// The chapter of an id; null for an id outside 1 to 4 or a chapter the list does not hold.
     std::shared_ptr<Chapter> GetChapter(Game::ChapterId id) const;
     /// -1 for a special-event chapter, else the scenario's index: the level number of analytics and ads.
     static int GetLevelId(const Chapter& chapter, const Scenario& scenario);
     /// Stars of all chapters in the user record.
     static int TotalCollectedStars();
 
-    ENGINE_FIELDS(Chapters, barbershop)
+    /// The chapters the list holds, in id order.
+    std::vector<std::shared_ptr<Chapter>> AllChapters() const;
+
+    ENGINE_FIELDS(Chapters, barbershop, tattooSalon, creativeMode, dreadCabin)
 };
 
 }  // namespace Game

@@ -59,16 +59,16 @@ protected:
         }
     }
 
-    /// The hair: a quad with a height and a colour paint texture (both starting black), Init run.
-    SculptableHair* MakeHair() {
+    /// The hair: a quad with a height and a colour paint texture of size x size (both starting black), Init run.
+    SculptableHair* MakeHair(int size = kPaintSize) {
         engine::GameObject* go = engine::GameObject::Create("Hair");
         go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::test::MakeQuadMesh(1.0f));
         go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
                 std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Texture"), "HairMaterial"));
         go->AddComponent<engine::MeshCollider>()->SetSharedMesh(go->GetComponent<engine::MeshFilter>()->SharedMesh());
         paintable = go->AddComponent<engine::Paintable>();
-        height = AddPaintTexture(go, Hair::HairHeightTextureName);
-        color = AddPaintTexture(go, Hair::HairColorTextureName);
+        height = AddPaintTexture(go, Hair::HairHeightTextureName, size);
+        color = AddPaintTexture(go, Hair::HairColorTextureName, size);
         hair = go->AddComponent<SculptableHair>();
         hair->SetHeightTexture(height);
         hair->SetColorTexture(color);
@@ -120,10 +120,10 @@ protected:
     engine::PaintableTexture* color = nullptr;
 
 private:
-    static engine::PaintableTexture* AddPaintTexture(engine::GameObject* go, std::string_view slot) {
+    static engine::PaintableTexture* AddPaintTexture(engine::GameObject* go, std::string_view slot, int size) {
         auto* t = go->AddComponent<engine::PaintableTexture>();
         t->SetSlot(0, std::string(slot));
-        t->SetSize(kPaintSize, kPaintSize);
+        t->SetSize(size, size);
         t->SetFillColor(engine::Color(0, 0, 0, 1));
         return t;
     }

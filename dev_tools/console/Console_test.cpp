@@ -243,13 +243,13 @@ TEST_F(GameConsoleTest, SoundSwitchesReadOnOrOffAndSave) {
 TEST_F(GameConsoleTest, StarsAreSetAndReadPerChapterWithClearErrors) {
     EXPECT_EQ(Run("setstars 5"), (Lines{White("Set stars to 5 for chapter Chapters/Barbershop")}));
     EXPECT_EQ(IO::Loaders::userData->ch1.CollectedStars(), 5);
-    EXPECT_EQ(Run("setstars 5 2"), (Lines{"No chapter with id: 2", Red("No chapter with id: 2")}));
+    EXPECT_EQ(Run("setstars 5 9"), (Lines{"No chapter with id: 9", Red("No chapter with id: 9")}));
     EXPECT_TRUE(Run("setstars abc").empty());
     EXPECT_EQ(Run("setstars -3").size(), 2u);
     EXPECT_EQ(IO::Loaders::userData->ch1.CollectedStars(), 5);
 
     EXPECT_EQ(Run("getstars 1"), (Lines{White("Chapter: Chapters/Barbershop Stars 5")}));
-    for (const char* id : {"7", "3"})
+    for (const char* id : {"7", "0"})
         EXPECT_EQ(Run(std::string("getstars ") + id),
                   (Lines{std::string("No chapter with id: ") + id, Red(std::string("No chapter with id: ") + id)}));
     EXPECT_EQ(Run("getstars"), (Lines{"missing parameter @ 0", Red("missing parameter @ 0"), White("Stars total: 5")}));
