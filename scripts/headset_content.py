@@ -219,7 +219,7 @@ def settings_panel(h, m):
     return obj("Settings", [], [
         h.mesh("Board", "Meshes/Headset:Panel", [m["board"]]),
         text(h, "Title", "SETTINGS", 0.06, (0, 0.2, -0.02)),
-    ] + rows, position=(0.9, 1.4, 1.2), euler=(0, 37, 0), scale=(1, 1.3, 1))
+    ] + rows, position=(1.45, 1.4, 0.4), euler=(0, 75, 0), scale=(1, 1.3, 1))  # right of the chapters' arc
 
 
 def menu_room(h, m):
