@@ -173,7 +173,8 @@ def chapter_panel(h, chapter, title, m, label=None):
     comp, obj = h.comp, h.obj
     P = "ChapterPanels/" + title
     view = {"frameAnimator": None, "lockChainRoot": P + "/LockChain", "playIcon": P + "/PlayIcon",
-            "starUnlockRoot": P + "/Stars", "starUnlockStartCount": h.ref(P + "/Stars/Count", "Text")}
+            "starUnlockRoot": P + "/Stars", "starUnlockStartCount": h.ref(P + "/Stars/Count", "Text"),
+            "starUnlockProgressBar": h.ref(P + "/Stars/Bar/Fill", "Image")}
     return obj(title, [
         comp("BoxCollider", size={"x": 0.8, "y": 0.5, "z": 0.05}),
         comp("PointerEvents"),
@@ -188,8 +189,21 @@ def chapter_panel(h, chapter, title, m, label=None):
         text(h, "Title", label or title.upper(), 0.08, (0, 0.1, -0.02)),
         obj("LockChain", [], [text(h, "Locked", "LOCKED", 0.06, (0, -0.1, -0.02))], active=False),
         obj("PlayIcon", [], [text(h, "Play", "PLAY", 0.06, (0, -0.1, -0.02))], active=False),
-        obj("Stars", [], [text(h, "Count", "", 0.05, (0, -0.18, -0.02))], active=False),
+        obj("Stars", [], [text(h, "Count", "", 0.05, (-0.2, -0.17, -0.02), width=0.16, height=0.06),
+                          text(h, "Caption", "STARS TO GO", 0.04, (0.06, -0.17, -0.02), width=0.36, height=0.06),
+                          star_bar(h)], active=False),
     ])
+
+
+def star_bar(h):
+    """The stars a locked chapter has of those it needs: a bar filled from the left."""
+    v2 = lambda x, y: {"x": x, "y": y}  # noqa: E731
+    return h.obj("Bar", [h.comp("RectTransform", sizeDelta=v2(560, 26)), h.comp("Canvas", renderMode=2),
+                         h.comp("Image", color=h.colour(0.35, 0.32, 0.28), raycastTarget=False)], [
+        h.obj("Fill", [h.comp("RectTransform", anchorMin=v2(0, 0), anchorMax=v2(1, 1), sizeDelta=v2(0, 0)),
+                       h.comp("Image", color=h.colour(0.95, 0.72, 0.15), type=3, fillMethod=0, fillAmount=0.0,
+                              raycastTarget=False)])],
+        position=(0, -0.22, -0.02), scale=(0.001, 0.001, 0.001))
 
 
 SETTINGS = [("MusicToggleButton", "MUSIC"), ("SoundToggleButton", "SOUNDS"), ("LocomotionToggleButton", "STICK MOVES"),
