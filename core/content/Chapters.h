@@ -15,10 +15,10 @@ public:
     /// The resource name.
     static constexpr std::string_view ResourceName = "GameChapters";
 
-    std::shared_ptr<Chapter> barbershop;
-    std::shared_ptr<Chapter> tattooSalon;
-    std::shared_ptr<Chapter> creativeMode;
-    std::shared_ptr<Chapter> dreadCabin;
+    std::shared_ptr<Chapter> barbershop;    ///< ChapterId::Barbershop
+    std::shared_ptr<Chapter> tattooSalon;   ///< ChapterId::TattooSalon; may be absent
+    std::shared_ptr<Chapter> creativeMode;  ///< ChapterId::CreativeMode; may be absent
+    std::shared_ptr<Chapter> dreadCabin;    ///< ChapterId::DreadCabin; may be absent
 
     /// The chapter of an id; null for an id outside 1 to 4 or a chapter the list does not hold.
     std::shared_ptr<Chapter> GetChapter(Game::ChapterId id) const;
