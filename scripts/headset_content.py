@@ -278,8 +278,9 @@ def menu_scene(h):
              playerTeleportAtMenu=h.ref("PlayerTeleportation/AtMenu", "PlayerTeleportDestination")),
     ], [obj("AtMenu", [comp("PlayerTeleportDestination", ForcePlayerRotation=True)])])
     panels = obj("ChapterPanels", [comp("MenuChapterPanelLayout", radius=1.6)],
-                 [chapter_panel(h, "Chapters/Barbershop", "Barbershop", m),
-                  chapter_panel(h, "Chapters/TattooSalon", "TattooSalon", m, "TATTOO SALON"),
+                 # The arc places its boards in this order from left to right: the first chapter straight ahead.
+                 [chapter_panel(h, "Chapters/TattooSalon", "TattooSalon", m, "TATTOO SALON"),
+                  chapter_panel(h, "Chapters/Barbershop", "Barbershop", m),
                   chapter_panel(h, "Chapters/CreativeMode", "CreativeMode", m, "CREATIVE")],
                  position=(0, 1.45, 0))
     return {"name": "Scene_Menu", "objects": [

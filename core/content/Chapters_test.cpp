@@ -9,6 +9,7 @@
 
 #include "core/customers/CustomerComponents.h"
 #include "core/scoring/GameScoreCalculator.h"
+#include "core/scoring/ResultEvaluator.h"
 #include "core/scoring/ScoringComponents.h"
 #include "core/scoring/ScoringTestFixture.h"
 #include "core/scoring/TattooScoreCalculator.h"
@@ -63,12 +64,12 @@ protected:
                 tattoo->OnTattooPresetApplied(engine::Resources::Load<TattooStencilPreset>(name));
         }
         hair->AssignDesiredResult(result);
-        const int evaluators = int(target.height.CanEvaluate()) + int(target.color.CanEvaluate()) +
-                               int(result.baldResult.height.CanEvaluate());
-        int finished = 0;
-        auto counted = hair->OnEvaluationFinished.Subscribe([&] { ++finished; });
-        StepUntil([&] { return finished >= evaluators && !hair->AnyEvalInProcess(); }, 300);
-        hair->OnEvaluationFinished.Unsubscribe(counted);
+        // The first evaluation starts with the targets' samples, which load alongside it and may not be in when it
+        // compares; the score is read after a later one, as the session's own re-runs would give it.
+        StepUntil([&] { return !hair->AnyEvalInProcess(); }, 300);
+        for (ResultEvaluator* evaluator : {hair->HeightEvaluator(), hair->ColorEvaluator()})
+            if (evaluator) evaluator->EvaluateRequest(false);
+        StepUntil([&] { return !hair->AnyEvalInProcess(); }, 300);
         return calculator.CalculateScore(chapter, scenario, result, nullptr, hair);
     }
 
