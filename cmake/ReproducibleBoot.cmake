@@ -3,13 +3,17 @@
 # byte, except the wall times of the closing line (the only figures that measure the machine) and the ids a new
 # install draws at random.
 # Called by CTest: cmake -DSALON=<salon executable> -DWORK=<scratch folder> [-DEMULATOR=<list>] -P ReproducibleBoot.cmake
-# (EMULATOR: the command a cross build runs its executables through, as CMAKE_CROSSCOMPILING_EMULATOR.)
+# (EMULATOR: the command a cross build runs its executables through, as CMAKE_CROSSCOMPILING_EMULATOR; RUN_TIMEOUT:
+# seconds a boot may take, 120 unless given.)
+if(NOT RUN_TIMEOUT)
+  set(RUN_TIMEOUT 120)
+endif()
 string(REPEAT "[0-9a-f]" 32 hex32)
 string(REPEAT "[0-9A-HJKMNP-TV-Z]" 24 ulid24)
 foreach(run 1 2)
   file(REMOVE_RECURSE "${WORK}/data")
   execute_process(COMMAND ${EMULATOR} "${SALON}" --frames 600 --data-dir "${WORK}/data"
-                  OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE code TIMEOUT 120)
+                  OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE code TIMEOUT ${RUN_TIMEOUT})
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "run ${run} exited with ${code}:\n${log}")
   endif()
