@@ -130,6 +130,7 @@ void HairShellPass::Register() {
             return engine::Color(c.r * t.r * occlusion, c.g * t.g * occlusion, c.b * t.b * occlusion, 1.0f);
         };
         hair.alphaBlend = true;  // lets bald texels and the gaps between strands keep what is under them
+        hair.layersCover = true;  // alpha-tested: a strand's outer shell hides the inner ones
         engine::Shader::Register(std::string(kShaderName), hair);
     }
     if (!engine::GlesRenderBackend::FindShaderPass(kShaderName)) {

@@ -270,6 +270,34 @@ TEST(Graphics, ALargeTargetDrawnInBandsOfRowsGetsTheBytesOfOnePass) {
     Shader::Unregister("Test/Bands");
 }
 
+TEST(Graphics, CoveringLayersDrawnLastToFirstGiveTheBytesOfDrawingThemInOrderWithFewerFragments) {
+    // Eight shells of a sphere, pushed out a little more each; a pixel of a shell is drawn (alpha 1) where a
+    // checker of the layer's own size says so, else dropped (alpha 0), as hair strands end at different heights.
+    ShaderProgram program;
+    program.alphaBlend = true;
+    program.layers = [](const Material&) { return 8; };
+    program.vertex = [](const VertexInput& v, const Material&, float layer) { return v.position * (1 + 0.1f * layer); };
+    program.fragment = [](const FragmentInput& in, const Material&) {
+        const int cells = 2 + static_cast<int>(in.layer * 14);
+        const bool drawn = (static_cast<int>(in.uv.x * cells) + static_cast<int>(in.uv.y * cells)) % 3 != 0;
+        return drawn ? Color(in.layer, in.uv.x, in.uv.y, 1) : Color(0, 0, 0, 0);
+    };
+    const Shader* inOrder = Shader::Register("Test/InOrder", program);
+    program.layersCover = true;
+    const Shader* covering = Shader::Register("Test/Covering", program);
+    const auto sphere = test::MakeUvSphereMesh(24, 16, 0.8f);
+    const Matrix4x4 clip = Matrix4x4::Ortho(-1, 1, -1, 1, -1, 1);
+    PixelBuffer a(96, 96, 1, PixelLayout::RGBA8), b(96, 96, 1, PixelLayout::RGBA8);
+    a.Fill(Color(0.1f, 0.2f, 0.3f, 1));
+    b.Fill(Color(0.1f, 0.2f, 0.3f, 1));
+    const long all = detail::RasterizeMesh(a, *sphere, -1, clip, Material(inOrder), false);
+    const long fewer = detail::RasterizeMesh(b, *sphere, -1, clip, Material(covering), false);
+    EXPECT_EQ(a.Bytes(), b.Bytes());
+    EXPECT_LT(fewer, all);
+    Shader::Unregister("Test/InOrder");
+    Shader::Unregister("Test/Covering");
+}
+
 TEST(Graphics, CommandBufferRunsItsCommandsInOrder) {
     auto rt = std::make_shared<RenderTexture>(4, 4);
     auto material = std::make_shared<Material>(Shader::Find("Unlit/Color"));

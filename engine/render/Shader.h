@@ -56,6 +56,10 @@ struct ShaderProgram {
     bool alphaBlend = false;  ///< blends src-alpha over the target instead of replacing it
     bool cullBack = false;    ///< skips triangles facing away from the viewer
     bool lit = false;         ///< uses the scene's lights on the GPU
+    /// Layered, blended shaders whose fragments are alpha-tested (alpha exactly 0: nothing drawn, 1: the pixel
+    /// replaced): a later layer's pixel hides what the earlier ones drew there, so the CPU draws the layers last
+    /// to first and skips the pixels a later layer already took. The same bytes, fewer fragments.
+    bool layersCover = false;
     /// Colour of a mesh pixel; the material is the one being drawn.
     std::function<Color(const FragmentInput&, const Material&)> fragment;
     /// Colour of a destination texel of Graphics::Blit.

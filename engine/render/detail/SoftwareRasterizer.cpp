@@ -58,7 +58,8 @@ Color Blend(const Color& src, const Color& dst) {
 
 long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const Material& material,
                   const ShaderProgram& program, const DepthTarget* depth, const FragmentPost* post,
-                  const RectInt& scissor, float layer, const DrawUniforms* uniforms) {
+                  const RectInt& scissor, float layer, const DrawUniforms* uniforms, std::int16_t* coveredBy,
+                  std::int16_t layerIndex) {
     const float area = Edge(v0, v1, v2.x, v2.y);
     if (area == 0.0f || !std::isfinite(area)) return 0;
     if (area < 0.0f) std::swap(v1, v2);
@@ -82,6 +83,7 @@ long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenV
             if ((e0 == 0 && !tl0) || (e1 == 0 && !tl1) || (e2 == 0 && !tl2)) continue;
             const float b0 = e0 * invArea, b1 = e1 * invArea, b2 = e2 * invArea;
             const int index = y * w + x;
+            if (coveredBy && coveredBy[index] > layerIndex) continue;  // a later layer drew here
             if (depth) {
                 // Depth over w is affine on screen, so screen-space weights interpolate it.
                 const float z = b0 * v0.z + b1 * v1.z + b2 * v2.z;
@@ -102,6 +104,7 @@ long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenV
             in.uniforms = uniforms;
             Color src = program.fragment(in, material);
             if (post && *post) src = (*post)(in, src);
+            if (coveredBy && src.a >= 1.0f) coveredBy[index] = layerIndex;
             target.Set(index, program.alphaBlend ? Blend(src, target.Get(index)) : src);
             ++written;
         }
@@ -131,6 +134,7 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
     thread_local std::vector<ScreenVertex> screen;
     thread_local std::vector<bool> usable;
     thread_local std::vector<DrawnTriangle> drawn;
+    thread_local std::vector<std::int16_t> coveredBy;  // per pixel: the latest layer that drew there, -1: none
     screen.resize(verts.size());
     usable.assign(verts.size(), false);
     const int first = subMesh < 0 ? 0 : subMesh, last = subMesh < 0 ? mesh.SubMeshCount() - 1 : subMesh;
@@ -142,8 +146,13 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
         program.bind(material, bound);
         uniforms = &bound;
     }
+    // Covering layers go last to first; each pixel is then shaded by the layers down to the first that draws it.
+    const bool covering = program.layersCover && program.alphaBlend && layers > 1 && layers <= 32767;
+    if (covering) coveredBy.assign(static_cast<std::size_t>(target.PixelCount()), -1);
+    std::int16_t* const cover = covering ? coveredBy.data() : nullptr;
     long total = 0;
-    for (int l = 0; l < layers; ++l) {
+    for (int step = 0; step < layers; ++step) {
+        const int l = covering ? layers - 1 - step : step;
         const float layer = layers > 1 ? static_cast<float>(l) / static_cast<float>(layers - 1) : 0.0f;
         for (std::size_t i = 0; i < verts.size(); ++i) {
             ScreenVertex& s = screen[i];
@@ -187,7 +196,8 @@ long RasterizeMesh(PixelBuffer& target, const Mesh& mesh, int subMesh, const Mat
             for (const auto& [t, top, bottom] : triangles) {
                 if (top > lastRow || bottom < firstRow) continue;  // none of its rows in this band
                 count += DrawTriangle(target, vertices[indices[t]], vertices[indices[t + 1]],
-                                      vertices[indices[t + 2]], material, program, depth, post, rows, layer, uniforms);
+                                      vertices[indices[t + 2]], material, program, depth, post, rows, layer, uniforms, cover,
+                                      static_cast<std::int16_t>(l));
             }
             return count;
         };
