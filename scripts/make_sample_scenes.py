@@ -4,8 +4,8 @@
 
 - Samples_Vehicles: the car on its four wheel colliders, driven from a steering wheel on a stand in front of the
   player (hold the rim and pull the right trigger to drive, the left to reverse; turn the rim to steer), its speed
-  label on the stand, and the two joysticks (a two-hinge stick and a ball
-  stick). Content calls methods of one plain argument, so the sticks' vector events are not wired to the car.
+  label on the stand; behind the player a second car driven by the two-hinge drive stick (its vector steers and
+  drives), and a ball stick.
 - Samples_Movers: a zipline between two posts, and a platform riding a loop of three waypoints (it carries the
   player through the framework's moving-platform support).
 - Samples_IK: two box figures on humanoid avatars: the player's own body (its hands reach for the controllers, its
@@ -104,26 +104,37 @@ def scene(name, samples):
     return {"name": name, "objects": [h.obj("Samples", [], samples), {"template": "Prefabs/HeadsetRig"}]}
 
 
+def car(m, name, position, euler, material, **controller):
+    """A car on four wheel colliders (rear-wheel drive, front steering) whose drawn wheels, under
+    Samples/<name>Wheels, take the colliders' poses; `controller` holds the VehicleController's wiring."""
+    R = "Samples/"
+    C = R + name + "/"
+    wheels = []
+    wheel_objects = []
+    for wheel, x, z in (("FrontLeft", -0.8, 1.2), ("FrontRight", 0.8, 1.2), ("RearLeft", -0.8, -1.2),
+                        ("RearRight", 0.8, -1.2)):
+        wheel_objects.append(h.obj(wheel, [h.comp("WheelCollider", radius=0.35)], position=(x, -0.2, z)))
+        wheels.append({"Wheel": h.ref(C + wheel, "WheelCollider"), "WheelVisual": R + name + "Wheels/" + wheel,
+                       "ApplyTorque": z < 0, "ApplySteering": z > 0})
+    # The tyre mesh is a cylinder about y; the drawn wheel's x is the axle.
+    visuals = h.obj(name + "Wheels", [], [h.obj(n, [], [shape("Tyre", "Wheel", m["dark"], euler=(0, 0, 90))])
+                                          for n in ("FrontLeft", "FrontRight", "RearLeft", "RearRight")])
+    body = shape(name, "CarBody", material, position=position, euler=euler, extra=[
+        box_collider(1.6, 0.4, 3.0), h.comp("Rigidbody", mass=800, drag=0.3, angularDrag=0.5),
+        h.comp("AudioSource", playOnAwake=False),
+        h.comp("VehicleController", EngineAudio=h.ref(C[:-1], "AudioSource"), Wheels=wheels, **controller)],
+        children=wheel_objects)
+    return [body, visuals]
+
+
 def vehicles_scene(m):
     R = "Samples/"
     C = R + "Car/"
-    wheels = []
-    wheel_objects = []
-    for name, x, z in (("FrontLeft", -0.8, 1.2), ("FrontRight", 0.8, 1.2), ("RearLeft", -0.8, -1.2),
-                       ("RearRight", 0.8, -1.2)):
-        wheel_objects.append(h.obj(name, [h.comp("WheelCollider", radius=0.35)], position=(x, -0.2, z)))
-        wheels.append({"Wheel": h.ref(C + name, "WheelCollider"), "WheelVisual": R + "WheelVisuals/" + name,
-                       "ApplyTorque": z < 0, "ApplySteering": z > 0})
-    # The drawn wheels take the colliders' poses (x is the axle); the tyre mesh is a cylinder about y.
-    visuals = h.obj("WheelVisuals", [], [h.obj(n, [], [shape("Tyre", "Wheel", m["dark"], euler=(0, 0, 90))])
-                                         for n in ("FrontLeft", "FrontRight", "RearLeft", "RearRight")])
-    car = shape("Car", "CarBody", m["car"], position=(0, 0.75, 4.0), extra=[
-        box_collider(1.6, 0.4, 3.0), h.comp("Rigidbody", mass=800, drag=0.3, angularDrag=0.5),
-        h.comp("AudioSource", playOnAwake=False),
-        h.comp("VehicleController",
-               SteeringGrabbable=h.ref(R + "SteeringStand/SteeringWheel", "Grabbable"),
-               EngineAudio=h.ref(C[:-1], "AudioSource"), SpeedLabel=h.ref(R + "SpeedLabel", "Text"), Wheels=wheels)],
-        children=wheel_objects)
+    wheel_car = car(m, "Car", (0, 0.75, 4.0), None, m["car"],
+                    SteeringGrabbable=h.ref(R + "SteeringStand/SteeringWheel", "Grabbable"),
+                    SpeedLabel=h.ref(R + "SpeedLabel", "Text"))
+    # The second car, behind the player, answers only the drive stick (its triggers are not read).
+    stick_car = car(m, "StickCar", (0, 0.75, -5.0), (0, 180, 0), m["cube"], CheckTriggerInput=False)
     # The car is driven from a wheel on a stand in front of the player (it drives off, the stand stays): hold the
     # rim, pull the right trigger to drive and the left to reverse, turn the rim to steer.
     S = R + "SteeringStand/"
@@ -137,14 +148,19 @@ def vehicles_scene(m):
         shape("Column", "Box", m["steel"], position=(0, 0.5, 0.08), scale=(0.06, 1.0, 0.06),
               extra=[box_collider(1, 1, 1)]),
         steering], position=(-0.35, 0, 0.45))
-    # A drive stick beside the player: push forward to drive (its vector's y is the throttle).
+    # The drive stick behind the player drives the second car: push it away to drive off, pull it back to reverse,
+    # tip it sideways to steer (its vector's x steers, its y is the throttle).
+    K = R + "StickCar"
+    # The hinges look at the hand along their forward axis, so the stick stands along the object's z, turned up.
     drive = h.obj("DriveStick", [
-        box_collider(0.08, 0.3, 0.08, (0, 0.15, 0)), h.comp("Rigidbody", isKinematic=True, useGravity=False),
+        box_collider(0.08, 0.08, 0.3, (0, 0, 0.15)), h.comp("Rigidbody", isKinematic=True, useGravity=False),
         grabbable(2),
         h.comp("JoystickVehicleControl", JoystickGrabbable=h.ref(R + "DriveStick", "Grabbable"),
-               HingeXTransform=R + "DriveStick/HingeX", HingeYTransform=R + "DriveStick/HingeX/HingeY")],
-        [h.obj("HingeX", [], [h.obj("HingeY", [], [shape("Stick", "Stick", m["steel"])])])],
-        position=(0.5, 0.9, -0.6))
+               HingeXTransform=R + "DriveStick/HingeX", HingeYTransform=R + "DriveStick/HingeX/HingeY",
+               onJoystickVectorChange=[call(K, "VehicleController", "SetSteeringAngle"),
+                                       call(K, "VehicleController", "SetMotorTorqueInput")])],
+        [h.obj("HingeX", [], [h.obj("HingeY", [], [shape("Stick", "Stick", m["steel"], euler=(90, 0, 0))])])],
+        position=(0.5, 0.9, -0.6), euler=(-90, 180, 0))
     pedestal = shape("Pedestal", "Box", m["wood"], position=(0.5, 0.45, -0.6), scale=(0.3, 0.9, 0.3),
                      extra=[box_collider(1, 1, 1)])
     ball_stick = h.obj("BallStick", [], [h.obj("Stick", [
@@ -154,8 +170,8 @@ def vehicles_scene(m):
     pedestal2 = shape("Pedestal2", "Box", m["wood"], position=(-0.5, 0.45, -0.6), scale=(0.3, 0.9, 0.3),
                       extra=[box_collider(1, 1, 1)])
     labels = [label("SpeedLabel", "0", (-0.35, 1.45, 0.5))]
-    return scene("Samples_Vehicles", common(m, R) + [car, visuals, stand, drive, pedestal, ball_stick, pedestal2] +
-                 labels)
+    return scene("Samples_Vehicles", common(m, R) + wheel_car + stick_car +
+                 [stand, drive, pedestal, ball_stick, pedestal2] + labels)
 
 
 def movers_scene(m):

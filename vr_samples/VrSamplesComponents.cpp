@@ -75,13 +75,18 @@ namespace Voq::Samples {
 void RegisterVrSamplesComponents() {
     using engine::ComponentRegistry;
     using VC = VehicleController;
-    // Calls by name take one plain argument: the float setters are reachable from content, the vector ones from code.
+    // Each setter takes a value (a wheel's) or a stick's vector; a call by name picks the one its argument fits.
+    using V2 = engine::Vector2;
     ComponentRegistry::Register<VehicleController>("VehicleController")
             .Method("CrankEngine", &VC::CrankEngine)
             .Method("SetSteeringAngle", static_cast<void (VC::*)(float)>(&VC::SetSteeringAngle))
+            .Method("SetSteeringAngle", static_cast<void (VC::*)(V2)>(&VC::SetSteeringAngle))
             .Method("SetSteeringAngleInverted", static_cast<void (VC::*)(float)>(&VC::SetSteeringAngleInverted))
+            .Method("SetSteeringAngleInverted", static_cast<void (VC::*)(V2)>(&VC::SetSteeringAngleInverted))
             .Method("SetMotorTorqueInput", static_cast<void (VC::*)(float)>(&VC::SetMotorTorqueInput))
-            .Method("SetMotorTorqueInputInverted", static_cast<void (VC::*)(float)>(&VC::SetMotorTorqueInputInverted));
+            .Method("SetMotorTorqueInput", static_cast<void (VC::*)(V2)>(&VC::SetMotorTorqueInput))
+            .Method("SetMotorTorqueInputInverted", static_cast<void (VC::*)(float)>(&VC::SetMotorTorqueInputInverted))
+            .Method("SetMotorTorqueInputInverted", static_cast<void (VC::*)(V2)>(&VC::SetMotorTorqueInputInverted));
     ComponentRegistry::Register<SteeringWheel>("SteeringWheel");
     ComponentRegistry::Register<JoystickControl>("JoystickControl");
     ComponentRegistry::Register<JoystickVehicleControl>("JoystickVehicleControl");

@@ -25,6 +25,7 @@
 #include "vr_framework/grab/Grabbable.h"
 #include "vr_framework/input/InputBridge.h"
 #include "vr_samples/utilities/DemoScript.h"
+#include "vr_samples/vehicles/JoystickVehicleControl.h"
 #include "vr_samples/vehicles/MoveToWaypoint.h"
 #include "vr_samples/vehicles/SteeringWheel.h"
 #include "vr_samples/vehicles/VehicleController.h"
@@ -113,6 +114,33 @@ TEST_F(SampleScenesTest, TheVehicleSceneDrivesTheCarFromItsSteeringWheelAndTrigg
 
     Hand(onRim(90), 0, 0, 5);  // letting go cuts the throttle
     EXPECT_EQ(car->MotorInput, 0.0f);
+}
+
+TEST_F(SampleScenesTest, TheDriveStickBehindThePlayerDrivesTheSecondCar) {
+    Open("Samples_Vehicles");
+    auto* car = Find<Voq::Samples::VehicleController>("Samples/StickCar");
+    auto* stick = Find<Voq::Samples::JoystickVehicleControl>("Samples/DriveStick");
+    ASSERT_TRUE(car && stick);
+    engine::Transform* body = car->GetTransform();
+    StepSeconds(1.0f);
+    const Vector3 start = body->Position();
+    const Vector3 knob = stick->GetTransform()->TransformPoint(Vector3(0, 0, 0.25f));
+    Hand(knob, 0, 0, 5);
+    Hand(knob, 1, 0, 5);
+    ASSERT_TRUE(stick->JoystickGrabbable->BeingHeld) << "the right hand holds the stick";
+    // Pushed away from the player (toward the second car, which faces away too) and a little to its right.
+    const Vector3 pushed = knob + Vector3(0, 0, -0.1f) + Vector3(-0.03f, 0, 0);
+    for (int k = 1; k <= 10; ++k) Hand(Vector3::Lerp(knob, pushed, static_cast<float>(k) / 10.0f), 1, 0, 1);
+    EXPECT_GT(stick->LeverVector.y, 0.3f) << "the stick leans forward";
+    EXPECT_GT(stick->LeverVector.x, 0.05f) << "and to the car's right";
+    EXPECT_NEAR(car->MotorInput, stick->LeverVector.y, 1e-4f) << "its vector's y is the car's throttle";
+    EXPECT_NEAR(car->SteeringAngle, stick->LeverVector.x, 1e-4f) << "and its x the steering";
+    Hand(pushed, 1, 0, 60);
+    EXPECT_TRUE(car->EngineOn);
+    EXPECT_LT(body->Position().z, start.z - 1.0f) << "the second car drives off, away from the player";
+    Hand(knob, 0, 0, 30);  // let go: the stick springs back and the throttle with it
+    EXPECT_NEAR(stick->LeverVector.y, 0.0f, 0.05f);
+    EXPECT_NEAR(car->MotorInput, 0.0f, 0.05f);
 }
 
 TEST_F(SampleScenesTest, TheMoversSceneRidesThePlatformAndTheZiplineInTheRigsHand) {

@@ -134,8 +134,12 @@ bool ComponentRegistry::Invoke(Component& component, std::string_view method,
         return false;
     }
     bool called = false;
-    if (!SafeCall(&component, [&] { called = info->invoke(component, arguments); })) return false;
-    if (called) return true;
+    // Overloads share the name: the first whose argument fits is called.
+    for (const ComponentMethod& candidate : type->Methods()) {
+        if (candidate.name != method) continue;
+        if (!SafeCall(&component, [&] { called = candidate.invoke(component, arguments); })) return false;
+        if (called) return true;
+    }
     Log::Warning("Cannot call " + type->Name() + "." + info->name + ": it takes " + std::to_string(info->arity) +
                          " argument(s) of another type than given",
                  &component);

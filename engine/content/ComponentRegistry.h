@@ -14,11 +14,13 @@
 #include "engine/content/ObjectReferences.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 
-/// A value passed to a method called by name: authored event arguments and developer-tool calls.
-using MethodArgument = std::variant<std::monostate, bool, int, float, std::string, Object*>;
+/// A value passed to a method called by name: authored event arguments and developer-tool calls. A Vector2 comes
+/// only from an event that carries one (a stick's position); content cannot write one as a fixed argument.
+using MethodArgument = std::variant<std::monostate, bool, int, float, std::string, Object*, Vector2>;
 
 /// One serialized field of a component type.
 struct ComponentField {
@@ -86,7 +88,8 @@ template <class T>
 class ComponentTypeBuilder {
 public:
     explicit ComponentTypeBuilder(ComponentType& type) : _type(type) {}
-    /// Makes a method callable by name; it takes no argument or one bool, int, float, string or object.
+    /// Makes a method callable by name; it takes no argument or one bool, int, float, string, object or Vector2.
+    /// Methods may share a name when their arguments differ: a call takes the first whose argument fits.
     template <class R, class... A>
     ComponentTypeBuilder& Method(std::string name, R (T::*method)(A...)) {
         static_assert(sizeof...(A) <= 1, "methods called by name take at most one argument");
@@ -194,6 +197,8 @@ bool ToArgument(const MethodArgument& in, A& out) {
         if (auto* v = std::get_if<int>(&in)) return out = static_cast<Plain>(*v), true;
     } else if constexpr (std::is_same_v<Plain, std::string> || std::is_same_v<Plain, std::string_view>) {
         if (auto* v = std::get_if<std::string>(&in)) return out = *v, true;
+    } else if constexpr (std::is_same_v<Plain, Vector2>) {
+        if (auto* v = std::get_if<Vector2>(&in)) return out = *v, true;
     } else if constexpr (std::is_pointer_v<Plain> && std::is_base_of_v<Object, std::remove_pointer_t<Plain>>) {
         if (std::holds_alternative<std::monostate>(in)) return out = nullptr, true;
         if (auto* v = std::get_if<Object*>(&in)) {
@@ -203,7 +208,7 @@ bool ToArgument(const MethodArgument& in, A& out) {
         }
     } else {
         static_assert(sizeof(Plain) == 0,
-                      "method argument must be bool, an integer, an enum, float, string or Object*");
+                      "method argument must be bool, an integer, an enum, float, string, Object* or Vector2");
     }
     return false;
 }

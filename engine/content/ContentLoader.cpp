@@ -409,6 +409,7 @@ bool ToMethodArgument(const std::any& value, MethodArgument& out) {
     if (auto* v = std::any_cast<const char*>(&value)) return out = std::string(*v ? *v : ""), true;
     if (auto* v = std::any_cast<std::string_view>(&value)) return out = std::string(*v), true;
     if (auto* v = std::any_cast<Object*>(&value)) return out = *v, true;
+    if (auto* v = std::any_cast<Vector2>(&value)) return out = *v, true;
     if (auto* v = std::any_cast<GameObject*>(&value)) return out = static_cast<Object*>(*v), true;
     if (auto* v = std::any_cast<Component*>(&value)) return out = static_cast<Object*>(*v), true;
     if (auto* v = std::any_cast<Ref<Object>>(&value)) return out = v->Get(), true;
@@ -623,12 +624,12 @@ bool ContentLoader::InvokeMethod(Object& target, const std::string& method, cons
         return false;
     }
     if (info->arity > 0 && unnamed < arguments.size()) return unnamedArgument();
-    if (!info->invoke(*component, converted)) {
-        error = type->Name() + "." + method + " takes " + std::to_string(info->arity) +
-                " argument(s); the ones given do not fit";
-        return false;
-    }
-    return true;
+    // Overloads share the name: the first whose argument fits is called.
+    for (const ComponentMethod& candidate : type->Methods())
+        if (candidate.name == method && candidate.invoke(*component, converted)) return true;
+    error = type->Name() + "." + method + " takes " + std::to_string(info->arity) +
+            " argument(s); the ones given do not fit";
+    return false;
 }
 
 // ---- Serialized events --------------------------------------------------------------------------------------

@@ -35,8 +35,11 @@ public:
 
     void Spin() { ++spins; }
     void AddSpins(int count) { spins += count; }
+    void Push(float amount) { pushed = {amount, 0}; }
+    void Push(engine::Vector2 stick) { pushed = stick; }
     void Fail() { throw std::runtime_error("spin failed"); }
     int spins = 0;
+    engine::Vector2 pushed;
 };
 
 class Marker : public engine::MonoBehaviour {
@@ -58,6 +61,8 @@ protected:
         engine::ComponentRegistry::Register<Spinner>("Spinner")
                 .Method("Spin", &Spinner::Spin)
                 .Method("AddSpins", &Spinner::AddSpins)
+                .Method("Push", static_cast<void (Spinner::*)(float)>(&Spinner::Push))
+                .Method("Push", static_cast<void (Spinner::*)(engine::Vector2)>(&Spinner::Push))
                 .Method("Fail", &Spinner::Fail);
         engine::ComponentRegistry::Register<Marker>("Marker");
         engine::ComponentRegistry::RegisterEnum<Mode>("Mode");
@@ -175,6 +180,22 @@ TEST_F(ContentLoaderTest, AnEventArgumentContentCannotNameOnlyStopsListenersOfMe
     onTouched.Invoke(marker);
     EXPECT_EQ(spinner->spins, 1);
     EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "cannot be passed by name"));
+}
+
+TEST_F(ContentLoaderTest, AnEventCallsTheOverloadItsArgumentFitsAndPassesAStickVector) {
+    auto* spinner = GameObject::Create("Cart")->AddComponent<Spinner>();
+    engine::SerializedEvent<engine::Vector2> onStick;
+    onStick.AddPersistentListener({spinner, "Push", {}, true});
+    onStick.Invoke(engine::Vector2(0.25f, -1.0f));
+    EXPECT_EQ(spinner->pushed, engine::Vector2(0.25f, -1.0f));
+    engine::SerializedEvent<float> onValue;
+    onValue.AddPersistentListener({spinner, "Push", {}, true});
+    onValue.Invoke(0.5f);
+    EXPECT_EQ(spinner->pushed, engine::Vector2(0.5f, 0));
+    onStick.AddPersistentListener({spinner, "AddSpins", {}, true});
+    onStick.Invoke(engine::Vector2(1, 1));
+    EXPECT_EQ(spinner->spins, 0);
+    EXPECT_TRUE(_log.Contains(engine::LogType::Warning, "do not fit")) << "no overload takes a vector";
 }
 
 TEST_F(ContentLoaderTest, TemplateInstancesAreIndependentWithInternalReferencesRemapped) {
