@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <deque>
+#include <functional>
 #include <tbb/task_arena.h>
 
 #include "engine/io/Log.h"
@@ -114,9 +116,62 @@ inline void CpuRelax() {
 #endif
 }
 
+#if defined(SALON_TSAN)
+// ThreadSanitizer sees no ordering inside the system's oneTBB, which is built without it, and would report every hand
+// over to a worker as a race. Under it the workers are plain threads on a queue, so what it checks is the job
+// system's own synchronisation; the arena's interface is all the job system uses.
+class WorkerThreads {
+public:
+    // As the arena counts: one slot is the calling thread's, the others are worker threads.
+    void initialize() {
+        const int count = std::max(2, static_cast<int>(std::thread::hardware_concurrency()));
+        for (int i = 0; i < count - 1; ++i) _threads.emplace_back([this] { Run(); });
+    }
+    ~WorkerThreads() {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (auto& thread : _threads) thread.join();
+    }
+    int max_concurrency() const { return static_cast<int>(_threads.size()) + 1; }
+    void enqueue(std::function<void()> task) {
+        {
+            std::lock_guard lock(_mutex);
+            _tasks.push_back(std::move(task));
+        }
+        _wake.notify_one();
+    }
+
+private:
+    void Run() {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [&] { return _stopping || !_tasks.empty(); });
+                if (_tasks.empty()) return;
+                task = std::move(_tasks.front());
+                _tasks.pop_front();
+            }
+            task();
+        }
+    }
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _tasks;
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
+};
+using WorkerArena = WorkerThreads;
+#else
+using WorkerArena = tbb::task_arena;
+#endif
+
 // The arena and a count of the tasks and jobs not yet finished, so shutdown can wait for them.
 struct Workers {
-    tbb::task_arena arena;
+    WorkerArena arena;
     std::mutex mutex;
     std::condition_variable idle;
     std::size_t outstanding = 0;
