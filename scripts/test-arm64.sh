@@ -25,7 +25,7 @@ else
       find "$area" -name '*_test.cpp' -printf '%h\n' | sort -u)
   done
   cmake --build --preset arm64 -j "$jobs" --target "${targets[@]}"
-  select=(-L "^($(IFS='|'; echo "${areas[*]}"))\$")
+  select=(-L "^($(IFS='|'; echo "${areas[*]}"))\\.")  # labels are "area.kind"
 fi
 
 # A death test re-runs its own executable: the kernel starts an arm64 one only through binfmt. Without it (a

@@ -3,6 +3,7 @@
 // sees the stars, goes on through the unlock screen and meets the next customer.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cmath>
 #include <string>
@@ -18,6 +19,8 @@
 #include "core/shell/HairGameConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
@@ -321,6 +324,71 @@ TEST_F(PhoneSessionTest, AnInterstitialShowsAfterTheSessionThroughTheKitsFacadeA
     EXPECT_EQ(ads->InterstitialsShown(), 2);
     EXPECT_EQ(shownEvents, 1);
     EXPECT_EQ(kit->standIn->calls.size(), 2u);
+}
+
+// The work is split over the job system's workers (painting, scoring, the tools' updates), yet the same touches give
+// the same game: a worked quarter of the first customer's head, scored, leaves byte for byte the same hair and every
+// object where it was, whether the jobs run on the workers or all on the thread that makes them.
+TEST_F(PhoneSessionTest, TheSameTouchesGiveTheSameHairAndSceneWithOrWithoutWorkers) {
+    struct Outcome {
+        std::uint64_t height = 0, colour = 0, transforms = 0;
+        float match = -1.0f;
+        std::size_t objects = 0;
+    };
+    auto hash = [](std::uint64_t h, const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;  // FNV-1a
+        return h;
+    };
+    static constexpr std::int64_t kCompareAtFrame = 1400;
+    struct WorkersBack {
+        ~WorkersBack() { engine::JobSystem::SetWorkerLimit(-1); }
+    } workersBack;
+    auto play = [&](int workerLimit) {
+        engine::JobSystem::SetWorkerLimit(workerLimit);
+        Outcome outcome;
+        PhoneRig rig = StartPhoneLobby();
+        EXPECT_TRUE(TapIntoTheSession(rig));
+        SculptableHair& hair = *GameManager::Instance()->CurrentActiveSculptableHair();
+        WaitForEvaluations(hair);
+        Step(30);
+        engine::GameObject* trimmer = engine::GameObject::Find("Trimmer");
+        EXPECT_TRUE(trimmer);
+        if (!trimmer) return outcome;
+        Tap(rig.VisiblePoint(*trimmer));
+        EXPECT_TRUE(StepUntil([&] { return rig.tools->IsCameraReady(); }, 60));
+        WorkTheFacingQuarter();
+        WaitForEvaluations(hair);
+        // Evaluations take a frame or two more or less when their jobs run where they are made, and the scene's
+        // own animations go on meanwhile: both runs are compared at the same frame.
+        EXPECT_LT(engine::Time::FrameCount(), kCompareAtFrame);
+        StepUntil([] { return engine::Time::FrameCount() >= kCompareAtFrame; }, kCompareAtFrame);
+        EXPECT_FALSE(hair.AnyEvalInProcess());
+        const auto& height = hair.HeightTexture()->Current()->CpuPixels().Bytes();
+        const auto& colour = hair.ColorTexture()->Current()->CpuPixels().Bytes();
+        outcome.height = hash(14695981039346656037ull, height.data(), height.size());
+        outcome.colour = hash(14695981039346656037ull, colour.data(), colour.size());
+        outcome.match = hair.MatchTargetPercentage();
+        std::uint64_t h = 14695981039346656037ull;
+        for (const engine::Transform* t : engine::Object::FindObjectsOfType<engine::Transform>(true)) {
+            const Vector3 position = t->LocalPosition();
+            const engine::Quaternion rotation = t->LocalRotation();
+            h = hash(h, &position, sizeof position);
+            h = hash(h, &rotation, sizeof rotation);
+            ++outcome.objects;
+        }
+        outcome.transforms = h;
+        Stop();
+        return outcome;
+    };
+    const Outcome serial = play(0);
+    const Outcome parallel = play(-1);
+    EXPECT_GT(serial.match, 0.1f) << "the quarter was worked and scored";
+    EXPECT_EQ(serial.height, parallel.height) << "hair length";
+    EXPECT_EQ(serial.colour, parallel.colour) << "hair colour";
+    EXPECT_EQ(serial.match, parallel.match);
+    EXPECT_EQ(serial.objects, parallel.objects);
+    EXPECT_EQ(serial.transforms, parallel.transforms) << "object positions and rotations";
 }
 
 }  // namespace
