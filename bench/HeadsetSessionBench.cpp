@@ -5,6 +5,7 @@
 //   evaluations running. Goal: at most 1.5 times the phone's session frame.
 // - the phone's session frame of bench_PhoneSessionBench (a held tool dragged by a finger, a stroke a frame).
 // - heap allocations per headset frame after warm-up. Goal: 0.
+// - the headset frame with one eye drawn by the GL ES back end at the device's 1832 x 1920.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -22,6 +23,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlesRenderBackend.h"
 #include "mobile/input/PhoneTestRig.h"
 #include "mobile/tools/ScissorsActiveTool.h"
 #include "vr_framework/grab/Grabbable.h"
@@ -155,6 +162,42 @@ void BM_HeadsetAllocationsPerFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_HeadsetAllocationsPerFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+/// One eye's picture at the headset's resolution on the GL ES back end (llvmpipe on a machine without a GPU): the
+/// same frame as above, drawn by the eye's camera into a 1832 x 1920 target and finished (a one-pixel read waits
+/// for the drawing).
+void BM_HeadsetEyeGlesFrame1832x1920(benchmark::State& state) {
+    std::string error;
+    auto backend = engine::GlesRenderBackend::Create({}, &error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::Graphics::SetBackend(std::move(backend));
+    engine::Graphics::SetScreenSize(1832, 1920);
+    {
+        HeadsetSession s;
+        if (!s.Start()) {
+            state.SkipWithError("the headset session did not start with the scissors in the hand");
+        } else {
+            auto eye = std::make_shared<engine::RenderTexture>(1832, 1920, 24);
+            engine::Camera::Main()->SetTargetTexture(eye);
+            engine::Texture2D pixel(1, 1, engine::TextureFormat::RGBA32, false);
+            for (int i = 0; i < 5; ++i) s.harness.Step();  // uploads
+            for (auto _ : state) {
+                s.Sway();
+                s.harness.Step();
+                engine::RenderTexture::SetActive(eye);
+                pixel.ReadPixels(engine::Rect(0, 0, 1, 1), 0, 0);
+                engine::RenderTexture::SetActive(nullptr);
+            }
+            engine::Camera::Main()->SetTargetTexture(nullptr);
+        }
+    }
+    engine::Graphics::SetScreenSize(1280, 720);
+    engine::Graphics::SetBackend(nullptr);
+}
+BENCHMARK(BM_HeadsetEyeGlesFrame1832x1920)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 

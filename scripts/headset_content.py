@@ -345,7 +345,9 @@ def headset_salon(h, materials, name, spot=START_SPOT, extra=()):
         hold_button(h, "MenuButton", "MENU", MENU_BUTTON, "Bell", True, m),
     ])
     board = obj("StarsBoard", [comp("HeadsetSessionFlow", starsText=h.ref("StarsBoard/Stars", "Text"),
-                                    captionText=h.ref("StarsBoard/Caption", "Text"))], [
+                                    captionText=h.ref("StarsBoard/Caption", "Text"),
+                                    sessionButtons=[h.ref("HeadsetButtons/" + b, "SceneInteractibleButton")
+                                                    for b in ("Bell", "MenuButton")])], [
         h.mesh("Board", "Meshes/Headset:Panel", [m["board"]]),
         text(h, "Caption", "", 0.06, (0, 0.12, -0.02), colour=h.colour(0.95, 0.95, 0.95)),
         text(h, "Stars", "", 0.14, (0, -0.05, -0.02), colour=h.colour(1.0, 0.82, 0.2)),

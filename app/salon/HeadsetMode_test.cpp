@@ -32,6 +32,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "vr_framework/grab/Grabbable.h"
 #include "vr_framework/grab/Grabber.h"
@@ -118,6 +119,28 @@ protected:
         Reach(at);
         Grip(true);
         return at;
+    }
+    /// Moves the right hand so that `head` (a part of the held tool) passes over the whole of the customer's hair
+    /// just off its surface: points over the hair's paint collider, from the crown down to just below the ears, a
+    /// ring at a time, a point a frame.
+    void TrimAllOver(engine::GameObject& head) {
+        Game::SculptableHair& hair = *Game::GameManager::Instance()->CurrentActiveSculptableHair();
+        const engine::MeshCollider* surface = hair.PaintColliderConvex();
+        ASSERT_NE(surface, nullptr);
+        const engine::Bounds bounds = hair.Bounds();
+        const float reach = bounds.extents.Magnitude() * 3.0f;
+        constexpr int kRings = 14;
+        for (int ring = 0; ring <= kRings; ++ring) {
+            const float polar = 3.1415927f * 0.62f * static_cast<float>(ring) / kRings;  // from the crown
+            const int steps = std::max(1, static_cast<int>(std::lround(40.0f * std::sin(polar))));
+            for (int step = 0; step < steps; ++step) {
+                const float around = 6.2831853f * (static_cast<float>(step) + 0.5f * static_cast<float>(ring % 2)) / steps;
+                const Vector3 out(std::sin(polar) * std::cos(around), std::cos(polar), std::sin(polar) * std::sin(around));
+                const Vector3 onHair = surface->ClosestPoint(bounds.center + out * reach);
+                const Vector3 hand = RightGrabber()->GetTransform()->Position();
+                Reach(onHair + out * 0.01f + (hand - head.GetTransform()->Position()), 1);
+            }
+        }
     }
     /// Brings the held tool back to where it was taken and lets go.
     void PutBack(Vector3 at) {
@@ -217,36 +240,23 @@ TEST_F(HeadsetEditionTest, ABarbershopSessionFromTheToolsToTheBellAndTheStarsToT
     }
     EXPECT_FALSE(Game::AchievementsHub::IsAchievable(Game::Achievement::ACHIEVEMENT_20));
 
-    // The scissors snip round the top of the head (each pull of the trigger cuts where they are), then go back on
-    // the tray.
-    engine::GameObject& scissors = *engine::GameObject::Find("Scissors");
-    engine::GameObject& cutHead = *engine::GameObject::Find("Scissors/CutHead");
+    // The first customer wants a cut all over with the trimmer: switched on with the trigger, its cutting head goes
+    // over the whole of the hair, just off the hair's surface, then back on the tray.
+    engine::GameObject& trimmer = *engine::GameObject::Find("Trimmer");
     Game::SculptableHair& hair = *manager.CurrentActiveSculptableHair();
-    const Vector3 tray = Take(scissors);
-    ASSERT_TRUE(Holds(scissors));
-    const engine::Bounds head = manager.GetSittingCharacter()->HeadHair()->Bounds();
-    for (int ring = 0; ring < 4; ++ring)
-        for (int step = 0; step < 16; ++step) {
-            const float around = 6.2831853f * static_cast<float>(step) / 16.0f;
-            const float up = 0.25f + 0.2f * static_cast<float>(ring);
-            const Vector3 onHair = head.center + Vector3(std::cos(around) * head.extents.x * (1.0f - up),
-                                                         head.extents.y * up * 1.6f,
-                                                         std::sin(around) * head.extents.z * (1.0f - up));
-            // The hand goes where the cutting head reaches that point.
-            const Vector3 hand = RightGrabber()->GetTransform()->Position();
-            Reach(onHair + (hand - cutHead.GetTransform()->Position()), 2);
-            Right().Set("Trigger", 1.0f);
-            harness.Step(3);
-            Right().Set("Trigger", 0.0f);
-            harness.Step();
-        }
+    EXPECT_LT(hair.MatchTargetPercentage(), 0.05f) << "nothing is done yet";
+    const Vector3 tray = Take(trimmer);
+    ASSERT_TRUE(Holds(trimmer));
+    Right().Set("Trigger", 1.0f);
+    harness.Step(2);
+    TrimAllOver(*engine::GameObject::Find("Trimmer/Head"));
+    Right().Set("Trigger", 0.0f);
     harness.Step(60);  // the last evaluation comes in
-    // The snips shorten the hair; how far that goes toward the brief's look is the barbershop's scoring, which
-    // this test reads from the stars below rather than pins here.
-    EXPECT_TRUE(hair.HeightModified()) << "the snips cut the hair";
+    EXPECT_TRUE(hair.HeightModified()) << "the trimmer cut the hair";
+    EXPECT_GT(hair.MatchTargetPercentage(), 0.95f) << "the whole head is trimmed to the brief";
     PutBack(tray);
-    EXPECT_FALSE(Holds(scissors));
-    EXPECT_LT(Vector3::Distance(scissors.GetTransform()->Position(), tray), 0.05f) << "back on the tray";
+    EXPECT_FALSE(Holds(trimmer));
+    EXPECT_LT(Vector3::Distance(trimmer.GetTransform()->Position(), tray), 0.05f) << "back on the tray";
 
     // A bare hand held on the bell ends the session; the board shows the stars, and the next customer comes.
     int scored = -1;
@@ -262,10 +272,22 @@ TEST_F(HeadsetEditionTest, ABarbershopSessionFromTheToolsToTheBellAndTheStarsToT
     auto* stars = engine::GameObject::Find("StarsBoard/Stars")->GetComponent<engine::Text>();
     std::string expected;
     for (int i = 0; i < 3; ++i) expected += i < scored ? "\u2605" : "\u2606";
+    EXPECT_EQ(scored, 3) << "a good cut all over";
     EXPECT_EQ(stars->GetText(), expected) << scored << " stars";
-    // Three stars need the barbershop's scoring of a finished cut; this cut is checked to score what it scored.
     ASSERT_TRUE(harness.StepUntil([&] { return manager.CurrentState() == Game::GameManager::State::Session; }, 400))
             << "the next customer sits down";
+
+    // The next customer, sent off with the bell before any work, earns less.
+    ASSERT_TRUE(harness.StepUntil(
+            [&] { return manager.CurrentActiveSculptableHair() && manager.CurrentActiveSculptableHair()->IsLoaded(); },
+            300));
+    harness.Step(30);
+    scored = -1;
+    Reach(bell->Position() + (RightGrabber()->GetTransform()->Position() - fingertip->Position()), 2);
+    ASSERT_TRUE(harness.StepUntil([&] { return manager.CurrentState() == Game::GameManager::State::Results; }, 90));
+    EXPECT_GE(scored, 0);
+    EXPECT_LT(scored, 3) << "no work is no good cut";
+    EXPECT_EQ(stars->GetText().find("\u2605\u2605\u2605"), std::string::npos) << stars->GetText();
 }
 
 TEST_F(HeadsetEditionTest, TheMenuTurnsStickMovingOnAndThePlayerWalksTurnsAndTeleportsOnTheSalonFloor) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/session/GameManager.h"
+#include "engine/core/Behaviour.h"
 #include "engine/routine/Wait.h"
 #include "engine/ui/Text.h"
 
@@ -19,6 +20,11 @@ engine::Routine HeadsetSessionFlow::Run() {
             StartCoroutine(StartWhenSeated());
         } else if (state == GameManager::State::Session) {
             Show("WORK TOWARD THE BRIEF, THEN HOLD THE BELL", -1);
+            for (const auto& ref : sessionButtons)
+                if (engine::Behaviour* button = ref.Get()) {
+                    button->SetEnabled(false);
+                    button->SetEnabled(true);
+                }
         }
     });
     _scoreReady = manager->OnSessionScoreReady().SubscribeScoped([this](int stars) {
