@@ -322,7 +322,7 @@ def hold_button(h, name, label, position, opposite, is_menu, m):
     ], position=position)
 
 
-def headset_salon(h, materials, name, spot=START_SPOT, extra=()):
+def headset_salon(h, materials, name, spot=START_SPOT, extra=(), objects=()):
     """The headset variant of a salon chapter scene: the phone's room, chair, tools, shelves and props without the
     phone's rig and screens, with the headset rig, its start spot, the bell and the menu button, the stars board
     and the session flow that calls the customers in."""
@@ -359,10 +359,46 @@ def headset_salon(h, materials, name, spot=START_SPOT, extra=()):
         event_system(h),
         buttons, board,
         {"template": "Prefabs/" + RIG},
-    ]
+    ] + list(objects)
     scene["objects"][0]["children"] += list(extra)
     headset_fixtures.chair_controls(h, scene, dict(m, **headset_fixtures.fixture_materials(h)))
     return scene
+
+
+def customer_picker(h):
+    """The creative chapter's customer picker: the creative mode with the fan of cards around the start spot, one
+    card per customer of the chapter, each with its own camera far below the salon rendering the customer into the
+    card's picture; pointing at a card shows the customer live, a click picks them."""
+    comp, obj = h.comp, h.obj
+    root = "CreativeMode/"
+    card = root + "CardTemplate"
+    m = {"card": h.material("Headset/PickerCard", shader="Unlit/Color", color=h.colour(0.95, 0.9, 0.8)),
+         "picture": h.material("Headset/PickerPicture", shader="Unlit/Texture", color=h.colour(1, 1, 1))}
+    template = obj("CardTemplate", [
+        comp("BoxCollider", size={"x": 0.5, "y": 0.8, "z": 0.05}),
+        comp("PointerEvents"),
+        comp("AudioSource", playOnAwake=False),
+        comp("CharacterSelectionPanel", clickZone=h.ref(card, "PointerEvents"),
+             characterNameText=h.ref(card + "/Name", "Text"), buttonTittleText=h.ref(card + "/Title", "Text"),
+             hoverSound="Audio/UI/Click", selectSound="Audio/UI/Click",
+             characterPreviewRenderer=h.ref(card + "/Picture", "MeshRenderer"), previewTextureWidth=256),
+    ], [
+        h.mesh("Board", "Meshes/Headset:Panel", [m["card"]], scale=(0.65, 1.7, 1)),
+        h.mesh("Picture", "Meshes/Headset:Panel", [m["picture"]], position=(0, 0.05, -0.015), scale=(0.55, 1.1, 1)),
+        text(h, "Name", "", 0.06, (0, -0.33, -0.03), width=0.45, height=0.08),
+        text(h, "Title", "PICK", 0.06, (0, -0.33, -0.03), width=0.45, height=0.08),
+        obj("PreviewPoint", [comp("CharacterPreviewCamera", cam=h.ref(card + "/PreviewPoint/Lens", "Camera"))], [
+            # Off: it draws only when the card asks for a picture.
+            obj("Lens", [dict(comp("Camera", fieldOfView=30, nearClipPlane=0.1, farClipPlane=6, clearFlags=2,
+                                   backgroundColor=h.colour(0.3, 0.32, 0.38)), enabled=False)],
+                position=(0, 1.15, 1.4), euler=(4, 180, 0)),
+        ]),
+    ], position=(0, 1.6, 0), active=False)
+    return obj("CreativeMode", [comp("CreativeModeManager")], [
+        template,
+        obj("CharacterSelection", [comp("CharacterSelection", characterSelectionPanelTemplate=h.ref(
+            card, "CharacterSelectionPanel"), panelAngleStep=32, distanceToPanels=1.2)], active=False),
+    ])
 
 
 def write_headset_content(h, materials):
@@ -375,6 +411,9 @@ def write_headset_content(h, materials):
     h.write_json(os.path.join(h.ROOT, "Scenes", "Headset", "Init.json"), init_scene(h))
     h.write_json(os.path.join(h.ROOT, "Scenes", "Headset", "Scene_Main.json"),
                  headset_salon(h, copy.deepcopy(materials), "Scene_Main"))
+    # The creative chapter: the same salon, the customer chosen on the picker's cards instead of a brief.
+    h.write_json(os.path.join(h.ROOT, "Scenes", "Headset", "Scene_Creative.json"),
+                 headset_salon(h, copy.deepcopy(materials), "Scene_Creative", objects=[customer_picker(h)]))
     # The tattoo salon: the same room with the tattoo station of the phone's tattoo scene, the rig beside it.
     with open(os.path.join(h.ROOT, "Scenes", "Scene_Tattoo.json")) as f:
         station = [o for o in json.load(f)["objects"][0]["children"] if o.get("name") == "TattooStation"]

@@ -290,6 +290,32 @@ TEST_F(HeadsetEditionTest, ABarbershopSessionFromTheToolsToTheBellAndTheStarsToT
     EXPECT_EQ(stars->GetText().find("\u2605\u2605\u2605"), std::string::npos) << stars->GetText();
 }
 
+TEST_F(HeadsetEditionTest, TheCreativeSalonsPickerSeatsTheCustomerWhoseCardThePlayerClicks) {
+    Start("Scene_Creative");
+    ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::Find("CharacterSelectionPanel-Mia") != nullptr; }, 600))
+            << "the picker's cards stand around the player";
+    harness.Step(10);
+    Game::GameManager& manager = *Game::GameManager::Instance();
+    EXPECT_EQ(manager.CurrentState(), Game::GameManager::State::NewCustomer) << "no customer sits down unpicked";
+    harness.Step(75);  // past the time a salon's customer would have sat down
+    EXPECT_EQ(manager.GetSittingCharacter(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("StarsBoard/Caption")->GetComponent<engine::Text>()->GetText(),
+              "PICK A CUSTOMER");
+
+    Aim(engine::GameObject::Find("CharacterSelectionPanel-Mia")->GetTransform()->Position());
+    harness.Step(10);  // pointed at: the card shows the customer live
+    Right().Set("Trigger", 1.0f);
+    harness.Step(2);
+    Right().Set("Trigger", 0.0f);
+    ASSERT_TRUE(harness.StepUntil(
+            [&] { return manager.CurrentState() == Game::GameManager::State::Session && manager.GetSittingCharacter(); },
+            300))
+            << "the pick starts the session";
+    EXPECT_EQ(manager.GetSittingCharacter()->GetGameObject()->Name().rfind("Mia", 0), 0u)
+            << manager.GetSittingCharacter()->GetGameObject()->Name();
+    EXPECT_EQ(engine::GameObject::Find("CharacterSelectionPanel-Mia"), nullptr) << "the picker's cards go";
+}
+
 TEST_F(HeadsetEditionTest, TheMenuTurnsStickMovingOnAndThePlayerWalksTurnsAndTeleportsOnTheSalonFloor) {
     Start();
     ASSERT_TRUE(harness.StepUntil([] { return ActiveScene() == "Scene_Menu"; }, 600));

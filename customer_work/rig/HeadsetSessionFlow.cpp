@@ -16,6 +16,12 @@ engine::Routine HeadsetSessionFlow::Run() {
     GameManager* manager = GameManager::Instance();
     _stateChanged = manager->OnGameStateChanged().SubscribeScoped([this](GameManager::State state) {
         if (state == GameManager::State::NewCustomer) {
+            // In the creative chapter the player picks the customer on the picker's cards, which starts the
+            // session; no customer sits down until then.
+            if (GameManager::IsCreativeMode()) {
+                Show("PICK A CUSTOMER", -1);
+                return;
+            }
             Show("A NEW CUSTOMER", -1);
             StartCoroutine(StartWhenSeated());
         } else if (state == GameManager::State::Session) {

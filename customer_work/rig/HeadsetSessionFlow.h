@@ -15,7 +15,8 @@ namespace Game {
 
 /// The headset salon's round of customers, which the phone edition runs from its screens: once the session core
 /// is ready it calls the first customer in; a waiting customer's session starts after `sessionStartDelay` unless
-/// the player took the brief first; when the bell ends a session the board shows the stars, and after
+/// the player took the brief first (in the creative chapter the picker's pick starts it); when the bell ends a
+/// session the board shows the stars, and after
 /// `nextCustomerDelay` the next customer comes; its session re-arms the bell.
 class HeadsetSessionFlow final : public engine::MonoBehaviour {
 public:
