@@ -33,6 +33,9 @@
 #include "engine/io/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Camera.h"
 #include "vr_framework/grab/Grabbable.h"
 #include "vr_framework/grab/Grabber.h"
@@ -314,6 +317,47 @@ TEST_F(HeadsetEditionTest, TheCreativeSalonsPickerSeatsTheCustomerWhoseCardThePl
     EXPECT_EQ(manager.GetSittingCharacter()->GetGameObject()->Name().rfind("Mia", 0), 0u)
             << manager.GetSittingCharacter()->GetGameObject()->Name();
     EXPECT_EQ(engine::GameObject::Find("CharacterSelectionPanel-Mia"), nullptr) << "the picker's cards go";
+}
+
+TEST_F(HeadsetEditionTest, InTheTattooSalonTheHandTakesTheMachineAndInksThePracticeArm) {
+    Start("Scene_Tattoo");
+    ASSERT_TRUE(harness.StepUntil([] { return ActiveScene() == "Scene_Tattoo" && Space(); }, 600));
+    // The station's tools come out with the first customer's session.
+    ASSERT_TRUE(harness.StepUntil([] { return engine::GameObject::Find("TattooMachine") != nullptr; }, 300));
+    harness.Step(10);
+    engine::GameObject* machine = engine::GameObject::Find("TattooMachine");
+    engine::GameObject* arm = engine::GameObject::Find("PracticeArm");
+    ASSERT_TRUE(machine && arm);
+    Aim(machine->GetTransform()->Position() + Vector3(0, -1, 0));
+    Take(*machine);
+    ASSERT_TRUE(Holds(*machine));
+
+    // The hand turns the machine needle down, then brings it just over the top of the arm and runs it along the
+    // arm with the trigger held.
+    engine::Transform* body = machine->GetTransform();
+    engine::Transform* hand = RightGrabber()->GetTransform();
+    const Quaternion down = Quaternion::Euler(90, 0, 0);
+    Right().Set("DeviceRotation", Quaternion::Inverse(Space()->Rotation()) * down * Quaternion::Inverse(body->Rotation()) *
+                                          hand->Rotation());
+    harness.Step(3);
+    const engine::Bounds skin = arm->GetComponent<engine::Collider>()->GetBounds();
+    auto* ink = arm->GetComponents<engine::PaintableTexture>().at(0);
+    const auto inked = [&] {
+        int n = 0;
+        const auto& px = ink->Current()->CpuPixels();
+        for (int i = 0; i < px.PixelCount(); ++i) n += px.Get(i).r > 0.5f;
+        return n;
+    };
+    const int before = inked();
+    Right().Set("Trigger", 1.0f);
+    for (int step = 0; step < 20; ++step) {
+        const Vector3 onSkin = skin.center + Vector3(0, skin.extents.y, 0) +
+                               Vector3(0, 0, skin.extents.z * (static_cast<float>(step) / 10.0f - 1.0f) * 0.6f);
+        Reach(onSkin + Vector3(0, 0.13f, 0) + (hand->Position() - body->Position()), 1);
+    }
+    Right().Set("Trigger", 0.0f);
+    harness.Step(3);
+    EXPECT_GT(inked(), before + 20) << "ink in the arm's tattoo texture along the needle's line";
 }
 
 TEST_F(HeadsetEditionTest, TheMenuTurnsStickMovingOnAndThePlayerWalksTurnsAndTeleportsOnTheSalonFloor) {
