@@ -381,7 +381,7 @@ def customer_picker(h):
         comp("CharacterSelectionPanel", clickZone=h.ref(card, "PointerEvents"),
              characterNameText=h.ref(card + "/Name", "Text"), buttonTittleText=h.ref(card + "/Title", "Text"),
              hoverSound="Audio/UI/Click", selectSound="Audio/UI/Click",
-             characterPreviewRenderer=h.ref(card + "/Picture", "MeshRenderer"), previewTextureWidth=256),
+             characterPreviewRenderer=h.ref(card + "/Picture", "MeshRenderer"), previewTextureWidth=128),
     ], [
         h.mesh("Board", "Meshes/Headset:Panel", [m["card"]], scale=(0.65, 1.7, 1)),
         h.mesh("Picture", "Meshes/Headset:Panel", [m["picture"]], position=(0, 0.05, -0.015), scale=(0.55, 1.1, 1)),
@@ -391,7 +391,7 @@ def customer_picker(h):
             # Off: it draws only when the card asks for a picture.
             obj("Lens", [dict(comp("Camera", fieldOfView=30, nearClipPlane=0.1, farClipPlane=6, clearFlags=2,
                                    backgroundColor=h.colour(0.3, 0.32, 0.38)), enabled=False)],
-                position=(0, 1.15, 1.4), euler=(4, 180, 0)),
+                position=(0, 1.05, 1.4), euler=(9, 180, 0)),
         ]),
     ], position=(0, 1.6, 0), active=False)
     return obj("CreativeMode", [comp("CreativeModeManager")], [
