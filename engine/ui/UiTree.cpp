@@ -324,7 +324,13 @@ UiTreeSnapshot UiTree::Take() {
 }
 
 bool UiTree::Write(const UiTreeSnapshot& snapshot, const std::filesystem::path& file) {
-    return Files::WriteAllTextAtomic(file, snapshot.ToJson());
+    // Rewritten every frame for readers on this machine: replaced in one step, so a reader sees the last tree or
+    // the new one, but not flushed to the disk as saved data is (two flushes a frame cost more than the frame).
+    std::filesystem::path next = file;
+    next += ".next";
+    if (Files::WriteAllText(next, snapshot.ToJson()) && Files::Rename(next, file)) return true;
+    Files::Delete(next);
+    return false;
 }
 
 }  // namespace engine

@@ -97,7 +97,8 @@ public:
     static void RemoveContributor(std::uint64_t id);
     /// Takes a snapshot of the current screen.
     static UiTreeSnapshot Take();
-    /// Writes a snapshot as JSON to file, atomically (a reader never sees half a tree); false on failure.
+    /// Writes a snapshot as JSON to file, replacing it in one step (a reader never sees half a tree) but without
+    /// flushing it to the disk; false on failure.
     static bool Write(const UiTreeSnapshot& snapshot, const std::filesystem::path& file);
 };
 
