@@ -18,6 +18,7 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_salon_content import CUSTOMERS, HEAD_CENTRE, comp, ellipsoid, obj, ref, write_gltf  # noqa: E402
+from make_sample_scenes import add_to_build_list  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -150,6 +151,9 @@ def tools():
         comp("Rigidbody", isKinematic=True, useGravity=False),
         comp("Grabbable", GrabPhysics=1),
         comp("DreadSphereCutter", radius=0.02, canUproot=False),
+        # Each pull of the trigger while held snips what is inside the blades' sphere.
+        comp("GrabbableSceneEvents", onTriggerDown=[
+            {"target": ref(scissors, "DreadSphereCutter"), "method": "CutDreads"}]),
     ]))
     can = "DreadSprayCan"
     write_json("Prefabs/Dreads/DreadSprayCan.json", obj(can, [
@@ -244,14 +248,22 @@ def dread_look():
     write_json("Results/Dreads_Crown.json", result)
 
 
+# The chapter's stars: the Dread Cabin opens once the player has collected this many stars over all chapters.
+REQUIRED_STARS = 6
+# The dread tools lie on a shelf at the player's left hand, beside the salon's tray (the headset salon's frame).
+DREAD_SHELF = (0.55, 1.1, 0.3)
+DREAD_TOOLS = (("DreadGrower", (-0.14, 0.04, 0), (0, 90, 0)), ("DreadScissors", (0.0, 0.03, 0), (0, 90, 0)),
+               ("DreadSprayCan", (0.14, 0.09, 0), (0, 0, 0)))
+
+
 def chapter():
     write_json("Scenarios/Dread_01.json", {"type": "Scenario", "fields": {
         "scenarioCharacter": "Characters/Dara", "expectedResult": "Results/Dreads_Crown", "id": "dread_01",
         "betterLookData": {"propId": "None"}}})
     write_json("Chapters/DreadCabin.json", {"type": "Chapter", "fields": {
         "scenarios": ["Scenarios/Dread_01"], "characters": "Characters/DreadCustomers", "chapterId": 4,
-        "sceneName": "Scene_Main", "analyticsId": "dreadcabin", "l10nNameKey": "chapter.dreadcabin.name",
-        "chapterResultType": "Dreads", "requiredStars": 0, "isSpecialEvent": False, "unlockIOKey": "",
+        "sceneName": "Scene_DreadCabin", "analyticsId": "dreadcabin", "l10nNameKey": "chapter.dreadcabin.name",
+        "chapterResultType": "Dreads", "requiredStars": REQUIRED_STARS, "isSpecialEvent": False, "unlockIOKey": "",
         "sandboxGlassesSpawnChange": 0.0, "sandboxEarringsSpawnChange": 0.0}})
     # What a dread scene holds besides the customer: the registry (Dara's hair textures: height in group 0, colour
     # in group 1) with the evaluation's state recorder, and the three tools on the counter.
@@ -275,6 +287,43 @@ def write_grey_png(name, size, value):
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 0, 0, 0, 0)) +
                 chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def node_transform(position, euler):
+    return {"position": v3(position), "eulerAngles": v3(euler)}
+
+
+def headset_scene():
+    """The Dread Cabin of the headset edition: the headset salon (as make_salon_content.py writes it) with the dread
+    registry and the dread tools on their own shelf; the chapter's customer comes in through the session flow."""
+    with open(os.path.join(ROOT, "Scenes", "Headset", "Scene_Main.json"), encoding="utf-8") as f:
+        scene = json.load(f)
+    scene["name"] = "Scene_DreadCabin"
+    shelf = obj("DreadShelf", [], [
+        obj("Board", [comp("MeshFilter", mesh="Meshes/SalonProps:ShelfBoard"),
+                      comp("MeshRenderer", materials=["Materials/Props/Shelf"])]),
+    ] + [{"template": "Prefabs/Dreads/" + name, "name": name, "transform": node_transform(at, euler)}
+         for name, at, euler in DREAD_TOOLS], position=DREAD_SHELF)
+    scene["objects"][0]["children"].append(shelf)
+    scene["objects"].insert(1, {"template": "Prefabs/Dreads/DreadCabinRig"})
+    write_json("Scenes/Headset/Scene_DreadCabin.json", scene)
+    add_to_build_list("Scene_DreadCabin")
+
+
+def menu_card():
+    """The chapter's card on the headset menu's arc, beside the salon's: a copy of the Barbershop card that opens
+    this chapter (locked, with the stars still needed, until the player has REQUIRED_STARS)."""
+    path = os.path.join(ROOT, "Scenes", "Scene_Menu.json")
+    with open(path, encoding="utf-8") as f:
+        scene = json.load(f)
+    panels = next(o for o in scene["objects"] if o.get("name") == "ChapterPanels")
+    panels["children"] = [c for c in panels["children"] if c["name"] != "DreadCabin"]
+    barbershop = next(c for c in panels["children"] if c["name"] == "Barbershop")
+    card = json.loads(json.dumps(barbershop).replace("ChapterPanels/Barbershop", "ChapterPanels/DreadCabin")
+                      .replace("Chapters/Barbershop", "Chapters/DreadCabin").replace("BARBERSHOP", "DREAD CABIN"))
+    card["name"] = "DreadCabin"
+    panels["children"].append(card)
+    write_json(os.path.relpath(path, ROOT), scene)
 
 
 def meshes_and_materials():
@@ -308,6 +357,8 @@ def main():
     dread_customer()
     dread_look()
     chapter()
+    headset_scene()
+    menu_card()
 
 
 if __name__ == "__main__":

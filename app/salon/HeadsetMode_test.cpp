@@ -18,6 +18,15 @@
 #include "customer_work/fixtures/ChairButtonController.h"
 #include "engine/physics/Collider.h"
 #include "core/customers/SittingCharacter.h"
+#include "core/io/Loaders.h"
+#include "core/utils/QuadBezierUtils.h"
+#include "core/shell/GlobalManager.h"
+#include "dreads/evaluation/DreadTaskMatchEvaluator.h"
+#include "dreads/set/DreadCharacter.h"
+#include "dreads/stem/DreadRegistry.h"
+#include "dreads/stem/DreadStem.h"
+#include "dreads/tools/DreadMaskTextureMerger.h"
+#include "engine/render/RenderTexture.h"
 #include "core/scoring/Hair.h"
 #include "core/scoring/SculptableHair.h"
 #include "core/session/GameManager.h"
@@ -477,6 +486,148 @@ TEST_F(HeadsetEditionTest, TheChairsButtonsRaiseAndLowerTheSeatAndItsCustomerUnd
     harness.Step(60);
     EXPECT_NEAR(seat->Position().y, low, 0.01f) << "and the down button lowers it again";
     Reach(down->GetTransform()->Position() + Vector3(0, 0.3f, 0.3f), 2);
+}
+
+// The Dread Cabin, opened from its menu card once the stars allow it, played with the dread tools from the shelf:
+// a head grown, glued, cut and coloured after the target earns stars at the bell, and the next customer, left as
+// she came, none.
+TEST_F(HeadsetEditionTest, TheDreadCabinOpensWithEnoughStarsAndItsToolsEarnStarsWhereDoingNothingEarnsNone) {
+    Start();
+    ASSERT_TRUE(harness.StepUntil([] { return ActiveScene() == "Scene_Menu"; }, 600));
+    harness.Step(10);
+    engine::GameObject* card = engine::GameObject::Find("ChapterPanels/DreadCabin");
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(engine::GameObject::Find("ChapterPanels/DreadCabin/LockChain"), nullptr) << "locked at first";
+    const auto* needed = engine::GameObject::Find("ChapterPanels/DreadCabin/Stars/Count")->GetComponent<engine::Text>();
+    EXPECT_EQ(needed->GetText(), "6") << "the stars still needed";
+    auto click = [&] {
+        Aim(card->GetTransform()->Position());
+        Right().Set("Trigger", 1.0f);
+        harness.Step(2);
+        Right().Set("Trigger", 0.0f);
+    };
+    click();
+    harness.Step(60);
+    EXPECT_EQ(ActiveScene(), "Scene_Menu") << "a locked card opens nothing";
+    IO::Loaders::userData->ch1.SetCollectedStars(6);
+    click();
+    ASSERT_TRUE(harness.StepUntil([] { return ActiveScene() == "Scene_DreadCabin"; }, 120)) << "the chapter opens";
+
+    Game::GameManager& manager = *Game::GameManager::Instance();
+    auto seated = [&] {
+        return harness.StepUntil(
+                [&] {
+                    return manager.CurrentState() == Game::GameManager::State::Session &&
+                           manager.GetSittingCharacter() != nullptr;
+                },
+                600);
+    };
+    ASSERT_TRUE(seated()) << "the dread customer sits down";
+    harness.Step(30);
+    int scored = -1;
+    auto subscription = manager.OnSessionScoreReady().SubscribeScoped([&](int stars) { scored = stars; });
+    engine::Transform* bell = engine::GameObject::Find("HeadsetButtons/Bell")->GetTransform();
+    engine::Transform* fingertip = engine::GameObject::Find("RightHand/Fingertip")->GetTransform();
+    auto ringTheBell = [&] {
+        const Vector3 hand = RightGrabber()->GetTransform()->Position();
+        Reach(bell->Position() + (hand - fingertip->Position()), 2);
+        EXPECT_TRUE(harness.StepUntil([&] { return manager.CurrentState() == Game::GameManager::State::Results; },
+                                      120))
+                << "the bell rang after its hold";
+        Reach(bell->Position() + Vector3(0, 0.4f, 0.3f), 2);  // the hand comes away
+    };
+    auto* dreads = manager.GetSittingCharacter()->GetGameObject()->GetComponentInChildren<Game::DreadCharacter>(true);
+    ASSERT_NE(dreads, nullptr);
+    const auto* scenario = Game::GlobalManager::Instance()->CurrentScenario().get();
+    ASSERT_NE(scenario, nullptr);
+    EXPECT_EQ(scenario->id, "dread_01") << "the chapter's own level";
+    const Game::DreadSetData* target = Game::DreadTaskMatchEvaluator::TargetDreads(*scenario);
+    ASSERT_TRUE(target && !target->dreadStems.empty());
+    const engine::Transform* frame = dreads->GetTransform();
+    const Vector3 centre = frame->TransformPoint(Vector3(0, 0.74f, 0));
+    // Moves the hand so that a point of the held tool comes to a world point.
+    auto bring = [&](engine::Transform& point, Vector3 to, int frames = 2) {
+        Reach(to + (RightGrabber()->GetTransform()->Position() - point.Position()), frames);
+    };
+
+    // The grower: planted at each target root, pulled out, its tip laid on the hair over the target's tip and let go.
+    engine::GameObject& grower = *engine::GameObject::Find("DreadShelf/DreadGrower");
+    engine::Transform& nozzle = *engine::GameObject::Find("DreadShelf/DreadGrower/Nozzle")->GetTransform();
+    const Vector3 growerHome = Take(grower);
+    ASSERT_TRUE(Holds(grower));
+    auto& stems = Game::DreadRegistry::Instance()->Stems();
+    for (const auto& lock : target->dreadStems) {
+        const Vector3 root = frame->TransformPoint(lock.bp0), tip = frame->TransformPoint(lock.bp2);
+        const Vector3 normal = (root - centre).Normalized();
+        bring(nozzle, root + normal * 0.03f, 3);
+        Right().Set("Trigger", 1.0f);
+        harness.Step(2);
+        for (int i = 1; i <= 20; ++i) bring(nozzle, root + normal * (0.03f + 0.1f * i / 20.0f), 1);
+        const Vector3 over = tip + (tip - centre).Normalized() * 0.005f;
+        for (int i = 1; i <= 10; ++i) bring(nozzle, Vector3::Lerp(root + normal * 0.13f, over, i / 10.0f), 1);
+        harness.Step(2);
+        Right().Set("Trigger", 0.0f);
+        harness.Step(2);
+    }
+    ASSERT_EQ(stems.size(), target->dreadStems.size()) << "one lock grown per target lock";
+    int glued = 0;
+    for (Game::DreadStem* stem : stems) glued += stem->IsTipGlued();
+    EXPECT_GE(glued, 3) << "the tips laid on the hair stay there";
+    PutBack(growerHome);
+    EXPECT_FALSE(Holds(grower));
+
+    // The scissors: one pull of the trigger near the last lock's tip shortens it.
+    engine::GameObject& scissors = *engine::GameObject::Find("DreadShelf/DreadScissors");
+    const Vector3 scissorsHome = Take(scissors);
+    ASSERT_TRUE(Holds(scissors));
+    Game::DreadStem* cut = stems.back();
+    const float before = cut->GetExpectedLength();
+    const auto points = cut->GetLastRenderedBasePoints();
+    bring(*scissors.GetTransform(), QuadBezierUtils::EvalBezierPoint(points[0], points[1], points[2], 0.8f), 3);
+    Right().Set("Trigger", 1.0f);
+    harness.Step(2);
+    Right().Set("Trigger", 0.0f);
+    harness.Step(2);
+    EXPECT_LT(cut->GetExpectedLength(), before) << "cut";
+    PutBack(scissorsHome);
+
+    // The spray can, held over each lock with the trigger pulled, colours it in the target's colour.
+    engine::GameObject& can = *engine::GameObject::Find("DreadShelf/DreadSprayCan");
+    engine::Transform& spray = *engine::GameObject::Find("DreadShelf/DreadSprayCan/Spray")->GetTransform();
+    const Vector3 canHome = Take(can);
+    ASSERT_TRUE(Holds(can));
+    for (Game::DreadStem* stem : std::vector<Game::DreadStem*>(stems.begin(), stems.end())) {
+        const auto p = stem->GetLastRenderedBasePoints();
+        bring(spray, QuadBezierUtils::EvalBezierPoint(p[0], p[1], p[2], 0.5f), 3);
+        Right().Set("Trigger", 1.0f);
+        harness.Step(3);
+        Right().Set("Trigger", 0.0f);
+        harness.Step();
+    }
+    PutBack(canHome);
+    EXPECT_FALSE(Holds(can));
+
+    // No hair grows under the roots: the head's hair-height mask is black there.
+    auto* merger = manager.GetSittingCharacter()->HeadHair()->GetGameObject()->GetComponent<Game::DreadMaskTextureMerger>();
+    ASSERT_TRUE(merger && merger->CompositeTexture());
+    int bare = 0;
+    const auto& mask = merger->CompositeTexture()->CpuPixels();
+    for (int i = 0; i < mask.PixelCount(); ++i) bare += mask.Get(i).r < 0.5f;
+    EXPECT_GT(bare, 0) << "the roots' dots";
+
+    ringTheBell();
+    EXPECT_GE(scored, 1) << "the dread comparison against the chapter's target gives stars";
+    auto* board = engine::GameObject::Find("StarsBoard/Stars")->GetComponent<engine::Text>();
+    std::string expected;
+    for (int i = 0; i < 3; ++i) expected += i < scored ? "\u2605" : "\u2606";
+    EXPECT_EQ(board->GetText(), expected);
+
+    // The next customer, with nothing done: the bell gives no stars.
+    ASSERT_TRUE(seated()) << "the next customer sits down";
+    harness.Step(30);
+    scored = -1;
+    ringTheBell();
+    EXPECT_EQ(scored, 0) << "nothing done, no stars";
 }
 
 }  // namespace

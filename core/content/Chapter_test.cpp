@@ -88,7 +88,13 @@ TEST(ChapterTest, ThePackagedChaptersLoadWithEveryLevelJudgeable) {
                                                 "MobileProp",
                                                 "MobileCharPropSlot",
                                                 "GlassesSlotIndication",
-                                                "EarringSlotIndication"};
+                                                "EarringSlotIndication",
+                                                // the dread customer's rig and hair mask (the dread chapter's)
+                                                "DreadCharacter",
+                                                "DreadSetPreview",
+                                                "DreadEvalArea",
+                                                "DreadGrowSurface",
+                                                "DreadMaskTextureMerger"};
     for (const auto& entry : log.Entries()) {
         if (entry.type != engine::LogType::Warning && entry.type != engine::LogType::Error) continue;
         const bool slotPart = std::any_of(slotParts.begin(), slotParts.end(), [&](const std::string& kind) {

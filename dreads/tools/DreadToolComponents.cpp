@@ -30,7 +30,8 @@ void RegisterDreadToolComponents() {
     ComponentRegistry::Register<DreadCombEffector>("DreadCombEffector");
     ComponentRegistry::Register<DreadSphereCollider>("DreadSphereCollider");
     ComponentRegistry::Register<DreadDiskCutter>("DreadDiskCutter");
-    ComponentRegistry::Register<DreadSphereCutter>("DreadSphereCutter");
+    ComponentRegistry::Register<DreadSphereCutter>("DreadSphereCutter")
+            .Method("CutDreads", static_cast<void (DreadSphereCutter::*)()>(&DreadSphereCutter::CutDreads));
     ComponentRegistry::Register<DreadSlicerTool>("DreadSlicerTool");
     engine::SetExecutionOrder<DreadGrowerTool>(DreadGrowerTool::kExecutionOrder);
     ComponentRegistry::Register<DreadGrowerTool>("DreadGrowerTool");
