@@ -17,7 +17,8 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_salon_content import CUSTOMERS, HEAD_CENTRE, comp, ellipsoid, obj, ref, write_gltf  # noqa: E402
+from make_salon_content import (CUSTOMERS, HEAD_CENTRE, box, colour, comp, cylinder, ellipsoid,  # noqa: E402
+                                material, obj, ref, write_gltf)
 from make_sample_scenes import add_to_build_list  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
@@ -134,6 +135,7 @@ def tools():
     """The grower (three modes), the scissors (a sphere cutter) and the spray can, as grabbable tools."""
     grower = "DreadGrower"
     write_json("Prefabs/Dreads/DreadGrower.json", obj(grower, [
+        comp("MeshFilter", mesh="Meshes/Dreads:Grower"), comp("MeshRenderer", materials=[TOOL_MATERIALS["body"]]),
         comp("BoxCollider", size=v3((0.04, 0.04, 0.16))),
         comp("Rigidbody", isKinematic=True, useGravity=False),
         comp("Grabbable", GrabPhysics=1),
@@ -147,6 +149,7 @@ def tools():
     ], [obj("Nozzle", position=(0, 0, 0.09)), obj("TargetLine", [comp("LineRenderer")])]))
     scissors = "DreadScissors"
     write_json("Prefabs/Dreads/DreadScissors.json", obj(scissors, [
+        comp("MeshFilter", mesh="Meshes/Dreads:Scissors"), comp("MeshRenderer", materials=[TOOL_MATERIALS["blade"]]),
         comp("BoxCollider", size=v3((0.03, 0.02, 0.12))),
         comp("Rigidbody", isKinematic=True, useGravity=False),
         comp("Grabbable", GrabPhysics=1),
@@ -157,6 +160,7 @@ def tools():
     ]))
     can = "DreadSprayCan"
     write_json("Prefabs/Dreads/DreadSprayCan.json", obj(can, [
+        comp("MeshFilter", mesh="Meshes/Dreads:SprayCan"), comp("MeshRenderer", materials=[TOOL_MATERIALS["can"]]),
         comp("CapsuleCollider", radius=0.03, height=0.16),
         comp("Rigidbody", isKinematic=True, useGravity=False),
         comp("Grabbable", GrabPhysics=1),
@@ -326,9 +330,24 @@ def menu_card():
     write_json(os.path.relpath(path, ROOT), scene)
 
 
+# The dread tools' looks: a dark grower with its nozzle ahead (+z), steel scissors blades along z, a can in the target's
+# red with its nozzle on top.
+TOOL_MATERIALS = {"body": "Materials/Dreads/ToolBody", "blade": "Materials/Dreads/ToolBlade",
+                  "can": "Materials/Dreads/Can"}
+
+
 def meshes_and_materials():
-    write_gltf(os.path.join(ROOT, "Meshes", "Dreads.gltf"),
-               [("Bead", [ellipsoid((0.012, 0.01, 0.012), rings=8, segments=12)])])
+    write_gltf(os.path.join(ROOT, "Meshes", "Dreads.gltf"), [
+        ("Bead", [ellipsoid((0.012, 0.01, 0.012), rings=8, segments=12)]),
+        ("Grower", [box((0.035, 0.035, 0.12), centre=(0, 0, -0.01)), box((0.012, 0.012, 0.04), centre=(0, 0, 0.07))]),
+        ("Scissors", [box((0.006, 0.004, 0.09), centre=(-0.005, 0, 0.02)),
+                      box((0.006, 0.004, 0.09), centre=(0.005, 0, 0.02)),
+                      ellipsoid((0.018, 0.006, 0.018), centre=(0, 0, -0.04), rings=6, segments=10)]),
+        ("SprayCan", [cylinder(0.03, 0.03, -0.08, 0.07, segments=16), cylinder(0.012, 0.012, 0.07, 0.1, segments=10)]),
+    ])
+    material("Dreads/ToolBody", color=colour(0.15, 0.16, 0.2))
+    material("Dreads/ToolBlade", color=colour(0.75, 0.77, 0.8))
+    material("Dreads/Can", color=TARGET_COLOR)
     write_grey_png("Textures/Dreads/HairGrowMask", DREAD_MASK_TEXELS, 255)
     write_json("Materials/Dreads/MaskMerge.json", {"shader": "Dreads/MaskMerge"})
     write_json("Materials/Dreads/DreadTube.json", {
