@@ -157,19 +157,21 @@ void DreadRenderer::UpdateMesh(Vector3 p0, Vector3 p1, Vector3 p2, float baseRad
 }
 
 // The kernels run on the CPU: their vertex buffer is the mesh's vertex data, handed to the mesh after the dispatch.
+// The copies go through the renderer's own scratch arrays into the mesh's storage: nothing is allocated per frame.
 void DreadRenderer::CopyVerticesToMesh() {
     const auto written = _vertexBuffer->As<VertexData>();
-    std::vector<Vector3> positions(written.size()), normals(written.size());
-    std::vector<engine::Vector2> uvs(written.size());
+    _positionScratch.resize(written.size());
+    _normalScratch.resize(written.size());
+    _uvScratch.resize(written.size());
     for (std::size_t i = 0; i < written.size(); ++i) {
-        positions[i] = written[i].position;
-        normals[i] = written[i].normal;
-        uvs[i] = written[i].uv;
+        _positionScratch[i] = written[i].position;
+        _normalScratch[i] = written[i].normal;
+        _uvScratch[i] = written[i].uv;
     }
     const engine::Bounds keep = _mesh->GetBounds();
-    _mesh->SetVertices(std::move(positions));
-    _mesh->SetNormals(std::move(normals));
-    _mesh->SetUV(std::move(uvs));
+    _mesh->CopyVertices(_positionScratch);
+    _mesh->CopyNormals(_normalScratch);
+    _mesh->CopyUVs(0, _uvScratch);
     _mesh->SetBounds(keep);
 }
 

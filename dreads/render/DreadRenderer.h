@@ -107,6 +107,8 @@ private:
     std::vector<InCurvePointData> _inCurvePointDataArray;
     std::vector<int> _triIndexArray;
     std::vector<VertexData> _vertexReadBack;
+    std::vector<engine::Vector3> _positionScratch, _normalScratch;
+    std::vector<engine::Vector2> _uvScratch;
     std::shared_ptr<engine::Mesh> _mesh;
     std::shared_ptr<engine::Material> _material;
     engine::Vector4 _upDir{0, 1, 0, 0};

@@ -27,6 +27,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderTexture.h"
 #include "core/utils/CoroutineUtils.h"
 #include "core/utils/RTUtils.h"
@@ -442,27 +443,25 @@ void DreadStem::CreateTipCut(float cutT, bool shouldCreateTipCut, bool shouldUpr
     }
 }
 
+// The strip moves toward the tip by whole columns (u is a multiple of one column) and the freed root side takes the
+// root colour: the texels are moved in place, as a blit of the strip offset by u would draw them.
 void DreadStem::ShiftColorStrip(float cutT) {
     DreadRenderer* renderer = dreadRenderer.Get();
     if (!renderer) return;
     const auto strip = renderer->ColorPaintTexture();
     if (!strip) return;
     const float u = Clamp01(std::ceil(_dreadLength * (1.0f - cutT) / lineSegmentMaxLength) / 32.0f);
-    auto copy = engine::RenderTexture::GetTemporary(strip->Descriptor());
-    engine::Graphics::CopyTexture(*strip, *copy);
     engine::Color clear = _rootColor;
     if (engine::Graphics::ActiveColorSpace() == engine::ColorSpace::Linear) clear = clear.Linear();
-    auto list = renderer->ObtainColorPaintCmd();
-    list->ClearRenderTarget(false, true, clear);
-    // The shared blit material, drawn at once below.
-    const auto blit = Vessar::Utils::RTUtils::GetBlitMaterial();
-    if (blit) blit->SetTexture("_MainTex", copy);
-    list->DrawMesh(Vessar::Utils::RTUtils::GetQuad(),
-                   engine::Matrix4x4::TRS(Vector3(u, 0, 0), engine::Quaternion::Identity(), Vector3(1, 1, 0)), blit,
-                   0, 0);
-    engine::Graphics::ExecuteCommandBuffer(*list);
-    renderer->ReleaseColorPaintCmd(std::move(list));
-    engine::RenderTexture::ReleaseTemporary(copy);
+    clear.a = 1.0f;
+    engine::PixelBuffer& pixels = strip->EditPixels();
+    const int width = pixels.Width();
+    const int shift = std::clamp(static_cast<int>(std::lround(u * static_cast<float>(width))), 0, width);
+    for (int y = 0; y < pixels.Height(); ++y) {
+        const int row = y * width;
+        for (int x = width - 1; x >= 0; --x)
+            pixels.Set(row + x, x >= shift ? pixels.Get(row + x - shift) : clear);
+    }
 }
 
 void DreadStem::CreateTipCutPiece(const Vector3& m, const Vector3& r1, const Vector3& p2, float cutT) {

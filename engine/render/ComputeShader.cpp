@@ -20,6 +20,18 @@ std::map<std::string, ComputeKernelFunction, std::less<>>& KernelFunctions() {
     static std::map<std::string, ComputeKernelFunction, std::less<>> functions;
     return functions;
 }
+std::map<std::string, ComputeKernelRangeFunction, std::less<>>& KernelRangeFunctions() {
+    static std::map<std::string, ComputeKernelRangeFunction, std::less<>> functions;
+    return functions;
+}
+// Sets a named value, allocating only for a name not set before.
+template <class Map, class T>
+void Put(Map& map, std::string_view name, const T& value) {
+    if (const auto it = map.find(name); it != map.end())
+        it->second = value;
+    else
+        map.emplace(std::string(name), value);
+}
 template <class Map, class T>
 T Lookup(const Map* map, std::string_view name, T fallback) {
     if (!map) return fallback;
@@ -51,10 +63,18 @@ std::shared_ptr<ComputeShader> ComputeShader::Find(std::string_view name) {
 }
 
 void ComputeShader::RegisterKernelFunction(std::string name, ComputeKernelFunction function) {
+    KernelRangeFunctions().erase(name);
     KernelFunctions().insert_or_assign(std::move(name), std::move(function));
 }
 
-bool ComputeShader::HasKernelFunction(std::string_view name) { return KernelFunctions().contains(name); }
+void ComputeShader::RegisterKernelFunction(std::string name, ComputeKernelRangeFunction function) {
+    KernelFunctions().erase(name);
+    KernelRangeFunctions().insert_or_assign(std::move(name), std::move(function));
+}
+
+bool ComputeShader::HasKernelFunction(std::string_view name) {
+    return KernelFunctions().contains(name) || KernelRangeFunctions().contains(name);
+}
 
 std::shared_ptr<ComputeShader> ComputeShader::FromAsset(std::string name, std::string_view text, std::string& error) {
     const auto document = nlohmann::json::parse(text, nullptr, false);
@@ -85,12 +105,14 @@ std::shared_ptr<ComputeShader> ComputeShader::FromAsset(std::string name, std::s
             return nullptr;
         }
         const std::string function = stringAt("function");
-        const auto found = KernelFunctions().find(function);
-        if (found == KernelFunctions().end()) {
+        if (const auto found = KernelFunctions().find(function); found != KernelFunctions().end()) {
+            kernel.run = found->second;
+        } else if (const auto range = KernelRangeFunctions().find(function); range != KernelRangeFunctions().end()) {
+            kernel.runRange = range->second;
+        } else {
             error = "kernel \"" + kernel.name + "\" names the unregistered function \"" + function + "\"";
             return nullptr;
         }
-        kernel.run = found->second;
         kernel.threadGroupSize = Vector3Int(1, 1, 1);
         if (const auto size = entry.find("threadGroupSize"); size != entry.end()) {
             int* axes[] = {&kernel.threadGroupSize.x, &kernel.threadGroupSize.y, &kernel.threadGroupSize.z};
@@ -135,19 +157,17 @@ Vector3Int ComputeShader::GetKernelThreadGroupSizes(int kernel) const { return K
 
 void ComputeShader::SetBuffer(int kernel, std::string_view name, std::shared_ptr<ComputeBuffer> buffer) {
     Kernel(kernel);
-    _bindings[kernel].buffers[std::string(name)] = std::move(buffer);
+    Put(_bindings[kernel].buffers, name, std::move(buffer));
+    _bindings[kernel].contextStale = true;
 }
 void ComputeShader::SetTexture(int kernel, std::string_view name, std::shared_ptr<RenderTexture> texture) {
     Kernel(kernel);
-    _bindings[kernel].textures[std::string(name)] = std::move(texture);
+    Put(_bindings[kernel].textures, name, std::move(texture));
+    _bindings[kernel].contextStale = true;
 }
-void ComputeShader::SetFloat(std::string_view name, float value) { _floats.insert_or_assign(std::string(name), value); }
-void ComputeShader::SetVector(std::string_view name, const Vector4& value) {
-    _vectors.insert_or_assign(std::string(name), value);
-}
-void ComputeShader::SetMatrix(std::string_view name, const Matrix4x4& value) {
-    _matrices.insert_or_assign(std::string(name), value);
-}
+void ComputeShader::SetFloat(std::string_view name, float value) { Put(_floats, name, value); }
+void ComputeShader::SetVector(std::string_view name, const Vector4& value) { Put(_vectors, name, value); }
+void ComputeShader::SetMatrix(std::string_view name, const Matrix4x4& value) { Put(_matrices, name, value); }
 
 float ComputeShader::GetFloat(std::string_view name) const { return Lookup(&_floats, name, 0.0f); }
 Vector4 ComputeShader::GetVector(std::string_view name) const { return Lookup(&_vectors, name, Vector4(0, 0, 0, 0)); }
@@ -156,35 +176,54 @@ void ComputeShader::Dispatch(int kernelIndex, int groupsX, int groupsY, int grou
     const ComputeKernel& kernel = Kernel(kernelIndex);
     if (groupsX < 0 || groupsY < 0 || groupsZ < 0)
         throw std::invalid_argument("ComputeShader.Dispatch group counts must not be negative");
-    if (!kernel.run) return;
-    ComputeContext context;
-    context._floats = &_floats;
-    context._vectors = &_vectors;
-    context._matrices = &_matrices;
-    for (const auto& [name, buffer] : _bindings[kernelIndex].buffers) {
+    if (!kernel.run && !kernel.runRange) return;
+    Bindings& bindings = _bindings[kernelIndex];
+    for (const auto& [name, buffer] : bindings.buffers)
         if (!buffer || !buffer->IsValid())
             throw std::runtime_error("Compute kernel \"" + kernel.name + "\": buffer \"" + name +
                                      "\" is missing or released");
-        context._buffers[name] = buffer.get();
-    }
-    for (const auto& [name, texture] : _bindings[kernelIndex].textures) {
+    for (const auto& [name, texture] : bindings.textures) {
         if (IsNullOrDestroyed(texture))
             throw std::runtime_error("Compute kernel \"" + kernel.name + "\": texture \"" + name + "\" is missing");
         if (!texture->EnableRandomWrite())
             throw std::runtime_error("Compute kernel \"" + kernel.name + "\": texture \"" + name +
                                      "\" needs random write enabled before it is created");
-        context._textures[name] = &texture->EditPixels();  // on the main thread, before any worker writes
     }
+    ComputeContext& context = bindings.context;
+    if (bindings.contextStale) {
+        context._buffers.clear();
+        for (const auto& [name, buffer] : bindings.buffers) context._buffers.emplace(name, buffer.get());
+        context._textures.clear();
+        for (const auto& [name, texture] : bindings.textures) context._textures.emplace(name, nullptr);
+        bindings.contextStale = false;
+    }
+    // The values are read where they live (a copied shader has its own), the textures' pixels are taken for
+    // writing at every dispatch, on the main thread, before any worker writes.
+    context._floats = &_floats;
+    context._vectors = &_vectors;
+    context._matrices = &_matrices;
+    for (const auto& [name, texture] : bindings.textures) context._textures.find(name)->second = &texture->EditPixels();
+
     const Vector3Int size = kernel.threadGroupSize;
     const std::size_t tx = static_cast<std::size_t>(groupsX) * size.x, ty = static_cast<std::size_t>(groupsY) * size.y,
                       tz = static_cast<std::size_t>(groupsZ) * size.z;
     const std::size_t total = tx * ty * tz;
     if (total == 0) return;
-    JobSystem::ScheduleParallelFor(total, [&](std::size_t i) {
-        const int x = static_cast<int>(i % tx), y = static_cast<int>((i / tx) % ty),
-                  z = static_cast<int>(i / (tx * ty));
-        kernel.run(context, Vector3Int(x, y, z));
-    }).Complete();
+    const Vector3Int threads(static_cast<int>(tx), static_cast<int>(ty), static_cast<int>(tz));
+    const auto runRange = [&](std::size_t first, std::size_t count) {
+        if (kernel.runRange) {
+            kernel.runRange(context, first, count, threads);
+            return;
+        }
+        for (std::size_t i = first; i < first + count; ++i)
+            kernel.run(context, Vector3Int(static_cast<int>(i % tx), static_cast<int>((i / tx) % ty),
+                                           static_cast<int>(i / (tx * ty))));
+    };
+    if (total <= kInlineThreads) {
+        runRange(0, total);
+        return;
+    }
+    JobSystem::ScheduleParallelForBatch(total, runRange).Complete();
 }
 
 }  // namespace engine

@@ -40,12 +40,18 @@ private:
 
 /// The C++ function of a kernel, run once per thread id.
 using ComputeKernelFunction = std::function<void(const ComputeContext&, Vector3Int id)>;
+/// The C++ function of a kernel run over a range of threads at once: the threads first .. first + count - 1 of the
+/// dispatch in order (x fastest, then y, then z) out of `threads` per axis. A kernel written this way looks its
+/// bindings and values up once per range instead of once per thread.
+using ComputeKernelRangeFunction =
+        std::function<void(const ComputeContext&, std::size_t first, std::size_t count, Vector3Int threads)>;
 
-/// One kernel: its thread-group size and the C++ function run once per thread id.
+/// One kernel: its thread-group size and the C++ function run once per thread id, or once per range of threads.
 struct ComputeKernel {
     std::string name;
     Vector3Int threadGroupSize{8, 8, 1};
     ComputeKernelFunction run;
+    ComputeKernelRangeFunction runRange = {};  ///< used instead of run when set
 };
 
 /// A compute shader whose named kernels are C++ functions. Dispatch runs every thread of every group on the
@@ -59,6 +65,8 @@ public:
 
     /// Registers a kernel function under a name (replacing one of that name), for shader assets to name.
     static void RegisterKernelFunction(std::string name, ComputeKernelFunction function);
+    /// The same for a function run over ranges of threads.
+    static void RegisterKernelFunction(std::string name, ComputeKernelRangeFunction function);
     /// True when a kernel function of that name is registered.
     static bool HasKernelFunction(std::string_view name);
     /// A shader from the text of its asset:
@@ -95,13 +103,19 @@ public:
     float GetFloat(std::string_view name) const;
     Vector4 GetVector(std::string_view name) const;
     /// Runs groupsX x groupsY x groupsZ groups of the kernel; throws on a bad kernel index or negative counts,
-    /// or when a bound texture cannot be written (not random-write) or a bound buffer was released.
+    /// or when a bound texture cannot be written (not random-write) or a bound buffer was released. A dispatch of
+    /// at most kInlineThreads threads runs on the calling thread (handing it to workers costs more than it does);
+    /// larger ones run on the job system. Allocates nothing once the kernel's bindings were used.
     void Dispatch(int kernel, int groupsX, int groupsY, int groupsZ);
+    /// Largest dispatch run on the calling thread.
+    static constexpr std::size_t kInlineThreads = 1024;
 
 private:
     struct Bindings {
         std::map<std::string, std::shared_ptr<ComputeBuffer>, std::less<>> buffers;
         std::map<std::string, std::shared_ptr<RenderTexture>, std::less<>> textures;
+        ComputeContext context;     // what the kernel's threads see, rebuilt after a binding changes
+        bool contextStale = true;
     };
     const ComputeKernel& Kernel(int index) const;
 

@@ -92,6 +92,36 @@ TEST(ComputeShader, AnAssetBindsItsKernelNamesToRegisteredFunctionsAndEachCopyHa
     EXPECT_EQ(values, std::vector<int>(6, 3));
 }
 
+TEST(ComputeShader, ARangeKernelSeesEveryThreadOnceOnTheCallerOrTheWorkersAndFollowsARebinding) {
+    ComputeShader::RegisterKernelFunction(
+            "Test/CountRange",
+            ComputeKernelRangeFunction([](const ComputeContext& c, std::size_t first, std::size_t count, Vector3Int) {
+                auto data = c.Buffer("hits")->As<int>();
+                for (std::size_t i = first; i < first + count && i < data.size(); ++i) data[i] += 1;
+            }));
+    std::string error;
+    auto shader = ComputeShader::FromAsset(
+            "Counter", R"({"kernels": [{"name": "Count", "function": "Test/CountRange", "threadGroupSize": {"x": 8}}]})",
+            error);
+    ASSERT_NE(shader, nullptr) << error;
+    // 2 x 4 x 8 threads run on the calling thread; 64 x 2 x 2 x 8 on the job system.
+    for (const Vector3Int groups : {Vector3Int(2, 4, 1), Vector3Int(64, 2, 2)}) {
+        const std::size_t threads = static_cast<std::size_t>(groups.x) * 8 * groups.y * groups.z;
+        auto first = std::make_shared<ComputeBuffer>(static_cast<int>(threads), static_cast<int>(sizeof(int)));
+        auto second = std::make_shared<ComputeBuffer>(static_cast<int>(threads), static_cast<int>(sizeof(int)));
+        shader->SetBuffer(0, "hits", first);
+        shader->Dispatch(0, groups.x, groups.y, groups.z);
+        shader->Dispatch(0, groups.x, groups.y, groups.z);
+        shader->SetBuffer(0, "hits", second);
+        shader->Dispatch(0, groups.x, groups.y, groups.z);
+        std::vector<int> a, b;
+        first->GetData(a);
+        second->GetData(b);
+        EXPECT_EQ(a, std::vector<int>(threads, 2)) << threads << " threads";
+        EXPECT_EQ(b, std::vector<int>(threads, 1)) << "the new binding is used";
+    }
+}
+
 TEST(ComputeShader, MalformedAssetsAreRefusedWithTheReason) {
     ComputeShader::RegisterKernelFunction("Test/Nothing", [](const ComputeContext&, Vector3Int) {});
     const struct {

@@ -1,6 +1,8 @@
 #include "engine/render/Material.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -16,6 +18,15 @@ struct PassState {
 PassState& CurrentPassState() {
     static PassState state;
     return state;
+}
+
+// Sets a named property, allocating only for a name not set before (materials are written every frame).
+template <typename Map, typename T>
+void Put(Map& map, std::string_view name, T&& value) {
+    if (const auto it = map.find(name); it != map.end())
+        it->second = std::forward<T>(value);
+    else
+        map.emplace(std::string(name), std::forward<T>(value));
 }
 
 template <typename Map, typename T>
@@ -54,17 +65,17 @@ bool Material::HasProperty(std::string_view name) const {
 
 Color Material::GetColor(std::string_view name) const { return Lookup(_colors, name, Color(0, 0, 0, 0)); }
 void Material::SetColor(std::string_view name, const Color& value) {
-    _colors.insert_or_assign(std::string(name), value);
+    Put(_colors, name, value);
 }
 float Material::GetFloat(std::string_view name) const { return Lookup(_floats, name, 0.0f); }
-void Material::SetFloat(std::string_view name, float value) { _floats.insert_or_assign(std::string(name), value); }
+void Material::SetFloat(std::string_view name, float value) { Put(_floats, name, value); }
 Vector4 Material::GetVector(std::string_view name) const { return Lookup(_vectors, name, Vector4(0, 0, 0, 0)); }
 void Material::SetVector(std::string_view name, const Vector4& value) {
-    _vectors.insert_or_assign(std::string(name), value);
+    Put(_vectors, name, value);
 }
 Matrix4x4 Material::GetMatrix(std::string_view name) const { return Lookup(_matrices, name, Matrix4x4::Identity()); }
 void Material::SetMatrix(std::string_view name, const Matrix4x4& value) {
-    _matrices.insert_or_assign(std::string(name), value);
+    Put(_matrices, name, value);
 }
 
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
@@ -73,7 +84,7 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
-    _textures.insert_or_assign(std::string(name), std::move(texture));
+    Put(_textures, name, std::move(texture));
 }
 
 std::vector<std::string> Material::TexturePropertyNames() const {
@@ -90,7 +101,7 @@ void Material::SetTextureScale(std::string_view name, Vector2 scale) {
     Vector4 st = Lookup(_textureST, name, Vector4(1, 1, 0, 0));
     st.x = scale.x;
     st.y = scale.y;
-    _textureST.insert_or_assign(std::string(name), st);
+    Put(_textureST, name, st);
 }
 Vector2 Material::GetTextureOffset(std::string_view name) const {
     const Vector4 st = Lookup(_textureST, name, Vector4(1, 1, 0, 0));
@@ -100,7 +111,7 @@ void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
     Vector4 st = Lookup(_textureST, name, Vector4(1, 1, 0, 0));
     st.z = offset.x;
     st.w = offset.y;
-    _textureST.insert_or_assign(std::string(name), st);
+    Put(_textureST, name, st);
 }
 
 int Material::RenderQueue() const {

@@ -66,6 +66,11 @@ void Mesh::SetNormals(std::vector<Vector3> normals) {
     _normals = std::move(normals);
     Touch();
 }
+void Mesh::CopyNormals(std::span<const Vector3> normals) {
+    CheckPerVertex(normals.size(), "normal");
+    _normals.assign(normals.begin(), normals.end());
+    Touch();
+}
 void Mesh::SetTangents(std::vector<Vector4> tangents) {
     CheckPerVertex(tangents.size(), "tangent");
     _tangents = std::move(tangents);
@@ -77,7 +82,9 @@ void Mesh::SetColors(std::vector<Color> colors) {
     Touch();
 }
 
-void Mesh::SetUVs(int channel, std::vector<Vector2> uvs) {
+void Mesh::SetUVs(int channel, std::vector<Vector2> uvs) { CopyUVs(channel, uvs); }
+
+void Mesh::CopyUVs(int channel, std::span<const Vector2> uvs) {
     CheckChannel(channel);
     CheckPerVertex(uvs.size(), "texture-coordinate");
     _uvs[channel].resize(uvs.size());

@@ -59,6 +59,8 @@ public:
     const std::vector<Vector3>& Normals() const { return _normals; }
     /// Replaces the normals; the count must be 0 or the vertex count.
     void SetNormals(std::vector<Vector3> normals);
+    /// As SetNormals, copying into the mesh's own storage (no allocation at an unchanged count).
+    void CopyNormals(std::span<const Vector3> normals);
     /// Tangents (w is the bitangent sign), one per vertex or empty.
     const std::vector<Vector4>& Tangents() const { return _tangents; }
     /// Replaces the tangents; the count must be 0 or the vertex count.
@@ -74,6 +76,8 @@ public:
     void SetUV(std::vector<Vector2> uv) { SetUVs(0, std::move(uv)); }
     /// Sets a channel (0..7) from 2-component values.
     void SetUVs(int channel, std::vector<Vector2> uvs);
+    /// As SetUVs, copying into the mesh's own storage (no allocation at an unchanged count).
+    void CopyUVs(int channel, std::span<const Vector2> uvs);
     /// Sets a channel (0..7) from 3-component values.
     void SetUVs(int channel, std::vector<Vector3> uvs);
     /// A channel as 2-component values (z dropped); empty when unset.
