@@ -12,6 +12,7 @@ import copy
 import json
 import math
 import os
+import re
 import struct
 import sys
 import zlib
@@ -293,6 +294,30 @@ def write_grey_png(name, size, value):
                 chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
+def chapter_list_and_level_order():
+    """The chapter in the game's chapter list ("GameChapters", field "dreadCabin") and its level in the packaged
+    configuration's level order (after the levels of the other chapters); the rest of both files stays."""
+    path = os.path.join(ROOT, "GameChapters.json")
+    with open(path, encoding="utf-8") as f:
+        chapters = json.load(f)
+    chapters["fields"]["dreadCabin"] = "Chapters/DreadCabin"
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(json.dumps(chapters, indent=2) + "\n")
+    config = os.path.join(ROOT, "GameConfig_salon_0.1.0.json")
+    with open(config, encoding="utf-8") as f:
+        text = f.read()
+    match = re.search(r'"levelDesign": \{"levels": \[\n(.*?)\n    \]\}', text, re.S)
+    if not match:
+        raise SystemExit("GameConfig_salon_0.1.0.json has no levelDesign list to fill")
+    rows = [json.loads(line.rstrip(",")) for line in match.group(1).splitlines() if line.strip()]
+    rows = [row for row in rows if row.get("id") != "dread_01"] + [
+        {"name": "Dread 01", "id": "dread_01", "height2Stars": -1, "height3Stars": -1, "color2Stars": -1,
+         "color3Stars": -1, "betterLookProp": "None"}]
+    body = ",\n".join("        " + json.dumps(row) for row in rows)
+    with open(config, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text[:match.start(1)] + body + text[match.end(1):])
+
+
 def node_transform(position, euler):
     return {"position": v3(position), "eulerAngles": v3(euler)}
 
@@ -376,6 +401,7 @@ def main():
     dread_customer()
     dread_look()
     chapter()
+    chapter_list_and_level_order()
     headset_scene()
     menu_card()
 
