@@ -475,6 +475,26 @@ def comp(kind, **fields):
     return {"type": kind, "fields": fields} if fields else {"type": kind}
 
 
+# The engine's particle defaults are room-sized (a metre wide, 5 m/s); the salon's effects are a hand's breadth.
+def particle_system(**fields):
+    values = dict(startSize=0.02, startSpeed=0.3, startLifetime=0.6, maxParticles=300)
+    values.update(fields)
+    return comp("ParticleSystem", **values)
+
+
+# Cut hair falls and stays where it left the head, however the tool moves on.
+def cut_hair_particles(**fields):
+    return particle_system(playOnAwake=False, simulationSpace=1, gravityModifier=1.0, startSize=0.014,
+                           startSpeed=0.25, startLifetime=1.2, shapeAngle=45, rateOverTime=90, **fields)
+
+
+# What lies under a cutting head, for its cut-hair particles: the hair's height now, its colour, and where hair grows
+# at all (the customer's starting height, read from the hair's own material).
+def hair_readers():
+    return [comp("PaintReadHairColor", group=0, bitsAmount=1), comp("PaintReadHairColor", group=1, bitsAmount=3),
+            comp("PaintReadHairColor", textureSource=1, materialSlot="_HairHeight", bitsAmount=1)]
+
+
 def mesh(name, mesh_name, materials, position=None, euler=None, extra=(), children=(), collider=False, **kwargs):
     components = [comp("MeshFilter", mesh=mesh_name), comp("MeshRenderer", materials=materials)]
     if collider:
@@ -966,15 +986,17 @@ def salon_tools(sounds):
              channelMask={"x": 1, "y": 0, "z": 0, "w": 0}),
         comp("PaintSphereDistanceHit", cutBrush=ref(s + "CutHead", "PaintSphere"),
              blurBrush=ref(s + "CutHead/Blur", "PaintSphere"), maxDistance=0.035, minColor=colour(0.5, 0.5, 0.5, 0.5)),
-        comp("PaintReadHairColor", group=0, bitsAmount=1),
+        *hair_readers(),
         comp("ScissorsBrush"),
     ], [
         obj("Blur", [comp("PaintSphere", radius=0.03, blendMode=7, group=0, opacity=0.5,
                           channelMask={"x": 1, "y": 0, "z": 0, "w": 0})]),
-        obj("Particles", [comp("ParticleSystem", playOnAwake=False),
+        obj("Particles", [cut_hair_particles(),
                           comp("DistanceToolParticles", fx=ref(s + "CutHead/Particles", "ParticleSystem"),
                                hit=ref(s + "CutHead", "PaintSphereDistanceHit"),
-                               heightReader=ref(s + "CutHead", "PaintReadHairColor"))]),
+                               colorReader=ref(s + "CutHead", "PaintReadHairColor", 1),
+                               heightReader=ref(s + "CutHead", "PaintReadHairColor", 0),
+                               maskReader=ref(s + "CutHead", "PaintReadHairColor", 2))]),
     ], position=(0, 0, 0.1), euler=WORK_POINT_TILT["Scissors"])
     scissors = grabbable_tool("Scissors", "Scissors", [m["steel"]], (x - 0.2, y + 0.01, z), "scissors",
                               (0.05, 0.02, 0.16), sound=sounds["SnipClose"], euler=(0, 90, 0), extra=[
@@ -995,6 +1017,14 @@ def salon_tools(sounds):
         # The cutting head paints its minColor (not the brush's own colour): 0.2 of the full length, the looks' trimmed.
         comp("PaintSphereDistanceHit", cutBrush=ref(t + "Head", "PaintSphere"), maxDistance=0.035,
              minColor=colour(0.2, 0.2, 0.2, 1)),
+        *hair_readers(),
+    ], [
+        obj("Particles", [cut_hair_particles(),
+                          comp("DistanceToolParticles", fx=ref(t + "Head/Particles", "ParticleSystem"),
+                               hit=ref(t + "Head", "PaintSphereDistanceHit"),
+                               colorReader=ref(t + "Head", "PaintReadHairColor", 1),
+                               heightReader=ref(t + "Head", "PaintReadHairColor", 0),
+                               maskReader=ref(t + "Head", "PaintReadHairColor", 2))]),
     ], position=(0, 0.16, 0), euler=WORK_POINT_TILT["Trimmer"])
     trimmer = grabbable_tool("Trimmer", "Trimmer", [m["trimmer"]], (x - 0.08, y + 0.02, z + 0.02), "trimmer",
                              (0.04, 0.17, 0.04), euler=(90, 0, 0), extra=[
@@ -1020,7 +1050,11 @@ def salon_tools(sounds):
     ], [
         obj("Far", position=(0, 0, 0.45)),
         obj("CollisionPoint", position=(0, 0, 0.45)),
-        obj("Cloud", [comp("ParticleSystem", playOnAwake=False, rateOverTime=60)]),
+        # The cloud lands on the hair and dies there.
+        obj("Cloud", [particle_system(playOnAwake=False, rateOverTime=60, simulationSpace=1, startSize=0.025,
+                                      startSpeed=0.6, startLifetime=0.4, shapeAngle=10,
+                                      startColor=colour(0.62, 0.06, 0.1, 0.55), collision=True,
+                                      collidesWith=sum(1 << layer for layer in HAIR_MESH_LAYERS))]),
     ], position=(0, 0.196, 0.012), active=True)
     # Where the phone puts the can: the spot its cloud lands on, SPRAY_DISTANCE ahead of the nozzle, the can rolled so
     # that it stands beside the spot on the screen instead of in front of the face below it.
@@ -1631,9 +1665,10 @@ def exhaust_animations():
 
 def exhaust_machine(M, m):
     at = "SceneRoot/Room/Exhaust"
-    smoke = obj("Steam", [comp("ParticleSystem", playOnAwake=True, looping=True, rateOverTime=0, startSpeed=0.35,
-                               startSize=0.06, startLifetime=1.6, shapeAngle=12, maxParticles=200,
-                               startColor=colour(0.9, 0.9, 0.92, 0.5))], position=(0, 0.02, 0), euler=(-90, 0, 0))
+    smoke = obj("Steam", [particle_system(playOnAwake=True, looping=True, rateOverTime=0, startSpeed=0.35,
+                                          simulationSpace=1, startSize=0.06, startLifetime=1.6, shapeAngle=12,
+                                          maxParticles=200, startColor=colour(0.9, 0.9, 0.92, 0.5))],
+                position=(0, 0.02, 0), euler=(-90, 0, 0))
     return mesh("Exhaust", M + "Exhaust", [m["metal"]], position=EXHAUST_AT, extra=[
         comp("Animator", controller=exhaust_animations()),
         comp("AudioSource", clip=exhaust_sound(), loop=True, playOnAwake=False, volume=0.3),
@@ -1942,7 +1977,9 @@ def main():
     tool_animations()
     for name, spec in CUSTOMERS.items():
         write_gltf(os.path.join(ROOT, "Meshes", "Customer_" + name + ".gltf"), customer_meshes(spec))
-        materials["skin_" + name] = material("Customers/Skin_" + name, color=spec["skin"])
+        # The skin shader draws tattoo work where a painter fills its slots (empty until then: plain skin).
+        materials["skin_" + name] = material("Customers/Skin_" + name, shader="Tattoo/PracticeSkin",
+                                             color=spec["skin"], textures={"_TattooTex": None, "_PaintTex": None})
         height, colour_texture = hair_textures(name)
         hair_fields = {"_HairLength": 0.035, "_ShellCount": 16, "_StrandDensity": 160}
         materials["hair_" + name] = material("Customers/Hair_" + name, shader="Salon/Hair", color=colour(1, 1, 1),

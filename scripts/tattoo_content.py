@@ -168,7 +168,9 @@ def needle(h, root, free_drawing):
         comp("SphereCollider", radius=0.004, isTrigger=True, center={"x": 0, "y": 0, "z": 0.14}),
         comp("InkToolNeedle"), comp(kind, **fields)], brushes + [
         obj("From", position=(0, 0, 0.11)), obj("To", position=(0, 0, 0.145)),
-        obj("InkFx", [comp("ParticleSystem", playOnAwake=False, rateOverTime=40)], position=(0, 0, 0.14)),
+        obj("InkFx", [h.particle_system(playOnAwake=False, rateOverTime=40, startSize=0.004, startSpeed=0.05,
+                                         startLifetime=0.25, shapeAngle=60, startColor=h.colour(0.1, 0.1, 0.12, 0.8))],
+            position=(0, 0, 0.14)),
     ], tag="Needle")
 
 
@@ -330,7 +332,8 @@ def stencil_sticker(h, mt):
         decal("ViewBrush", (0, 0, 0, 1), TATTOO_GROUP), decal("MaskBrush", (0, 0, 1, 0), TATTOO_GROUP),
         decal("InkBrush", (1, 1, 1, 1), COLOR_GROUP),
         obj("RightGrab", position=(0.05, 0, -0.05)), obj("LeftGrab", position=(-0.05, 0, -0.05)),
-        obj("Puff", [comp("ParticleSystem", playOnAwake=False, startLifetime=0.3)]),
+        obj("Puff", [h.particle_system(playOnAwake=False, startLifetime=0.3, startSize=0.03, startSpeed=0.2,
+                                        shapeAngle=80, startColor=h.colour(1, 1, 1, 0.6))]),
     ], active=False)
 
 

@@ -1,5 +1,8 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -61,6 +64,21 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
+int Physics::RaycastBatch(std::span<const RaycastCommand> commands, std::span<RaycastHit> results, int layerMask,
+                          QueryTriggerInteraction triggers) {
+    auto& system = Ready();
+    const std::size_t n = std::min(commands.size(), results.size());
+    // Scratch kept between batches: a steady particle system allocates nothing here.
+    thread_local std::vector<detail::PhysicsWorld::RayQuery> rays;
+    thread_local std::vector<std::optional<detail::HitRec>> hits;
+    rays.resize(n);
+    hits.resize(n);
+    for (std::size_t i = 0; i < n; ++i) rays[i] = {commands[i].from, commands[i].direction, commands[i].distance};
+    const int traced = system.World().RaycastBatch(rays, Filter(system, layerMask, triggers), hits);
+    for (std::size_t i = 0; i < n; ++i) results[i] = hits[i] ? ToHit(*hits[i]) : RaycastHit{};
+    return traced;
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,

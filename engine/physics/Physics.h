@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/math/Ray.h"
@@ -11,6 +12,13 @@
 namespace engine {
 
 class Collider;
+
+/// One ray of Physics::RaycastBatch.
+struct RaycastCommand {
+    Vector3 from;                                            ///< world start
+    Vector3 direction;                                       ///< world direction (need not be unit length)
+    float distance = std::numeric_limits<float>::infinity();  ///< world units
+};
 
 /// World-wide physics settings and queries of the current engine. Queries see the transforms as they are now
 /// (changed transforms are synchronised first). Layer masks select layers by bit.
@@ -48,6 +56,13 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
                                               int layerMask = DefaultRaycastLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// The nearest hit of every command into results (same order; collider null: no hit), with one layer mask and
+    /// trigger rule. The batch asks the broadphase once for what lies round all of its rays and traces only the
+    /// rays that pass near something, so many short rays (particles) cost little where there is nothing to hit.
+    /// results must be at least as long as commands. Returns the rays traced.
+    static int RaycastBatch(std::span<const RaycastCommand> commands, std::span<RaycastHit> results,
+                            int layerMask = DefaultRaycastLayers,
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Sweeps a sphere; the hit is the first touch.
     static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                            float maxDistance = Infinity, int layerMask = DefaultRaycastLayers,

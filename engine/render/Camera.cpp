@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
@@ -158,6 +159,7 @@ void Camera::Render() {
     _items.clear();
     for (const Renderer* r : Renderer::ActiveRenderers())
         if (_cullingMask & (1 << (r->GetGameObject()->Layer() & 31))) r->CollectDrawItems(_items);
+    for (const ParticleSystem* ps : ParticleSystem::ActiveSystems()) ps->CollectDrawItems(*this, _items);
     for (const FrameMesh& queued : Graphics::FrameMeshes()) {
         if (!(_cullingMask & (1 << queued.layer)) || queued.mesh->IsDestroyed() || queued.material->IsDestroyed())
             continue;

@@ -4,7 +4,8 @@
 //   {"shader": "Standard", "renderQueue": 2000, "colors": {"_Color": {"r": 1, "g": 1, "b": 1, "a": 1}},
 //    "floats": {"_Glossiness": 0.5}, "vectors": {"_Tiling": {"x": 1, "y": 1, "z": 0, "w": 0}},
 //    "textures": {"_MainTex": "Textures/Wood"}, "keywords": ["_EMISSION"]}
-// Every key is optional; a missing shader draws nothing and is logged. Header-only so the content module itself
+// A texture given as null is an empty slot, which a painter fills at run time. Every key is optional; a missing
+// shader draws nothing and is logged. Header-only so the content module itself
 // does not depend on the renderer.
 #include <memory>
 #include <string>
@@ -70,7 +71,10 @@ struct ResourceLoader<Material> {
             material->SetVector(name, vector);
         });
         each("textures", [&](const std::string& name, const Json& value) {
-            if (!value.is_string()) {
+            if (value.is_null()) {
+                // An empty slot: the material has the property, and what paints it fills it at run time.
+                material->SetTexture(name, nullptr);
+            } else if (!value.is_string()) {
                 context.WrongType("a texture name", value);
             } else if (auto texture = Resources::Load<Texture2D>(value.get_ref<const std::string&>())) {
                 material->SetTexture(name, std::move(texture));

@@ -49,6 +49,36 @@ void Mesh::CopyVertices(std::span<const Vector3> vertices) {
     DropMismatchedVertexArrays();
 }
 
+void Mesh::CopyGeometry(std::span<const Vector3> vertices, std::span<const Vector2> uvs,
+                        std::span<const Color> colors, std::span<const std::uint32_t> indices) {
+    if (uvs.size() != vertices.size() || colors.size() != vertices.size())
+        throw std::invalid_argument("Mesh geometry has " + std::to_string(vertices.size()) + " vertices but " +
+                                    std::to_string(uvs.size()) + " texture coordinates and " +
+                                    std::to_string(colors.size()) + " colours; give one of each per vertex");
+    if (indices.size() % 3 != 0) throw std::invalid_argument("Mesh triangle list length must be a multiple of 3");
+    const auto outside = std::find_if(indices.begin(), indices.end(),
+                                      [n = vertices.size()](std::uint32_t i) { return i >= n; });
+    if (outside != indices.end())
+        throw std::out_of_range("Mesh triangle index " + std::to_string(*outside) + " is outside the " +
+                                std::to_string(vertices.size()) + " vertices");
+    if (vertices.size() > kMaxUInt16Vertices) _indexFormat = IndexFormat::UInt32;
+    _vertices.assign(vertices.begin(), vertices.end());
+    _normals.clear();
+    _tangents.clear();
+    _colors.assign(colors.begin(), colors.end());
+    _uvs[0].resize(uvs.size());
+    for (std::size_t i = 0; i < uvs.size(); ++i) _uvs[0][i] = Vector3(uvs[i].x, uvs[i].y, 0.0f);
+    _uvDimension[0] = uvs.empty() ? 0 : 2;
+    for (int c = 1; c < kMaxUVChannels; ++c) {
+        _uvs[c].clear();
+        _uvDimension[c] = 0;
+    }
+    _indices.assign(indices.begin(), indices.end());
+    _subMeshes.resize(1);
+    _subMeshes[0] = {0, static_cast<int>(indices.size())};
+    Touch();
+}
+
 void Mesh::DropMismatchedVertexArrays() {
     if (_normals.size() != _vertices.size()) _normals.clear();
     if (_tangents.size() != _vertices.size()) _tangents.clear();

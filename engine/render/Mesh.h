@@ -52,6 +52,12 @@ public:
     /// As SetVertices, copying into the mesh's own storage: a mesh rebuilt every frame with the same vertex count
     /// allocates nothing.
     void CopyVertices(std::span<const Vector3> vertices);
+    /// Replaces the whole mesh with one sub-mesh of these vertices, channel-0 texture coordinates, colours and
+    /// triangle indices (the normals and other arrays go), copied into the mesh's own storage: geometry rebuilt
+    /// every frame at a steady size allocates nothing. Switches to 32-bit indices when the vertices need them;
+    /// throws when the lengths differ or an index lies outside the vertices.
+    void CopyGeometry(std::span<const Vector3> vertices, std::span<const Vector2> uvs, std::span<const Color> colors,
+                      std::span<const std::uint32_t> indices);
     /// Number of vertices.
     int VertexCount() const { return static_cast<int>(_vertices.size()); }
 

@@ -7,10 +7,60 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
+
+namespace {
+
+// Systems from this many particles on are advanced in batches of this many on the job system; below it the
+// batches would cost more to hand out than they save.
+constexpr std::size_t kParallelParticles = 4096;
+constexpr std::size_t kParticlesPerBatch = 2048;
+// Particles fade out over this last share of their life.
+constexpr float kFadeShare = 0.25f;
+
+std::vector<ParticleSystem*>& Registry() {
+    static std::vector<ParticleSystem*> systems;
+    return systems;
+}
+
+// One soft round sprite for every system without a material, alive while a system uses it.
+std::shared_ptr<Texture> DefaultParticleTexture() {
+    static std::weak_ptr<Texture2D> shared;
+    if (auto texture = shared.lock()) return texture;
+    constexpr int kSize = 32;
+    auto texture = std::make_shared<Texture2D>(kSize, kSize, TextureFormat::RGBA32, false);
+    texture->SetName("Default-Particle");
+    texture->SetWrapMode(TextureWrapMode::Clamp);
+    std::vector<Color> pixels(static_cast<std::size_t>(kSize) * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+            const float fall = std::max(0.0f, 1.0f - (dx * dx + dy * dy));
+            pixels[static_cast<std::size_t>(y) * kSize + x] = Color(1, 1, 1, fall * fall);
+        }
+    texture->SetPixels(pixels);
+    texture->Apply(false);
+    shared = texture;
+    return texture;
+}
+
+}  // namespace
+
+ParticleSystem::~ParticleSystem() { std::erase(Registry(), this); }
+
+void ParticleSystem::OnEnabled() { Registry().push_back(this); }
+void ParticleSystem::OnDisabled() { std::erase(Registry(), this); }
+
+const std::vector<ParticleSystem*>& ParticleSystem::ActiveSystems() { return Registry(); }
 
 void ParticleSystem::Play() {
     if (!_playing) {
@@ -41,8 +91,14 @@ void ParticleSystem::Spawn() {
     };
     const float spread = std::tan(std::clamp(_shapeAngle, 0.0f, 89.0f) * 0.017453292f) * next();
     const float around = next() * 6.2831853f;
-    const Vector3 dir = Vector3(std::cos(around) * spread, std::sin(around) * spread, 1.0f).Normalized();
-    _particles.push_back({Vector3::Zero(), dir * _startSpeed, _startColor, _startSize, 0.0f, _startLifetime});
+    Vector3 dir = Vector3(std::cos(around) * spread, std::sin(around) * spread, 1.0f).Normalized();
+    Vector3 from = Vector3::Zero();
+    if (_space == SimulationSpace::World) {
+        const Matrix4x4& toWorld = GetTransform()->LocalToWorldMatrix();
+        from = toWorld.MultiplyPoint3x4(from);
+        dir = toWorld.MultiplyVector(dir).Normalized();
+    }
+    _particles.push_back({from, dir * _startSpeed, _startColor, _startSize, 0.0f, _startLifetime});
     ++_emitted;
 }
 
@@ -50,27 +106,49 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn();
 }
 
+void ParticleSystem::Advance(std::size_t first, std::size_t count) {
+    const float dt = _stepSeconds;
+    const Vector3 pull = _stepPull;
+    const bool move = !_collision;  // colliding particles move where their cast says
+    Particle* p = _particles.data() + first;
+    for (std::size_t i = 0; i < count; ++i, ++p) {
+        p->age += dt;
+        p->velocity += pull;
+        if (move) p->position += p->velocity * dt;
+    }
+}
+
 void ParticleSystem::Collide(float dt) {
-    const Transform* t = GetTransform();
-    const Matrix4x4& toWorld = t->LocalToWorldMatrix();
-    const Matrix4x4 toLocal = toWorld.Inverse();
-    for (auto& p : _particles) {
-        const Vector3 from = toWorld.MultiplyPoint3x4(p.position);
-        const Vector3 move = toWorld.MultiplyVector(p.velocity * dt);
-        const float length = move.Magnitude();
-        RaycastHit hit;
-        if (length <= 0.0f ||
-            !Physics::Raycast(from, move / length, hit, length, _collidesWith, QueryTriggerInteraction::Ignore)) {
+    const bool local = _space == SimulationSpace::Local;
+    const Matrix4x4& toWorld = GetTransform()->LocalToWorldMatrix();
+    const Matrix4x4 toLocal = local ? toWorld.Inverse() : Matrix4x4::Identity();
+    // One batched query for every particle's move of the frame; the scratch stays between frames.
+    thread_local std::vector<RaycastCommand> commands;
+    thread_local std::vector<RaycastHit> hits;
+    commands.resize(_particles.size());
+    hits.resize(_particles.size());
+    for (std::size_t i = 0; i < _particles.size(); ++i) {
+        const Particle& p = _particles[i];
+        const Vector3 from = local ? toWorld.MultiplyPoint3x4(p.position) : p.position;
+        const Vector3 move = local ? toWorld.MultiplyVector(p.velocity * dt) : p.velocity * dt;
+        commands[i] = {from, move, move.Magnitude()};
+    }
+    _tracedRays = Physics::RaycastBatch(commands, hits, _collidesWith, QueryTriggerInteraction::Ignore);
+    for (std::size_t i = 0; i < _particles.size(); ++i) {
+        Particle& p = _particles[i];
+        const RaycastHit& hit = hits[i];
+        if (!hit.collider) {
             p.position += p.velocity * dt;
             continue;
         }
-        _collisionEvents.push_back({hit.point, hit.normal, move / dt, Ref<Collider>(hit.collider)});
+        _collisionEvents.push_back({hit.point, hit.normal, commands[i].direction / dt, Ref<Collider>(hit.collider)});
         // Rest just off the surface; the bounce reflects what is left of the speed.
-        p.position = toLocal.MultiplyPoint3x4(hit.point + hit.normal * 1e-4f);
-        const Vector3 localNormal = toLocal.MultiplyVector(hit.normal).Normalized();
-        p.velocity = Vector3::Reflect(p.velocity, localNormal) * _bounce;
+        const Vector3 rest = hit.point + hit.normal * 1e-4f;
+        p.position = local ? toLocal.MultiplyPoint3x4(rest) : rest;
+        const Vector3 normal = local ? toLocal.MultiplyVector(hit.normal).Normalized() : hit.normal;
+        p.velocity = Vector3::Reflect(p.velocity, normal) * _bounce;
         p.age += p.lifetime * _lifetimeLoss;
-        if (GameObject* other = hit.collider ? hit.collider->GetGameObject() : nullptr) {
+        if (GameObject* other = hit.collider->GetGameObject()) {
             const bool seen = std::any_of(_hitObjects.begin(), _hitObjects.end(),
                                           [other](const Ref<GameObject>& o) { return o.Get() == other; });
             if (!seen) _hitObjects.emplace_back(other);
@@ -111,11 +189,22 @@ void ParticleSystem::Simulate(float dt) {
     if (_paused || dt <= 0.0f) return;
     _collisionEvents.clear();
     _hitObjects.clear();
-    for (auto& p : _particles) p.age += dt;
-    if (_collision)
-        Collide(dt);
-    else
-        for (auto& p : _particles) p.position += p.velocity * dt;
+    _tracedRays = 0;
+    _stepSeconds = dt;
+    _stepPull = Vector3::Zero();
+    if (_gravityModifier != 0.0f && !_particles.empty()) {
+        const Vector3 g = Physics::Gravity() * (_gravityModifier * dt);
+        _stepPull = _space == SimulationSpace::Local ? GetTransform()->WorldToLocalMatrix().MultiplyVector(g) : g;
+    }
+    if (_particles.size() < kParallelParticles) {
+        Advance(0, _particles.size());
+    } else {
+        JobSystem::ScheduleParallelForBatch(
+                _particles.size(), [this](std::size_t first, std::size_t count) { Advance(first, count); },
+                kParticlesPerBatch)
+                .Complete();
+    }
+    if (_collision) Collide(dt);
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!_playing) return;
     _time += dt;
@@ -127,6 +216,82 @@ void ParticleSystem::Simulate(float dt) {
     const int whole = static_cast<int>(_emitCarry);
     _emitCarry -= static_cast<float>(whole);
     Emit(whole);
+}
+
+const std::shared_ptr<Material>& ParticleSystem::RenderMaterial() const {
+    if (_material && !_material->IsDestroyed()) return _material;
+    if (!_defaultMaterial) {
+        _defaultMaterial = std::make_shared<Material>(Shader::Find("Particles/Alpha Blended"), "Default-Particle");
+        _defaultMaterial->SetMainTexture(DefaultParticleTexture());
+    }
+    return _defaultMaterial;
+}
+
+void ParticleSystem::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& items) const {
+    const GameObject* object = GetGameObject();
+    if (_particles.empty() || !object || !(camera.CullingMask() & (1 << (object->Layer() & 31)))) return;
+    const std::shared_ptr<Material>& material = RenderMaterial();
+    if (!material->GetShader()) return;
+    const Transform& eye = *camera.GetTransform();
+    const Vector3 eyeAt = eye.Position(), forward = eye.Forward(), right = eye.Right(), up = eye.Up();
+    const Matrix4x4& toWorld = GetTransform()->LocalToWorldMatrix();
+    const bool local = _space == SimulationSpace::Local;
+    const Vector3 origin = toWorld.MultiplyPoint3x4(Vector3::Zero());
+
+    // Scratch kept between draws: a steady system builds its quads without an allocation.
+    thread_local std::vector<std::uint32_t> order;
+    thread_local std::vector<float> depth;
+    thread_local std::vector<Vector3> vertices;
+    thread_local std::vector<Vector2> uvs;
+    thread_local std::vector<Color> colors;
+    thread_local std::vector<std::uint32_t> indices;
+    const std::size_t n = _particles.size();
+    order.resize(n);
+    depth.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        order[i] = static_cast<std::uint32_t>(i);
+        const Vector3 at = local ? toWorld.MultiplyPoint3x4(_particles[i].position) : _particles[i].position;
+        depth[i] = Vector3::Dot(at - eyeAt, forward);
+    }
+    // Blended particles cover what lies behind them: far ones first. Added light needs no order.
+    if (!material->GetShader()->Program().additive)
+        std::sort(order.begin(), order.end(), [](std::uint32_t a, std::uint32_t b) {
+            return depth[a] > depth[b] || (depth[a] == depth[b] && a < b);
+        });
+    vertices.resize(n * 4);
+    uvs.resize(n * 4);
+    colors.resize(n * 4);
+    indices.resize(n * 6);
+    for (std::size_t q = 0; q < n; ++q) {
+        const Particle& p = _particles[order[q]];
+        const Vector3 at = (local ? toWorld.MultiplyPoint3x4(p.position) : p.position) - origin;
+        const float half = p.startSize * 0.5f;
+        const Vector3 r = right * half, u = up * half;
+        const std::size_t v = q * 4;
+        vertices[v] = at - r - u;
+        vertices[v + 1] = at - r + u;
+        vertices[v + 2] = at + r + u;
+        vertices[v + 3] = at + r - u;
+        uvs[v] = Vector2(0, 0);
+        uvs[v + 1] = Vector2(0, 1);
+        uvs[v + 2] = Vector2(1, 1);
+        uvs[v + 3] = Vector2(1, 0);
+        const float left = p.lifetime > 0.0f ? 1.0f - p.age / p.lifetime : 0.0f;
+        Color c = p.startColor;
+        c.a *= std::clamp(left / kFadeShare, 0.0f, 1.0f);
+        colors[v] = colors[v + 1] = colors[v + 2] = colors[v + 3] = c;
+        const auto first = static_cast<std::uint32_t>(v);
+        std::uint32_t* t = &indices[q * 6];
+        t[0] = first, t[1] = first + 1, t[2] = first + 2, t[3] = first, t[4] = first + 2, t[5] = first + 3;
+    }
+    if (!_quads) _quads = std::make_shared<Mesh>("Particles");
+    _quads->CopyGeometry(vertices, uvs, colors, indices);
+    DrawItem item;
+    item.mesh = _quads.get();
+    item.material = material.get();
+    item.localToWorld = Matrix4x4::Translate(origin);
+    item.layer = object->Layer();
+    items.push_back(item);
 }
 
 void ParticleSystem::OnStarted() {

@@ -1,28 +1,43 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/content/EnumNames.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/IRenderBackend.h"
 #include "engine/render/ParticleCollisionEvent.h"
 
 namespace engine {
 
+class Camera;
+class Material;
+class Mesh;
+
 template <class T>
 struct RecordFields;
 
-/// Particle emission as a state model: play, stop, emit, emission rate, start values and the shape's cone,
-/// with particles that age and die, so game code and tests can read what would be on screen. Particles move
-/// in the object's local space at their start speed along the cone's axis (+z); nothing is drawn.
+/// Particle emission: play, stop, emit, emission rate, start values and the shape's cone, with particles that
+/// age and die. Particles leave the object's origin at their start speed inside the cone round its +z axis and
+/// move in the object's local space, or in world space (they stay where they were left when the object moves),
+/// pulled by the physics gravity times the gravity modifier. Large systems are simulated in batches on the job
+/// system; the result does not depend on the batching.
 ///
 /// With collision on, each particle's move of a frame is cast against the physics colliders of the collision
-/// layers (triggers ignored); a hit bounces it (or stops it) at the surface, takes a share of its lifetime and is
-/// reported to IParticleCollisionHandler components on both objects after the frame's simulation.
+/// layers (triggers ignored) in one batched query; a hit bounces it (or stops it) at the surface, takes a share
+/// of its lifetime and is reported to IParticleCollisionHandler components on both objects after the frame's
+/// simulation.
+///
+/// Cameras draw every enabled system as camera-facing quads, one draw per system with its material ("Particles/
+/// Alpha Blended" or "Particles/Additive" shaders; a soft round default): the quad's colour is the particle's
+/// start colour, fading out over the last quarter of its life, and alpha-blended particles are drawn far to near.
 class ParticleSystem : public MonoBehaviour {
 public:
+    /// The space particles move in.
+    enum class SimulationSpace { Local = 0, World = 1 };
     /// What stopping does with live particles.
     enum class StopBehavior { StopEmitting = 0, StopEmittingAndClear = 1 };
     /// What happens once the system has stopped (or ended its one cycle) and its last particle is gone.
@@ -30,8 +45,8 @@ public:
 
     /// One live particle.
     struct Particle {
-        Vector3 position;  ///< local space
-        Vector3 velocity;  ///< local units per second
+        Vector3 position;  ///< in the simulation space
+        Vector3 velocity;  ///< simulation-space units per second
         Color startColor;
         float startSize = 1.0f;
         float age = 0.0f;       ///< seconds
@@ -96,6 +111,26 @@ public:
     StopAction GetStopAction() const { return _stopAction; }
     void SetStopAction(StopAction action) { _stopAction = action; }
 
+    /// The space particles move in; changing it applies to particles emitted afterwards.
+    SimulationSpace GetSimulationSpace() const { return _space; }
+    void SetSimulationSpace(SimulationSpace space) { _space = space; }
+    /// Share of the physics gravity that pulls the particles (0: none).
+    float GravityModifier() const { return _gravityModifier; }
+    void SetGravityModifier(float modifier) { _gravityModifier = modifier; }
+
+    /// Material the particles are drawn with; null draws with the default soft round particle.
+    std::shared_ptr<Material> SharedMaterial() const { return _material; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    /// The material drawn with: the shared one, else the default (made on first use).
+    const std::shared_ptr<Material>& RenderMaterial() const;
+    /// Appends this frame's quads as seen from camera (built into the system's mesh, in place), when there are
+    /// particles and the camera draws the object's layer.
+    void CollectDrawItems(const Camera& camera, std::vector<DrawItem>& items) const;
+    /// The quads of the last CollectDrawItems, world space about the object's position (null before any).
+    const Mesh* QuadMesh() const { return _quads.get(); }
+    /// Enabled systems on active objects, in the order they were enabled.
+    static const std::vector<ParticleSystem*>& ActiveSystems();
+
     /// Whether particles collide with physics colliders.
     bool CollisionEnabled() const { return _collision; }
     void SetCollisionEnabled(bool enabled) { _collision = enabled; }
@@ -113,14 +148,21 @@ public:
     int GetCollisionEvents(const GameObject& other, std::vector<ParticleCollisionEvent>& events) const;
     /// Every collision of this frame.
     const std::vector<ParticleCollisionEvent>& CollisionEvents() const { return _collisionEvents; }
+    /// Rays the last frame's collision query traced (the rest passed near nothing).
+    int TracedRayCount() const { return _tracedRays; }
+
+    ~ParticleSystem() override;
 
 protected:
     void OnStarted() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnFrame() override;
 
 private:
     friend struct RecordFields<ParticleSystem>;  // serialized fields, listed where the type registers
     void Spawn();
+    void Advance(std::size_t first, std::size_t count);
     void Collide(float dt);
     void SendCollisionMessages();
 
@@ -142,11 +184,21 @@ private:
     int _collidesWith = -1;
     float _bounce = 0.0f;
     float _lifetimeLoss = 1.0f;
+    SimulationSpace _space = SimulationSpace::Local;
+    float _gravityModifier = 0.0f;
+    std::shared_ptr<Material> _material;
+    mutable std::shared_ptr<Material> _defaultMaterial;
+    mutable std::shared_ptr<Mesh> _quads;
+    // The step being simulated, read by the batches (one captured pointer keeps the job's function small).
+    float _stepSeconds = 0.0f;
+    Vector3 _stepPull;  ///< velocity change of the step in the simulation space
+    int _tracedRays = 0;
     std::vector<ParticleCollisionEvent> _collisionEvents;
     std::vector<Ref<GameObject>> _hitObjects;  // distinct objects hit this frame, in first-hit order
     bool _stopActionDone = false;
 };
 
 ENGINE_ENUM_NAMES(ParticleSystem::StopAction, None, Destroy)
+ENGINE_ENUM_NAMES(ParticleSystem::SimulationSpace, Local, World)
 
 }  // namespace engine

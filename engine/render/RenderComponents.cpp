@@ -57,7 +57,9 @@ struct RecordFields<ParticleSystem> {
                 Field("stopAction", &ParticleSystem::_stopAction), Field("collision", &ParticleSystem::_collision),
                 Field("collidesWith", &ParticleSystem::_collidesWith),
                 Field("collisionBounce", &ParticleSystem::_bounce),
-                Field("collisionLifetimeLoss", &ParticleSystem::_lifetimeLoss));
+                Field("collisionLifetimeLoss", &ParticleSystem::_lifetimeLoss),
+                Field("simulationSpace", &ParticleSystem::_space),
+                Field("gravityModifier", &ParticleSystem::_gravityModifier));
     }
 };
 template <>
@@ -100,7 +102,9 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::RegisterEnum<ParticleSystem::StopAction>("ParticleSystemStopAction");
+    ComponentRegistry::RegisterEnum<ParticleSystem::SimulationSpace>("ParticleSystemSimulationSpace");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem")
+            .Property("material", &ParticleSystem::SharedMaterial, &ParticleSystem::SetSharedMaterial)
             .Method("Play", &ParticleSystem::Play)
             .Method("Pause", &ParticleSystem::Pause)
             .Method("Clear", &ParticleSystem::Clear)

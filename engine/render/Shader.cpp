@@ -91,6 +91,13 @@ struct ShaderRegistry {
         };
         Add("GUI/Text Shader", text);
 
+        // Particles: texture x tint x the particle's colour, blended over the scene or added to it, never culled.
+        ShaderProgram particles = sprite;
+        particles.blit = nullptr;
+        Add("Particles/Alpha Blended", particles);
+        particles.additive = true;
+        Add("Particles/Additive", particles);
+
         // Skies, for the scene's sky material.
         Add(std::string(detail::kGradientSky), detail::GradientSkyProgram());
         Add(std::string(detail::kPanoramicSky), detail::PanoramicSkyProgram());

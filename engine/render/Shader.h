@@ -54,6 +54,7 @@ struct ShaderProgram {
     int passCount = 1;        ///< passes a material of this shader offers
     int renderQueue = 2000;   ///< default queue: 2000 geometry, 3000 transparent
     bool alphaBlend = false;  ///< blends src-alpha over the target instead of replacing it
+    bool additive = false;    ///< with alphaBlend: adds src x src-alpha to the target (glows, sparks)
     bool cullBack = false;    ///< skips triangles facing away from the viewer
     bool lit = false;         ///< uses the scene's lights on the GPU
     /// Layered, blended shaders whose fragments are alpha-tested (alpha exactly 0: nothing drawn, 1: the pixel

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -197,6 +198,17 @@ public:
     /// The same hits into hits (cleared first; its storage is reused).
     void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& f,
                     std::vector<HitRec>& hits) const;
+    /// One ray of a batch.
+    struct RayQuery {
+        Vector3 origin;
+        Vector3 direction;
+        float maxDistance = 0.0f;
+    };
+    /// The closest hit of every ray into out (same order; none: no hit), with one filter. One broadphase pass over
+    /// the joint bounds of the rays gathers the colliders any of them can meet; a ray is traced only when its own
+    /// bounds touch one of theirs, so a batch far from everything costs one pass. Returns the rays traced. out must
+    /// be as long as rays.
+    int RaycastBatch(std::span<const RayQuery> rays, const QueryFilter& f, std::span<std::optional<HitRec>> out) const;
     std::optional<HitRec> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                      const QueryFilter& f) const;
     /// Capsule sweep between two centre positions; distance is along the sweep.

@@ -250,6 +250,67 @@ void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
     std::sort(hits.begin(), hits.end(), [](const HitRec& a, const HitRec& b) { return a.distance < b.distance; });
 }
 
+int PhysicsWorld::RaycastBatch(std::span<const RayQuery> rays, const QueryFilter& f,
+                               std::span<std::optional<HitRec>> out) const {
+    for (auto& o : out) o.reset();
+    if (rays.empty()) return 0;
+    // Each ray's box with its lead-in and a margin, and the box round all of them.
+    auto rayBox = [](const RayQuery& r, btVector3& lo, btVector3& hi) {
+        Vector3 dir;
+        float length = 0;
+        if (!QueryRay(r.direction, r.maxDistance, dir, length)) return false;
+        const btVector3 a = ToBt(r.origin - dir * kRayLeadIn), b = ToBt(r.origin + dir * length);
+        const btVector3 margin(0.05f, 0.05f, 0.05f);
+        lo = a;
+        lo.setMin(b);
+        lo -= margin;
+        hi = a;
+        hi.setMax(b);
+        hi += margin;
+        return true;
+    };
+    btVector3 allLo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), allHi(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT,
+                                                                          -BT_LARGE_FLOAT);
+    bool any = false;
+    for (const RayQuery& r : rays) {
+        btVector3 lo, hi;
+        if (!rayBox(r, lo, hi)) continue;
+        allLo.setMin(lo);
+        allHi.setMax(hi);
+        any = true;
+    }
+    if (!any) return 0;
+    struct Box {
+        btVector3 lo, hi;
+    };
+    ScratchVector<Box> candidates;  // the bounds of the objects the batch can meet, kept between batches
+    struct Gather : btBroadphaseAabbCallback {
+        const QueryFilter& filter;
+        std::vector<Box>& boxes;
+        Gather(const QueryFilter& q, std::vector<Box>& b) : filter(q), boxes(b) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (ObjectPassesFilter(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter))
+                boxes.push_back({proxy->m_aabbMin, proxy->m_aabbMax});
+            return true;
+        }
+    } gather(f, *candidates);
+    _impl->world.getBroadphase()->aabbTest(allLo, allHi, gather);
+    if (candidates->empty()) return 0;
+    int traced = 0;
+    for (std::size_t i = 0; i < rays.size() && i < out.size(); ++i) {
+        btVector3 lo, hi;
+        if (!rayBox(rays[i], lo, hi)) continue;
+        const bool near = std::any_of(candidates->begin(), candidates->end(), [&](const Box& b) {
+            return lo.x() <= b.hi.x() && hi.x() >= b.lo.x() && lo.y() <= b.hi.y() && hi.y() >= b.lo.y() &&
+                   lo.z() <= b.hi.z() && hi.z() >= b.lo.z();
+        });
+        if (!near) continue;
+        ++traced;
+        out[i] = Raycast(rays[i].origin, rays[i].direction, rays[i].maxDistance, f);
+    }
+    return traced;
+}
+
 namespace {
 
 struct FilteredConvex : btCollisionWorld::ClosestConvexResultCallback {

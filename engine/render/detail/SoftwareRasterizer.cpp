@@ -50,8 +50,9 @@ inline bool IsTopLeft(const ScreenVertex& a, const ScreenVertex& b) {
     return dy < 0.0f || (dy == 0.0f && dx < 0.0f);
 }
 
-Color Blend(const Color& src, const Color& dst) {
+Color Blend(const Color& src, const Color& dst, bool additive) {
     const float a = std::clamp(src.a, 0.0f, 1.0f);
+    if (additive) return Color(dst.r + src.r * a, dst.g + src.g * a, dst.b + src.b * a, dst.a);
     return Color(src.r * a + dst.r * (1 - a), src.g * a + dst.g * (1 - a), src.b * a + dst.b * (1 - a),
                  a + dst.a * (1 - a));
 }
@@ -104,8 +105,8 @@ long DrawTriangle(PixelBuffer& target, ScreenVertex v0, ScreenVertex v1, ScreenV
             in.uniforms = uniforms;
             Color src = program.fragment(in, material);
             if (post && *post) src = (*post)(in, src);
-            if (coveredBy && src.a >= 1.0f) coveredBy[index] = layerIndex;
-            target.Set(index, program.alphaBlend ? Blend(src, target.Get(index)) : src);
+            if (coveredBy && src.a >= 1.0f && !program.additive) coveredBy[index] = layerIndex;
+            target.Set(index, program.alphaBlend ? Blend(src, target.Get(index), program.additive) : src);
             ++written;
         }
     }

@@ -45,6 +45,7 @@ struct ShaderBinding {
     bool textured = true;                         // samples "_MainTex"
     bool tinted = true;                           // multiplies by "_Color"
     bool blend = false;
+    bool additive = false;  // with blend: adds instead of blending over
     bool cullBack = false;
 };
 
@@ -73,6 +74,7 @@ ShaderBinding BindingOf(const Shader& shader) {
     const ShaderProgram& p = shader.Program();
     ShaderBinding b;
     b.blend = p.alphaBlend;
+    b.additive = p.alphaBlend && p.additive;
     b.cullBack = p.cullBack;
     const std::string& n = shader.Name();
     b.exact = true;
@@ -88,7 +90,8 @@ ShaderBinding BindingOf(const Shader& shader) {
     } else if (n == "Unlit/Texture" || n == "Unlit/Transparent") {
         b.kind = GpuProgramKind::Unlit;
         b.tinted = false;
-    } else if (n == "Sprites/Default" || n == "UI/Default") {
+    } else if (n == "Sprites/Default" || n == "UI/Default" || n == "Particles/Alpha Blended" ||
+               n == "Particles/Additive") {
         b.kind = GpuProgramKind::Sprite;
     } else if (n == "GUI/Text Shader") {
         b.kind = GpuProgramKind::Text;
@@ -166,6 +169,7 @@ struct GlesRenderBackend::Impl {
     long frame = 0;
     long uploads = 0, uploadedTexels = 0, meshUploads = 0, downloads = 0, drawCalls = 0;
     std::set<std::string> warned;
+    std::vector<float> meshScratch;  // interleaved vertices of the mesh being uploaded
 
     ~Impl() {
         if (!context) return;
@@ -378,7 +382,9 @@ struct GlesRenderBackend::Impl {
         const auto& normals = mesh.Normals();
         const auto& colors = mesh.Colors();
         const auto& uvs = mesh.GetUVs3(0);
-        std::vector<float> data(static_cast<std::size_t>(n) * 12);
+        // Kept between uploads: a mesh rebuilt every frame (particles, lines) is sent without an allocation.
+        std::vector<float>& data = meshScratch;
+        data.resize(static_cast<std::size_t>(n) * 12);
         for (int i = 0; i < n; ++i) {
             float* v = &data[static_cast<std::size_t>(i) * 12];
             v[0] = positions[i].x, v[1] = positions[i].y, v[2] = positions[i].z;
@@ -512,7 +518,11 @@ struct GlesRenderBackend::Impl {
         glUniform1i(p.mainTex, 0);
         BindSampler(main.get(), 0);
 
-        if (binding.blend) {
+        if (binding.blend && binding.additive) {
+            // The target keeps its alpha, as the CPU rasteriser's additive blend does.
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        } else if (binding.blend) {
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         } else {

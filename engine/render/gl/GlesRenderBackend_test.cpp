@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
+#include "engine/jobs/JobSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/AsyncGPUReadback.h"
 #include "engine/render/ColorAdjustments.h"
@@ -16,6 +18,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -60,6 +63,52 @@ TEST_F(GlesTest, TheScenesAmbientLightLightsWhatNoLightReachesOnBothBackEnds) {
             if (gl) Graphics::SetBackend(std::move(gl));
         }
     }
+}
+
+TEST_F(GlesTest, ParticlesDrawTheSameOnTheGpuAndOnTheCpu) {
+    auto target = std::make_shared<RenderTexture>(64, 64, 24);
+    MakeCamera({0, 0, -4}, Vector3::Zero(), target, Color(0.1f, 0.1f, 0.2f, 1));
+    // A blended cloud in front of an additive glow, both spread in a cone, over a lit cube behind them.
+    auto cube = std::make_shared<Material>(Shader::Find("Standard"));
+    cube->SetMainTexture(SolidTexture(4, Color(0.6f, 0.6f, 0.6f, 1)));
+    MakeMeshObject(test::MakeCubeMesh(), cube, Vector3(0, 0, 2));
+    auto system = [](Vector3 at, Color color, const char* shader) {
+        auto* ps = GameObject::Create("Fx")->AddComponent<ParticleSystem>();
+        ps->GetTransform()->SetPosition(at);
+        ps->GetTransform()->SetEulerAngles(Vector3(0, 0, 0));
+        ps->SetPlayOnAwake(false);
+        ps->SetShapeAngle(35.0f);
+        ps->SetStartSpeed(0.5f);
+        ps->SetStartSize(0.5f);
+        ps->SetStartColor(color);
+        if (shader) ps->SetSharedMaterial(std::make_shared<Material>(Shader::Find(shader)));
+        ps->Emit(40);
+        return ps;
+    };
+    system(Vector3(-0.4f, 0, -1), Color(1, 0.3f, 0.2f, 0.7f), nullptr);
+    system(Vector3(0.4f, 0, -0.5f), Color(0.2f, 0.9f, 0.4f, 0.5f), "Particles/Additive");
+    Step(1, 0.5f);
+    std::vector<Color> gpu;
+    for (int i = 0; i < target->CpuPixels().PixelCount(); ++i) gpu.push_back(target->CpuPixels().Get(i));
+    auto gl = Graphics::SetBackend(std::make_unique<NullRenderBackend>());
+    JobSystem::CompleteAll();
+    // The same frame again: nothing moves while paused.
+    for (ParticleSystem* ps : ParticleSystem::ActiveSystems()) ps->Pause();
+    Step(1, 0.5f);
+    int differing = 0, particlePixels = 0;
+    float total = 0.0f;
+    for (int i = 0; i < target->CpuPixels().PixelCount(); ++i) {
+        const Color cpu = target->CpuPixels().Get(i);
+        const float d = std::max({std::abs(cpu.r - gpu[i].r), std::abs(cpu.g - gpu[i].g), std::abs(cpu.b - gpu[i].b)});
+        total += d;
+        if (d > 0.1f) ++differing;
+        if (std::abs(gpu[i].r - gpu[i].g) > 0.15f) ++particlePixels;
+    }
+    // Edges of sprites and quads fall on different pixels here and there; the picture is the same.
+    EXPECT_GT(particlePixels, 80) << "the particles cover a good part of the view";
+    EXPECT_LT(total / static_cast<float>(gpu.size()), 2.0f * kByte);
+    EXPECT_LT(differing, 40);
+    Graphics::SetBackend(std::move(gl));
 }
 
 TEST_F(GlesTest, LitTexturedCubeDrawsOffscreen) {
