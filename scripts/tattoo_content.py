@@ -13,6 +13,7 @@ import struct
 import zlib
 
 TATTOO_GROUP, COLOR_GROUP = 2, 3
+INK = (0.05, 0.05, 0.06)  # the machines' ink, and the colour of ink on skin no colour was painted on
 SKIN_LAYERS = (1 << 26) | (1 << 27)  # TattooSurface, BodySurface
 P = "Prefabs/Tattoo/"
 DESIGN_SIZE = 64
@@ -113,7 +114,8 @@ def materials(h):
         "tabSelected": m("Tattoo/TabSelected", color=c(0.95, 0.8, 0.3)),
         "slot": m("Tattoo/Slot", color=c(0.95, 0.94, 0.9)), "outline": m("Tattoo/Outline", shader="Unlit/Color",
                                                                          color=c(1, 0.85, 0.2)),
-        "skin": m("Tattoo/PracticeSkin", color=c(0.93, 0.76, 0.64)),
+        # Drawn with the skin shader, which shows the ink, dirt and stencil prints its paintable textures hold.
+        "skin": m("Tattoo/PracticeSkin", shader="Tattoo/PracticeSkin", color=c(0.93, 0.76, 0.64)),
         "cable": m("Tattoo/Cable", color=c(0.08, 0.08, 0.09), floats={"_WaveAmplitude": 0}),
     }
 
@@ -149,7 +151,7 @@ def needle(h, root, free_drawing):
     """The needle: a 3 cm ray from the grip end of the needle to its tip, painting along it."""
     comp, obj, ref = h.comp, h.obj, h.ref
     n = root + "/Needle"
-    ink = h.colour(0.05, 0.05, 0.06)
+    ink = h.colour(*INK)
     fields = dict(inkOpacityBrush=ref(n + "/InkOpacity", "PaintSphere"), dirtBrush=ref(n + "/Dirt", "PaintSphere"),
                   paintFrom=n + "/From", paintTo=n + "/To", layers=SKIN_LAYERS)
     brushes = [obj("InkOpacity", [brush(h, "ink", TATTOO_GROUP, (1, 0, 0, 0), h.colour(1, 1, 1), 0.006)]),
@@ -421,7 +423,7 @@ def practice_arm(h, mt):
         comp("PaintableTexture", slotName="_TattooTex", width=128, height=128, group=TATTOO_GROUP,
              color=h.colour(0, 0, 0, 0)),
         comp("PaintableTexture", slotName="_PaintTex", width=128, height=128, group=COLOR_GROUP,
-             color=h.colour(1, 1, 1, 1)),
+             color=h.colour(*INK)),
     ])
 
 

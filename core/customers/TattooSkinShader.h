@@ -11,8 +11,8 @@ class Material;
 namespace Game {
 
 /// Skin that takes tattoo work: the skin colour ("_Color" x "_MainTex") under what the tattoo tools paint.
-/// "_TattooTex": red ink opacity, green dirt, alpha the printed stencil; "_PaintTex": the ink's colour (white
-/// where none is painted). Lit like "Standard" on both back ends; without "_TattooTex" it is plain skin.
+/// "_TattooTex": red ink opacity, green dirt, alpha the printed stencil; "_PaintTex": the ink's colour (content fills
+/// it with the machines' ink where no colour is painted). Lit like "Standard" on both back ends; without "_TattooTex" it is plain skin.
 class TattooSkinShader {
 public:
     /// The shader's name as content writes it.
