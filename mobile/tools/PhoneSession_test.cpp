@@ -22,7 +22,10 @@
 #include "engine/core/Time.h"
 #include "engine/jobs/JobSystem.h"
 #include "engine/paint/PaintableTexture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/gl/GlesRenderBackend.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/math/Mathf.h"
@@ -197,6 +200,60 @@ TEST_F(PhoneSessionTest, TheBarStartsEmptyAndFinishingWithoutWorkEarnsNoStars) {
     EXPECT_LT(hair.MatchTargetPercentage(), 0.05f) << "nothing of the cut is done yet";
     EXPECT_LT(Bar(), 0.05f);
     EXPECT_EQ(Finish(), 0);
+}
+
+TEST_F(PhoneSessionTest, TheSprayCansCloudShowsOnTheScreenWhileItSprays) {
+    PhoneRig rig = StartPhoneLobby();
+    ASSERT_TRUE(TapIntoTheSession(rig));
+    Step(30);
+    engine::GameObject* can = engine::GameObject::Find("SprayCan");
+    ASSERT_TRUE(can);
+    auto* cloud = can->GetComponentInChildren<engine::ParticleSystem>();
+    ASSERT_TRUE(cloud);
+    Tap(rig.VisiblePoint(*can));
+    ASSERT_TRUE(StepUntil([&] { return rig.tools->IsCameraReady(); }, 60));
+    Down(1, Vector2(640, 360));
+    Step(25);  // the hold and the countdown: the can sprays
+    ASSERT_TRUE(rig.tools->IsTurnedOn());
+    Step(10);
+    EXPECT_GT(cloud->ParticleCount(), 5);
+
+    // What the main camera shows now, with the cloud and without it (the same frame), on the CPU rasteriser and
+    // on the GPU: the cloud's red covers a patch of the screen.
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    auto shot = std::make_shared<engine::RenderTexture>(320, 180, 24);
+    auto picture = [&] {
+        camera->SetTargetTexture(shot);
+        camera->Render();
+        camera->SetTargetTexture(nullptr);
+        std::vector<engine::Color> pixels;
+        for (int i = 0; i < shot->CpuPixels().PixelCount(); ++i) pixels.push_back(shot->CpuPixels().Get(i));
+        return pixels;
+    };
+    auto redder = [](const std::vector<engine::Color>& with, const std::vector<engine::Color>& without) {
+        int n = 0;
+        for (std::size_t i = 0; i < with.size(); ++i)
+            n += (with[i].r - with[i].g) - (without[i].r - without[i].g) > 0.08f;
+        return n;
+    };
+    std::string error;
+    auto gles = engine::GlesRenderBackend::Create({}, &error);
+    ASSERT_TRUE(gles) << error;
+    const std::vector<engine::Color> cpu = picture();
+    auto null = engine::Graphics::SetBackend(std::move(gles));
+    const std::vector<engine::Color> gpu = picture();
+    cloud->GetGameObject()->SetActive(false);
+    const std::vector<engine::Color> gpuBare = picture();
+    engine::Graphics::SetBackend(std::move(null));
+    const std::vector<engine::Color> cpuBare = picture();
+    cloud->GetGameObject()->SetActive(true);
+    const int cpuCloud = redder(cpu, cpuBare), gpuCloud = redder(gpu, gpuBare);
+    EXPECT_GT(cpuCloud, 20) << "spray-red pixels on the CPU picture";
+    EXPECT_GT(gpuCloud, 20) << "and on the GPU's";
+    EXPECT_NEAR(gpuCloud, cpuCloud, cpuCloud / 3 + 5);
+    Up(1);
+    Step();
 }
 
 TEST_F(PhoneSessionTest, FromTheLobbyThroughTheResultsToTheNextCustomerWithTouchesOnly) {
