@@ -72,8 +72,10 @@ void ParticleCollisions10k(benchmark::State& state) {
     wall->GetTransform()->SetPosition(Vector3(0, 0, 1.5f));
     wall->AddComponent<BoxCollider>()->SetSize(Vector3(0.3f, 0.3f, 0.1f));
     ParticleSystem* ps = SteadyCloud(true);
+    ps->SetGravityModifier(0.0f);  // straight at the wall
     ps->SetCollisionLifetimeLoss(0.0f);
-    for (int i = 0; i < 60; ++i) ps->Simulate(1.0f / 60.0f);
+    engine.Step(1.0f / 60.0f);  // the wall joins the physics world
+    for (int i = 0; i < 180; ++i) ps->Simulate(1.0f / 60.0f);  // the cloud reaches the wall
     long traced = 0, frames = 0;
     for (auto _ : state) {
         ps->Simulate(1.0f / 60.0f);

@@ -260,6 +260,40 @@ Workers& TheWorkers() {
 
 }  // namespace
 
+void JobSystem::RunParallelForBatch(std::size_t length, const std::function<void(std::size_t, std::size_t)>& job,
+                                    std::size_t batchSize) {
+    if (length == 0 || !job) return;
+    batchSize = std::max<std::size_t>(batchSize, 1);
+    const std::size_t batches = (length + batchSize - 1) / batchSize;
+    std::atomic<bool> failed{false};
+    auto run = [&](std::size_t b) {
+        if (failed.load(std::memory_order_relaxed)) return;
+        const std::size_t start = b * batchSize;
+        if (!SafeCall(nullptr, [&] { job(start, std::min(batchSize, length - start)); }, "unknown exception in a job"))
+            failed.store(true, std::memory_order_relaxed);
+    };
+    Workers& workers = TheWorkers();
+    if (batches == 1 || workers.limit.load(std::memory_order_relaxed) == 0) {
+        for (std::size_t b = 0; b < batches; ++b) run(b);
+        return;
+    }
+#if defined(SALON_TSAN)
+    // The plain worker threads have no parallel loop of their own: a scheduled one, waited for.
+    ScheduleParallelForBatch(batches, [&](std::size_t first, std::size_t count) {
+        for (std::size_t b = first; b < first + count; ++b) run(b);
+    }, 1).Complete();
+#else
+    // Counted as outstanding meanwhile, so CompleteAll and shutdown wait for it as for a scheduled job.
+    workers.Hold(1);
+    workers.arena.execute([&] {
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, batches, 1), [&](const tbb::blocked_range<std::size_t>& r) {
+            for (std::size_t b = r.begin(); b != r.end(); ++b) run(b);
+        }, tbb::simple_partitioner());
+    });
+    workers.Release();
+#endif
+}
+
 JobHandle JobSystem::Launch(JobHandle dependsOn, std::function<void(std::size_t, std::size_t)> batch,
                             std::size_t length, std::size_t batchSize) {
     auto state = std::make_shared<JobState>();

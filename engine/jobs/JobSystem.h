@@ -25,6 +25,12 @@ public:
     static JobHandle ScheduleParallelForBatch(std::size_t length,
                                               std::function<void(std::size_t start, std::size_t count)> job,
                                               std::size_t batchSize = DefaultBatchSize, JobHandle dependsOn = {});
+    /// Calls job(start, count) for every batch of [0, length) on the workers and the calling thread and returns
+    /// once all are done. It makes no handle and no shared state, so a per-frame loop allocates nothing through it
+    /// (a job whose captures fit std::function's own storage). A batch that throws is logged and the batches not
+    /// yet begun are skipped, as for scheduled jobs; with SetWorkerLimit(0) every batch runs here, in order.
+    static void RunParallelForBatch(std::size_t length, const std::function<void(std::size_t start, std::size_t count)>& job,
+                                    std::size_t batchSize = DefaultBatchSize);
     /// Blocks until every job scheduled so far has finished (shutdown, tests).
     static void CompleteAll();
     /// Number of worker threads jobs may use.

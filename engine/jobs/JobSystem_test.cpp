@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <numeric>
@@ -207,6 +208,47 @@ TEST(JobSystemTest, CompleteRunsTheBatchesNobodyHasBegunOnTheCallingThread) {
         JobSystem::CompleteAll();
         EXPECT_EQ(batches, c.batches);  // the workers' late tasks ran nothing more
     }
+}
+
+// The synchronous loop covers every index once in batches with exact edges, returns with all of them done, and
+// with the workers capped at 0 runs them in order here; a throwing batch is logged and the loop still returns.
+TEST(JobSystemTest, RunParallelForBatchReturnsWithEveryBatchDone) {
+    for (const int limit : {-1, 0}) {
+        SCOPED_TRACE(limit);
+        JobSystem::SetWorkerLimit(limit);
+        std::mutex mutex;
+        std::vector<std::pair<std::size_t, std::size_t>> batches;
+        std::set<std::thread::id> threads;
+        JobSystem::RunParallelForBatch(
+                1000,
+                [&](std::size_t start, std::size_t count) {
+                    std::lock_guard lock(mutex);
+                    batches.emplace_back(start, count);
+                    threads.insert(std::this_thread::get_id());
+                },
+                300);
+        std::vector<std::pair<std::size_t, std::size_t>> expected{{0, 300}, {300, 300}, {600, 300}, {900, 100}};
+        if (limit == 0) {
+            EXPECT_EQ(batches, expected);
+            EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()});
+        }
+        std::sort(batches.begin(), batches.end());
+        EXPECT_EQ(batches, expected);
+    }
+    JobSystem::SetWorkerLimit(-1);
+    Log::SetStderrEnabled(false);
+    CapturingLogSink log;
+    std::atomic<int> ran{0};
+    JobSystem::RunParallelForBatch(
+            8,
+            [&](std::size_t start, std::size_t) {
+                ++ran;
+                if (start == 0) throw std::runtime_error("loop fault");
+            },
+            1);
+    Log::SetStderrEnabled(true);
+    EXPECT_GE(ran.load(), 1);
+    EXPECT_TRUE(log.Contains(LogType::Exception, "loop fault"));
 }
 
 // A batch that throws is logged once, the batches nobody has begun are dropped, and the loop still completes, so

@@ -199,10 +199,9 @@ void ParticleSystem::Simulate(float dt) {
     if (_particles.size() < kParallelParticles) {
         Advance(0, _particles.size());
     } else {
-        JobSystem::ScheduleParallelForBatch(
+        JobSystem::RunParallelForBatch(
                 _particles.size(), [this](std::size_t first, std::size_t count) { Advance(first, count); },
-                kParticlesPerBatch)
-                .Complete();
+                kParticlesPerBatch);
     }
     if (_collision) Collide(dt);
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
@@ -239,31 +238,32 @@ void ParticleSystem::CollectDrawItems(const Camera& camera, std::vector<DrawItem
     const Vector3 origin = toWorld.MultiplyPoint3x4(Vector3::Zero());
 
     // Scratch kept between draws: a steady system builds its quads without an allocation.
-    thread_local std::vector<std::uint32_t> order;
-    thread_local std::vector<float> depth;
+    struct Key {
+        float depth;  // along the camera's view
+        std::uint32_t index;
+    };
+    thread_local std::vector<Key> order;
     thread_local std::vector<Vector3> vertices;
     thread_local std::vector<Vector2> uvs;
     thread_local std::vector<Color> colors;
     thread_local std::vector<std::uint32_t> indices;
     const std::size_t n = _particles.size();
     order.resize(n);
-    depth.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        order[i] = static_cast<std::uint32_t>(i);
         const Vector3 at = local ? toWorld.MultiplyPoint3x4(_particles[i].position) : _particles[i].position;
-        depth[i] = Vector3::Dot(at - eyeAt, forward);
+        order[i] = {Vector3::Dot(at - eyeAt, forward), static_cast<std::uint32_t>(i)};
     }
     // Blended particles cover what lies behind them: far ones first. Added light needs no order.
     if (!material->GetShader()->Program().additive)
-        std::sort(order.begin(), order.end(), [](std::uint32_t a, std::uint32_t b) {
-            return depth[a] > depth[b] || (depth[a] == depth[b] && a < b);
+        std::sort(order.begin(), order.end(), [](const Key& a, const Key& b) {
+            return a.depth > b.depth || (a.depth == b.depth && a.index < b.index);
         });
     vertices.resize(n * 4);
     uvs.resize(n * 4);
     colors.resize(n * 4);
     indices.resize(n * 6);
     for (std::size_t q = 0; q < n; ++q) {
-        const Particle& p = _particles[order[q]];
+        const Particle& p = _particles[order[q].index];
         const Vector3 at = (local ? toWorld.MultiplyPoint3x4(p.position) : p.position) - origin;
         const float half = p.startSize * 0.5f;
         const Vector3 r = right * half, u = up * half;
