@@ -124,26 +124,18 @@ std::unique_ptr<GlContext> GlContext::CreateWindowed(int width, int height, cons
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Four samples a pixel smooth the edges of what the window shows; a driver without them gets a plain window.
-    SDL_Window* window = nullptr;
-    SDL_GLContext gl = nullptr;
-    for (const int samples : {4, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window) {
-            error = std::string("SDL could not open a window: ") + SDL_GetError();
-            continue;
-        }
-        gl = SDL_GL_CreateContext(window);
-        if (gl) break;
-        error = std::string("SDL could not make an OpenGL ES 3.1 context: ") + SDL_GetError();
-        SDL_DestroyWindow(window);
-        window = nullptr;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = std::string("SDL could not open a window: ") + SDL_GetError();
+        return nullptr;
     }
-    if (!window || !gl) return nullptr;
     context->_window = window;
+    SDL_GLContext gl = SDL_GL_CreateContext(window);
+    if (!gl) {
+        error = std::string("SDL could not make an OpenGL ES 3.1 context: ") + SDL_GetError();
+        return nullptr;
+    }
     context->_sdlContext = gl;
     current = context.get();
     SDL_GL_SetSwapInterval(1);
