@@ -10,6 +10,8 @@
 
 #include <deque>
 #include <functional>
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
 #include "engine/io/Log.h"
