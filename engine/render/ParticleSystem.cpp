@@ -226,6 +226,9 @@ const std::shared_ptr<Material>& ParticleSystem::RenderMaterial() const {
     return _defaultMaterial;
 }
 
+// Most particles a system's quads get room for before they are needed.
+constexpr std::size_t kReservedQuadsCap = 16384;
+
 void ParticleSystem::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& items) const {
     const GameObject* object = GetGameObject();
     if (_particles.empty() || !object || !(camera.CullingMask() & (1 << (object->Layer() & 31)))) return;
@@ -248,6 +251,17 @@ void ParticleSystem::CollectDrawItems(const Camera& camera, std::vector<DrawItem
     thread_local std::vector<Color> colors;
     thread_local std::vector<std::uint32_t> indices;
     const std::size_t n = _particles.size();
+    // Room for the whole budget (up to a cap) from the first draw, so a system that fills up to it, as the salon's
+    // sprays and steam do over their first seconds, allocates nothing on the way.
+    const std::size_t budget = std::max(n, std::min<std::size_t>(static_cast<std::size_t>(_maxParticles),
+                                                                   kReservedQuadsCap));
+    if (order.capacity() < budget) {
+        order.reserve(budget);
+        vertices.reserve(budget * 4);
+        uvs.reserve(budget * 4);
+        colors.reserve(budget * 4);
+        indices.reserve(budget * 6);
+    }
     order.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const Vector3 at = local ? toWorld.MultiplyPoint3x4(_particles[i].position) : _particles[i].position;
@@ -284,7 +298,16 @@ void ParticleSystem::CollectDrawItems(const Camera& camera, std::vector<DrawItem
         std::uint32_t* t = &indices[q * 6];
         t[0] = first, t[1] = first + 1, t[2] = first + 2, t[3] = first, t[4] = first + 2, t[5] = first + 3;
     }
-    if (!_quads) _quads = std::make_shared<Mesh>("Particles");
+    if (!_quads) {
+        _quads = std::make_shared<Mesh>("Particles");
+        // The mesh keeps its arrays' room between copies: one copy of the budget's size (all quads degenerate at the
+        // origin) gives it that room once.
+        const std::vector<Vector3> noVertices(budget * 4);
+        const std::vector<Vector2> noUvs(budget * 4);
+        const std::vector<Color> noColors(budget * 4);
+        const std::vector<std::uint32_t> noIndices(budget * 6, 0u);
+        _quads->CopyGeometry(noVertices, noUvs, noColors, noIndices);
+    }
     _quads->CopyGeometry(vertices, uvs, colors, indices);
     DrawItem item;
     item.mesh = _quads.get();
