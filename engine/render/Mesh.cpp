@@ -49,6 +49,13 @@ void Mesh::CopyVertices(std::span<const Vector3> vertices) {
     DropMismatchedVertexArrays();
 }
 
+void Mesh::ReserveGeometry(std::size_t vertexCount, std::size_t indexCount) {
+    _vertices.reserve(vertexCount);
+    _colors.reserve(vertexCount);
+    _uvs[0].reserve(vertexCount);
+    _indices.reserve(indexCount);
+}
+
 void Mesh::CopyGeometry(std::span<const Vector3> vertices, std::span<const Vector2> uvs,
                         std::span<const Color> colors, std::span<const std::uint32_t> indices) {
     if (uvs.size() != vertices.size() || colors.size() != vertices.size())

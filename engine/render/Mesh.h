@@ -52,6 +52,9 @@ public:
     /// As SetVertices, copying into the mesh's own storage: a mesh rebuilt every frame with the same vertex count
     /// allocates nothing.
     void CopyVertices(std::span<const Vector3> vertices);
+    /// Gives CopyGeometry room for this many vertices and triangle indices, so geometry that grows up to them
+    /// allocates nothing on the way.
+    void ReserveGeometry(std::size_t vertexCount, std::size_t indexCount);
     /// Replaces the whole mesh with one sub-mesh of these vertices, channel-0 texture coordinates, colours and
     /// triangle indices (the normals and other arrays go), copied into the mesh's own storage: geometry rebuilt
     /// every frame at a steady size allocates nothing. Switches to 32-bit indices when the vertices need them;

@@ -300,13 +300,7 @@ void ParticleSystem::CollectDrawItems(const Camera& camera, std::vector<DrawItem
     }
     if (!_quads) {
         _quads = std::make_shared<Mesh>("Particles");
-        // The mesh keeps its arrays' room between copies: one copy of the budget's size (all quads degenerate at the
-        // origin) gives it that room once.
-        const std::vector<Vector3> noVertices(budget * 4);
-        const std::vector<Vector2> noUvs(budget * 4);
-        const std::vector<Color> noColors(budget * 4);
-        const std::vector<std::uint32_t> noIndices(budget * 6, 0u);
-        _quads->CopyGeometry(noVertices, noUvs, noColors, noIndices);
+        _quads->ReserveGeometry(budget * 4, budget * 6);
     }
     _quads->CopyGeometry(vertices, uvs, colors, indices);
     DrawItem item;
